@@ -12,10 +12,12 @@
 #include "core/Management.h"
 #include "core/ModuleState.h"
 #include "core/ProgramSettings.h"
+#include "core/SeriesReaders.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
 #include "runtime/Files.h"
 #include "runtime/FilesRead.h"
+#include "runtime/Numbers.h"
 #include "runtime/WrittenFiles.h"
 
 #include <algorithm>
@@ -121,6 +123,17 @@ void TakeManagementFile(const std::string& Name, const std::string& FullName) {
     RememberFileRead("MAN", ManagementFileFull);
     // The days to full canopy under the soil fertility stress of these practices.
     DeriveCropTimings();
+}
+
+void TakeCO2File(const std::string& Name, const std::string& FullName) {
+    const rt::DigestedReads digested;
+    // Read whole before anything is taken: a record that does not read leaves the one in use.
+    const bool shipped = rt::SameText(Name, DefaultCO2FileName);
+    if (!shipped) ReadCO2Table(FullName);
+    CO2File = Name;
+    CO2FileFull = FullName;
+    LoadCO2Description(CO2FileFull, CO2Description);
+    if (!shipped) RememberFileRead("CO2", CO2FileFull);
 }
 
 void TakeIrrigationFile(const std::string& Name, const std::string& FullName) {

@@ -279,16 +279,37 @@ int ShiftDayToTemperatureYear(int Day, bool Always) {
     return DateToDayNumber(d, m, year);
 }
 
-void StartCropOnDay(int Day) {
+namespace {
+
+// StartCropOnDay; under temperatures other than the ones that timed the crop (`NewTemperatures`), a forage
+// crop's degree-days are first those of its season's days under them.
+void StartCropOnDayUnder(int Day, bool NewTemperatures) {
     if (!Crop.CalendarDaysMode) {
         const double available = GDDRemainingInData(Day, Crop.Tbase, Crop.Tupper, ProgramSettings.DefaultTmin,
                                                     ProgramSettings.DefaultTmax);
+        rep_Crop timed = Crop;
+        // A forage crop's cycle is its season's days, as the loader takes it: under other temperatures its
+        // degree-days are the ones they give those days, never the ones of the temperatures that timed it
+        // before (a summer of the default temperatures holds more degrees than the whole of a typical year).
+        bool seasonHeld = true;
+        if (NewTemperatures && timed.CropKind == CropKindForage) {
+            int gdd = 0, gddToSenescence = 0, days = 0, daysToSenescence = 0;
+            CycleGDDFromDay(CropCycleLengths, timed.DaysToMaturity, Day, timed.Tbase, timed.Tupper, gdd,
+                            gddToSenescence, days, daysToSenescence, false);
+            seasonHeld = gdd >= 0;
+            if (seasonHeld) {
+                timed.GDDToMaturity = gdd;
+                timed.GDDToSenescenceStart = gddToSenescence;
+                timed.DaysToSenescenceStart = daysToSenescence;
+            }
+        }
         // The sum of the data and the conversion day by day may part at the very end of the data: a cycle
         // is held only when both hold it.
-        if (Crop.GDDToMaturity > available || !CropStagesHeldByTemperatures(Crop, Day))
-            throw std::runtime_error(GDDShortageReason(GDDRequiredByStages(Crop),
+        if (!seasonHeld || timed.GDDToMaturity > available || !CropStagesHeldByTemperatures(timed, Day))
+            throw std::runtime_error(GDDShortageReason(GDDRequiredByStages(timed),
                                                        TemperatureRecord.PeriodStartText,
                                                        TemperatureRecord.PeriodEndText, Day, available));
+        Crop = timed;
         UpdateCropDaysFromGDD(Day);
         DeriveCropTimings();
     }
@@ -297,9 +318,15 @@ void StartCropOnDay(int Day) {
     ComputeMaturityDay(Crop.FirstCropDay, Crop.LastCropDay, text);
 }
 
+} // namespace
+
+void StartCropOnDay(int Day) {
+    StartCropOnDayUnder(Day, false);
+}
+
 void PlaceCropInTemperatureData() {
     if (Crop.CalendarDaysMode) return;
-    StartCropOnDay(ShiftDayToTemperatureYear(Crop.FirstCropDay, true));
+    StartCropOnDayUnder(ShiftDayToTemperatureYear(Crop.FirstCropDay, true), true);
 }
 
 void PlaceCropInClimateYear() {
@@ -312,7 +339,7 @@ void PlaceCropInClimateYear() {
     }
     int d, m, y;
     DayNumberToDate(Crop.FirstCropDay, d, m, y);
-    StartCropOnDay(DateToDayNumber(d, m, climate ? ClimRecord.PeriodStartYear : 1901));
+    StartCropOnDayUnder(DateToDayNumber(d, m, climate ? ClimRecord.PeriodStartYear : 1901), true);
 }
 
 double CDCForDeclinePeriod(int Day, const CanopyCycle& crop, const GrowingTemperatures& temperatures) {

@@ -78,16 +78,18 @@ void MoveDayTo1901(int& Day);
 // year; into their first year only when Always is true.
 int ShiftDayToTemperatureYear(int Day, bool Always);
 // A crop timed in degree-days under the temperature series in use (TemperatureRecord, its file or the
-// default temperatures): its day and month in the first year of the data, with its stages from them. A
-// cycle the data cannot hold raises std::runtime_error with the shortage (GDDShortageReason) and leaves the
-// crop as it was. A crop timed in calendar days stays as it is.
+// default temperatures): its day and month in the first year of the data, with its stages from them (a
+// forage crop's degree-days are its season's days under them, as the loader derives them). A cycle the
+// data cannot hold raises std::runtime_error with the shortage (GDDShortageReason) and leaves the crop as
+// it was. A crop timed in calendar days stays as it is.
 void PlaceCropInTemperatureData();
 // The crop started on Day under the temperature data in use, its last day from its stages: a crop timed
 // in degree-days gets its stages from those data for that day. A cycle the data cannot hold raises
 // std::runtime_error with the shortage (GDDShortageReason) and leaves the crop as it was.
 void StartCropOnDay(int Day);
 // The crop moved to its day and month in the first year of the climate data (1901 without climate), as
-// StartCropOnDay starts it there.
+// StartCropOnDay starts it there, a forage crop's degree-days taken as PlaceCropInTemperatureData takes
+// them.
 void PlaceCropInClimateYear();
 
 // CDC per day for a crop sown on Day whose canopy declines with GDDCDC per degree-day from senescence on

@@ -69,13 +69,7 @@ const FileKindRow Rows[] = {
     {"PLU", &RainFile, &RainFileFull, std::nullopt, InData,
      [](const std::string& n, const std::string&) { TakeSeries(ClimateSeriesKind::Rain, n); },
      ChoiceFit::Climate},
-    {"CO2", &CO2File, &CO2FileFull, std::nullopt, CO2Folder,
-     [](const std::string& n, const std::string& full) {
-         CO2File = n;
-         CO2FileFull = full;
-         LoadCO2Description(CO2FileFull, CO2Description);
-     },
-     ChoiceFit::Climate},
+    {"CO2", &CO2File, &CO2FileFull, std::nullopt, CO2Folder, TakeCO2File, ChoiceFit::Climate},
     {"CAL", &CalendarFile, &CalendarFileFull, EnvironmentKind::Calendar, InData,
      [](const std::string& n, const std::string& full) {
          // The crop's start then follows the calendar from the day it starts on now, which the change is

@@ -98,11 +98,7 @@ EnvironmentResult ChooseClimateSeries(ClimateSeriesKind Kind, const std::string&
     const SeriesState s = StateOf(Kind);
     if (Kind == ClimateSeriesKind::CO2) {
         const std::string full = (rt::SameText(Name, DefaultCO2File) ? SimulPath : DataPath) + Name;
-        return AllOrNothing(full, [&] {
-            *s.File = Name; // the description of the default file depends on the name
-            LoadCO2Description(full, *s.Description);
-            *s.Full = full;
-        });
+        return AllOrNothing(full, [&] { TakeCO2File(Name, full); });
     }
     const std::string full = FileInUse(Name) ? DataPath + Name : std::string(NoFileName);
     // The series in use chosen again, as it was read: the crop, its year and its period stay where the

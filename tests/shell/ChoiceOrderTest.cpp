@@ -293,6 +293,31 @@ TEST_F(ChoiceOrder, ACropChosenAfterThePeriodEndsItWithItsSeason) {
     }
 }
 
+// A meadow's degree-days are those of its season under the temperatures in use, whatever timed it before:
+// one chosen with no climate (the default temperatures, whose summer holds more degrees than the whole of
+// the typical year) or under the station takes the typical year as the meadow chosen under it does.
+TEST_F(ChoiceOrder, AMeadowInDegreeDaysTakesATypicalYearWhateverTimedItBefore) {
+    const SharedStateSnapshot start;
+    Choose(m->ClimateButton, "Typical.CLI");
+    Choose(m->CropButton, "MeadowGDD.CRO");
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(CropFile, "MeadowGDD.CRO");
+    const rep_Crop chosenUnderIt = Crop;
+    for (const std::string before : {"(None)", "Wageningen.CLI"}) {
+        SCOPED_TRACE("the meadow chosen under " + before);
+        start.Restore();
+        StartAfresh();
+        if (before != "(None)") Choose(m->ClimateButton, before);
+        Choose(m->CropButton, "MeadowGDD.CRO");
+        Choose(m->ClimateButton, "Typical.CLI");
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(ClimFile, "Typical.CLI");
+        EXPECT_TRUE(AsTheLoaderGivesIt());
+        // The simulation period set apart from the crop may differ: the station moved it with the crop.
+        EXPECT_TRUE(test::StatesEqual(chosenUnderIt, Crop)) << "the order changed the meadow";
+    }
+}
+
 // Under a climate of rain alone (the default temperatures) a degree-day crop started on a day or in a year
 // typed stays in that year, as the loader gives it, and grows.
 TEST_F(ChoiceOrder, ADegreeDayCropUnderRainAloneStaysInTheYearTyped) {

@@ -747,6 +747,20 @@ std::string Replaced(const std::string& text, const std::string& from, const std
     return out;
 }
 
+// A CO2 record of the user's own that rises over the station's years, and a climate of the station's series
+// under it.
+const char* const RisingCO2 = "Rising CO2 over the station's years\r\n"
+                              "Year     CO2 (ppm)\r\n"
+                              "====================\r\n"
+                              "  1990    350.00\r\n"
+                              "  2000    370.00\r\n";
+const char* const RisingClimate = "The station under a rising CO2\r\n"
+                                  " 7.1   : Selvanor Version (August 2023)\r\n"
+                                  "Wageningen.Tnx\r\n"
+                                  "Wageningen.ETo\r\n"
+                                  "Wageningen.PLU\r\n"
+                                  "Rising.CO2\r\n";
+
 // A water table at one depth all year, of saline water.
 std::string ConstantTable(const char* depth) {
     return std::string("Water table at one depth\n"
@@ -835,7 +849,15 @@ TEST_F(EditTransitions, EveryFileChangedOnDiskIsWhatRuns) {
         // Warmer days under a crop in degree-days: its stages are timed by the temperatures that run.
         {"Wageningen.Tnx", &TMainMenu::ClimateButton, "Wageningen.CLI",
          [](const std::string& f) { return Warmer(f, 3.0); }, "DATA/", "GenericGDD.CRO"},
+        // The CO2 record its climate names, described anew and its concentration of 2000 doubled.
+        {"Rising.CO2", &TMainMenu::ClimateButton, "Rising.CLI",
+         [](const std::string& f) {
+             return WithDescription(Replaced(f, "  2000    370.00", "  2000    740.00"),
+                                    "CO2 raised by hand");
+         }},
     };
+    folder.Write("DATA/Rising.CO2", RisingCO2);
+    folder.Write("DATA/Rising.CLI", RisingClimate);
     folder.Write("DATA/May.CAL", MayCalendar);
     folder.Write("DATA/Before.OFF", PreIrrigation);
     folder.Write("DATA/Table.GWT", ConstantTable("1.00"));
@@ -970,6 +992,22 @@ TEST_F(EditTransitions, AFileInUseThatCanNoLongerBeReadRefusesTheRun) {
     ASSERT_TRUE(m->SimulationButton.Click());
     EXPECT_FALSE(RunMenu->Showing());
     EXPECT_EQ(Crop.CCx, 0.80);
+    EXPECT_TRUE(test::StatesEqual(chosen, SharedStateSnapshot()));
+}
+
+// The CO2 record of the climate in use made unreadable by hand: the run is refused naming the record and
+// its line, and the state stays the one chosen.
+TEST_F(EditTransitions, ACO2RecordThatCanNoLongerBeReadRefusesTheRun) {
+    folder.Write("DATA/Rising.CO2", RisingCO2);
+    folder.Write("DATA/Rising.CLI", RisingClimate);
+    Choose(m->ClimateButton, "Rising.CLI");
+    Choose(m->CropButton, "Generic.CRO");
+    ASSERT_EQ(CO2File, "Rising.CO2");
+    const SharedStateSnapshot chosen;
+    folder.Write("DATA/Rising.CO2", Replaced(RisingCO2, "370.00", "37O.00"));
+    user.ExpectMessage(testing::AllOf(testing::HasSubstr("Rising.CO2"), testing::HasSubstr("line 5")));
+    ASSERT_TRUE(m->SimulationButton.Click());
+    EXPECT_FALSE(RunMenu->Showing());
     EXPECT_TRUE(test::StatesEqual(chosen, SharedStateSnapshot()));
 }
 

@@ -1276,8 +1276,23 @@ public:
         ASSERT_TRUE(m->CharacteristicsButton.Click());
     }
 
+    // The values of a series editor's grid (its columns from the fourth), as the editor compares them with
+    // the file: a cell whose text is no number counts by its text.
+    static std::vector<std::string> ValuesShown(const ui::StringGrid& grid) {
+        std::vector<std::string> values;
+        for (int col = 4; col < grid.ColCount(); ++col)
+            for (int row = 1; row < grid.RowCount(); ++row) {
+                const std::string text = rt::Trim(grid.Cells(col, row));
+                double value = 0.0;
+                values.push_back(rt::TryStrToFloat(text, value) ? rt::FormatReal(value, 0, 4) : text);
+            }
+        return values;
+    }
+
     // In the climate window from the main window's panel, the series editor of the page: `edit` types in
-    // it, then Save and Yes. A save refused (temperatures that cannot time the crop) is left by Cancel.
+    // it, then Save, and Yes when Save asks, which it does only when the typing changed a value (the values
+    // the series holds typed again leave nothing to save). A save refused (temperatures that cannot time
+    // the crop) is left by Cancel.
     template <class Editor>
     void SaveSeries(ui::TabSheet TDisplayClimMenu::*tab, ui::Button TDisplayClimMenu::*display,
                     const char* form, std::function<void(Editor&)> edit) {
@@ -1286,10 +1301,12 @@ public:
         if (ClimFile != "Wageningen.CLI") return; // refused for the crop in use
         user.OnModal("DisplayClimMenu", [this, tab, display, form, edit](ui::Form& f) {
             auto& w = static_cast<TDisplayClimMenu&>(f);
-            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-            user.OnModal(form, [edit](ui::Form& e) {
+            user.OnModal(form, [this, edit](ui::Form& e) {
                 auto& editor = static_cast<Editor&>(e);
+                const std::vector<std::string> shown = ValuesShown(editor.ClimateGrid);
                 edit(editor);
+                if (ValuesShown(editor.ClimateGrid) != shown)
+                    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
                 ASSERT_TRUE(editor.SaveButton.Click());
                 if (editor.Showing()) ASSERT_TRUE(editor.CancelButton.Click());
             });
@@ -1473,13 +1490,14 @@ TEST_P(ClimateSequences, LeaveTheStateOfTheirFilesAndTheOnsetTheirCalendarFinds)
             << "a meadow's season of one day";
     }
 }
-// Seeds 1 to 40, and two that reach a meadow under an onset window over the end of the year which those
-// reach only once.
+// Seeds 1 to 40, two that reach a meadow under an onset window over the end of the year which those
+// reach only once, one that types the temperatures a series holds already (97: Save asks nothing), and
+// one that takes the typical year under a meadow in degree-days timed by the default temperatures (117).
 std::vector<unsigned> ClimateSeeds() {
     std::vector<unsigned> seeds;
     for (unsigned s = 1; s <= 40; ++s)
         seeds.push_back(s);
-    for (unsigned s : {59u, 71u})
+    for (unsigned s : {59u, 71u, 97u, 117u})
         seeds.push_back(s);
     return seeds;
 }
