@@ -296,7 +296,9 @@ void QtDriver::SavePng(ui::Form& form, const std::string& path) {
     // there is made rather than failing whatever window work asked for the picture.
     const QString file = ToQString(path);
     QDir().mkpath(QFileInfo(file).absolutePath());
-    if (!Render(form).save(file, "PNG")) throw rt::InOutError(path, 0, "cannot write the picture");
+    // A fast compression: a form's picture is written often (every look a test takes) and read
+    // rarely, and its size hardly matters.
+    if (!Render(form).save(file, "PNG", 80)) throw rt::InOutError(path, 0, "cannot write the picture");
 }
 
 // ------------------------------------------------------------------------------------------ ui::Driver
@@ -471,9 +473,10 @@ int QtDriver::ShowMessageBox(const ui::MessageBoxRequest& request) {
 
 int QtDriver::TextWidth(const ui::TFont& font, std::string_view text) {
     QFontMetrics metrics(ToQFont(font));
+    // Asked for every caption laid out: the pattern is made once, not per call.
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     int widest = 0;
-    for (const QString& line :
-         ToQString(std::string(text)).split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
+    for (const QString& line : ToQString(std::string(text)).split(lineEnd))
         widest = std::max(widest, metrics.horizontalAdvance(line));
     return widest;
 }
