@@ -93,10 +93,17 @@ bool IsValidUtf8(std::string_view bytes) {
 std::string Cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (unsigned char c : bytes) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0xA0) {
+    // Plain ASCII, most of any file, is copied a stretch at a time.
+    const unsigned char* const data = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        size_t ascii = i;
+        while (ascii < bytes.size() && data[ascii] < 0x80)
+            ++ascii;
+        out.append(bytes.substr(i, ascii - i));
+        if (ascii == bytes.size()) break;
+        i = ascii;
+        const unsigned char c = data[i];
+        if (c < 0xA0) {
             char32_t cp = kHigh[c - 0x80];
             AppendUtf8(out, cp ? cp : c);
         } else {
