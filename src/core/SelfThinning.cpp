@@ -84,11 +84,17 @@ std::vector<double> RelativeBiomassOfYears(const rep_Crop& Work, int NrYears, in
 
 int FindYearOfRelativeBiomass(const rep_Crop& Work, double Percentage, int Years, double Shape,
                               const HeldCycleTemperatures& Cycle) {
+    int days = 0, gdd = 0;
+    DaysToRegrowthCanopy(Work, days, gdd);
+    // Year 2 is the reference of every year tried: its cycle is summed once.
+    const double S2 = CycleSum(Work, 2, Years, Shape, days, gdd, Cycle);
+    const auto relative = [&](int year) {
+        return S2 > 0.0 ? 100.0 * CycleSum(Work, year, Years, Shape, days, gdd, Cycle) / S2 : 0.0;
+    };
     int year = 2;
     do {
         ++year;
-    } while (RelativeBiomassOfYear(Work, year, Years, Shape, nullptr, Cycle) - Percentage > 0.0 &&
-             year < MaxSelfThinningYear);
+    } while (relative(year) - Percentage > 0.0 && year < MaxSelfThinningYear);
     return year;
 }
 

@@ -37,15 +37,15 @@ DrawOp& TCanvas::Record(DrawKind kind, std::vector<TPoint> points) {
         picture_->Width = Width();
         picture_->Height = Height();
     }
-    DrawOp op;
+    // Made in its place: charts record thousands of operations each time they are drawn.
+    DrawOp& op = picture_->Ops.emplace_back();
     op.Kind = kind;
     op.Points = std::move(points);
     op.Pen = Pen;
     op.Brush = Brush;
     op.Font = Font;
     op.PenPos = penPos_;
-    picture_->Ops.push_back(std::move(op));
-    return picture_->Ops.back();
+    return op;
 }
 
 void TCanvas::MoveTo(int x, int y) {

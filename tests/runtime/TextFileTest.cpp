@@ -613,6 +613,11 @@ TEST(Encoding, Utf8FilesStayUtf8AndCp1252IsConverted) {
     EXPECT_EQ(DecodeFileText("\xC2\xB0"), "°"); // valid UTF-8 kept
     EXPECT_EQ(DecodeFileText("\xB0"), "°");     // lone 0xB0 is Windows-1252
     EXPECT_EQ(Cp1252ToUtf8("\x80\xE9"), "€é");
+    // Plain text between, before and after converted bytes; a byte the code page leaves undefined.
+    EXPECT_EQ(Cp1252ToUtf8("12.5 \xB0"
+                           "C, \xE9t\xE9\x81 end"),
+              "12.5 °C, été\u0081 end");
+    EXPECT_EQ(Cp1252ToUtf8("only plain text\r\n"), "only plain text\r\n");
     EXPECT_EQ(Utf8ToCp1252("€é°"), "\x80\xE9\xB0");
     EXPECT_EQ(Utf8ToCp1252("漢"), "?");
     EXPECT_FALSE(IsValidUtf8("\xC0\x80")); // overlong

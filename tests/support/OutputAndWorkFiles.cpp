@@ -1,18 +1,32 @@
 #include "support/OutputAndWorkFiles.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <regex>
+#include <string_view>
 
 namespace test {
 
+// Each "(date) : ..." cut to "(date) :" up to the end of its line. Scanned by hand: the output files of
+// a season are long, and a regular expression over them took most of a comparison's time.
+std::string WithoutMomentOfWriting(std::string_view text) {
+    static constexpr std::string_view stamp = "(date) : ";
+    std::string kept;
+    kept.reserve(text.size());
+    size_t from = 0;
+    for (size_t at = text.find(stamp); at != std::string_view::npos; at = text.find(stamp, from)) {
+        kept.append(text.substr(from, at - from)).append("(date) :");
+        from = std::min(text.find_first_of("\r\n", at), text.size());
+    }
+    return kept.append(text.substr(from));
+}
+
 std::map<std::string, std::string> OutputAndWorkFiles(const ProgramFolder& folder) {
-    static const std::regex moment(R"(\(date\) : .*)");
     std::map<std::string, std::string> files;
     for (const char* sub : {"OUTP", "SIMUL"})
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path(sub)))
             if (entry.is_regular_file()) {
                 const std::string rel = std::string(sub) + "/" + entry.path().filename().string();
-                files[rel] = std::regex_replace(folder.Read(rel), moment, "(date) :");
+                files[rel] = WithoutMomentOfWriting(folder.Read(rel));
             }
     return files;
 }

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -1213,6 +1214,16 @@ protected:
     bool gddVariationPlotted_ = false;
     virtual void ShowSheetFields();
     void PlotSheets();
+    // What a chart of the sheets was last drawn from, and the drawing it left: the sheets are shown again
+    // after every field left, and a chart whose inputs did not change since keeps its drawing.
+    struct ChartInputs {
+        std::vector<double> Key;
+        const ui::DrawOp* Ops = nullptr;
+        size_t Count = 0;
+    };
+    std::map<const ui::Image*, ChartInputs> chartsDrawnFrom_;
+    // Calls `draw` unless `image` still shows what it drew from the same `key` at the same size.
+    void DrawChart(ui::Image& image, std::vector<double> key, const std::function<void()>& draw);
     virtual void AfterFieldChange(const CropFieldSpec& f);
     void BuildCanopyControls();
     void SetCanopyCaptions();

@@ -228,10 +228,13 @@ void TCropNewMenu::ShowStageDates() {
         r.Caption.SetCaption(LangText(r.En, r.Fr));
         // As many dots as the font fits between the caption and the date.
         const int left = r.Caption.Left + r.Caption.Width + 2, right = DateLeft - 8;
-        std::string leader(static_cast<size_t>(std::max((right - left) / 2, 0)), '.');
-        while (!leader.empty() && measure.TextWidth(r.Dots.Font, leader) > right - left)
-            leader.pop_back();
-        r.Dots.SetCaption(leader);
+        // Widths grow with the dots: the longest leader that fits is found by halving, not dot by dot.
+        size_t fits = 0, over = static_cast<size_t>(std::max((right - left) / 2, 0)) + 1;
+        while (over - fits > 1) {
+            const size_t mid = fits + (over - fits) / 2;
+            (measure.TextWidth(r.Dots.Font, std::string(mid, '.')) > right - left ? over : fits) = mid;
+        }
+        r.Dots.SetCaption(std::string(fits, '.'));
         r.Dots.SetBounds(left, top + 3, 0, 0);
         r.Dots.Enabled = true;
         r.Date.SetBounds(DateLeft, top + 3, 0, 0);

@@ -146,6 +146,8 @@ void TCropNewMenu::CloseProductionPanels() {
     GroupBoxWPy.Visible = Work.c.WPYieldFormation < 100;
     AdaptedBox.Visible = PanelFYield.Visible = false;
     ComboBoxCO2max.SetItemIndex(0); // the axis to 550 ppm, without its warning
+    // Set so, the list says nothing: the axis and the chart a session left at 800 ppm follow it here.
+    ShowCO2Axis();
 }
 
 void TCropNewMenu::SetProductionCaptions() {

@@ -407,22 +407,39 @@ void TCropNewMenu::PlotSheets() {
     }
     ShowWaterProductivity();
     const int adjusted = c.PAdjustedToETo ? 1 : 0;
-    PlotStressCurves(adjusted, 1, ImageStressLeaf, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
-                     c.ExpansionStressShape, c.PSenescenceUpper, c.PPollinationUpper);
-    PlotStressCurves(adjusted, 2, ImageStress, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
-                     c.StomataStressShape, c.PSenescenceUpper, c.PPollinationUpper);
-    PlotStressCurves(adjusted, 3, ImageStressSen, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
-                     c.SenescenceStressShape, c.PSenescenceUpper, c.PPollinationUpper);
+    const auto stressCurves = [&](int kind, ui::Image& image, double shape) {
+        DrawChart(image,
+                  {static_cast<double>(adjusted), ProgramSettings.PAdjustFactorETo, c.PStomataUpper,
+                   c.PExpansionUpper, c.PExpansionLower, shape, c.PSenescenceUpper, c.PPollinationUpper},
+                  [&] {
+                      PlotStressCurves(adjusted, kind, image, c.PStomataUpper, c.PExpansionUpper,
+                                       c.PExpansionLower, shape, c.PSenescenceUpper, c.PPollinationUpper);
+                  });
+    };
+    stressCurves(1, ImageStressLeaf, c.ExpansionStressShape);
+    stressCurves(2, ImageStress, c.StomataStressShape);
+    stressCurves(3, ImageStressSen, c.SenescenceStressShape);
     // Crops without fruits have no pollination to fail.
     const bool pollination = c.PPollinationUpper > 0 && c.CropKind == CropKindFruitGrain;
     ImageStressPol.Visible = LabelStressPol.Visible = pollination;
     // The depletion axis's words centred under the curves shown.
     LabelWAT104.Width = (pollination ? ImageStressPol : ImageStressSen).Left +
                         (pollination ? ImageStressPol : ImageStressSen).Width - LabelWAT104.Left;
-    if (pollination)
-        PlotStressCurves(adjusted, 4, ImageStressPol, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
-                         0, c.PSenescenceUpper, c.PPollinationUpper);
+    if (pollination) stressCurves(4, ImageStressPol, 0);
     PlotStressCharts();
+}
+
+void TCropNewMenu::DrawChart(ui::Image& image, std::vector<double> key, const std::function<void()>& draw) {
+    key.push_back(image.Width);
+    key.push_back(image.Height);
+    ChartInputs& last = chartsDrawnFrom_[&image];
+    const std::vector<ui::DrawOp>& ops = image.Picture.Ops;
+    // A picture cleared or drawn over by anything else since is drawn again.
+    if (last.Key == key && last.Ops == ops.data() && last.Count == ops.size() && !ops.empty() &&
+        image.Picture.FileName.empty())
+        return;
+    draw();
+    last = {std::move(key), ops.data(), ops.size()};
 }
 
 void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
@@ -631,7 +648,9 @@ void TCropNewMenu::ShowCO2Axis() {
     PanelWarningCO2.Visible = high && RadioWPCO2.Checked();
     ShapeRefCO2.Left =
         ChartWPCO2.Left + static_cast<int>(rt::Round(ChartWPCO2.Width * 69.41 / (upper - 300)));
-    PlotWPAdaptation(ChartWPCO2, 300, upper, Work.c.WPStar, Work.c.CO2SinkStrength);
+    DrawChart(ChartWPCO2,
+              {static_cast<double>(upper), Work.c.WPStar, static_cast<double>(Work.c.CO2SinkStrength)},
+              [&] { PlotWPAdaptation(ChartWPCO2, 300, upper, Work.c.WPStar, Work.c.CO2SinkStrength); });
 }
 
 void TCropNewMenu::ShowProductionSummary() {

@@ -11,6 +11,7 @@
 #include "crop_annual/windows/HIadjust2.h"
 #include "crop_annual/windows/IniCanopy.h"
 #include "crop_tools/windows/CalibrationSF.h"
+#include "crop_tools/windows/CropPlots.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/SaveAsDialog.h"
@@ -19,6 +20,7 @@
 #include "support/ConfirmAnswer.h"
 #include "support/CropEditing.h"
 #include "support/CurrentCrop.h"
+#include "support/DisplayList.h"
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
@@ -28,6 +30,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -1287,6 +1290,73 @@ TEST_F(CropEditor, TheCO2AxisRunsTo550Or800Ppm) {
             true);
     }
     Language = 0;
+}
+
+// The water stress and CO2 charts show the crop as it stands after every change: on opening (after a
+// session left the CO2 axis at 800 ppm), a threshold changed and changed back, the adjustment to ETo and the
+// program's factor for it, the CO2 axis, and a chart cleared by anything else since are each drawn as a
+// fresh chart of the same values is.
+TEST_F(CropEditor, TheStressAndCO2ChartsShowTheValuesOfEveryChange) {
+    LoadCrop(true);
+    const double factorBefore = ProgramSettings.PAdjustFactorETo;
+    const auto expectCharts = [&](TCropNewMenu& m, const std::string& after) {
+        SCOPED_TRACE(after);
+        const rep_Crop& c = m.Work.c;
+        const int adjusted = m.RadioZEMCor.Checked() ? 1 : 0;
+        const auto fresh = [](const ui::Image& chart) {
+            auto image = std::make_unique<ui::Image>(nullptr, "Fresh");
+            image->Width = chart.Width;
+            image->Height = chart.Height;
+            return image;
+        };
+        const std::pair<ui::Image*, double> curves[] = {{&m.ImageStressLeaf, c.ExpansionStressShape},
+                                                        {&m.ImageStress, c.StomataStressShape},
+                                                        {&m.ImageStressSen, c.SenescenceStressShape}};
+        int kind = 0;
+        for (const auto& [chart, shape] : curves) {
+            const auto expected = fresh(*chart);
+            PlotStressCurves(adjusted, ++kind, *expected, c.PStomataUpper, c.PExpansionUpper,
+                             c.PExpansionLower, shape, c.PSenescenceUpper, c.PPollinationUpper);
+            EXPECT_TRUE(test::SameDrawing(*chart, *expected)) << chart->Name;
+        }
+        const auto expected = fresh(m.ChartWPCO2);
+        PlotWPAdaptation(*expected, 300, m.ComboBoxCO2max.ItemIndex() > 0 ? 800 : 550, c.WPStar,
+                         c.CO2SinkStrength);
+        EXPECT_TRUE(test::SameDrawing(m.ChartWPCO2, *expected)) << "CO2 chart";
+    };
+    // A session that leaves the CO2 axis at 800 ppm.
+    test::EditCropClosedByScript(user, *CropNewMenu, [&](TCropNewMenu& m) {
+        test::ShowSheetsOf(m.RadioWPCO2);
+        ASSERT_TRUE(m.RadioWPCO2.Click());
+        ASSERT_TRUE(m.ComboBoxCO2max.Pick(1));
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+    test::EditCropClosedByScript(user, *CropNewMenu, [&](TCropNewMenu& m) {
+        expectCharts(m, "opened");
+        ui::Edit& upper = *m.Row("EditpLeafdefUL")->Edit;
+        const std::string shown = rt::Trim(upper.Text());
+        ASSERT_TRUE(test::TypeInto(upper, rt::Trim(rt::FormatReal(m.Work.c.PExpansionUpper + 0.05, 6, 2))));
+        expectCharts(m, "a higher threshold");
+        ASSERT_TRUE(test::TypeInto(upper, shown));
+        expectCharts(m, "the threshold typed back");
+        test::ShowSheetsOf(m.RadioZEMCor);
+        ASSERT_TRUE(m.RadioZEMCor.Click());
+        expectCharts(m, "adjusted by ETo");
+        ProgramSettings.PAdjustFactorETo = factorBefore + 0.05;
+        ASSERT_TRUE(test::TypeInto(upper, shown));
+        expectCharts(m, "another factor of adjustment");
+        m.ImageStress.Picture.Clear();
+        ASSERT_TRUE(test::TypeInto(upper, shown));
+        expectCharts(m, "a chart cleared");
+        test::ShowSheetsOf(m.RadioWPCO2);
+        ASSERT_TRUE(m.RadioWPCO2.Click());
+        for (int item : {1, 0}) {
+            ASSERT_TRUE(m.ComboBoxCO2max.Pick(item));
+            expectCharts(m, "CO2 axis " + std::to_string(item));
+        }
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+    ProgramSettings.PAdjustFactorETo = factorBefore;
 }
 
 // The fresh yield's water content is its dry matter typed the other way round: either field sets both and
