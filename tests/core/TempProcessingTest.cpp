@@ -20,6 +20,17 @@ namespace {
 
 constexpr double Tbase = 10.0, Tupper = 30.0;
 
+// A grain crop timed in degree-days between the test's base and upper temperatures.
+rep_Crop DegreeDayCrop(int PlantingMethod) {
+    rep_Crop c;
+    c.CropKind = CropKindFruitGrain;
+    c.CalendarDaysMode = false;
+    c.PlantingMethod = PlantingMethod;
+    c.Tbase = Tbase;
+    c.Tupper = Tupper;
+    return c;
+}
+
 class TempProcessing : public testing::Test {
 protected:
     void SetUp() override {
@@ -235,12 +246,7 @@ TEST_F(TempProcessing, DeclineCoefficientPerDayBringsTheCanopyToItsEndCover) {
 }
 
 TEST_F(TempProcessing, CropStagesInDegreeDaysBecomeDays) {
-    rep_Crop c;
-    c.CropKind = CropKindFruitGrain;
-    c.CalendarDaysMode = false;
-    c.PlantingMethod = PlantingSown;
-    c.Tbase = Tbase;
-    c.Tupper = Tupper;
+    rep_Crop c = DegreeDayCrop(PlantingSown);
     c.DaysSeedlingToRegrowthCC = 0;
     c.GDDToEmergence = 50;
     c.GDDToCCx = 400;
@@ -298,12 +304,7 @@ TEST_F(TempProcessing, CropStagesInDegreeDaysBecomeDays) {
 // conversion gave), it is timed the same, with days to the plants' cover that its own CGC gives. The
 // crop is converted and its cover times derived again, as the crop is timed after each conversion.
 TEST_F(TempProcessing, ARegrowingCropIsTimedTheSameWhateverCGCItHeldBefore) {
-    rep_Crop c;
-    c.CropKind = CropKindFruitGrain;
-    c.CalendarDaysMode = false;
-    c.PlantingMethod = PlantingRegrowth;
-    c.Tbase = Tbase;
-    c.Tupper = Tupper;
+    rep_Crop c = DegreeDayCrop(PlantingRegrowth);
     c.PlantsPerHa = 185000;
     c.SeedlingCover = 6.5;
     c.RegrowthPlantCover = 60.0;
