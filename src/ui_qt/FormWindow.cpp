@@ -203,7 +203,8 @@ std::vector<std::pair<const ui::Control*, ui::ControlType>> FormWindow::CurrentS
 }
 
 bool FormWindow::Matches() const {
-    // Asked for every control a test or a repaint looks up: the walk is made only after a control came or went.
+    // Asked for every control a test or a repaint looks up: the walk is made only after a control came or
+    // went.
     const unsigned long long changes = ui::Control::TreeChanges();
     if (changes == shapeCheckedAt_) return true;
     if (CurrentShape() != shape_) return false;
