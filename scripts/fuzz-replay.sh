@@ -5,15 +5,18 @@
 # does not survive. Not a fuzzing run: scripts/fuzz-run.sh is that.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake --preset fuzz > /dev/null
-cmake --build --preset fuzz -j"${JOBS:-3}" --target selvanor_fuzz_targets
+# Each input runs once: the replay builds the targets unoptimised, in a folder of its own, which compiles in
+# a third of the time of the fuzzing build (build/fuzz, optimised for millions of inputs) and checks the same.
+dir=build/fuzz-replay
+cmake --preset fuzz -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only > /dev/null
+cmake --build "$dir" -j"${JOBS:-3}" --target selvanor_fuzz_targets
 for corpus in fuzz/corpus/*/; do
   target=$(basename "$corpus")
   mapfile -t inputs < <(find "$corpus" -type f | sort)
   echo "fuzz_$target: ${#inputs[@]} inputs"
-  "build/fuzz/fuzz/fuzz_$target" -timeout=30 -rss_limit_mb=2048 "${inputs[@]}" > "build/fuzz/replay-$target.log" 2>&1 || {
-    tail -n 40 "build/fuzz/replay-$target.log"
-    echo "fuzz_$target failed on one of its corpus inputs (log: build/fuzz/replay-$target.log)" >&2
+  "$dir/fuzz/fuzz_$target" -timeout=30 -rss_limit_mb=2048 "${inputs[@]}" > "$dir/replay-$target.log" 2>&1 || {
+    tail -n 40 "$dir/replay-$target.log"
+    echo "fuzz_$target failed on one of its corpus inputs (log: $dir/replay-$target.log)" >&2
     exit 1
   }
 done

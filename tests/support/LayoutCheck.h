@@ -326,13 +326,14 @@ inline void ExpectUsableLayout(const ui::Control& parent, const std::string& whe
         for (size_t j = i + 1; j < children.size() && !Framing(a); ++j) {
             const ui::Control& b = *children[j];
             if (!b.Visible || Framing(b) || a.Type() == ui::ControlType::TabSheet) continue;
-            if (OverlayPair(a, b, children) || LaidOverPages(b, a) || HidesWhatLiesUnder(children, j) ||
-                KnownLayoutFault(PathOf(a)) || KnownLayoutFault(PathOf(b)))
+            // Most pairs lie apart: the overlaps that are meant are looked for only among those that do not.
+            const bool apart = a.Left + a.Width <= b.Left || b.Left + b.Width <= a.Left ||
+                               a.Top + a.Height <= b.Top || b.Top + b.Height <= a.Top;
+            if (apart || OverlayPair(a, b, children) || LaidOverPages(b, a) ||
+                HidesWhatLiesUnder(children, j) || KnownLayoutFault(PathOf(a)) || KnownLayoutFault(PathOf(b)))
                 continue;
-            bool apart = a.Left + a.Width <= b.Left || b.Left + b.Width <= a.Left ||
-                         a.Top + a.Height <= b.Top || b.Top + b.Height <= a.Top;
-            EXPECT_TRUE(apart) << where << ": " << PathOf(a) << " \"" << a.Caption() << "\" overlaps "
-                               << PathOf(b) << " \"" << b.Caption() << "\"";
+            ADD_FAILURE() << where << ": " << PathOf(a) << " \"" << a.Caption() << "\" overlaps " << PathOf(b)
+                          << " \"" << b.Caption() << "\"";
         }
         ExpectUsableLayout(a, where);
     }
