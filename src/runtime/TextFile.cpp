@@ -408,17 +408,28 @@ void HoldRecordEnd(std::string_view line, size_t stop, int count, const std::str
         throw InOutError(file, lineNr, why);
 }
 
+namespace {
+
+// The blank-separated piece of `line` that starts at or after `i` (empty when none is left), with `i`
+// moved past it: how every reader cuts a line into its values.
+std::string_view NextPiece(std::string_view line, size_t& i) {
+    while (i < line.size() && static_cast<unsigned char>(line[i]) <= 32)
+        ++i;
+    const size_t start = i;
+    while (i < line.size() && static_cast<unsigned char>(line[i]) > 32)
+        ++i;
+    return line.substr(start, i - start);
+}
+
+} // namespace
+
 void HoldPiecesEnd(std::string_view line, int count, const std::string& file, int lineNr) {
-    // The end of the last of the first `count` pieces, as SplitPieces cuts them; no list of them is built
-    // for every line of a table.
+    // The end of the last of the first `count` pieces; no list of them is built for every line of a table.
     size_t i = 0, end = 0;
-    for (int k = 0; k < count && i < line.size(); ++k) {
-        while (i < line.size() && static_cast<unsigned char>(line[i]) <= 32)
-            ++i;
-        const size_t start = i;
-        while (i < line.size() && static_cast<unsigned char>(line[i]) > 32)
-            ++i;
-        if (i > start) end = i;
+    for (int k = 0; k < count; ++k) {
+        const std::string_view piece = NextPiece(line, i);
+        if (piece.empty()) break;
+        end = static_cast<size_t>(piece.data() - line.data()) + piece.size();
     }
     if (end == 0) return;
     HoldRecordEnd(line, end, count, file, lineNr);
@@ -518,13 +529,10 @@ size_t NumbersStop(std::string_view text, int count) {
 std::vector<std::string_view> SplitPieces(std::string_view line, size_t maxPieces) {
     std::vector<std::string_view> pieces;
     size_t i = 0;
-    while (i < line.size() && pieces.size() < maxPieces) {
-        while (i < line.size() && static_cast<unsigned char>(line[i]) <= 32)
-            ++i;
-        const size_t start = i;
-        while (i < line.size() && static_cast<unsigned char>(line[i]) > 32)
-            ++i;
-        if (i > start) pieces.push_back(line.substr(start, i - start));
+    while (pieces.size() < maxPieces) {
+        const std::string_view piece = NextPiece(line, i);
+        if (piece.empty()) break;
+        pieces.push_back(piece);
     }
     return pieces;
 }
