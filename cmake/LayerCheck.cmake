@@ -38,7 +38,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/CppSource.cmake)
 # Lowest first; folders of one entry share a level.
 set(MODEL_ORDER
   "core"
-  "calendar climate climate_import crop_annual crop_tools groundwater initial_conditions management results soil"
+  "climate climate_import crop_annual crop_tools groundwater initial_conditions management results soil"
   "crop_perennial engine project_files"
   "environment"
 )

@@ -1,7 +1,7 @@
 #include "crop_perennial/PerennialCropPeriod.h"
 
-#include "calendar/OnsetProcessing.h"
 #include "core/DayNumbers.h"
+#include "core/OnsetProcessing.h"
 #include "core/TempProcessing.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "project_files/RunCalendar.h"
 
-#include "calendar/OnsetProcessing.h"
 #include "core/CalendarReader.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/FieldLimits.h"
 #include "core/InitialConditions.h"
+#include "core/OnsetProcessing.h"
 #include "core/TempProcessing.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"

@@ -1,10 +1,10 @@
-#include "calendar/PerennialCalendar.h"
+#include "core/PerennialCalendar.h"
 
-#include "calendar/OnsetProcessing.h"
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/FileSteps.h"
+#include "core/OnsetProcessing.h"
 #include "core/SettingsFiles.h"
 #include "runtime/Numbers.h"
 
