@@ -3,6 +3,7 @@
 #include "core/CalendarReader.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/RunDays.h"
 #include "dialogs/Pictures.h"
 #include "runtime/Numbers.h"
 
@@ -507,8 +508,8 @@ void TDisplayTheCalendar::DescribeRestartOfGrowth() {
 void TDisplayTheCalendar::DescribeEndOfGrowth() {
     const rep_PerennialPeriod& p = PerennialPeriod;
     const int year = Simulation.OnsetYear < 1901 ? 1901 : Simulation.OnsetYear;
-    int last = DateToDayNumber(p.EndDay, p.EndMonth, year == 1901 ? 1901 : year + p.EndYearsToAdd);
-    if (year == 1901 && last > 365) last -= 365;
+    int last = DateToDayNumber(p.EndDay, p.EndMonth, PerennialEndYear(p, year));
+    if (WithoutYears(year) && last > 365) last -= 365;
     if (!p.GenerateEnd) {
         LabelTypeENDCriterion.SetCaption(
             LangText("Crop file: The end date is fixed", "Fichier de culture: La date de la fin est fixée") +
