@@ -65,6 +65,11 @@ int RunDayOfTableDay(const RunDating& Run, const DatedTable& Table, int T);
 inline constexpr int YearNotLinkedWritten = 9999;
 int WrittenYearOfRunDay(const RunDating& Run, int D);
 
+// A year read back from the season files as a year of the day numbers: 9999 lies in 1901.
+constexpr int YearOfWrittenYear(int Written) {
+    return Written == YearNotLinkedWritten ? YearNotLinked : Written;
+}
+
 // The year the daily files (and the evaluation data, which keep their layout) write for a day of Year: the
 // year itself on a climate with years; on one without (NotLinked), the years counted from 1 (1901 is 1,
 // 1902 is 2, ...).

@@ -269,7 +269,7 @@ double CGCPerGDDOf(const rep_Crop& c) {
 void MoveDayTo1901(int& Day) {
     int d, m, y;
     DayNumberToDate(Day, d, m, y);
-    Day = DateToDayNumber(d, m, 1901);
+    Day = DateToDayNumber(d, m, YearNotLinked);
 }
 
 int ShiftDayToTemperatureYear(int Day, bool Always) {
@@ -340,7 +340,7 @@ void PlaceCropInClimateYear() {
     }
     int d, m, y;
     DayNumberToDate(Crop.FirstCropDay, d, m, y);
-    StartCropOnDayUnder(DateToDayNumber(d, m, climate ? ClimRecord.PeriodStartYear : 1901), true);
+    StartCropOnDayUnder(DateToDayNumber(d, m, climate ? ClimRecord.PeriodStartYear : YearNotLinked), true);
 }
 
 double CDCForDeclinePeriod(int Day, const CanopyCycle& crop, const GrowingTemperatures& temperatures) {

@@ -101,7 +101,7 @@ TEST(RunDays, ARunWithoutYearsWritesNoYearAndGrowsAtTheReferenceCO2) {
     }
 }
 
-TEST(RunDays, TheDailyFilesCountTheYearsWithoutYearsFromOneAndAReaderTakesThemBack) {
+TEST(RunDays, TheOutputFilesWriteTheYearsWithoutYearsByARuleTheirReadersTakeBack) {
     struct Case {
         const char* what;
         int year;
@@ -122,6 +122,9 @@ TEST(RunDays, TheDailyFilesCountTheYearsWithoutYearsFromOneAndAReaderTakesThemBa
         EXPECT_EQ(YearOfDailyYear(c.written), c.year);
         EXPECT_EQ(DailyYearIsDated(c.written), c.dated);
     }
+    // The season files write 9999 for every year without years.
+    EXPECT_EQ(YearOfWrittenYear(YearNotLinkedWritten), 1901);
+    EXPECT_EQ(YearOfWrittenYear(1992), 1992);
 }
 
 TEST(RunDays, APerennialEndBeforeItsRestartLiesInTheNextYearOfTheAnyYear) {

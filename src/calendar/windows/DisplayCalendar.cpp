@@ -7,6 +7,8 @@
 #include "dialogs/Pictures.h"
 #include "runtime/Numbers.h"
 
+#include <algorithm>
+
 TDisplayTheCalendar* DisplayTheCalendar = nullptr;
 
 namespace {
@@ -357,11 +359,11 @@ void TDisplayTheCalendar::DescribeOnsetOfCalendar() {
     const int days = file.SuccessiveDays;
     const int occurrences = file.Occurrences;
 
-    int year = Simulation.OnsetYear < 1901 ? 1901 : Simulation.OnsetYear;
+    int year = std::max(Simulation.OnsetYear, YearNotLinked);
     int end = start + length - 1;
     LabelPr106.SetCaption(DayMonth(start));
     LabelPr108.SetCaption(DayMonth(end > 365 ? end - 365 : end));
-    if (year != 1901) {
+    if (!WithoutYears(year)) {
         int d = 0, m = 0, y = 0;
         DayNumberToDate(start, d, m, y);
         start = DateToDayNumber(d, m, year);
@@ -466,7 +468,7 @@ void TDisplayTheCalendar::DescribeOnsetOfCalendar() {
 
 void TDisplayTheCalendar::DescribeRestartOfGrowth() {
     const rep_PerennialPeriod& p = PerennialPeriod;
-    const int year = Simulation.OnsetYear < 1901 ? 1901 : Simulation.OnsetYear;
+    const int year = std::max(Simulation.OnsetYear, YearNotLinked);
     const int start = DateToDayNumber(p.RestartDay, p.RestartMonth, year);
     if (!p.GenerateRestart) {
         LabelTypeOnsetCriterion.SetCaption(
@@ -507,7 +509,7 @@ void TDisplayTheCalendar::DescribeRestartOfGrowth() {
 
 void TDisplayTheCalendar::DescribeEndOfGrowth() {
     const rep_PerennialPeriod& p = PerennialPeriod;
-    const int year = Simulation.OnsetYear < 1901 ? 1901 : Simulation.OnsetYear;
+    const int year = std::max(Simulation.OnsetYear, YearNotLinked);
     int last = DateToDayNumber(p.EndDay, p.EndMonth, PerennialEndYear(p, year));
     if (WithoutYears(year) && last > 365) last -= 365;
     if (!p.GenerateEnd) {
