@@ -13,6 +13,9 @@
 # loaded without the day loop, and the day loop runs what is loaded without the project's reader. A model
 # folder missing from the order is refused until it is given its place.
 #
+# Taken whole (model and windows), the folders stand one above the other: no chain of includes leads from
+# a folder back to itself.
+#
 # The shared dialogs ask and return the answer: of the model they read the folders of DIALOGS_MODEL only,
 # so that what an answer does to the environment is done by the window that asked.
 #
@@ -38,7 +41,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/CppSource.cmake)
 # Lowest first; folders of one entry share a level.
 set(MODEL_ORDER
   "core"
-  "calendar climate climate_import crop_annual crop_tools groundwater initial_conditions management results soil"
+  "climate climate_import crop_annual crop_tools groundwater initial_conditions management results soil"
   "crop_perennial engine project_files"
   "environment"
 )
@@ -106,6 +109,26 @@ function(include_fault from header to_qt out)
   endif()
 endfunction()
 
+# Notes that the folder of `from` reads the folder of `header` (both below src/), with what shows it.
+set(folders_seen)
+macro(folder_edge from header why)
+  string(REGEX MATCH "^[^/]+/" edge_from "${from}")
+  string(REGEX MATCH "^[^/]+/" edge_to "${header}")
+  string(REGEX REPLACE "/$" "" edge_from "${edge_from}")
+  string(REGEX REPLACE "/$" "" edge_to "${edge_to}")
+  if(NOT edge_from STREQUAL "" AND NOT edge_to STREQUAL "" AND NOT edge_from STREQUAL edge_to
+     AND NOT DEFINED folder_edge_${edge_from}_${edge_to})
+    set(folder_edge_${edge_from}_${edge_to} "${why}")
+    list(APPEND folder_out_${edge_from} ${edge_to})
+    list(APPEND folder_in_${edge_to} ${edge_from})
+    foreach(edge_folder ${edge_from} ${edge_to})
+      if(NOT edge_folder IN_LIST folders_seen)
+        list(APPEND folders_seen ${edge_folder})
+      endif()
+    endforeach()
+  endif()
+endmacro()
+
 # The header an include line names, as a path below src/ ("" when it is not the program's).
 function(resolve_include file line out)
   set(${out} "" PARENT_SCOPE)
@@ -158,6 +181,7 @@ foreach(f IN LISTS files)
     if(header STREQUAL "")
       continue()
     endif()
+    folder_edge("${f}" "${header}" "${f} includes ${header}")
     include_fault("${f}" "${header}" FALSE fault)
     if(NOT fault STREQUAL "" AND excepted)
       list(APPEND named "${header}")
@@ -265,6 +289,9 @@ if(BUILD_DIR)
       set(source "${path}")
       continue()
     endif()
+    if(NOT qt)
+      folder_edge("${source}" "${path}" "${source}, as compiled, reads ${path}")
+    endif()
     if(path IN_LIST named)
       continue()
     endif()
@@ -282,6 +309,72 @@ if(BUILD_DIR)
   endforeach()
   end_record()
 endif()
+
+# The folders, each taken whole as the house draws it (its window-less top and its windows/ together), stand
+# one above the other: no folder may lie both below another and above it, through any chain of folders.
+# The layers alone allow it: a subsystem's model sits low and its windows high, so a folder whose model a
+# low folder reads, and whose windows read a higher folder's windows, lies on both sides of that folder.
+# Folders that only lead to a circle, or only hang from one, are set aside first; what remains lies on a
+# circle, and one circle is named, an include for each of its steps.
+set(remaining ${folders_seen})
+set(changed TRUE)
+while(changed)
+  set(changed FALSE)
+  set(kept)
+  foreach(a IN LISTS remaining)
+    set(has_out FALSE)
+    foreach(b IN LISTS folder_out_${a})
+      if(b IN_LIST remaining)
+        set(has_out TRUE)
+        break()
+      endif()
+    endforeach()
+    set(has_in FALSE)
+    foreach(b IN LISTS folder_in_${a})
+      if(b IN_LIST remaining)
+        set(has_in TRUE)
+        break()
+      endif()
+    endforeach()
+    if(has_out AND has_in)
+      list(APPEND kept ${a})
+    else()
+      set(changed TRUE)
+    endif()
+  endforeach()
+  set(remaining ${kept})
+endwhile()
+if(remaining)
+  # Every folder left reads another one left: following those steps comes back to a folder already met.
+  list(GET remaining 0 at)
+  set(walk)
+  while(NOT at IN_LIST walk)
+    list(APPEND walk ${at})
+    foreach(b IN LISTS folder_out_${at})
+      if(b IN_LIST remaining)
+        set(next ${b})
+        break()
+      endif()
+    endforeach()
+    set(step_${at} ${next})
+    set(at ${next})
+  endwhile()
+  set(start ${at})
+  set(steps)
+  while(TRUE)
+    set(next ${step_${at}})
+    list(APPEND steps "${at}/ -> ${next}/ (${folder_edge_${at}_${next}})")
+    set(at ${next})
+    if(at STREQUAL start)
+      break()
+    endif()
+  endwhile()
+  list(JOIN steps ", " steps)
+  list(JOIN remaining "/, " circle)
+  message(SEND_ERROR "Folders that lie both below and above one another (${circle}/): ${steps}")
+  math(EXPR faults "${faults} + 1")
+endif()
+
 foreach(e IN LISTS KNOWN_EXCEPTIONS)
   if(NOT EXISTS ${SRC}/${e})
     message(SEND_ERROR "Known exception ${e} no longer exists: remove it from the list")

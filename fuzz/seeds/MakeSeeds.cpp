@@ -1,7 +1,7 @@
 // Writes the seed corpora of the fuzz targets with the program's own writers, from the start state and a
 // few variations of it: fuzz_seeds <corpus folder> (fuzz/corpus). Each file is named after what it holds.
-#include "calendar/CalendarFile.h"
-#include "calendar/OnsetProcessing.h"
+#include "core/CalendarFile.h"
+#include "core/OnsetProcessing.h"
 #include "climate/ClimateSeriesFiles.h"
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"

@@ -1,5 +1,5 @@
 // Calendar files (".CAL"), read as the selection dialog and the calendar editor read them.
-#include "calendar/CalendarFile.h"
+#include "core/CalendarFile.h"
 #include "core/Global.h"
 #include "core/InitialConditions.h"
 #include "support/FuzzFolder.h"

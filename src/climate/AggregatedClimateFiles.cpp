@@ -2,6 +2,7 @@
 
 #include "core/ClimateTotals.h"
 #include "core/Global.h"
+#include "core/RunDays.h"
 #include "runtime/Clock.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -18,7 +19,6 @@ const char* const WorkFiles[] = {"TotalRain.OUT", "TotalETo.OUT", "TotalTmp.OUT"
 // these names never meet one, whatever folder and name the user chose.
 const char* const MonthlyWorkFile = "MeanMonthly.SIM";
 const char* const YearlyWorkFile = "YearlyTotals.SIM";
-constexpr int NotLinkedYear = 1901;
 
 // The work files never outlive an export, whether it ends well or not.
 struct WorkFilesEraser {
@@ -80,7 +80,7 @@ std::string YearStatusText(int NrYears, int FirstYear, bool FirstYearIncomplete,
         return rt::FormatInt(NrYears, 4) + " complete years";
     }
     const bool incomplete = FirstYearIncomplete || LastYearIncomplete;
-    if (FirstYear == NotLinkedYear)
+    if (WithoutYears(FirstYear))
         return incomplete ? "undefined (incomplete) year" : "undefined (complete) year";
     return incomplete ? "incomplete year" : rt::FormatInt(NrYears, 4) + " complete years";
 }
@@ -114,12 +114,12 @@ void WriteAggregatedClimateFiles(const std::string& FileName, const std::vector<
     // The series not linked to a year have a single value, on a line of their own.
     std::string values;
     const bool anyNotLinked = std::any_of(columns.begin(), columns.end(), [&](const Column& c) {
-        return !c.Finished() && c.NextYear(values) == NotLinkedYear;
+        return !c.Finished() && WithoutYears(c.NextYear(values));
     });
     if (anyNotLinked) {
         std::string line = "none";
         for (Column& c : columns) {
-            if (!c.Finished() && c.NextYear(values) == NotLinkedYear) {
+            if (!c.Finished() && WithoutYears(c.NextYear(values))) {
                 line += values;
                 c.Next = c.Lines.size();
             } else {

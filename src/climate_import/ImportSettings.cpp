@@ -113,7 +113,7 @@ void SetLastDate(RepClimateFile& s, int Day, int Month, int Year) {
 }
 
 void SetNotLinkedToYear(RepClimateFile& s, bool NotLinked) {
-    const int year = NotLinked ? NotLinkedYear : DefaultImportYear;
+    const int year = NotLinked ? YearNotLinked : DefaultImportYear;
     // 29 February has no place in 1901: it becomes 1 March, as a date typed into the boxes would.
     if (s.ChosenFirstDayNr > 0) {
         int d = 0, m = 0, y = 0;

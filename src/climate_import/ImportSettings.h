@@ -5,6 +5,7 @@
 // window resets them. Window-less: the window shows and edits what is kept and checked here.
 #include "climate_import/LimitsClimData.h"
 #include "core/ModuleState.h"
+#include "core/RunDays.h"
 
 #include <array>
 #include <string>
@@ -18,8 +19,7 @@ inline constexpr int ImportDaily = 0;
 inline constexpr int ImportTenDaily = 1;
 inline constexpr int ImportMonthly = 2;
 
-// The year that stands for "not linked to a year", and the year a range takes when it is linked again.
-inline constexpr int NotLinkedYear = 1901;
+// The year a range takes when it is linked to a year again (not linked, it takes YearNotLinked).
 inline constexpr int DefaultImportYear = 2005;
 
 inline constexpr double DefaultLatitude = 22.37;
@@ -84,7 +84,7 @@ void SetLastDate(RepClimateFile& Settings, int Day, int Month, int Year);
 // Not linked to a year: both dates keep day and month and take 1901; linked again, they take 2005.
 void SetNotLinkedToYear(RepClimateFile& Settings, bool NotLinked);
 inline bool IsNotLinkedToYear(const RepClimateFile& Settings) {
-    return Settings.FirstYear == NotLinkedYear;
+    return WithoutYears(Settings.FirstYear);
 }
 
 // "number of daily records = 365" (short form) or "number of daily records (=365) in specified time range".

@@ -6,6 +6,7 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/RunDays.h"
 #include "core/SeriesReaders.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -59,7 +60,7 @@ int RecordOfPeriod(const rep_clim& rec, const std::string& file, const Period& p
     const bool decades = p.Decade > 0;
     const int startDecade = decades ? DecadeOfDay(rec.PeriodStartDay) : 0;
     int year0 = rec.PeriodStartYear;
-    if (year0 == 1901) {
+    if (WithoutYears(year0)) {
         year0 = p.Year;
         if (p.Month < rec.PeriodStartMonth || (p.Month == rec.PeriodStartMonth && p.Decade < startDecade))
             year0 = p.Year - 1;

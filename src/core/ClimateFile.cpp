@@ -75,9 +75,9 @@ void MoveIntoYearsOf(rep_clim& moved, const rep_clim& fixed) {
 
 // The common period of two series into ClimRecord; false when they do not overlap.
 bool FormOverlap(rep_clim A, rep_clim B) {
-    if (A.PeriodStartYear == 1901 && B.PeriodStartYear != 1901)
+    if (WithoutYears(A) && !WithoutYears(B))
         MoveIntoYearsOf(A, B);
-    else if (B.PeriodStartYear == 1901 && A.PeriodStartYear != 1901)
+    else if (WithoutYears(B) && !WithoutYears(A))
         MoveIntoYearsOf(B, A);
     const rep_clim& first = B.PeriodStartDayNumber > A.PeriodStartDayNumber ? B : A;
     ClimRecord.PeriodStartYear = first.PeriodStartYear;
@@ -93,7 +93,7 @@ void NoOverlap(const char* description) {
     ClimDataSetName = NoFileName;
     ClimDataSetDescription = description;
     ClimRecord.RecordCount = 0;
-    ClimRecord.PeriodStartYear = 1901;
+    ClimRecord.PeriodStartYear = YearNotLinked;
 }
 
 bool IsInsideClimate(int day) {
@@ -287,13 +287,13 @@ void CompleteClimRecord(rep_clim& Record) {
     default:
         break;
     }
-    bool withYear = r.PeriodStartYear != 1901;
+    bool withYear = !WithoutYears(r);
     r.PeriodStartText = SeriesDateText(r.PeriodStartDay, r.PeriodStartMonth, r.PeriodStartYear, withYear);
     r.PeriodEndText = SeriesDateText(r.PeriodEndDay, r.PeriodEndMonth, r.PeriodEndYear, withYear);
 }
 
 bool CoversAnyYear(int StartYear, int StartDay, int StartMonth, int EndDay, int EndMonth) {
-    return StartYear == 1901 && StartDay == 1 && StartMonth == 1 && EndDay == 31 && EndMonth == 12;
+    return WithoutYears(StartYear) && StartDay == 1 && StartMonth == 1 && EndDay == 31 && EndMonth == 12;
 }
 
 namespace {
@@ -334,8 +334,8 @@ void CombinePeriods() {
             TakePeriodOf(EToRecord);
             if (CoversWholeAnyYear(EToRecord)) ClimRecord.RecordCount = 365;
         } else {
-            if (EToRecord.PeriodStartYear == 1901 && RainRecord.PeriodStartYear == 1901 &&
-                CoversWholeAnyYear(EToRecord) && CoversWholeAnyYear(RainRecord))
+            if (WithoutYears(EToRecord) && WithoutYears(RainRecord) && CoversWholeAnyYear(EToRecord) &&
+                CoversWholeAnyYear(RainRecord))
                 ClimRecord.RecordCount = 365;
             if (!FormOverlap(EToRecord, RainRecord)) {
                 NoOverlap("ETo data set <--NO OVERLAP--> RAIN data set");
@@ -353,8 +353,8 @@ void CombinePeriods() {
                         ClimRecord.PeriodStartMonth, ClimRecord.PeriodStartYear);
         DayNumberToDate(ClimRecord.PeriodEndDayNumber, ClimRecord.PeriodEndDay, ClimRecord.PeriodEndMonth,
                         ClimRecord.PeriodEndYear);
-        if (ClimRecord.PeriodStartYear == 1901 && t.PeriodStartYear == 1901 &&
-            ClimRecord.RecordCount == 365 && CoversWholeAnyYear(t))
+        if (WithoutYears(ClimRecord) && WithoutYears(t) && ClimRecord.RecordCount == 365 &&
+            CoversWholeAnyYear(t))
             ClimRecord.RecordCount = 365;
         else
             ClimRecord.RecordCount = temperatureDays;
@@ -363,7 +363,7 @@ void CombinePeriods() {
         ClimDataSetName = "EToRainTempFile";
         ClimDataSetDescription = "Read ETo/RAIN/TEMP data set";
         TakePeriodOf(t);
-        ClimRecord.RecordCount = t.PeriodStartYear == 1901 && CoversWholeAnyYear(t) ? 365 : temperatureDays;
+        ClimRecord.RecordCount = WithoutYears(t) && CoversWholeAnyYear(t) ? 365 : temperatureDays;
     }
 }
 } // namespace
@@ -432,7 +432,7 @@ std::vector<rep_CO2Point> ReadCO2Table(const std::string& FileName) {
 double MeanCO2OfPeriod(int FirstDay, int LastDay) {
     int firstYear = YearOf(FirstDay);
     int lastYear = YearOf(LastDay);
-    if (firstYear == 1901 || lastYear == 1901) return ReferenceCO2;
+    if (WithoutYears(firstYear) || WithoutYears(lastYear)) return ReferenceCO2;
 
     const std::vector<rep_CO2Point> points = ReadCO2Table(CO2FileFull);
     std::vector<std::pair<int, double>> table; // year, ppm
@@ -478,7 +478,7 @@ void FitSimStartToClimate(int Day, int& SimFirstDay) {
 void MoveCropToClimateYear(int& FirstDay, int& MaturityDay) {
     int d, m, y;
     DayNumberToDate(FirstDay, d, m, y);
-    int year = !FileInUse(ClimDataSetName) ? 1901 : ClimRecord.PeriodStartYear;
+    int year = !FileInUse(ClimDataSetName) ? YearNotLinked : ClimRecord.PeriodStartYear;
     if (!(ClimateOfAnyYear() && y == 1902)) FirstDay = DateToDayNumber(d, m, year);
     std::string text;
     ComputeMaturityDay(FirstDay, MaturityDay, text);
@@ -526,11 +526,11 @@ bool ClimateDataInUse() {
 }
 
 bool ClimateLinkedToYear() {
-    return ClimateDataInUse() && ClimRecord.PeriodStartYear != 1901;
+    return ClimateDataInUse() && !WithoutYears(ClimRecord);
 }
 
 bool ClimateOfAnyYear() {
-    return !ClimateDataInUse() || (ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365);
+    return !ClimateDataInUse() || (WithoutYears(ClimRecord) && ClimRecord.RecordCount == 365);
 }
 
 int LastStartDayOfAnyYear() {
@@ -538,7 +538,7 @@ int LastStartDayOfAnyYear() {
 }
 
 int OnsetYearOfCropStart(int Day) {
-    return ClimateLinkedToYear() ? YearOf(Day) : 1901;
+    return ClimateLinkedToYear() ? YearOf(Day) : YearNotLinked;
 }
 
 double MeanCO2OfDaysInUse(int FirstDay, int LastDay) {
@@ -549,7 +549,7 @@ double MeanCO2OfDaysInUse(int FirstDay, int LastDay) {
 }
 
 void ExtendAnyYearClimateToCrop() {
-    if (ClimateDataInUse() && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
+    if (ClimateDataInUse() && WithoutYears(ClimRecord) && ClimRecord.RecordCount == 365)
         ExtendClimRecordToYearEnd(Crop.LastCropDay);
 }
 

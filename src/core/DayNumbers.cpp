@@ -1,6 +1,7 @@
 #include "core/DayNumbers.h"
 
 #include "core/Global.h"
+#include "core/RunDays.h"
 #include "runtime/MonthNames.h"
 #include "runtime/Numbers.h"
 
@@ -45,7 +46,7 @@ std::string DayNumberToText(int DayNr) {
     int day = 0, month = 0, year = 0;
     DayNumberToDate(DayNr, day, month, year);
     std::string text = std::to_string(day) + " " + MonthName(month) + " ";
-    if (ClimRecord.PeriodStartYear != 1901) text += std::to_string(year);
+    if (!WithoutYears(ClimRecord)) text += std::to_string(year);
     return rt::FitToCharacters(text, DateTextLength);
 }
 

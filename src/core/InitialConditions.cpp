@@ -5,6 +5,7 @@
 #include "core/DayNumbers.h"
 #include "core/FieldLimits.h"
 #include "core/FileSteps.h"
+#include "core/RunDays.h"
 #include "core/TableLines.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -150,7 +151,7 @@ rep_Onset OnsetWindowInYear(rep_Onset Window, int Year) {
         FitOnsetWindowInClimate(Window, Year);
         return Window;
     }
-    if (Year != 1901) {
+    if (!WithoutYears(Year)) {
         int d = 0, m = 0, y = 0;
         DayNumberToDate(Window.WindowFirstDay, d, m, y);
         Window.WindowFirstDay = DateToDayNumber(d, m, Year);
@@ -173,7 +174,7 @@ int OnsetWindowYear(int Day, const rep_Onset& Window) {
 }
 
 int YearOfSimulationOfCrop(int FirstCropDay, int YearNr, const rep_Onset& Window) {
-    if (!ClimateLinkedToYear()) return 1901;
+    if (!ClimateLinkedToYear()) return YearNotLinked;
     return YearNr == 1 ? OnsetWindowYear(FirstCropDay, Window) : OnsetYearOfCropStart(FirstCropDay);
 }
 

@@ -9,6 +9,7 @@
 #include "core/Management.h"
 #include "core/ProgramSettings.h"
 #include "core/RootZone.h"
+#include "core/RunDays.h"
 #include "core/SettingsFiles.h"
 #include "core/SoilFile.h"
 #include "runtime/Files.h"
@@ -231,7 +232,7 @@ void LoadInitialSettings() {
     MoveCropToClimateYear(Crop.FirstCropDay, Crop.LastCropDay);
     FitPeriodToCropInClimate();
     // Without climate data the year of simulation is the any-year the crop stands in, as a project loads it.
-    Simulation.OnsetYear = 1901;
+    Simulation.OnsetYear = YearNotLinked;
 
     // 14. Rainfed, no off-season conditions.
     IrrigationFile = NoFileName;

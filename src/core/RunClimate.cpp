@@ -13,7 +13,7 @@ int DailyRecordOfDay(const rep_clim& Series, int Day) {
     const int first = Series.PeriodStartDayNumber;
     const int last = Series.PeriodEndDayNumber;
     int held = Day;
-    if (Series.PeriodStartYear == 1901 && (Day < first || Day > last)) {
+    if (WithoutYears(Series) && (Day < first || Day > last)) {
         // The series' first year, or the next one for a series that runs over the turn of the year.
         held = TableDayOfRunDay(DatingOfCurrentRun(), {first, true}, Day);
         if (held < first) held += 365; // the same day and month of 1902
@@ -29,7 +29,7 @@ namespace {
 void CheckSeriesCoversPeriod(const std::string& file, const rep_clim& r, int FirstDay, int LastDay) {
     if (r.SeriesKind != SeriesDaily) return;
     bool covered = DailyRecordOfDay(r, FirstDay) >= 0 && DailyRecordOfDay(r, LastDay) >= 0;
-    if (covered && r.PeriodStartYear == 1901 && r.PeriodEndDayNumber - r.PeriodStartDayNumber + 1 < 365)
+    if (covered && WithoutYears(r) && r.PeriodEndDayNumber - r.PeriodStartDayNumber + 1 < 365)
         for (int day = FirstDay + 1; covered && day < LastDay; ++day)
             covered = DailyRecordOfDay(r, day) >= 0;
     if (!covered) {
@@ -38,7 +38,7 @@ void CheckSeriesCoversPeriod(const std::string& file, const rep_clim& r, int Fir
         int d = 0, m = 0, firstYear = 0, lastYear = 0;
         DayNumberToDate(FirstDay, d, m, firstYear);
         DayNumberToDate(LastDay, d, m, lastYear);
-        const bool years = ClimRecord.PeriodStartYear == 1901 && firstYear != lastYear;
+        const bool years = WithoutYears(ClimRecord) && firstYear != lastYear;
         const auto date = [years](int DayNr, int Year) {
             const std::string text = rt::Trim(DayNumberToText(DayNr));
             return years ? text + " " + rt::IntToStr(Year) : text;

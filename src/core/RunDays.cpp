@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int AnyYear = 1901;
-
 int YearOfDay(int DayNr) {
     int d = 0, m = 0, y = 0;
     DayNumberToDate(DayNr, d, m, y);
@@ -28,25 +26,32 @@ RunDating DatingOfCurrentRun() {
 }
 
 bool LinkedToAYear(const DatedTable& Table) {
-    return YearOfDay(Table.FirstDay) != AnyYear;
+    return !WithoutYears(YearOfDay(Table.FirstDay));
 }
 
 int TableDayOfRunDay(const RunDating& Run, const DatedTable& Table, int D) {
     const int runYear = YearOfDay(Run.FirstDay);
     if (LinkedToAYear(Table)) return Run.WithoutYears ? MovedYears(D, runYear, YearOfDay(Table.FirstDay)) : D;
-    if (Table.RepeatsEveryYear) return MovedYears(D, YearOfDay(D), AnyYear);
-    return MovedYears(D, runYear, AnyYear);
+    if (Table.RepeatsEveryYear) return MovedYears(D, YearOfDay(D), YearNotLinked);
+    return MovedYears(D, runYear, YearNotLinked);
 }
 
 int RunDayOfTableDay(const RunDating& Run, const DatedTable& Table, int T) {
     const int runYear = YearOfDay(Run.FirstDay);
     if (LinkedToAYear(Table)) return Run.WithoutYears ? MovedYears(T, YearOfDay(Table.FirstDay), runYear) : T;
     if (Table.RepeatsEveryYear) return MovedYears(T, YearOfDay(T), runYear);
-    return MovedYears(T, AnyYear, runYear);
+    return MovedYears(T, YearNotLinked, runYear);
 }
 
 int WrittenYearOfRunDay(const RunDating& Run, int D) {
     return Run.WithoutYears ? YearNotLinkedWritten : YearOfDay(D);
+}
+
+int PerennialEndYear(const rep_PerennialPeriod& Period, int Year) {
+    if (!WithoutYears(Year)) return Year + Period.EndYearsToAdd;
+    const int end = DateToDayNumber(Period.EndDay, Period.EndMonth, YearNotLinked);
+    const int restart = DateToDayNumber(Period.RestartDay, Period.RestartMonth, YearNotLinked);
+    return end < restart ? YearNotLinked + 1 : YearNotLinked;
 }
 
 std::optional<int> CO2YearOfRunDay(const RunDating& Run, int D) {

@@ -11,6 +11,20 @@
 // same days of the table whatever its year number.
 #include <optional>
 
+#include "core/Global.h"
+
+// The year that marks a climate, a series, a calendar or a table as not linked to a year: its days are
+// counted in 1901 (and 1902, 1903, ... for the years after), which only orders them.
+inline constexpr int YearNotLinked = 1901;
+
+// Whether a first year is that mark: the one test of a climate, series or table without years of its own.
+constexpr bool WithoutYears(int FirstYear) {
+    return FirstYear == YearNotLinked;
+}
+inline bool WithoutYears(const rep_clim& Record) {
+    return WithoutYears(Record.PeriodStartYear);
+}
+
 // How a run dates its days: its first simulated day, and whether its climate has no years of its own.
 struct RunDating {
     int FirstDay = 1;
@@ -50,6 +64,34 @@ int RunDayOfTableDay(const RunDating& Run, const DatedTable& Table, int T);
 // with years, 9999 for every day of a run without years.
 inline constexpr int YearNotLinkedWritten = 9999;
 int WrittenYearOfRunDay(const RunDating& Run, int D);
+
+// A year read back from the season files as a year of the day numbers: 9999 lies in 1901.
+constexpr int YearOfWrittenYear(int Written) {
+    return Written == YearNotLinkedWritten ? YearNotLinked : Written;
+}
+
+// The year the daily files (and the evaluation data, which keep their layout) write for a day of Year: the
+// year itself on a climate with years; on one without (NotLinked), the years counted from 1 (1901 is 1,
+// 1902 is 2, ...).
+constexpr int DailyYear(int Year, bool NotLinked) {
+    return NotLinked ? Year - (YearNotLinked - 1) : Year;
+}
+
+// A year read back from a daily file as a year of the day numbers: a count of years from 1 lies in 1901,
+// 1902, ...; a date's year is itself.
+constexpr int YearOfDailyYear(int Written) {
+    return Written < YearNotLinked ? Written + (YearNotLinked - 1) : Written;
+}
+
+// Whether a year read back from a daily file is a date's year, not a count of years without years.
+constexpr bool DailyYearIsDated(int Written) {
+    return Written > YearNotLinked;
+}
+
+// The year of the end of growth of a perennial cycle that restarts in Year: EndYearsToAdd later. In the
+// any-year (1901) an end whose day and month come before the restart's lies in the next any-year, so that a
+// cycle across the year end (March to February) keeps its season.
+int PerennialEndYear(const rep_PerennialPeriod& Period, int Year);
 
 // The year of the CO2 record the run's day D reads: its own year on a climate with years; none on a
 // climate without years, whose runs grow at the reference concentration.

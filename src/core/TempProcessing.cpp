@@ -10,6 +10,7 @@
 #include "core/CropStageGDD.h"
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
+#include "core/RunDays.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -268,12 +269,12 @@ double CGCPerGDDOf(const rep_Crop& c) {
 void MoveDayTo1901(int& Day) {
     int d, m, y;
     DayNumberToDate(Day, d, m, y);
-    Day = DateToDayNumber(d, m, 1901);
+    Day = DateToDayNumber(d, m, YearNotLinked);
 }
 
 int ShiftDayToTemperatureYear(int Day, bool Always) {
     const int year = TemperatureRecord.PeriodStartYear;
-    if (year != 1901 && !Always) return Day;
+    if (!WithoutYears(year) && !Always) return Day;
     int d, m, y;
     DayNumberToDate(Day, d, m, y);
     return DateToDayNumber(d, m, year);
@@ -339,7 +340,7 @@ void PlaceCropInClimateYear() {
     }
     int d, m, y;
     DayNumberToDate(Crop.FirstCropDay, d, m, y);
-    StartCropOnDayUnder(DateToDayNumber(d, m, climate ? ClimRecord.PeriodStartYear : 1901), true);
+    StartCropOnDayUnder(DateToDayNumber(d, m, climate ? ClimRecord.PeriodStartYear : YearNotLinked), true);
 }
 
 double CDCForDeclinePeriod(int Day, const CanopyCycle& crop, const GrowingTemperatures& temperatures) {
@@ -661,7 +662,7 @@ std::string GDDShortageReason(int GDDRequired, const std::string& FromText, cons
             rt::IntToStr(GDDRequired) + LangText(") for crop cycle", ") pour le cycle de la culture");
     text += LangText("\rFirst day crop cycle = ", "\rPremier jour du cycle de la culture = ") +
             rt::IntToStr(d) + " " + (Language == 1 ? MonthNamesFR : MonthNamesEN)[m - 1] + " ";
-    if (y != 1901) text += rt::FormatInt(y, 4);
+    if (!WithoutYears(y)) text += rt::FormatInt(y, 4);
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
+#include "core/RunDays.h"
 #include "core/TempProcessing.h"
 #include "runtime/Numbers.h"
 
@@ -306,7 +307,7 @@ std::string DefaultDayGDDCaption(double gdd) {
 void CompleteYearsOfRecord(const rep_clim& r, int& Count, int& FirstYear) {
     Count = 0;
     FirstYear = -9;
-    if (r.PeriodStartYear == 1901) return;
+    if (WithoutYears(r)) return;
     int y = r.PeriodStartYear;
     while (DateToDayNumber(1, 1, y) < r.PeriodStartDayNumber)
         ++y;

@@ -1,7 +1,8 @@
 #include "crop_perennial/PerennialCropPeriod.h"
 
-#include "calendar/OnsetProcessing.h"
 #include "core/DayNumbers.h"
+#include "core/OnsetProcessing.h"
+#include "core/RunDays.h"
 #include "core/TempProcessing.h"
 
 #include <algorithm>
@@ -12,12 +13,13 @@ std::string ErrorText(const char* en, const char* fr) {
     return std::string(Language == 1 ? SErrorFR : SErrorEN) + "\n" + LangText(en, fr);
 }
 
-// A date of the season as it is, with its year unless it lies in the any-year.
+// A date of the season as it is, with its year unless it lies in the any-year (or in the year after it,
+// where an end across 31 December lies).
 std::string SeasonDate(int DayNr) {
     int d = 0, m = 0, y = 0;
     DayNumberToDate(DayNr, d, m, y);
     std::string text = std::to_string(d) + " " + MonthName(m);
-    if (y != 1901 && y != 1902) text += " " + std::to_string(y);
+    if (!WithoutYears(y) && !WithoutYears(y - 1)) text += " " + std::to_string(y);
     return text;
 }
 

@@ -12,6 +12,7 @@
 #include "core/DayNumbers.h"
 #include "core/ModuleState.h"
 #include "core/RunClimate.h"
+#include "core/RunDays.h"
 #include "core/SeriesReaders.h"
 #include "core/TempProcessing.h"
 #include "runtime/Files.h"
@@ -40,10 +41,6 @@ bool SeriesUsed(Kind k) {
     return FileInUse(SeriesName(k));
 }
 
-bool NotLinkedToYear(const rep_clim& r) {
-    return r.PeriodStartYear == 1901;
-}
-
 // The values of successive days of one series from a start day on. A daily series of its dates is read
 // record by record and may not be read beyond its last record (a start day before its first record takes
 // that record: the run refuses such a period before it gets here). A daily series not linked to a year is
@@ -57,7 +54,7 @@ public:
             records_.emplace(SeriesFile(kind_), kind_ == Temperature ? SeriesValues::MinMax
                                                 : kind_ == Rain      ? SeriesValues::Rain
                                                                      : SeriesValues::ETo);
-            if (!NotLinkedToYear(r))
+            if (!WithoutYears(r))
                 for (int i = 0; i < FirstDay - r.PeriodStartDayNumber; ++i) {
                     RefuseReadingBeyondEnd();
                     records_->Skip();
@@ -70,7 +67,7 @@ public:
     // Values of the current day (the second one only for temperature); then the next day is current.
     void Next(double& a, double& b) {
         if (records_) {
-            if (NotLinkedToYear(SeriesRecord(kind_)))
+            if (WithoutYears(SeriesRecord(kind_)))
                 MoveToRecordOfDay();
             else
                 RefuseReadingBeyondEnd();

@@ -4,6 +4,7 @@
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/RootZone.h"
+#include "core/RunDays.h"
 #include "engine/Biomass.h"
 #include "results/OutputColumns.h"
 #include "results/OutputDescriptions.h"
@@ -175,7 +176,7 @@ rt::NumberLine& StartLine(rt::NumberLine& buffer, size_t start) {
 void AppendDailyLineStart(rt::NumberLine& line, int DayNr, int DAP, int StageCode) {
     int day = 0, month = 0, year = 0;
     DayNumberToDate(DayNr, day, month, year);
-    if (ClimRecord.PeriodStartYear == 1901) year -= 1900;
+    year = DailyYear(year, WithoutYears(ClimRecord));
     line.AddInt(day, 6);
     line.AddInt(month, 6);
     line.AddInt(year, 6);

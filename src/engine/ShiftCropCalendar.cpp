@@ -4,6 +4,7 @@
 #include "core/CropTimings.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
+#include "core/RunDays.h"
 #include "core/TempProcessing.h"
 #include "engine/ClimateWorkFiles.h"
 
@@ -37,8 +38,7 @@ std::vector<std::string> ShiftCropCalendar(int G, int& NextRunFirstDay) {
 
     if (c.LastCropDay > Simulation.LastSimDay) {
         Simulation.LastSimDay = c.LastCropDay;
-        if (!NamesNoFile(ClimDataSetName) && ClimRecord.PeriodStartYear == 1901 &&
-            ClimRecord.RecordCount == 365)
+        if (!NamesNoFile(ClimDataSetName) && WithoutYears(ClimRecord) && ClimRecord.RecordCount == 365)
             ExtendClimRecordToYearEnd(c.LastCropDay);
         NextRunFirstDay = c.LastCropDay + 1;
     } else {

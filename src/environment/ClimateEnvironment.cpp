@@ -1,6 +1,5 @@
 #include "environment/ClimateEnvironment.h"
 
-#include "calendar/OnsetProcessing.h"
 #include "core/CalendarReader.h"
 #include "core/ClimateFile.h"
 #include "core/CropTimings.h"
@@ -10,6 +9,7 @@
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
+#include "core/OnsetProcessing.h"
 #include "core/Project.h"
 #include "core/TempProcessing.h"
 #include "runtime/InOutError.h"

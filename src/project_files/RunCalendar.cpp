@@ -1,11 +1,12 @@
 #include "project_files/RunCalendar.h"
 
-#include "calendar/OnsetProcessing.h"
 #include "core/CalendarReader.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/FieldLimits.h"
 #include "core/InitialConditions.h"
+#include "core/OnsetProcessing.h"
+#include "core/RunDays.h"
 #include "core/TempProcessing.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -19,7 +20,7 @@
 namespace {
 
 bool NoYear() {
-    return ClimRecord.PeriodStartYear == 1901;
+    return WithoutYears(ClimRecord);
 }
 
 // The onset searches report through the shared onset window and perennial calendar; the composer only

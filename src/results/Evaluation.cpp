@@ -5,6 +5,7 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/RunDays.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -130,7 +131,7 @@ void WriteSection(rt::TextWriter& out, int Kind, int FirstDay, int LastDay, cons
             // Month names are English in both languages, as in the field observation file.
             out.Write(p.Month >= 1 && p.Month <= 12 ? MonthNamesEN[p.Month - 1] : std::string("?"));
             out.Write(" ");
-            if (p.Year > 1901) out.Write(p.Year, 4);
+            if (DailyYearIsDated(p.Year)) out.Write(p.Year, 4);
             out.WriteLn();
         }
         out.WriteLn();

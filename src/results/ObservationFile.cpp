@@ -7,6 +7,7 @@
 
 #include "core/DayNumbers.h"
 #include "core/FieldLimits.h"
+#include "core/RunDays.h"
 #include "core/TableLines.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -136,7 +137,7 @@ std::string ObservationDateText(int DayNr, const std::array<std::string, 12>& Mo
     int day = 0, month = 0, year = 0;
     DayNumberToDate(DayNr, day, month, year);
     std::string text = std::to_string(day) + " " + MonthNames.at(month - 1) + " ";
-    if (year != 1901) text += rt::FormatInt(year, 4);
+    if (!WithoutYears(year)) text += rt::FormatInt(year, 4);
     return text;
 }
 

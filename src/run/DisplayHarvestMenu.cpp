@@ -2,6 +2,7 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/RunDays.h"
 #include "results/OutputReaders.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -132,7 +133,7 @@ void THarvestMenu::FillHarvestGrid(int First, int Last) {
                                      rt::IntToStr(HarvestRunNr) + " was expected");
         const rep_HarvestCutting& e = run->Cuttings[static_cast<size_t>(k - 1)];
         // A period not linked to a year is written with the year 9999.
-        int year = e.Year == 9999 ? 1901 : e.Year;
+        int year = YearOfWrittenYear(e.Year);
         StringGridCuts.Cells(0, r) = rt::FormatInt(e.Nr, 4);
         StringGridCuts.Cells(1, r) = DayNumberToText(DateToDayNumber(e.Day, e.Month, year));
         StringGridCuts.Cells(2, r) = rt::FormatInt(e.DAP, 10);

@@ -2,6 +2,7 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/RunDays.h"
 #include "runtime/Numbers.h"
 #include "shell/Period.h"
 
@@ -18,7 +19,7 @@ std::string DateText(int DayNr) {
     int day = 0, month = 0, year = 0;
     DayNumberToDate(DayNr, day, month, year);
     std::string text = rt::IntToStr(day) + " " + MonthName(month);
-    if (ClimRecord.PeriodStartYear != 1901) text += " " + rt::IntToStr(year);
+    if (!WithoutYears(ClimRecord)) text += " " + rt::IntToStr(year);
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/Project.h"
+#include "core/RunDays.h"
 #include "engine/SeasonRunner.h"
 #include "run/RunWindow.h"
 #include "runtime/Numbers.h"
@@ -112,7 +113,7 @@ void TMainMenu::ShowCurrentFiles() {
         PanelSpecifyStart.Visible = false;
         LabelGrowingCycleBis.Visible = true;
     }
-    YearPanel.Visible = Simulation.OnsetYear != 1901;
+    YearPanel.Visible = !WithoutYears(Simulation.OnsetYear);
     LabelNoClimateFile.Visible = !YearPanel.Visible;
     EditYear.SetText(rt::FormatInt(Simulation.OnsetYear, 6));
 

@@ -1,4 +1,4 @@
-# One violation the layer check must refuse. Builds a tree of two files below TREE/src: FROM, which
+# One violation the layer check must refuse. Builds a tree of two files below TREE/src (and those of ALSO): FROM, which
 # includes INCLUDE, and HEADER, the file that include finds ("-" for none: a Qt header is found in Qt's
 # folder). FORM says how the include is written: "…" (empty), <…> (angle), "…" after a block comment on its
 # line (comment), through a macro (macro), with the directive spliced over two lines (splice), as
@@ -7,12 +7,16 @@
 # rule's and not a check that refuses everything; for a comment probe that tree keeps the include inside a
 # line comment and inside a block comment, where it is no include.
 #
+# ALSO names further files of the tree, each with the one header it includes ("file>header", separated by
+# commas), for a violation that no single include makes: they stay in the control tree.
+#
 # A source (FROM a .cpp or .cc) is also compiled, by a build of the tree with Ninja as the program's build
 # makes it, its dependency record kept: the check reads it as it reads the program's build. The compiler is
 # given Qt's headers (QT_INCLUDE; a stand-in folder laid out as Qt's when Qt is not installed).
 #   cmake -DCHECK=<LayerCheck.cmake> -DTREE=<scratch dir> -DFROM=core/Probe.cpp -DHEADER=engine/Probe.h
 #         -DINCLUDE=engine/Probe.h [-DFORM=angle|comment|macro|splice|digraph|import] -DEXPECT=<regex>
-#         [-DCONTROL=ON] [-DCOMPILER=<c++ compiler> -DNINJA=<ninja> [-DQT_INCLUDE=<Qt's include folder>]]
+#         [-DCONTROL=ON] [-DALSO=<file>\><header>,…]
+#         [-DCOMPILER=<c++ compiler> -DNINJA=<ninja> [-DQT_INCLUDE=<Qt's include folder>]]
 #         -P LayerProbe.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -21,6 +25,14 @@ file(REMOVE_RECURSE "${TREE}")
 if(NOT HEADER STREQUAL "-")
   file(WRITE "${TREE}/src/${HEADER}" "#pragma once\n")
 endif()
+string(REPLACE "," ";" also "${ALSO}")
+foreach(pair IN LISTS also)
+  string(REPLACE ">" ";" pair "${pair}")
+  list(GET pair 0 also_file)
+  list(GET pair 1 also_header)
+  file(WRITE "${TREE}/src/${also_header}" "#pragma once\n")
+  file(WRITE "${TREE}/src/${also_file}" "#include \"${also_header}\"\n")
+endforeach()
 # A header of the including file's own folder, so that the control tree has one include that passes.
 get_filename_component(from_dir "${FROM}" DIRECTORY)
 file(WRITE "${TREE}/src/${from_dir}/Own.h" "#pragma once\n")

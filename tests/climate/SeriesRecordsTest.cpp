@@ -1,7 +1,6 @@
 // The records of a climate series mean one thing to every part of the program that reads them: a blank
 // line among the records is refused, naming the file and the line, by each of them; blank lines after the
 // last record are no records to any of them.
-#include "calendar/OnsetProcessing.h"
 #include "climate/ClimateSeriesFiles.h"
 #include "climate/windows/GraphClim.h"
 #include "core/ClimProcessing.h"
@@ -9,6 +8,7 @@
 #include "core/ClimateTotals.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/OnsetProcessing.h"
 #include "core/TempProcessing.h"
 #include "crop_tools/windows/CropPlots.h"
 #include "engine/ClimateWorkFiles.h"

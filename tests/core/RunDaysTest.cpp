@@ -101,6 +101,58 @@ TEST(RunDays, ARunWithoutYearsWritesNoYearAndGrowsAtTheReferenceCO2) {
     }
 }
 
+TEST(RunDays, TheOutputFilesWriteTheYearsWithoutYearsByARuleTheirReadersTakeBack) {
+    struct Case {
+        const char* what;
+        int year;
+        int written;
+        bool dated;
+    } cases[] = {
+        {"the year not linked", 1901, 1, false},
+        {"the third year of a climate without years", 1903, 3, false},
+        {"a station's year", 1992, 1992, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rep_clim record;
+        record.PeriodStartYear = c.year == 1903 ? 1901 : c.year;
+        EXPECT_EQ(WithoutYears(record), !c.dated);
+        EXPECT_EQ(WithoutYears(record.PeriodStartYear), !c.dated);
+        EXPECT_EQ(DailyYear(c.year, WithoutYears(record)), c.written);
+        EXPECT_EQ(YearOfDailyYear(c.written), c.year);
+        EXPECT_EQ(DailyYearIsDated(c.written), c.dated);
+    }
+    // The season files write 9999 for every year without years.
+    EXPECT_EQ(YearOfWrittenYear(YearNotLinkedWritten), 1901);
+    EXPECT_EQ(YearOfWrittenYear(1992), 1992);
+}
+
+TEST(RunDays, APerennialEndBeforeItsRestartLiesInTheNextYearOfTheAnyYear) {
+    struct Case {
+        const char* what;
+        int year;
+        int restartDay, restartMonth, endDay, endMonth, yearsToAdd;
+        int endYear;
+    } cases[] = {
+        {"any-year, end after the restart", 1901, 1, 3, 31, 10, 0, 1901},
+        {"any-year, end across 31 December", 1901, 1, 3, 28, 2, 0, 1902},
+        {"any-year, years to add are no years", 1901, 1, 3, 31, 10, 1, 1901},
+        {"station, end after the restart", 1995, 1, 4, 31, 10, 0, 1995},
+        {"station, end across 31 December in the year after", 1995, 1, 3, 28, 2, 1, 1996},
+        {"station, end before the restart in the same year", 1995, 1, 3, 28, 2, 0, 1995},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rep_PerennialPeriod p;
+        p.RestartDay = c.restartDay;
+        p.RestartMonth = c.restartMonth;
+        p.EndDay = c.endDay;
+        p.EndMonth = c.endMonth;
+        p.EndYearsToAdd = c.yearsToAdd;
+        EXPECT_EQ(PerennialEndYear(p, c.year), c.endYear);
+    }
+}
+
 TEST(RunDays, TheRunOfTheSharedStateIsDatedByItsClimate) {
     Simulation.FirstSimDay = Day(1, 10, 1903);
     struct Case {

@@ -1,10 +1,10 @@
 // The perennial crop editor drawn by the Qt front end, one picture per main sheet and language, kept in
 // the build tree (screenshots/) to be looked at; the layout is checked with Qt's real text metrics.
-#include "calendar/PerennialCalendar.h"
 #include "core/CropFile.h"
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/PerennialCalendar.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/DialogForms.h"

@@ -3,10 +3,10 @@
 // meadow under an onset window over the end of the year, a series chosen again, a crop chosen after the
 // period was set, a climate of rain only under a degree-day crop, a year past the climate typed in a crop
 // editor.
-#include "calendar/CalendarFile.h"
 #include "calendar/windows/Calendar.h"
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ClimateForms.h"
+#include "core/CalendarFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "crop_annual/windows/CreateCrop.h"

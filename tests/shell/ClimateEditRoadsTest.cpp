@@ -1,12 +1,12 @@
 // An edit of the climate side, as the main window's roads reach it, leaves the state the project loader
 // gives for the files and settings then in force: the reference is a project of the environment written to
 // disk and loaded fresh with the program's settings files.
-#include "calendar/CalendarFile.h"
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ClimateForms.h"
 #include "climate/windows/ParamTemp.h"
 #include "climate/windows/SeriesEditor.h"
 #include "climate/windows/TempClimate.h"
+#include "core/CalendarFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"

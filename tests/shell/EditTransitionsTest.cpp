@@ -1,6 +1,5 @@
 // An edit through an editor or a creation leaves the state the project loader gives for the files then
 // named, as a choice of those files does: the whole state, and the season it runs.
-#include "calendar/PerennialCalendar.h"
 #include "calendar/windows/Calendar.h"
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/SeriesEditor.h"
@@ -10,6 +9,7 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Management.h"
+#include "core/PerennialCalendar.h"
 #include "core/SeriesReaders.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_perennial/windows/CropPerennial.h"

@@ -2,10 +2,10 @@
 // from the main window's side panel, from the selection dialog's "Display/Update" and, for new soils and
 // crops, from their creation. Every road to an editor leaves the same state behind, and the main window
 // shows it.
-#include "calendar/CalendarFile.h"
 #include "calendar/windows/Calendar.h"
 #include "calendar/windows/CalendarForms.h"
 #include "calendar/windows/GrowingPeriod.h"
+#include "core/CalendarFile.h"
 #include "core/CalendarReader.h"
 #include "core/Compartments.h"
 #include "core/CropFile.h"

@@ -2,12 +2,12 @@
 // choices of files, edits kept or thrown away, creations, settings windows, KEEP after a run. After each
 // step the whole state is the one the project loader gives for the files then named (written to disk
 // and loaded fresh), and at the end a season is the same too.
-#include "calendar/CalendarFile.h"
 #include "calendar/windows/Calendar.h"
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ParamTemp.h"
 #include "climate/windows/SeriesEditor.h"
 #include "climate/windows/TempClimate.h"
+#include "core/CalendarFile.h"
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"

@@ -1,11 +1,11 @@
 // The climate as the main window's roads change it: chosen in the file selection dialog, composed in the
 // climate window from the Climate panel or from the dialog's "Display/Update", or created; what follows
 // for a crop timed in degree-days, the year of simulation and the growing period, in both languages.
-#include "calendar/CalendarFile.h"
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ClimateForms.h"
 #include "climate/windows/NewClimateFileWindow.h"
 #include "climate/windows/TempClimate.h"
+#include "core/CalendarFile.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"

@@ -1,13 +1,13 @@
 // The main window as a user meets it after the start window: the current files of every kind, the
 // periods, the side panels, the windows reached from it and the refresh when each of them closes.
 #include "shell/Main.h"
-#include "calendar/CalendarFile.h"
 #include "calendar/windows/Calendar.h"
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ClimateForms.h"
 #include "climate/windows/ParamTemp.h"
 #include "climate_import/windows/ClimateImportForms.h"
 #include "climate_import/windows/ImportClimData.h"
+#include "core/CalendarFile.h"
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"

@@ -1,14 +1,14 @@
 // Numbers no file of the program can hold (not a number, infinite, beyond the field's type, a year
 // beyond four digits) in the fields of each reader, chosen through the file selection dialog as a user
 // chooses them: the message names the file and the line, and the shared state stays as it was.
-#include "calendar/CalendarFile.h"
-#include "calendar/OnsetProcessing.h"
+#include "core/CalendarFile.h"
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Management.h"
+#include "core/OnsetProcessing.h"
 #include "core/SoilFile.h"
 #include "management/IrrigationFile.h"
 #include "runtime/InOutError.h"

@@ -2,11 +2,11 @@
 // descriptions, chooses one (or the kind's no-file value), deletes one, asks for a new one or opens the
 // editor; the chosen file becomes the current file of the shared state.
 #include "shell/Select.h"
-#include "calendar/CalendarFile.h"
 #include "calendar/windows/Calendar.h"
 #include "calendar/windows/CalendarForms.h"
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ClimateForms.h"
+#include "core/CalendarFile.h"
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"

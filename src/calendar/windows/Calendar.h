@@ -11,9 +11,9 @@
 //
 // Topic files: Calendar.cpp (layout and captions), CalendarEvents.cpp (activation, searching, fields,
 // saving).
-#include "calendar/CalendarFile.h"
-#include "calendar/OnsetProcessing.h"
 #include "calendar/windows/CalendarPages.h"
+#include "core/CalendarFile.h"
+#include "core/OnsetProcessing.h"
 #include "ui/Ui.h"
 
 #include <string>

@@ -7,6 +7,7 @@
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/RunDays.h"
 #include "core/TempProcessing.h"
 #include "dialogs/ClimateCharts.h"
 #include "dialogs/DialogForms.h"
@@ -382,7 +383,7 @@ void TCalendarGrowingPeriodPage::PlotMeanClimateForCalendar() {
         std::to_string(nrYears) + (nrYears < 2 ? LangText(" year", " année") : LangText(" years", " années"));
     const rep_clim& record =
         choice.Kind == 0 ? EToRecord : (choice.Kind == 2 ? TemperatureRecord : RainRecord);
-    if (record.PeriodStartYear != 1901)
+    if (!WithoutYears(record))
         years += " (" + std::to_string(record.PeriodStartYear) + " - " +
                  std::to_string(record.PeriodEndYear) + ")";
     LabelNrYears.SetCaption(years);

@@ -3,8 +3,11 @@
 #include "core/CalendarReader.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/RunDays.h"
 #include "dialogs/Pictures.h"
 #include "runtime/Numbers.h"
+
+#include <algorithm>
 
 TDisplayTheCalendar* DisplayTheCalendar = nullptr;
 
@@ -356,11 +359,11 @@ void TDisplayTheCalendar::DescribeOnsetOfCalendar() {
     const int days = file.SuccessiveDays;
     const int occurrences = file.Occurrences;
 
-    int year = Simulation.OnsetYear < 1901 ? 1901 : Simulation.OnsetYear;
+    int year = std::max(Simulation.OnsetYear, YearNotLinked);
     int end = start + length - 1;
     LabelPr106.SetCaption(DayMonth(start));
     LabelPr108.SetCaption(DayMonth(end > 365 ? end - 365 : end));
-    if (year != 1901) {
+    if (!WithoutYears(year)) {
         int d = 0, m = 0, y = 0;
         DayNumberToDate(start, d, m, y);
         start = DateToDayNumber(d, m, year);
@@ -465,7 +468,7 @@ void TDisplayTheCalendar::DescribeOnsetOfCalendar() {
 
 void TDisplayTheCalendar::DescribeRestartOfGrowth() {
     const rep_PerennialPeriod& p = PerennialPeriod;
-    const int year = Simulation.OnsetYear < 1901 ? 1901 : Simulation.OnsetYear;
+    const int year = std::max(Simulation.OnsetYear, YearNotLinked);
     const int start = DateToDayNumber(p.RestartDay, p.RestartMonth, year);
     if (!p.GenerateRestart) {
         LabelTypeOnsetCriterion.SetCaption(
@@ -506,9 +509,9 @@ void TDisplayTheCalendar::DescribeRestartOfGrowth() {
 
 void TDisplayTheCalendar::DescribeEndOfGrowth() {
     const rep_PerennialPeriod& p = PerennialPeriod;
-    const int year = Simulation.OnsetYear < 1901 ? 1901 : Simulation.OnsetYear;
-    int last = DateToDayNumber(p.EndDay, p.EndMonth, year == 1901 ? 1901 : year + p.EndYearsToAdd);
-    if (year == 1901 && last > 365) last -= 365;
+    const int year = std::max(Simulation.OnsetYear, YearNotLinked);
+    int last = DateToDayNumber(p.EndDay, p.EndMonth, PerennialEndYear(p, year));
+    if (WithoutYears(year) && last > 365) last -= 365;
     if (!p.GenerateEnd) {
         LabelTypeENDCriterion.SetCaption(
             LangText("Crop file: The end date is fixed", "Fichier de culture: La date de la fin est fixée") +

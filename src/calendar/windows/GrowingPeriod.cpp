@@ -5,6 +5,7 @@
 #include "core/CropLimits.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/RunDays.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DateControls.h"
 #include "dialogs/ValidatedInput.h"
@@ -584,8 +585,8 @@ void TGrowingPeriodForm::ShowRestartWindow() {
     EditDayNT.SetText(Whole(d, 6));
     EditMonthNT.SetText("  " + MonthName(m));
     EditYearNT.SetText(Whole(y, 6));
-    EditYear0T.Visible = edit_.StartYear != 1901;
-    EditYearNT.Visible = edit_.StartYear != 1901;
+    EditYear0T.Visible = !WithoutYears(edit_.StartYear);
+    EditYearNT.Visible = !WithoutYears(edit_.StartYear);
 }
 
 void TGrowingPeriodForm::ShowEndWindow() {
@@ -597,7 +598,7 @@ void TGrowingPeriodForm::ShowEndWindow() {
     EditYearEnd0T.SetText(Whole(y, 6));
     EditDaysEndTemp.SetText(Whole(p.EndWindow, 6));
     ShowDate(p.EndStopSearchDayNr, ComboDayEndNT, ComboMonthEndNT, &EditYearEndNT);
-    const bool years = PerennialHasClimateData() && edit_.StartYear != 1901;
+    const bool years = PerennialHasClimateData() && !WithoutYears(edit_.StartYear);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &PanelCalculEndYear, &EditYearEnd0T, &EditYearEndNT, &EditYearEnd, &PanelCalculEndYearBis})
         c->Visible = years;
@@ -647,7 +648,7 @@ void TGrowingPeriodForm::ShowEnd() {
     LabelMessageEnd1.SetCaption(edit_.EndMessage);
     LabelMessageEnd2.SetCaption(edit_.EndDayText);
     LabelNoClimateFileBis.SetCaption(LabelNoClimateFile.Caption());
-    YearPanelEnd.Visible = edit_.StartYear != 1901;
+    YearPanelEnd.Visible = !WithoutYears(edit_.StartYear);
     DateLabelEndBis.Visible = edit_.Period.GenerateEnd;
     if (edit_.EndDayNr > 0) {
         const std::string date = rt::Trim(DayNumberToText(edit_.EndDayNr));
@@ -852,7 +853,7 @@ int TGrowingPeriodForm::ReadYear(ui::Edit& Field, int Previous) {
 }
 
 void TGrowingPeriodForm::YearOnsetExit(ui::Edit& YearEdit) {
-    if (edit_.StartYear == 1901) return; // no year to change in the any-year
+    if (WithoutYears(edit_.StartYear)) return; // no year to change in the any-year
     const int previousYear = edit_.StartYear;
     const int year = ReadYear(YearEdit, previousYear);
     if (year == previousYear) return;
@@ -880,7 +881,7 @@ void TGrowingPeriodForm::YearOnsetExit(ui::Edit& YearEdit) {
 
 void TGrowingPeriodForm::SpinYear(int Step) {
     const int year = edit_.StartYear + Step;
-    if (edit_.StartYear == 1901) return;
+    if (WithoutYears(edit_.StartYear)) return;
     if (Step < 0 && ClimRecord.PeriodStartYear >= edit_.StartYear) return;
     if (Step > 0 && ClimRecord.PeriodEndYear <= edit_.StartYear) return;
     EditYearOnset.SetText(Whole(year, 6));
@@ -889,7 +890,8 @@ void TGrowingPeriodForm::SpinYear(int Step) {
 
 void TGrowingPeriodForm::ComboDayEndNTChange() {
     rep_PerennialPeriod& p = edit_.Period;
-    EditYearEndNT.SetText(Whole(edit_.StartYear == 1901 ? 1901 : edit_.StartYear + p.EndYearsToAdd, 6));
+    EditYearEndNT.SetText(
+        Whole(WithoutYears(edit_.StartYear) ? YearNotLinked : PerennialEndYear(p, edit_.StartYear), 6));
     int stop = 0;
     DateControlsToDayNumber(ComboDayEndNT, ComboMonthEndNT, EditYearEndNT, stop);
     p.EndDay = ComboDayEndNT.ItemIndex() + 1;
@@ -901,7 +903,7 @@ void TGrowingPeriodForm::ComboDayEndNTChange() {
 
 void TGrowingPeriodForm::EditYearEndNTExit() {
     rep_PerennialPeriod& p = edit_.Period;
-    if (edit_.StartYear == 1901) return;
+    if (WithoutYears(edit_.StartYear)) return;
     const int previous = p.EndYearsToAdd;
     int year = ReadYear(EditYearEndNT, edit_.StartYear + previous);
     int extra = year - edit_.StartYear;
@@ -950,7 +952,7 @@ void TGrowingPeriodForm::ComboBoxExtraYChange() {
 
 void TGrowingPeriodForm::ComboDayEndChange() {
     rep_PerennialPeriod& p = edit_.Period;
-    if (edit_.StartYear == 1901) EditYearEnd.SetText(Whole(1901, 6));
+    if (WithoutYears(edit_.StartYear)) EditYearEnd.SetText(Whole(YearNotLinked, 6));
     DateControlsToDayNumber(ComboDayEnd, ComboMonthEnd, EditYearEnd, p.EndStopSearchDayNr);
     FitFixedEndToClimate(edit_);
     p.EndStartSearchDayNr = p.EndStopSearchDayNr - p.EndWindow + 1;
@@ -959,7 +961,7 @@ void TGrowingPeriodForm::ComboDayEndChange() {
 }
 
 void TGrowingPeriodForm::EditYearEndExit() {
-    if (edit_.StartYear == 1901) return;
+    if (WithoutYears(edit_.StartYear)) return;
     const int year = ReadYear(EditYearEnd, edit_.StartYear + edit_.Period.EndYearsToAdd);
     EditYearEnd.SetText(Whole(std::max(year, edit_.StartYear), 6));
     ComboDayEndChange();

@@ -9,8 +9,8 @@
 // and reads PerennialPeriod back after it closes. Only "close" with Yes to the save question stores:
 // PerennialPeriod, the crop file (from Crop, with the calendar appended) and the presets of a generated
 // side in "Onset.PAR" and "EndSeason.PAR". Cancel and the close box store nothing.
-#include "calendar/PerennialCalendar.h"
 #include "calendar/windows/CalendarPages.h"
+#include "core/PerennialCalendar.h"
 #include "ui/Ui.h"
 
 #include <string>

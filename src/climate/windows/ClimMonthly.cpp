@@ -4,12 +4,12 @@
 #include "core/ClimateTotals.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/RunDays.h"
 #include "dialogs/ClimateCharts.h"
 #include "runtime/Numbers.h"
 
 namespace {
 
-constexpr int NotLinkedYear = 1901;
 constexpr int KindETo = 0;
 constexpr int KindRain = 1;
 constexpr int KindTemperature = 2;
@@ -419,7 +419,7 @@ void TClimMonthlyPanel::PlaceYearLabels(int FirstYear, int LastYear, int NrYears
         LabelYear.Visible = true;
         LabelYear.Left = left + RoundToInt((W - LabelYear.Width) / 2.0);
     } else {
-        LabelFromY.SetCaption(FirstYear == NotLinkedYear
+        LabelFromY.SetCaption(WithoutYears(FirstYear)
                                   ? std::string(LangText("undefined year", "année indéfinie"))
                                   : LangText("year = ", "année = ") + rt::IntToStr(FirstYear));
         LabelFromY.Left = left + RoundToInt((W - LabelFromY.Width) / 2.0);

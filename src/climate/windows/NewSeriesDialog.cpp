@@ -5,6 +5,7 @@
 #include "climate/windows/TempClimate.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
+#include "core/RunDays.h"
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
@@ -275,7 +276,7 @@ void TCreateMenu::ReadPeriodDate(bool First, int& Day, int& Month, int& Year) co
     const ui::ComboBox& monthBox = First ? BoxFromMonth : BoxToMonth;
     const ui::Edit& yearEdit = First ? EditFromYear : EditToYear;
     Month = monthBox.ItemIndex() + 1;
-    Year = CheckBoxNOTYear.Checked() ? 1901 : rt::StrToInt(rt::Trim(yearEdit.Text()));
+    Year = CheckBoxNOTYear.Checked() ? YearNotLinked : rt::StrToInt(rt::Trim(yearEdit.Text()));
     switch (RecordKind()) {
     case SeriesDaily:
         Day = (First ? BoxFromDay : BoxToDay).ItemIndex() + 1;

@@ -5,6 +5,7 @@
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/FileSteps.h"
+#include "core/RunDays.h"
 #include "core/TempProcessing.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ErrorTexts.h"
@@ -98,11 +99,11 @@ void WriteClimGridRowDate(ui::StringGrid& Grid, const rep_clim& Record, int Row)
     Grid.Cells(0, Row) = rt::FormatInt(Row, 6);
     Grid.Cells(1, Row) = Record.SeriesKind == SeriesMonthly ? std::string() : rt::FormatInt(d.Day, 4);
     Grid.Cells(2, Row) = "  " + MonthName(d.Month);
-    Grid.Cells(3, Row) = Record.PeriodStartYear == 1901 ? std::string("  none") : rt::FormatInt(d.Year, 6);
+    Grid.Cells(3, Row) = WithoutYears(Record) ? std::string("  none") : rt::FormatInt(d.Year, 6);
 }
 
 int CutAddCount(const rep_clim& Record, int LastDayNr, int Count) {
-    if (Record.PeriodStartYear != 1901) return Count;
+    if (!WithoutYears(Record)) return Count;
     int room = 0;
     int day = 0, month = 0, year = 0;
     switch (Record.SeriesKind) {
@@ -126,7 +127,7 @@ int CutAddCount(const rep_clim& Record, int LastDayNr, int Count) {
 int ClimGridPeriodEnd(const rep_clim& Record, int N, int Row, int Period) {
     int r = Row + 1;
     if (r >= N) return N;
-    if (Period == PeriodYear && Record.PeriodStartYear == 1901) return N;
+    if (Period == PeriodYear && WithoutYears(Record)) return N;
     while (r < N) {
         const ClimGridDate cur = ClimRecordDate(Record, r);
         const ClimGridDate next = ClimRecordDate(Record, r + 1);
@@ -331,7 +332,7 @@ void TClimateMenu::FormActivate(ui::Control&) {
     AddBox.SetItemIndex(0);
     fillValue_ = 0.0;
     EditSet.SetText(rt::FormatReal(fillValue_, 7, 1));
-    AddButton.Enabled = !(record_.PeriodStartYear == 1901 && lastDayNr_ >= 365);
+    AddButton.Enabled = !(WithoutYears(record_) && lastDayNr_ >= 365);
     ClimateGrid.SetCol(ValueCol);
     ClimateGrid.SetRow(1);
     curCol_ = ValueCol;

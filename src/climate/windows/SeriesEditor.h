@@ -10,6 +10,7 @@
 #include "climate/ClimateSeriesFiles.h"
 #include "core/FieldLimits.h"
 #include "core/Global.h"
+#include "core/RunDays.h"
 #include "runtime/Numbers.h"
 #include "ui/Ui.h"
 
@@ -180,7 +181,7 @@ void AddClimGridRecords(Editor& e, const rep_clim& Record, int& LastDayNr, int& 
         }
         LastDayNr = ClimRecordEndDayNumber(Record, e.ClimGridRowCount);
     }
-    if (Record.PeriodStartYear == 1901 && LastDayNr >= 365) e.AddButton.Enabled = false;
+    if (WithoutYears(Record) && LastDayNr >= 365) e.AddButton.Enabled = false;
 }
 
 // Removes the last record; the only record of a series stays.

@@ -7,6 +7,7 @@
 #include "core/FieldLimits.h"
 #include "core/FileSteps.h"
 #include "core/Global.h"
+#include "core/RunDays.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/ValidatedInput.h"
@@ -109,7 +110,7 @@ void TClimateTmpMenu::FormActivate(ui::Control&) {
     fillTmax_ = 20.0;
     EditSetTmin.SetText(rt::FormatReal(fillTmin_, 7, 1));
     EditSetTmax.SetText(rt::FormatReal(fillTmax_, 7, 1));
-    AddButton.Enabled = !(record_.PeriodStartYear == 1901 && lastDayNr_ >= 365);
+    AddButton.Enabled = !(WithoutYears(record_) && lastDayNr_ >= 365);
     ClimateGrid.SetCol(TminCol);
     ClimateGrid.SetRow(1);
     curCol_ = TminCol;
@@ -174,7 +175,7 @@ bool TClimateTmpMenu::TminAboveTmax(int Row) const {
 void TClimateTmpMenu::RefuseTminAboveTmax(int Row) const {
     std::string day = rt::Trim(ClimateGrid.Cells(1, Row));
     day += (day.empty() ? "" : " ") + rt::Trim(ClimateGrid.Cells(2, Row));
-    if (record_.PeriodStartYear != 1901) day += " " + rt::Trim(ClimateGrid.Cells(3, Row));
+    if (!WithoutYears(record_)) day += " " + rt::Trim(ClimateGrid.Cells(3, Row));
     const std::string tmin = rt::Trim(ClimateGrid.Cells(TminCol, Row));
     const std::string tmax = rt::Trim(ClimateGrid.Cells(TmaxCol, Row));
     const std::string record = std::to_string(Row) + " (" + day + ")";

@@ -794,7 +794,7 @@ void TImportClimMenu::FromDateChange(ui::Control& sender) {
     if (!IsNotLinkedToYear(s) && !ReadField(ImportField::Year, FromYearEdit, "year of the first record",
                                             "année de la première donnée", year))
         return;
-    const int chosenYear = IsNotLinkedToYear(s) ? NotLinkedYear : ToInt(year);
+    const int chosenYear = IsNotLinkedToYear(s) ? YearNotLinked : ToInt(year);
     SetFirstDate(s, FromDayCombo.ItemIndex() + 1, FromMonthCombo.ItemIndex() + 1, chosenYear);
     ShowAll();
     if (s.FirstYear != chosenYear && &sender == &FromYearEdit)
@@ -811,7 +811,7 @@ void TImportClimMenu::ToDateChange(ui::Control& sender) {
     if (!IsNotLinkedToYear(s) && !ReadField(ImportField::Year, ToYearEdit, "year of the last record",
                                             "année de la dernière donnée", year))
         return;
-    const int chosenYear = IsNotLinkedToYear(s) ? NotLinkedYear : ToInt(year);
+    const int chosenYear = IsNotLinkedToYear(s) ? YearNotLinked : ToInt(year);
     SetLastDate(s, ToDayCombo.ItemIndex() + 1, ToMonthCombo.ItemIndex() + 1, chosenYear);
     ShowAll();
     if (s.LastYear != chosenYear && &sender == &ToYearEdit)

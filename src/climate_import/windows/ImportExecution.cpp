@@ -176,7 +176,7 @@ std::string FormatDateText(int Day, int Month, int Year, int RecordKind) {
     if (Month >= 1 && Month <= 12)
         parts.push_back(rt::Trim(Language == 1 ? MonthNamesFR[static_cast<size_t>(Month - 1)]
                                                : MonthNamesEN[static_cast<size_t>(Month - 1)]));
-    if (Year != NotLinkedYear) parts.push_back(rt::IntToStr(Year));
+    if (!WithoutYears(Year)) parts.push_back(rt::IntToStr(Year));
     std::string text;
     for (const std::string& p : parts)
         text += (text.empty() ? "" : " ") + p;

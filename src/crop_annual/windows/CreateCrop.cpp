@@ -1,6 +1,5 @@
 #include "crop_annual/windows/CreateCrop.h"
 
-#include "calendar/OnsetProcessing.h"
 #include "core/ClimateFile.h"
 #include "core/CropChoice.h"
 #include "core/CropFile.h"
@@ -8,6 +7,7 @@
 #include "core/DayNumbers.h"
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
+#include "core/OnsetProcessing.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "dialogs/DateControls.h"
 #include "dialogs/DialogForms.h"

@@ -5,6 +5,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/ProgramSettings.h"
+#include "core/RunDays.h"
 #include "core/TempProcessing.h"
 #include "crop_annual/CropDisplayTexts.h"
 #include "crop_annual/windows/CropDisplay.h"
@@ -139,7 +140,7 @@ void TCropDisplayBase::FillMode() {
     PanelTimeRange2.Visible = !none;
     if (!none) {
         RadioRangeFile1.SetChecked(true);
-        const bool linked = TemperatureRecord.PeriodStartYear != 1901;
+        const bool linked = !WithoutYears(TemperatureRecord);
         RadioRangeCycle1.Enabled = linked;
         RadioRangeCycle2.Enabled = linked;
     }
@@ -156,7 +157,7 @@ void TCropDisplayBase::ShowGrowingDegreeDayCharts() {
     int first = TemperatureRecord.PeriodStartDayNumber, last = TemperatureRecord.PeriodEndDayNumber;
     // Without a temperature file the record left from an earlier one means nothing: the defaults are
     // drawn over the crop's own cycle.
-    if (NoTemperatureFile() || (!RadioRangeFile1.Checked() && TemperatureRecord.PeriodStartYear != 1901)) {
+    if (NoTemperatureFile() || (!RadioRangeFile1.Checked() && !WithoutYears(TemperatureRecord))) {
         first = c.FirstCropDay;
         last = Dn;
     }

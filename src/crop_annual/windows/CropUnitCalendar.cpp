@@ -2,12 +2,12 @@
 // begins with a spin that moves the stage by a day (as the stage's own spin on its sheet does), and the
 // onset of the environment's calendar file. When that file generates the onset, a new first day is the
 // onset its criterion finds in the year chosen.
-#include "calendar/OnsetProcessing.h"
 #include "calendar/windows/DisplayCalendar.h"
 #include "core/ClimateFile.h"
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/InitialConditions.h"
+#include "core/OnsetProcessing.h"
 #include "core/ProgramSettings.h"
 #include "core/TempProcessing.h"
 #include "crop_annual/CropDisplayTexts.h"

@@ -11,6 +11,7 @@
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
+#include "core/RunDays.h"
 #include "core/TempProcessing.h"
 #include "core/TrialSeasonBiomass.h"
 #include "crop_annual/CropDisplayTexts.h"
@@ -48,7 +49,7 @@ bool NoTemperatureData() {
 // Data for any year: day and month only.
 std::string DayText(int day) {
     std::string text = rt::Trim(DayNumberToText(day));
-    if (TemperatureRecord.PeriodStartYear == 1901) {
+    if (WithoutYears(TemperatureRecord)) {
         const size_t first = text.find(' ');
         const size_t second = first == std::string::npos ? first : text.find(' ', first + 1);
         if (second != std::string::npos) text = text.substr(0, second);
@@ -470,7 +471,7 @@ void TCropNewMenu::ShowDegreeDayRange() {
     const rep_Crop c = StoredCrop(Work, ControlStates());
     const bool none = NoTemperatureData();
     int first = TemperatureRecord.PeriodStartDayNumber, last = TemperatureRecord.PeriodEndDayNumber;
-    if (!RadioRangeFile1.Checked() && !none && TemperatureRecord.PeriodStartYear != 1901) {
+    if (!RadioRangeFile1.Checked() && !none && !WithoutYears(TemperatureRecord)) {
         first = Work.SowingDay;
         last = Work.SowingDay + c.DaysToMaturity - 1;
     }

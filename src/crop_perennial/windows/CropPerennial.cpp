@@ -1,6 +1,5 @@
 #include "crop_perennial/windows/CropPerennial.h"
 
-#include "calendar/PerennialCalendar.h"
 #include "calendar/windows/DisplayGrowingPeriod.h"
 #include "calendar/windows/GrowingPeriod.h"
 #include "core/ClimateFile.h"
@@ -8,6 +7,7 @@
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
+#include "core/PerennialCalendar.h"
 #include "core/SelfThinning.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"

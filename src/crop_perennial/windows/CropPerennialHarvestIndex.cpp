@@ -3,6 +3,7 @@
 // first year of the full set, when HIo is reached. The curve is the annual editor's plot; the marks under it
 // stand on the chart's own scale, the whole cycle across its width.
 #include "core/DayNumbers.h"
+#include "core/RunDays.h"
 #include "core/TempProcessing.h"
 #include "crop_annual/CropDisplayTexts.h"
 #include "crop_perennial/windows/CropPerennial.h"
@@ -27,7 +28,7 @@ std::string DateText(int day) {
     int d = 0, m = 0, y = 0;
     DayNumberToDate(day, d, m, y);
     std::string text = std::to_string(d) + " " + (Language == 1 ? MonthNamesFR : MonthNamesEN)[m - 1];
-    return y == 1901 ? text : text + " " + std::to_string(y);
+    return WithoutYears(y) ? text : text + " " + std::to_string(y);
 }
 
 void Bar(ui::Shape& s, ui::TColor fill) {

@@ -4,6 +4,7 @@
 #include "core/AssimilateTransfer.h"
 #include "core/CropLimits.h"
 #include "core/DayNumbers.h"
+#include "core/RunDays.h"
 #include "core/TempProcessing.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "crop_tools/windows/CropPlots.h"
@@ -215,7 +216,7 @@ void TCropPlusMenu::DisplayAssimilateTransfer() {
     ComboDayTransfer.SetItemIndex(d - 1);
     ComboMonthTransfer.SetItemIndex(m - 1);
     EditYearTransfer.SetText(rt::FormatInt(y, 6));
-    EditYearTransfer.Visible = y != 1901; // a cycle not linked to a year has no year to show
+    EditYearTransfer.Visible = !WithoutYears(y); // a cycle not linked to a year has no year to show
 
     rep_Crop crop = StoredPerennialCrop(Work, ControlStates());
     crop.FirstCropDay = first;

@@ -3,6 +3,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
+#include "core/RunDays.h"
 #include "management/windows/FieldDrawings.h"
 #include "runtime/Numbers.h"
 
@@ -148,7 +149,7 @@ void TDisplayGwtForm::ShowDisplayGwtFirstDay() {
     int day = 0, month = 0, year = 0;
     DayNumberToDate(firstDayNr_, day, month, year);
     std::string text = std::to_string(day) + " " + MonthName(month);
-    if (year != 1901) text += " " + std::to_string(year);
+    if (!WithoutYears(year)) text += " " + std::to_string(year);
     LabelFirstDay.SetCaption(text);
     Plot.ShowYear(year);
 }

@@ -3,6 +3,7 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/RunDays.h"
 #include "runtime/Numbers.h"
 
 #include <utility>
@@ -102,7 +103,7 @@ std::string ObservationDateText(int DayNr) {
     int day = 0, month = 0, year = 0;
     DayNumberToDate(DayNr, day, month, year);
     std::string text = std::to_string(day) + " " + MonthName(month);
-    if (year != 1901) text += " " + std::to_string(year);
+    if (!WithoutYears(year)) text += " " + std::to_string(year);
     return text;
 }
 

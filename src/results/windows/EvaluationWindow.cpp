@@ -1308,7 +1308,7 @@ void TObsMenu::ShowRangeDate(int DayNr, ui::ComboBox& DayBox, ui::ComboBox& Mont
     DayBox.SetItemIndex(day - 1);
     MonthBox.SetItemIndex(month - 1);
     YearEdit.SetText(rt::FormatInt(year, 6));
-    YearEdit.Visible = year != 1901;
+    YearEdit.Visible = !WithoutYears(year);
 }
 
 void TObsMenu::RangeButtonClick(int v) {

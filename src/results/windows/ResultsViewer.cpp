@@ -3,6 +3,7 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/RunDays.h"
 #include "dialogs/ValidatedInput.h"
 #include "results/OutputColumns.h"
 #include "results/OutputDescriptions.h"
@@ -57,12 +58,6 @@ int ColumnDecimals(int kind, int col) {
 int MonthLength(int month, int year) {
     if (month == 2 && IsLeapYear(year)) return 29;
     return DaysInMonth[static_cast<size_t>(month - 1)];
-}
-
-// Years of a climate not linked to a year are written counted from 1 (1901 is year 1); the day
-// arithmetic uses the calendar year.
-int CalendarYear(int year) {
-    return year < 1901 ? year + 1900 : year;
 }
 
 } // namespace
@@ -401,7 +396,7 @@ void TResultsMenu::FillOutputPage(int StartLine) {
         const int day = static_cast<int>(first[0]);
         const int month = static_cast<int>(first[1]);
         const int year = static_cast<int>(first[2]);
-        const int calendarYear = CalendarYear(year);
+        const int calendarYear = YearOfDailyYear(year);
         // Per value column: the sum and the number of the period's lines that have a value, and the value
         // of its last line. A day marked "no value" is no zero: it stays out of the sum and the count.
         const auto columns = static_cast<size_t>(lastColumn + 1);
@@ -437,7 +432,7 @@ void TResultsMenu::FillOutputPage(int StartLine) {
             while (lastDayNr < endDayNr && next < block.Data.size()) {
                 std::vector<double> v = block.LineValues(next++);
                 lastDayNr = DateToDayNumber(static_cast<int>(v[0]), static_cast<int>(v[1]),
-                                            CalendarYear(static_cast<int>(v[2])));
+                                            YearOfDailyYear(static_cast<int>(v[2])));
                 add(v);
             }
             if (row == FirstDataRow) {

@@ -2,9 +2,9 @@
 // annual crops and for a forage crop whose restart is fixed on a date (it has no restart window of its
 // own), timed in days or degree-days, on dated, typical-year or no climate data, saved under a new name or
 // over the calendar in use and read by the calendar file's reader as the editor showed them.
-#include "calendar/CalendarFile.h"
 #include "calendar/windows/Calendar.h"
 #include "calendar/windows/CalendarForms.h"
+#include "core/CalendarFile.h"
 #include "core/CalendarReader.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"

@@ -1,7 +1,6 @@
 // The annual crop editor's derived values: a value that another sheet derives from, changed on any path
 // (typed, spun, picked, clicked), is derived again and shown there; the harvest index build-up typed in
 // degree-days; the calendar sheet with its date spins and the onset of a calendar file.
-#include "calendar/OnsetProcessing.h"
 #include "calendar/windows/CalendarForms.h"
 #include "calendar/windows/DisplayCalendar.h"
 #include "core/CropFile.h"
@@ -9,6 +8,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/OnsetProcessing.h"
 #include "core/Project.h"
 #include "core/TempProcessing.h"
 #include "crop_annual/windows/CropAnnualForms.h"

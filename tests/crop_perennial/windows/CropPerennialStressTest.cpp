@@ -1,11 +1,11 @@
 // The stress, production and soil fertility sheets of the perennial crop editor for a forage crop: what
 // they show that the annual editor shows otherwise (no flowering, no pollination, no lag of the harvest
 // index, a stand that regrows in a later year).
-#include "calendar/PerennialCalendar.h"
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/PerennialCalendar.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "crop_perennial/windows/ForageCrop.h"

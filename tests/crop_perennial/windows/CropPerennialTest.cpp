@@ -2,7 +2,6 @@
 // stores unlike the annual editor, the year of cultivation, the internal calendar in the file and the
 // growing period it sets.
 #include "crop_perennial/windows/CropPerennial.h"
-#include "calendar/PerennialCalendar.h"
 #include "calendar/windows/CalendarForms.h"
 #include "calendar/windows/GrowingPeriod.h"
 #include "core/CropFile.h"
@@ -11,6 +10,7 @@
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
+#include "core/PerennialCalendar.h"
 #include "core/RootExpansion.h"
 #include "core/SelfThinning.h"
 #include "core/TempProcessing.h"

@@ -1,12 +1,12 @@
 // The perennial crop editor's texts and typed values as a user meets them: the captions, lists and hints
 // of a forage crop in English and French, what each field makes of text that is not a number or of a
 // value out of its range, and what the plant density of a regrowing stand may be.
-#include "calendar/PerennialCalendar.h"
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
+#include "core/PerennialCalendar.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "crop_perennial/windows/ForageCrop.h"

@@ -1,12 +1,12 @@
 // The perennial editor's season as a user sees it: on the year bar of the calendar sheet, in the dates of
 // its stages, in the texts that follow how the season starts (sown, transplanted, regrowing) and the mode,
 // in the temperatures of its cycle and in the default temperatures of a day.
-#include "calendar/PerennialCalendar.h"
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/PerennialCalendar.h"
 #include "core/TempProcessing.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_perennial/windows/CropPerennial.h"

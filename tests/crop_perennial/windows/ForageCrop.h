@@ -1,11 +1,11 @@
 #pragma once
 // What the perennial editor's tests start from: the editors' forms with default temperatures of 5 to
 // 25 °C and no climate, calendar or temperature file, and a forage crop of their own.
-#include "calendar/PerennialCalendar.h"
 #include "core/CropFile.h"
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/PerennialCalendar.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/DialogForms.h"

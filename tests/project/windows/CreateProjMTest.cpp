@@ -2,7 +2,7 @@
 // and save-as dialogs, to a project the loader reads back and the season runner runs.
 #include "project/windows/CreateProjM.h"
 
-#include "calendar/CalendarFile.h"
+#include "core/CalendarFile.h"
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"

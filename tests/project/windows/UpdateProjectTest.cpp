@@ -2,8 +2,8 @@
 // single-run project.
 #include "project/windows/UpdateProject.h"
 
-#include "calendar/CalendarFile.h"
 #include "climate/windows/ParamTemp.h"
+#include "core/CalendarFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"

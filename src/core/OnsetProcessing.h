@@ -29,6 +29,7 @@
 
 #include "core/Global.h"
 #include "core/OnsetCriteria.h"
+#include "core/RunDays.h" // PerennialEndYear
 
 // The value of each end-of-growth criterion and its successive days.
 struct rep_EndCriteria {
@@ -80,11 +81,6 @@ void DetermineOnsetDay(const std::string& CalendarFileName, int Year, int& Day, 
 // are written back into PerennialPeriod. Texts as DetermineOnsetDay.
 void DetermineRestartDay(int Year, int& Day, std::string& Message, std::string& DayText, double Tbase,
                          double Tupper);
-
-// The year of the end of growth of a cycle that restarts in Year: ExtraYears later. In the any-year (1901)
-// an end whose day and month come before the restart's lies in the next any-year, so that a cycle across
-// the year end (March to February) keeps its season.
-int PerennialEndYear(const rep_PerennialPeriod& Period, int Year);
 
 // End of growth of the perennial crop of PerennialPeriod that restarted in Year (in the year of
 // PerennialEndYear). Texts as DetermineOnsetDay.

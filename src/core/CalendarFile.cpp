@@ -1,4 +1,4 @@
-#include "calendar/CalendarFile.h"
+#include "core/CalendarFile.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "calendar/OnsetProcessing.h"
+#include "core/OnsetProcessing.h"
 
 #include <algorithm>
 #include <vector>
@@ -663,7 +663,7 @@ namespace {
 
 // The same day and month in Year (kept as it is for 1901).
 int MoveIntoYear(int DayNr, int Year) {
-    if (Year == 1901) return DayNr;
+    if (WithoutYears(Year)) return DayNr;
     int d = 0, m = 0, y = 0;
     DayNumberToDate(DayNr, d, m, y);
     return DateToDayNumber(d, m, Year);
@@ -788,13 +788,6 @@ void DetermineRestartDay(int Year, int& Day, std::string& Message, std::string& 
     }
 }
 
-int PerennialEndYear(const rep_PerennialPeriod& Period, int Year) {
-    if (Year != 1901) return Year + Period.EndYearsToAdd;
-    const int end = DateToDayNumber(Period.EndDay, Period.EndMonth, 1901);
-    const int restart = DateToDayNumber(Period.RestartDay, Period.RestartMonth, 1901);
-    return end < restart ? 1902 : 1901;
-}
-
 void DetermineEndPeriodDay(int Year, int& Day, std::string& Message, std::string& DayText, double Tbase,
                            double Tupper) {
     Message.clear();
@@ -808,7 +801,7 @@ void DetermineEndPeriodDay(int Year, int& Day, std::string& Message, std::string
     }
     p.EndStopSearchDayNr = last;
     p.EndStartSearchDayNr = last - p.EndWindow + 1;
-    if (Year == 1901 && p.EndStartSearchDayNr < 1) p.EndStartSearchDayNr += DaysInAnyYear;
+    if (WithoutYears(Year) && p.EndStartSearchDayNr < 1) p.EndStartSearchDayNr += DaysInAnyYear;
     rep_EndCriteria values;
     int criterion = 0;
     if (p.EndCriterion == 1) {

@@ -1,7 +1,7 @@
 // The internal calendar of a perennial crop without its window: restart and end by date or criterion in a
 // small climate whose answers are worked out by hand, windows over the year end in both directions, the
 // growing period, coverage of a changed year, and storing into the crop file and the preset files.
-#include "calendar/PerennialCalendar.h"
+#include "core/PerennialCalendar.h"
 #include "support/DataFiles.h"
 #include "support/Dates.h"
 

@@ -4,8 +4,8 @@
 // are days of the year counted in 1901 (1 January = 1), whatever the year the calendar was edited in.
 #include <string>
 
-#include "calendar/OnsetProcessing.h"
 #include "core/Global.h"
+#include "core/OnsetProcessing.h"
 
 // The onset settings that the calendar editor keeps besides the shared Onset.
 struct rep_CalendarOnset {

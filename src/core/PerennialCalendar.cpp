@@ -1,10 +1,11 @@
-#include "calendar/PerennialCalendar.h"
+#include "core/PerennialCalendar.h"
 
-#include "calendar/OnsetProcessing.h"
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/FileSteps.h"
+#include "core/OnsetProcessing.h"
+#include "core/RunDays.h"
 #include "core/SettingsFiles.h"
 #include "runtime/Numbers.h"
 
@@ -36,8 +37,12 @@ int PlaceInYear(int DayNr, int Year) {
     return DateToDayNumber(d, m, Year);
 }
 
-int EndYear(const PerennialCalendarEdit& e) {
-    return e.StartYear == 1901 ? 1901 : e.StartYear + e.Period.EndYearsToAdd;
+// The last day of the end of growth. The editor keeps every day of the any-year in its first year: an end
+// across the year end is given back in 1901, as the restart window's last day is.
+int EndDayOfPeriod(const PerennialCalendarEdit& e) {
+    const rep_PerennialPeriod& p = e.Period;
+    const int day = DateToDayNumber(p.EndDay, p.EndMonth, PerennialEndYear(p, e.StartYear));
+    return WithoutYears(e.StartYear) && day > DaysInAnyYear ? day - DaysInAnyYear : day;
 }
 
 // The last day of a restart window of the any-year that runs over the end of the year is given back in
@@ -51,7 +56,7 @@ void WrapAnyYearRestartWindow(rep_PerennialPeriod& p) {
 // Days of a calendar linked to a year are compared as they are; in the any-year an end before the restart
 // lies in the next year.
 bool LinkedToClimateYears(const PerennialCalendarEdit& e) {
-    return PerennialHasClimateData() && e.StartYear != 1901;
+    return PerennialHasClimateData() && !WithoutYears(e.StartYear);
 }
 
 int Round10(double x) {
@@ -116,7 +121,7 @@ void StartPerennialCalendarEdit(PerennialCalendarEdit& e, int StartYear, double 
     }
     e.StartYear = StartYear;
     ComputeCalendarDayNumbers(e);
-    if (e.StartYear != 1901) RedateEndWindow(e);
+    if (!WithoutYears(e.StartYear)) RedateEndWindow(e);
     GenerateRestartDay(e);
 }
 
@@ -125,11 +130,11 @@ void ComputeCalendarDayNumbers(PerennialCalendarEdit& e) {
     const int Y = e.StartYear;
     p.OnsetStartSearchDayNr = DateToDayNumber(p.RestartDay, p.RestartMonth, Y);
     p.OnsetStopSearchDayNr = p.OnsetStartSearchDayNr + p.RestartWindow - 1;
-    if (Y == 1901) WrapAnyYearRestartWindow(p);
+    if (WithoutYears(Y)) WrapAnyYearRestartWindow(p);
     if (!p.GenerateRestart) e.RestartDayNr = p.OnsetStartSearchDayNr;
-    p.EndStopSearchDayNr = DateToDayNumber(p.EndDay, p.EndMonth, EndYear(e));
+    p.EndStopSearchDayNr = EndDayOfPeriod(e);
     p.EndStartSearchDayNr = p.EndStopSearchDayNr - p.EndWindow + 1;
-    if (EndYear(e) == 1901 && p.EndStartSearchDayNr <= 0) p.EndStartSearchDayNr += DaysInAnyYear;
+    if (WithoutYears(e.StartYear) && p.EndStartSearchDayNr <= 0) p.EndStartSearchDayNr += DaysInAnyYear;
     if (!p.GenerateEnd) e.EndDayNr = p.EndStopSearchDayNr;
 }
 
@@ -138,7 +143,7 @@ void FitRestartWindowToClimate(PerennialCalendarEdit& e) {
     int& F = p.OnsetStartSearchDayNr;
     int& Z = p.OnsetStopSearchDayNr;
     int& L = p.RestartWindow;
-    if (e.StartYear != 1901 && PerennialHasClimateData()) {
+    if (!WithoutYears(e.StartYear) && PerennialHasClimateData()) {
         if (F < FirstClimateDay() || F > LastClimateDay()) {
             F = F < FirstClimateDay() ? FirstClimateDay() : LastClimateDay();
             e.StartYear = YearOf(F);
@@ -152,17 +157,17 @@ void FitRestartWindowToClimate(PerennialCalendarEdit& e) {
             Z = LastClimateDay();
             L = Z - F + 1;
         }
-    } else if (e.StartYear == 1901) {
+    } else if (WithoutYears(e.StartYear)) {
         WrapAnyYearRestartWindow(p);
     }
-    if (e.StartYear != 1901) RedateEndWindow(e);
+    if (!WithoutYears(e.StartYear)) RedateEndWindow(e);
 }
 
 void RedateEndWindow(PerennialCalendarEdit& e) {
     rep_PerennialPeriod& p = e.Period;
-    p.EndStopSearchDayNr = DateToDayNumber(p.EndDay, p.EndMonth, EndYear(e));
+    p.EndStopSearchDayNr = EndDayOfPeriod(e);
     p.EndStartSearchDayNr = p.EndStopSearchDayNr - p.EndWindow + 1;
-    if (EndYear(e) == 1901 && p.EndStartSearchDayNr <= 0) p.EndStartSearchDayNr += DaysInAnyYear;
+    if (WithoutYears(e.StartYear) && p.EndStartSearchDayNr <= 0) p.EndStartSearchDayNr += DaysInAnyYear;
     FitEndWindowToClimate(e);
 }
 
@@ -171,7 +176,7 @@ void FitEndWindowToClimate(PerennialCalendarEdit& e) {
     int& F = p.EndStartSearchDayNr;
     int& Z = p.EndStopSearchDayNr;
     int& L = p.EndWindow;
-    if (!PerennialHasClimateData() || e.StartYear == 1901) return;
+    if (!PerennialHasClimateData() || WithoutYears(e.StartYear)) return;
     if (F < FirstClimateDay()) {
         F = FirstClimateDay();
         Z = F + L - 1;
@@ -198,13 +203,13 @@ void FitEndWindowToClimate(PerennialCalendarEdit& e) {
 void FitFixedEndToClimate(PerennialCalendarEdit& e) {
     rep_PerennialPeriod& p = e.Period;
     int& S = p.EndStopSearchDayNr;
-    if (PerennialHasClimateData() && e.StartYear != 1901)
+    if (PerennialHasClimateData() && !WithoutYears(e.StartYear))
         S = std::clamp(S, FirstClimateDay(), LastClimateDay());
     int d = 0, m = 0, y = 0;
     DayNumberToDate(S, d, m, y);
     p.EndDay = d;
     p.EndMonth = m;
-    if (e.StartYear != 1901) p.EndYearsToAdd = std::max(0, y - e.StartYear);
+    if (!WithoutYears(e.StartYear)) p.EndYearsToAdd = std::max(0, y - e.StartYear);
 }
 
 void GenerateRestartDay(PerennialCalendarEdit& e) {
@@ -253,7 +258,7 @@ void GenerateEndDay(PerennialCalendarEdit& e) {
     e.EndMessage.clear();
     e.EndDayText.clear();
     if (!p.GenerateEnd) {
-        e.EndDayNr = DateToDayNumber(p.EndDay, p.EndMonth, EndYear(e));
+        e.EndDayNr = EndDayOfPeriod(e);
         return;
     }
     EndSearchWindow window;

@@ -1,4 +1,4 @@
-#include "calendar/OnsetProcessing.h"
+#include "core/OnsetProcessing.h"
 
 #include <gtest/gtest.h>
 

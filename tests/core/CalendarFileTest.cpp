@@ -1,4 +1,4 @@
-#include "calendar/CalendarFile.h"
+#include "core/CalendarFile.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
