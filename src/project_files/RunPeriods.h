@@ -106,6 +106,17 @@ public:
     // forgotten); runs of their own stay as many.
     int RunsOnNewClimate(const Shown& S, bool OwnRunsBefore);
 
+    // ---- Dates chosen in day, month and year controls ----
+    // Run 1's start on the date chosen (Year: the year typed, read only on a climate with years): within the
+    // climate's days; without years of the climate in the year of run 1's crop Run1Crop, never after it.
+    static int Run1StartOnDate(int Day, int Month, int Year, const RunPeriod& Run1Crop);
+    // Run 1's end on the date chosen: not before the crop's end, within the climate's days (without years
+    // of the climate in the crop's first year or the year it matures).
+    static int Run1EndOnDate(int Day, int Month, int Year, const RunPeriod& Run1Crop);
+    // The day the next runs start on, DayNr as chosen: without years of the climate at the latest on run 1's
+    // sowing (Run1Sowing), so that it stands before every run's crop.
+    static int NextRunsStartOnDate(int DayNr, int Run1Sowing);
+
     // ---- The number of runs ----
     // The number the user typed (0: none since the window opened or a climate was chosen).
     void SetRunsTyped(int Runs) { runsTyped_ = Runs; }

@@ -8,6 +8,7 @@
 #include "core/InitialSettings.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
+#include "support/TypicalYear.h"
 
 #include <gtest/gtest.h>
 
@@ -252,6 +253,34 @@ TEST_F(RunPeriodsTest, Run1sSowingOnANewClimateKeepsItsYearOnlyForRunsOfTheirOwn
     EXPECT_EQ(composed.Run1SowingOnNewClimate(s), May1(1992));
     s.FirstCropDay = DateToDayNumber(1, 5, 2001); // past the data
     EXPECT_EQ(own.Run1SowingOnNewClimate(s), May1(1992));
+}
+
+// Dates chosen for run 1's simulation and the next runs' start: held to the climate's days and the crop on
+// a station; on a typical year, with no year to type, laid in the crop's year.
+TEST_F(RunPeriodsTest, DatesChosenForTheSimulationAreHeldToTheClimateAndTheCrop) {
+    const RunPeriod crop{May1(1992), May1(1992) + 124, 1};
+    // Dated: a start before the data is their first day, an end before maturity is maturity, an end past
+    // the data is their last day.
+    EXPECT_EQ(RunPeriods::Run1StartOnDate(1, 4, 1992, crop), DateToDayNumber(1, 4, 1992));
+    EXPECT_EQ(RunPeriods::Run1StartOnDate(1, 4, 1990, crop), DateToDayNumber(1, 1, 1992));
+    EXPECT_EQ(RunPeriods::Run1StartOnDate(31, 4, 1992, crop), DateToDayNumber(30, 4, 1992));
+    EXPECT_EQ(RunPeriods::Run1EndOnDate(1, 11, 1992, crop), DateToDayNumber(1, 11, 1992));
+    EXPECT_EQ(RunPeriods::Run1EndOnDate(1, 6, 1992, crop), crop.LastDay);
+    EXPECT_EQ(RunPeriods::Run1EndOnDate(1, 6, 2001, crop), DateToDayNumber(31, 12, 1999));
+    EXPECT_EQ(RunPeriods::NextRunsStartOnDate(DateToDayNumber(1, 9, 1992), crop.FirstDay),
+              DateToDayNumber(1, 9, 1992));
+
+    test::WriteTypicalYearClimate(folder, "MeanYear");
+    UseClimate("MeanYear.CLI");
+    const RunPeriod typical{DateToDayNumber(1, 5, 1903), DateToDayNumber(1, 5, 1903) + 124, 1};
+    EXPECT_EQ(RunPeriods::Run1StartOnDate(1, 4, 1901, typical), DateToDayNumber(1, 4, 1903));
+    EXPECT_EQ(RunPeriods::Run1StartOnDate(1, 6, 1901, typical), typical.FirstDay) << "never after sowing";
+    EXPECT_EQ(RunPeriods::Run1EndOnDate(1, 11, 1901, typical), DateToDayNumber(1, 11, 1903));
+    EXPECT_EQ(RunPeriods::Run1EndOnDate(1, 6, 1901, typical), typical.LastDay);
+    EXPECT_EQ(RunPeriods::NextRunsStartOnDate(DateToDayNumber(1, 9, 1901), DateToDayNumber(1, 5, 1901)),
+              DateToDayNumber(1, 5, 1901));
+    EXPECT_EQ(RunPeriods::NextRunsStartOnDate(DateToDayNumber(1, 3, 1901), DateToDayNumber(1, 5, 1901)),
+              DateToDayNumber(1, 3, 1901));
 }
 
 } // namespace

@@ -324,18 +324,11 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
         // Without a growing period in the calendar there is none to set the start against.
         if (Activating || settingDates_ || NrRuns < 1) return;
         periods_.Chosen().Run1Start = true;
-        if (ClimateWithYears()) {
-            FirstSimDay =
-                std::max(DateWithinMonth(ComboSim1Day.ItemIndex() + 1, ComboSim1Month.ItemIndex() + 1,
-                                         rt::StrToInt(rt::Trim(EditSim1Year.Text()))),
-                         ClimRecord.PeriodStartDayNumber);
-            ShowSimulationDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
-        } else {
-            // No year to type: the start lies in the year of run 1's crop, whichever year that is.
-            FirstSimDay = SimulationStartOnDate(ComboSim1Day.ItemIndex() + 1, ComboSim1Month.ItemIndex() + 1,
-                                                Run1GrowingPeriod());
-            ShowSimulationDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
-        }
+        // The year is typed only on a climate with years.
+        const int year = ClimateWithYears() ? rt::StrToInt(rt::Trim(EditSim1Year.Text())) : 1901;
+        FirstSimDay = RunPeriods::Run1StartOnDate(ComboSim1Day.ItemIndex() + 1,
+                                                  ComboSim1Month.ItemIndex() + 1, year, Run1GrowingPeriod());
+        ShowSimulationDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
         KeepSimulationStartBeforeGrowth();
         UpdateRunCalendar(false);
     };
@@ -355,17 +348,9 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
         // Without a growing period in the calendar there is none to set the end against.
         if (Activating || settingDates_ || NrRuns < 1) return;
         periods_.Chosen().Run1End = true;
-        const RunPeriod crop = Run1GrowingPeriod();
-        int day = 0;
-        if (ClimateWithYears()) {
-            day = DateWithinMonth(ComboSim1endDay.ItemIndex() + 1, ComboSim1endMonth.ItemIndex() + 1,
-                                  rt::StrToInt(rt::Trim(EditSim1endYear.Text())));
-            day = std::clamp(day, crop.LastDay, std::max(crop.LastDay, ClimRecord.PeriodEndDayNumber));
-        } else {
-            // No year to type: the end lies in the year of run 1's crop, never before the crop's end.
-            day =
-                SimulationEndOnDate(ComboSim1endDay.ItemIndex() + 1, ComboSim1endMonth.ItemIndex() + 1, crop);
-        }
+        const int year = ClimateWithYears() ? rt::StrToInt(rt::Trim(EditSim1endYear.Text())) : 1901;
+        const int day = RunPeriods::Run1EndOnDate(
+            ComboSim1endDay.ItemIndex() + 1, ComboSim1endMonth.ItemIndex() + 1, year, Run1GrowingPeriod());
         ShowSimulationDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, day);
         LastSimDay = day;
         UpdateRunCalendar(false);
@@ -391,7 +376,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
             periods_.Chosen().NextStart = true;
             int day = 0;
             DateControlsToDayNumber(ComboSimiDay, ComboSimiMonth, EditYearUndef, day);
-            if (!ClimateWithYears() && day > FirstCropDay) {
+            if (RunPeriods::NextRunsStartOnDate(day, FirstCropDay) != day) {
                 int d = 0, m = 0, y = 0;
                 DayNumberToDate(FirstCropDay, d, m, y);
                 settingDates_ = true;
