@@ -571,9 +571,8 @@ void TUpdateCCCform::FormActivate(ui::Control&) {
     stateAtOpening_.emplace();
     SingleRunProject = rt::Trim(FileExtEdit.Text()) == "PRO";
     TakeRun1Climate();
-    ClimFileFullAtOpening = FileInUse(ClimFile) ? ClimFileFull : std::string(NoFileName);
-    CalendarFileFullAtOpening = CalendarFileFull;
-    CropFileFullAtOpening = CropFileFull;
+    const RunPeriods::Opened opened{FileInUse(ClimFile) ? ClimFileFull : std::string(NoFileName),
+                                    CalendarFileFull, CropFileFull};
     NewCalendarFile = CalendarFile;
     NewCalendarFileFull = CalendarFileFull;
     NewCalendarDescription = CalendarDescription;
@@ -600,8 +599,7 @@ void TUpdateCCCform::FormActivate(ui::Control&) {
     if (!SingleRunProject)
         for (const RunFiles& f : ProjectRunFiles)
             files.push_back({f.CropFile, f.CropFileFull, f.CalendarFileFull, f.ClimateFileFull});
-    periods_.Open(ReadDayNumbersFile(DayNumbersFileFull(), NrRuns), files,
-                  {ClimFileFullAtOpening, CalendarFileFullAtOpening, CropFileFullAtOpening});
+    periods_.Open(ReadDayNumbersFile(DayNumbersFileFull(), NrRuns), files, opened);
     LoadNewCropHeader();
     SetRunGridHeaders(StringGridCropCalendarY, StringGridSimCalendarY, CropHeader.CropKind);
     ShowRunPeriods(CalendarView(), periods_.Growing(), periods_.Sim(), {}, MonthAbbreviations(Language));

@@ -180,8 +180,6 @@ public:
     bool RestartLifetime = false;
     std::string NewCalendarFile, NewCalendarFileFull, NewCalendarDescription;
     std::string NewCropFile, NewCropFileFull;
-    std::string ClimFileFullAtOpening;
-    std::string CalendarFileFullAtOpening, CropFileFullAtOpening;
     bool Activating = false;
     bool CloseCheckPending = false;
 
