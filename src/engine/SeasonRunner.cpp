@@ -214,9 +214,12 @@ void SeasonRunner::StartDayValuesOfRun() {
 }
 
 void SeasonRunner::StartPeriodOfRun() {
-    // Soil water kept from the previous run: the run starts where a lengthened previous run stopped.
+    // Soil water kept from the previous run: a run that the previous one, lengthened by a late germination,
+    // now overlaps starts the day after it, so that no day is simulated twice. A run written with days
+    // between the two keeps its own start: the soil water waits over the gap, as it does without the
+    // lengthening (its day numbers may be another climate's, a typical year's before a station's).
     if (SWCIniFile == KeepSWCName && NextRunFirstDay_ != -9 && Crop.FirstCropDay >= NextRunFirstDay_)
-        Simulation.FirstSimDay = NextRunFirstDay_;
+        Simulation.FirstSimDay = std::max(Simulation.FirstSimDay, NextRunFirstDay_);
     NextRunFirstDay_ = -9;
     CheckClimateOfRun();
 }

@@ -107,6 +107,21 @@ RunPeriod EndAfterStart(RunPeriod Period) {
     return WithEndAfterStart(Period);
 }
 
+RunPeriod PeriodAsShown(RunPeriod Period) {
+    // The grid writes no year for 1901 and reads an end without a year before the first day as the next
+    // year's.
+    if (Period.LastDay < Period.FirstDay && YearOfDayNr(Period.LastDay) == 1901)
+        Period.LastDay = MovedByYears(Period.LastDay, 1);
+    return Period;
+}
+
+std::vector<RunPeriod> ShownGrowingPeriods(const std::vector<RunPeriod>& Growing, int NrRuns) {
+    std::vector<RunPeriod> shown;
+    for (size_t i = 0; i < Growing.size() && static_cast<int>(i) < NrRuns; ++i)
+        shown.push_back(PeriodAsShown(Growing[i]));
+    return shown;
+}
+
 int DateWithinMonth(int Day, int Month, int Year) {
     const int days = DaysInMonth[static_cast<size_t>(Month - 1)] + (Month == 2 && IsLeapYear(Year) ? 1 : 0);
     return DateToDayNumber(std::min(Day, days), Month, Year);

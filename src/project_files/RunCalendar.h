@@ -116,6 +116,11 @@ int SimulationStartOnDate(int Day, int Month, RunPeriod Crop);
 int SimulationEndOnDate(int Day, int Month, RunPeriod Crop);
 // A period as it ends: one worked out in 1901 whose end lies before its first day ends in the next year.
 RunPeriod EndAfterStart(RunPeriod Period);
+// A period held as a window shows it in its grids: one of 1901 whose end lies before its first day ends in
+// the next year.
+RunPeriod PeriodAsShown(RunPeriod Period);
+// The growing periods of the first NrRuns runs held, as the window shows them.
+std::vector<RunPeriod> ShownGrowingPeriods(const std::vector<RunPeriod>& Growing, int NrRuns);
 // A date chosen in day and month lists: a day past the end of its month (31 November) is the month's
 // last day, not a day of the next month.
 int DateWithinMonth(int Day, int Month, int Year);

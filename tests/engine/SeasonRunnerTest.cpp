@@ -775,6 +775,92 @@ TEST_F(SeasonRunnerTest, RepeatAfterALateGerminationStartsFromTheRunsOwnFirstDay
     runner.Close(false);
 }
 
+// A run that keeps the soil water of a run lengthened by a late germination starts the day after it only
+// where the two would overlap; written with days between them, it runs its own days on the soil water left.
+TEST_F(SeasonRunnerTest, AKeptSoilWaterRunAfterALateGerminationRunsItsOwnDays) {
+    runenv::Run first = Season2014();
+    first.sim1 = first.crop1;
+    first.sim2 = first.crop2;
+    const int sowing = Day(15, 3, 2015);
+    struct Case {
+        const char* name;
+        int sim1; // of run 2
+        bool movesToTheDayAfter;
+    };
+    const Case cases[] = {
+        {"a gap of months", Day(1, 11, 2014), false},
+        {"a start the lengthened run overlaps", first.sim2 - 5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runenv::Run second =
+            runenv::DefaultRun(DataPath, 2, c.sim1, sowing + maturity_ + 10, sowing, sowing + maturity_ - 1);
+        second.files[EntryInitialConditions] = {KeepSWCName, "Keep soil water profile of previous run"};
+        LoadProjectForRunning(Project("Gap.PRM", {first, second}));
+        Simulation.ResetProfileAtStart = false;
+        for (int i = 0; i < NrCompartments; ++i)
+            SoilCompartments[i].WaterContent = SoilHorizons[SoilCompartments[i].HorizonNr - 1].WP / 100.0;
+        const int day1 = Crop.FirstCropDay;
+        Recorder rec;
+        rec.onInputs = [day1](SeasonRunner& r) {
+            if (r.CurrentDayNr() < day1 + 12) DayRain = 0.0;
+            if (r.CurrentDayNr() == day1 + 12) DayRain = 40.0;
+        };
+        SeasonRunner runner(&rec);
+        runner.Activate();
+        runner.Continue(rep_StopPoint{});
+        rec.onInputs = nullptr;
+        const int lengthenedEnd = Simulation.LastSimDay;
+        ASSERT_GT(lengthenedEnd, first.sim2) << "germination was not late: the test shows nothing";
+        runner.Continue(rep_StopPoint{}); // run 2
+        ASSERT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
+        runner.Close(false);
+        ASSERT_EQ(rec.runsStarted.size(), 2u);
+        const int start = c.movesToTheDayAfter ? lengthenedEnd + 1 : c.sim1;
+        EXPECT_EQ(rec.runsStarted[1], start);
+        std::vector<Recorder::Day> kept;
+        std::copy_if(rec.days.begin(), rec.days.end(), std::back_inserter(kept),
+                     [](const Recorder::Day& d) { return d.run == 2; });
+        EXPECT_EQ(static_cast<int>(kept.size()), second.sim2 - start + 1);
+        double rain = 0.0;
+        for (const Recorder::Day& d : kept)
+            rain += d.rain;
+        double ownRain = 0.0;
+        for (int d = start; d <= second.sim2; ++d)
+            ownRain += runenv::RainOfDay(d - Day(1, 1, runenv::WeatherYear));
+        EXPECT_NEAR(rain, ownRain, 1e-6);
+
+        // The same days run alone from the soil water run 1 left give the same days: drainage,
+        // evaporation, transpiration and the soil water at the end.
+        if (c.movesToTheDayAfter) continue;
+        runenv::Run alone = second;
+        alone.year = 1;
+        alone.files[EntryInitialConditions] = {NoFileName, NoFileName};
+        LoadProjectForRunning(Project("Alone.PRO", {alone}));
+        Simulation.ResetProfileAtStart = false;
+        for (int i = 0; i < NrCompartments; ++i)
+            SoilCompartments[i].WaterContent = rec.waterAtRunEnd[0][static_cast<size_t>(i)];
+        Recorder own;
+        SeasonRunner ownRunner(&own);
+        ownRunner.Activate();
+        ownRunner.Continue(rep_StopPoint{});
+        ownRunner.Close(false);
+        ASSERT_EQ(own.days.size(), kept.size());
+        const auto sums = [](const std::vector<Recorder::Day>& days) {
+            std::array<double, 3> s{};
+            for (const Recorder::Day& d : days) {
+                s[0] += d.drainage;
+                s[1] += d.E;
+                s[2] += d.Tr;
+            }
+            return s;
+        };
+        EXPECT_GT(sums(kept)[2], 10.0) << "no crop transpired: the test shows nothing";
+        EXPECT_EQ(sums(kept), sums(own.days));
+        EXPECT_EQ(rec.waterAtRunEnd[1], own.waterAtRunEnd[0]);
+    }
+}
+
 TEST_F(SeasonRunnerTest, AfterADormantSpellTheAgeingCountsInDaysOfTheCycle) {
     // Shallow roots in a long drought: the canopy goes dormant.
     runenv::Run r = Season2014();

@@ -121,14 +121,6 @@ void FillDayNumberRow(ui::StringGrid& CropGrid, ui::StringGrid& SimGrid, int Run
     FillPeriodRow(SimGrid, Run, FirstSimDay, LastSimDay, YearNr);
 }
 
-RunPeriod PeriodAsShown(RunPeriod Period) {
-    // The grid writes no year for 1901 and reads an end without a year before the first day as the next
-    // year's.
-    if (Period.LastDay < Period.FirstDay && YearOfDayNr(Period.LastDay) == 1901)
-        Period.LastDay = MovedByYears(Period.LastDay, 1);
-    return Period;
-}
-
 RunDayNumbers DaysAsShown(RunDayNumbers Run) {
     const RunPeriod sim = PeriodAsShown({Run.FirstSimDay, Run.LastSimDay});
     const RunPeriod crop = PeriodAsShown({Run.FirstCropDay, Run.LastCropDay});
@@ -312,13 +304,6 @@ SimulationChoices ShownSimulationChoices(const SimulationChoiceControls& Control
     c.NextDay = Controls.ComboSimiDay.ItemIndex() + 1;
     c.NextMonth = Controls.ComboSimiMonth.ItemIndex() + 1;
     return c;
-}
-
-std::vector<RunPeriod> ShownGrowingPeriods(const std::vector<RunPeriod>& Growing, int NrRuns) {
-    std::vector<RunPeriod> shown;
-    for (size_t i = 0; i < Growing.size() && static_cast<int>(i) < NrRuns; ++i)
-        shown.push_back(PeriodAsShown(Growing[i]));
-    return shown;
 }
 
 // ------------------------------------------------------------------------------------------- Scrolling

@@ -69,9 +69,6 @@ void FillPeriodRow(ui::StringGrid& Grid, int Row, int FirstDay, int LastDay, int
 // into the simulation grid.
 void FillDayNumberRow(ui::StringGrid& CropGrid, ui::StringGrid& SimGrid, int Run, int YearNr, int FirstSimDay,
                       int LastSimDay, int FirstCropDay, int LastCropDay);
-// A period held as a window shows it in its grids: one of 1901 whose end lies before its first day ends in
-// the next year.
-RunPeriod PeriodAsShown(RunPeriod Period);
 // Both periods of a run held as a window shows them in its grids (PeriodAsShown of each).
 RunDayNumbers DaysAsShown(RunDayNumbers Run);
 // The period of a run as a period grid shows it, read back from its cells: for checking what a window
@@ -142,5 +139,3 @@ struct SimulationChoiceControls {
 // with their growth.
 SimulationChoices ShownSimulationChoices(const SimulationChoiceControls& Controls, int FirstSimDay,
                                          int LastSimDay, int ProjectType, bool NextRunsOffered);
-// The growing periods of the first NrRuns runs held, as the window shows them.
-std::vector<RunPeriod> ShownGrowingPeriods(const std::vector<RunPeriod>& Growing, int NrRuns);

@@ -262,7 +262,8 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     const auto readNrRuns = [this] {
         int runs = rt::ParseInt(rt::Trim(EditNrRuns.Text())).value_or(3);
         CheckIntegerRange(runs, 1, 1000000, EditNrRuns, 8);
-        NrRuns = runsTyped_ = runs;
+        NrRuns = runs;
+        periods_.SetRunsTyped(runs);
         MarkGrowingPeriodChanged();
     };
     EditNrRuns.OnClick = [this](ui::Control&) { EditNrRuns.SelectAll(); };
@@ -273,13 +274,13 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     SpinNrRuns.OnDownClick = [this](ui::Control&) {
         if (NrRuns <= 1) return;
         EditNrRuns.SetText(rt::FormatInt(--NrRuns, 8));
-        runsTyped_ = NrRuns;
+        periods_.SetRunsTyped(NrRuns);
         MarkGrowingPeriodChanged();
     };
     SpinNrRuns.OnUpClick = [this](ui::Control&) {
         if (NrRuns >= 1000000) return;
         EditNrRuns.SetText(rt::FormatInt(++NrRuns, 8));
-        runsTyped_ = NrRuns;
+        periods_.SetRunsTyped(NrRuns);
         MarkGrowingPeriodChanged();
     };
 
@@ -322,19 +323,12 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     const auto sim1Start = [this] {
         // Without a growing period in the calendar there is none to set the start against.
         if (Activating || settingDates_ || NrRuns < 1) return;
-        chosen_.Run1Start = true;
-        if (ClimateWithYears()) {
-            FirstSimDay =
-                std::max(DateWithinMonth(ComboSim1Day.ItemIndex() + 1, ComboSim1Month.ItemIndex() + 1,
-                                         rt::StrToInt(rt::Trim(EditSim1Year.Text()))),
-                         ClimRecord.PeriodStartDayNumber);
-            ShowSimulationDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
-        } else {
-            // No year to type: the start lies in the year of run 1's crop, whichever year that is.
-            FirstSimDay = SimulationStartOnDate(ComboSim1Day.ItemIndex() + 1, ComboSim1Month.ItemIndex() + 1,
-                                                Run1GrowingPeriod());
-            ShowSimulationDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
-        }
+        periods_.Chosen().Run1Start = true;
+        // The year is typed only on a climate with years.
+        const int year = ClimateWithYears() ? rt::StrToInt(rt::Trim(EditSim1Year.Text())) : 1901;
+        FirstSimDay = RunPeriods::Run1StartOnDate(ComboSim1Day.ItemIndex() + 1,
+                                                  ComboSim1Month.ItemIndex() + 1, year, Run1GrowingPeriod());
+        ShowSimulationDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
         KeepSimulationStartBeforeGrowth();
         UpdateRunCalendar(false);
     };
@@ -353,18 +347,10 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     const auto sim1End = [this] {
         // Without a growing period in the calendar there is none to set the end against.
         if (Activating || settingDates_ || NrRuns < 1) return;
-        chosen_.Run1End = true;
-        const RunPeriod crop = Run1GrowingPeriod();
-        int day = 0;
-        if (ClimateWithYears()) {
-            day = DateWithinMonth(ComboSim1endDay.ItemIndex() + 1, ComboSim1endMonth.ItemIndex() + 1,
-                                  rt::StrToInt(rt::Trim(EditSim1endYear.Text())));
-            day = std::clamp(day, crop.LastDay, std::max(crop.LastDay, ClimRecord.PeriodEndDayNumber));
-        } else {
-            // No year to type: the end lies in the year of run 1's crop, never before the crop's end.
-            day =
-                SimulationEndOnDate(ComboSim1endDay.ItemIndex() + 1, ComboSim1endMonth.ItemIndex() + 1, crop);
-        }
+        periods_.Chosen().Run1End = true;
+        const int year = ClimateWithYears() ? rt::StrToInt(rt::Trim(EditSim1endYear.Text())) : 1901;
+        const int day = RunPeriods::Run1EndOnDate(
+            ComboSim1endDay.ItemIndex() + 1, ComboSim1endMonth.ItemIndex() + 1, year, Run1GrowingPeriod());
         ShowSimulationDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, day);
         LastSimDay = day;
         UpdateRunCalendar(false);
@@ -387,10 +373,10 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     for (ui::ComboBox* box : {&ComboSimiDay, &ComboSimiMonth})
         box->OnChange = [this](ui::Control&) {
             if (Activating || settingDates_) return;
-            chosen_.NextStart = true;
+            periods_.Chosen().NextStart = true;
             int day = 0;
             DateControlsToDayNumber(ComboSimiDay, ComboSimiMonth, EditYearUndef, day);
-            if (!ClimateWithYears() && day > FirstCropDay) {
+            if (RunPeriods::NextRunsStartOnDate(day, FirstCropDay) != day) {
                 int d = 0, m = 0, y = 0;
                 DayNumberToDate(FirstCropDay, d, m, y);
                 settingDates_ = true;
@@ -443,16 +429,12 @@ RunCalendarView TUpdateCCCform::CalendarView() {
 }
 
 void TUpdateCCCform::DrawCalendar() {
-    DrawRunCalendar(CalendarView(), growing_, sim_, MonthAbbreviations(Language));
+    DrawRunCalendar(CalendarView(), periods_.Growing(), periods_.Sim(), MonthAbbreviations(Language));
 }
 
 void TUpdateCCCform::ShowPeriods() {
-    ShowRunPeriods(CalendarView(), growing_, sim_, {}, MonthAbbreviations(Language));
+    ShowRunPeriods(CalendarView(), periods_.Growing(), periods_.Sim(), {}, MonthAbbreviations(Language));
     ShowRun1End();
-}
-
-std::string TUpdateCCCform::ShownCalendarFull() const {
-    return FileInUse(NewCalendarFile) ? NewCalendarFileFull : std::string(NoFileName);
 }
 
 void TUpdateCCCform::ShowDate(ui::ComboBox& Day, ui::ComboBox& Month, ui::Edit& Year, int DayNr) {
@@ -562,36 +544,20 @@ void TUpdateCCCform::RestoreStateAtOpening() {
 // run beside a typical year, the other of two stations) hands the window that run's climate, which is put
 // back on leaving unless a climate is chosen here.
 void TUpdateCCCform::TakeRun1Climate() {
-    shownClimate_ = ClimateInUse();
-    shownClimateFull_ = shownClimate_.FileFull;
-    onRun1Climate_ = false;
-    runClimates_.clear();
-    if (SingleRunProject) return;
-    std::map<std::string, RunClimate> read; // each climate is read once
-    for (const RunFiles& f : ProjectRunFiles) {
-        const std::string climate =
-            rt::Trim(f.ClimateFileFull.empty() ? shownClimateFull_ : f.ClimateFileFull);
-        auto it = read.find(climate);
-        if (it == read.end()) {
-            RunClimate c;
-            try {
-                c = ClimateOfRun(climate);
-            } catch (const rt::InOutError&) {
-                // A climate that cannot be read keeps its run's days; loading the run says why.
-                c = ClimateInUse();
-                c.FileFull = climate;
-            }
-            it = read.emplace(climate, c).first;
-        }
-        runClimates_.push_back(it->second);
-    }
-    if (runClimates_.empty() || SameClimateFile(runClimates_.front().FileFull, shownClimateFull_)) return;
-    const std::string run1 = runClimates_.front().FileFull, name = rt::ExtractFileName(run1);
+    const RunClimate shown = ClimateInUse();
+    std::vector<HeldRunFiles> files;
+    if (!SingleRunProject)
+        for (const RunFiles& f : ProjectRunFiles)
+            files.push_back({f.CropFile, f.CropFileFull, f.CalendarFileFull, f.ClimateFileFull});
+    const std::vector<RunClimate> climates = RunPeriods::ClimatesOfRuns(files, shown.FileFull);
+    periods_.TakeClimates(climates, shown);
+    if (climates.empty() || SameClimateFile(climates.front().FileFull, shown.FileFull)) return;
+    const std::string run1 = climates.front().FileFull, name = rt::ExtractFileName(run1);
     ClimFile = FileInUse(name) ? name : std::string(NoFileName);
     ClimFileFull = run1;
     try {
         LoadClimateForProject();
-        onRun1Climate_ = true;
+        periods_.SetOnRun1Climate(true);
     } catch (const rt::InOutError&) {
         stateAtOpening_->Restore();
     }
@@ -602,15 +568,11 @@ void TUpdateCCCform::FormActivate(ui::Control&) {
     if (!newShowing_) return;
     newShowing_ = false;
     Activating = true;
-    runsCutToClimate_ = runsCutToLifetime_ = false;
-    runsTyped_ = 0;
-    chosen_ = {};
     stateAtOpening_.emplace();
     SingleRunProject = rt::Trim(FileExtEdit.Text()) == "PRO";
     TakeRun1Climate();
-    ClimFileFullAtOpening = FileInUse(ClimFile) ? ClimFileFull : std::string(NoFileName);
-    CalendarFileFullAtOpening = CalendarFileFull;
-    CropFileFullAtOpening = CropFileFull;
+    const RunPeriods::Opened opened{FileInUse(ClimFile) ? ClimFileFull : std::string(NoFileName),
+                                    CalendarFileFull, CropFileFull};
     NewCalendarFile = CalendarFile;
     NewCalendarFileFull = CalendarFileFull;
     NewCalendarDescription = CalendarDescription;
@@ -633,21 +595,17 @@ void TUpdateCCCform::FormActivate(ui::Control&) {
                                                               &PanelSelect, &GroupBoxAdjustGrow})
         c->Visible = false;
 
+    std::vector<HeldRunFiles> files;
+    if (!SingleRunProject)
+        for (const RunFiles& f : ProjectRunFiles)
+            files.push_back({f.CropFile, f.CropFileFull, f.CalendarFileFull, f.ClimateFileFull});
+    periods_.Open(ReadDayNumbersFile(DayNumbersFileFull(), NrRuns), files, opened);
     LoadNewCropHeader();
-    const std::vector<RunDayNumbers> runs = ReadDayNumbersFile(DayNumbersFileFull(), NrRuns);
-    runsAtOpening_ = runs;
-    runsDiffer_ = false;
     SetRunGridHeaders(StringGridCropCalendarY, StringGridSimCalendarY, CropHeader.CropKind);
-    growing_.clear();
-    sim_.clear();
-    for (const RunDayNumbers& d : runs) {
-        growing_.push_back({d.FirstCropDay, d.LastCropDay, d.YearNr});
-        sim_.push_back({d.FirstSimDay, d.LastSimDay, d.YearNr});
-    }
-    ShowRunPeriods(CalendarView(), growing_, sim_, {}, MonthAbbreviations(Language));
+    ShowRunPeriods(CalendarView(), periods_.Growing(), periods_.Sim(), {}, MonthAbbreviations(Language));
     ShowExchangeFiles();
     ReadDayNumbersAtOpening();
-    FindWhetherRunsDiffer();
+    periods_.FindWhetherRunsDiffer(Shown());
     if (OwnRuns()) ShowOwnRuns();
     ShowPeriods();
     Activating = false;
@@ -683,13 +641,11 @@ void TUpdateCCCform::ReadDayNumbersAtOpening() {
 
     // Start of the next runs, and whether they keep the soil water of the run before.
     if (!SingleRunProject && NrRuns >= 2) {
-        const RunDayNumbers& run2 = runs[1];
-        const bool linked = run2.FirstSimDay == LastSimDay + 1;
-        const int shown = linked ? run2.FirstCropDay : run2.FirstSimDay;
-        ShowNextRunsDate(shown);
-        ui::RadioButton& choice = linked                                  ? RadioSimiLink
-                                  : run2.FirstSimDay == run2.FirstCropDay ? RadioSimiCycle
-                                                                          : RadioSimiDate;
+        ShowNextRunsDate(periods_.NextRunsDayAtOpening());
+        const NextRunStart next = periods_.NextStartAtOpening();
+        ui::RadioButton& choice = next == NextRunStart::Link     ? RadioSimiLink
+                                  : next == NextRunStart::Growth ? RadioSimiCycle
+                                                                 : RadioSimiDate;
         choice.SetChecked(true);
         SetNextStart(choice);
         if (perennial) {
@@ -710,10 +666,8 @@ void TUpdateCCCform::ReadDayNumbersAtOpening() {
 // grids show each run's year of cultivation when a run is a forage stand.
 void TUpdateCCCform::ShowOwnRuns() {
     GroupBoxPerennial.Visible = false;
-    const bool stand = std::any_of(runCrops_.begin(), runCrops_.end(),
-                                   [](const auto& h) { return h && h->CropKind == CropKindForage; });
     SetRunGridHeaders(StringGridCropCalendarY, StringGridSimCalendarY,
-                      stand ? CropKindForage : CropHeader.CropKind);
+                      periods_.AnyStandAmongRuns() ? CropKindForage : CropHeader.CropKind);
 }
 
 void TUpdateCCCform::LoadNewCropHeader() {
@@ -823,24 +777,14 @@ void TUpdateCCCform::SelectFileButtonClick(ui::Control&) {
         ClimDescription = s.LabelDescription.Caption();
         LoadClimateForProject();
         // A dated climate that leaves out a run of their own before one it holds is refused.
-        const std::string gap = SingleRunProject || !ownRuns
-                                    ? std::string()
-                                    : RunLeftOutByClimate(runsAtOpening_, NrRuns, ClimateInUse(), ClimFile);
+        const std::string gap = periods_.RunLeftOutByNewClimate(Shown(), ownRuns);
         if (!gap.empty()) {
             // Nothing of the choice is kept: the runs are as they were before it.
             beforeClimate.Restore();
             ui::ShowMessage(gap);
             return;
         }
-        // A project of one crop fills a new dated climate with runs, as many as it holds; a climate without
-        // years holds any number of them, and the project keeps its own. Runs of their own stay as many.
-        if (!SingleRunProject && (!ownRuns || !FileInUse(ClimFile))) {
-            if (!FileInUse(ClimFile))
-                NrRuns = 1;
-            else if (!ClimateWithoutYears())
-                NrRuns = 120;
-            runsTyped_ = 0;
-        }
+        NrRuns = periods_.RunsOnNewClimate(Shown(), ownRuns);
         EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));
         DeriveOnsetFromClimate();
     } else if (calendar) {
@@ -885,7 +829,7 @@ void TUpdateCCCform::ReadOnsetControls(int& DayNr, ui::ComboBox& Day, ui::ComboB
 }
 
 RunPeriod TUpdateCCCform::Run1GrowingPeriod() const {
-    return growing_.empty() ? RunPeriod{} : PeriodAsShown(growing_.front());
+    return periods_.Growing().empty() ? RunPeriod{} : PeriodAsShown(periods_.Growing().front());
 }
 
 void TUpdateCCCform::ShowSimulationDate(ui::ComboBox& Day, ui::ComboBox& Month, ui::Edit& Year, int DayNr) {
@@ -935,11 +879,7 @@ void TUpdateCCCform::OnsetYearChanged() {
 void TUpdateCCCform::DeriveOnsetFromClimate() {
     const bool linked = ClimateWithYears();
     PanelYear1.Visible = linked && CropHeader.CropKind != CropKindForage;
-    const int day = ComboCropDay.ItemIndex() + 1, month = ComboCropMonth.ItemIndex() + 1;
-    // Runs of their own stay in their years where the new data hold run 1's sowing day, as its copy does.
-    if (!(linked && OwnRuns() && FirstCropDay >= ClimRecord.PeriodStartDayNumber &&
-          FirstCropDay <= ClimRecord.PeriodEndDayNumber))
-        FirstCropDay = FirstOnsetDayOnClimate(day, month, ShownCalendarFull(), YearNrFirstRun);
+    FirstCropDay = periods_.Run1SowingOnNewClimate(Shown());
     const int year = YearOfDayNr(FirstCropDay);
     settingDates_ = true;
     EditCropYear.SetText(rt::FormatInt(year, 6));

@@ -16,6 +16,7 @@
 // at once; when nothing is accepted, the shared state is given back as the window found it.
 #include "project/windows/ScheduleCalendar.h"
 #include "project_files/RunCalendar.h"
+#include "project_files/RunPeriods.h"
 #include "ui/Ui.h"
 
 #include "dialogs/ConfirmUnit.h"
@@ -179,8 +180,6 @@ public:
     bool RestartLifetime = false;
     std::string NewCalendarFile, NewCalendarFileFull, NewCalendarDescription;
     std::string NewCropFile, NewCropFileFull;
-    std::string ClimFileFullAtOpening;
-    std::string CalendarFileFullAtOpening, CropFileFullAtOpening;
     bool Activating = false;
     bool CloseCheckPending = false;
 
@@ -189,6 +188,8 @@ public:
     // Works the periods of every run out again (the growing periods too when RecomputeCrop) and shows them;
     // false, said to the user and with nothing moved, when the crop cannot grow a season of them.
     bool UpdateRunCalendar(bool RecomputeCrop);
+    // What the window shows, from which its presenter works the periods out.
+    RunPeriods::Shown Shown() const;
     void MarkGrowingPeriodChanged();
     // Whether the window's choices differ from those it opened with.
     bool DayNumbersChanged();
@@ -210,11 +211,9 @@ private:
     // Shows Day in the date the next runs start on, without the change handlers of those controls.
     void ShowNextRunsDate(int Day);
     bool newShowing_ = false;
-    bool settingDates_ = false;       // the program fills date controls: their change handlers wait
-    std::vector<int> yearsAtOpening_; // each run's year of cultivation as the window opened
-    // The periods of every run, which the grids and the calendar page are drawn from and the runs are saved
-    // with (a period of 1901 worked out across the end of the year ends before its first day).
-    std::vector<RunPeriod> growing_, sim_;
+    bool settingDates_ = false; // the program fills date controls: their change handlers wait
+    // The periods of every run and their rules: the window shows them and hands its values in.
+    RunPeriods periods_;
     RunCalendarView CalendarView();
     void DrawCalendar();
     // Both grids and the calendar page drawn from the periods held.
@@ -243,58 +242,21 @@ private:
     void SetSim1Start(bool OnDate);
     void SetSim1End(bool OnDate);
     void SetNextStart(ui::RadioButton& Choice);
-    // The periods of every run as the window holds and shows them, as they are saved.
-    std::vector<RunDayNumbers> HeldDayNumbers() const;
     // Saves (true) or discards the window's choices; false when the runs cannot be saved in their order,
     // after saying so (the window then stays open).
     bool Leave(bool Save);
     // The save question; a change of the number of runs is said first.
     ConfirmAnswer AskSave(bool WithCancel) const;
-    // The last working out of the growing periods found fewer runs than asked, for want of climate, or the
-    // stand's lifetime gave fewer years than the runs asked.
-    bool runsCutToClimate_ = false;
-    bool runsCutToLifetime_ = false;
-    // The number of runs the user typed (0: none since the window opened or a climate was chosen); the
-    // stand's lifetime may give another number, even the project's own, which the question then says.
-    int runsTyped_ = 0;
-    bool TypedRunsNotTaken() const;
-
-    // A project whose runs differ: each run's days as the window opened, its crop's header (none when the
-    // file cannot be read) and whether its days are those its crop and calendar give in the climate of
-    // the opening (else they were written apart from them, and keep their length).
-    bool runsDiffer_ = false;
-    std::vector<RunDayNumbers> runsAtOpening_;
-    std::vector<std::optional<CropFileHeader>> runCrops_;
-    std::vector<bool> runsDerivedAtOpening_;
-    // What the user chose of the simulation periods since the window opened. A choice applies to the runs
-    // it was made on and to the runs linked to them; every other run of its own keeps the simulation period
-    // it was written with around its growing period.
-    ChoicesMade chosen_;
-    // Each run as the window opened and the climate it is worked out on: its own until a climate is chosen
-    // here for every run. Runs added are worked out on the climate they will be written with: the one chosen
-    // here, else the shown run's.
-    std::vector<HeldRun> HeldRuns() const;
-    std::vector<RunClimate> runClimates_;
-    RunClimate AddedRunsClimate() const;
-    // The run was written on another climate than run 1's, and the climate is not exchanged.
-    bool OnOtherClimate(size_t Run) const;
-    // Runs on climates of their own keep them, and each its own crop's days, whatever the crop chosen.
-    bool RunsOnOwnClimates() const;
+    bool TypedRunsNotTaken() const { return periods_.TypedRunsNotTaken(NrRuns); }
+    // The number of runs the project has now.
+    int RunsOfProject() const;
     // The window reads run 1's controls on run 1's climate, whichever run the project window shows: the
     // climate of the shown run is put back when the window is left without a climate chosen.
-    std::string shownClimateFull_;
-    RunClimate shownClimate_;
-    bool onRun1Climate_ = false;
     void TakeRun1Climate();
     // Each run keeps its own crop, calendar and sowing day while the crop is not exchanged.
-    bool OwnRuns() const;
+    bool OwnRuns() const { return periods_.OwnRuns(Shown()); }
     void ShowRun1End();
-    // The calendar file the window shows for every run ("(None)": none).
-    std::string ShownCalendarFull() const;
-    void FindWhetherRunsDiffer();
     void ShowOwnRuns();
-    std::vector<RunPeriod> ComposedGrowingPeriods(int& Asked, std::string& Problem);
-    std::vector<RunPeriod> OwnGrowingPeriods(int& Asked, std::string& Problem);
     void RestoreStateAtOpening();
     std::optional<SharedStateSnapshot> stateAtOpening_;
 };

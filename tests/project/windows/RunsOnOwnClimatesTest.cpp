@@ -8,6 +8,7 @@
 
 #include "engine/SeasonRunner.h"
 #include "runtime/Files.h"
+#include "runtime/InOutError.h"
 #include "support/RoundTrip.h"
 
 #include <gtest/gtest.h>
@@ -380,6 +381,82 @@ TEST_F(RunsOnOwnClimates, NextRunsOnADateStartWithinTheirOwnDaysOnATypicalYear) 
         EXPECT_GE(after[r].FirstSimDay, after[r].FirstCropDay - 365);
     }
     ExpectEveryRunLoads();
+}
+
+// Runs on climates of their own linked in the period window: each keeps the soil water of the run before,
+// and the project saved runs to its end, each run over the days it was saved with (a run lengthened by a
+// late germination does not pull the start of a later run back over the gap, into another climate's days).
+TEST_F(RunsOnOwnClimates, RunsLinkedAcrossClimatesRunToTheEndOverTheirOwnDays) {
+    std::vector<RunSpec> threeClimates = TwoStationsInTurn();
+    threeClimates[1].Climate = "MeanYear";
+    threeClimates[1].FirstDay = DateToDayNumber(1, 5, 1901);
+    threeClimates[1].LastDay = threeClimates[1].FirstDay + 124;
+    threeClimates[2].Climate = "Hoorn";
+    struct Case {
+        const char* name;
+        std::vector<RunSpec> runs;
+    };
+    const Case cases[] = {{"two stations in turn", TwoStationsInTurn()},
+                          {"a station, a typical year, a second station", threeClimates}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAsTheProgramWrites(c.runs);
+        user.AllowMessages();
+        user.ForgetMessages();
+        Exchange(
+            1, true,
+            [&](TUpdateCCCform& x) {
+                ASSERT_TRUE(test::Reachable(x.RadioSimiLink));
+                ASSERT_TRUE(x.RadioSimiLink.Click());
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                x.BitBtnAccept.Click();
+                EXPECT_FALSE(x.Showing());
+            },
+            [] {}, &TUpdateProjectForm::UpdateButtonSim);
+        EXPECT_TRUE(user.MessageTexts().empty()) << testing::PrintToString(user.MessageTexts());
+        const ProjectContents saved = ReadProjectFile(DataPath + "Wageningen.PRM");
+        ASSERT_EQ(saved.Runs.size(), 3u);
+        for (size_t r = 1; r < 3; ++r)
+            EXPECT_EQ(saved.Runs[r][EntryInitialConditions].Name, KeepSWCName) << "run " << r + 1;
+        const std::vector<SavedRun> runs = Saved();
+        LoadProjectForRunning(DataPath + "Wageningen.PRM");
+        // Every run starts on a profile at wilting point with a dry spell over its sowing: each germination
+        // waits for the rain 12 days after sowing, and lengthens its run.
+        struct Starts : RunObserver {
+            std::vector<int> days, lastDays;
+            int sown = 0;
+            void RunStarted(const SeasonRunner& r) override {
+                days.push_back(r.CurrentDayNr());
+                sown = Crop.FirstCropDay;
+                for (int i = 0; i < NrCompartments; ++i)
+                    SoilCompartments[i].WaterContent =
+                        SoilHorizons[SoilCompartments[i].HorizonNr - 1].WP / 100.0;
+            }
+            void DayInputsGathered(SeasonRunner& r) override {
+                if (r.CurrentDayNr() >= sown - 30 && r.CurrentDayNr() < sown + 12) DayRain = 0.0;
+                if (r.CurrentDayNr() == sown + 12) DayRain = 40.0;
+            }
+            void RunEnded(const SeasonRunner&) override { lastDays.push_back(Simulation.LastSimDay); }
+        } starts;
+        SeasonRunner runner(&starts);
+        runner.Activate();
+        rep_StopPoint all;
+        all.RunNrToGo = runner.RunCount();
+        try {
+            runner.Continue(all);
+        } catch (const rt::InOutError& e) {
+            ADD_FAILURE() << e.what();
+        }
+        EXPECT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
+        runner.Close(false);
+        ASSERT_EQ(starts.days.size(), 3u);
+        for (size_t r = 0; r < 3; ++r)
+            EXPECT_EQ(starts.days[r], runs[r].FirstSimDay) << "run " << r + 1;
+        ASSERT_EQ(starts.lastDays.size(), 3u);
+        for (size_t r = 0; r < 2; ++r)
+            ASSERT_GT(starts.lastDays[r], runs[r].LastSimDay) << "run " << r + 1 << " was not lengthened";
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
 }
 
 } // namespace

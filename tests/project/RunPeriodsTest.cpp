@@ -1,0 +1,286 @@
+// The periods of the runs of a project under revision without its window: the example's station (1992 to
+// 1999), a copy of it as a second station, and runs of the generic crop (125 days) sown on 1 May.
+#include "project_files/RunPeriods.h"
+
+#include "core/CropFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "runtime/Numbers.h"
+#include "support/ProgramFolder.h"
+#include "support/TypicalYear.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class RunPeriodsTest : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+
+    void SetUp() override {
+        folder.CopyResource("DATA");
+        SetProgramFolders(folder.Root());
+        LoadInitialSettings();
+        Language = 0;
+        // A second station: its own climate file over the same series.
+        folder.Write("DATA/Other.CLI", folder.Read("DATA/Wageningen.CLI"));
+        UseClimate("Wageningen.CLI");
+    }
+
+    static void UseClimate(const std::string& Name) {
+        ClimFile = Name;
+        ClimFileFull = DataPath + Name;
+        LoadProjectClimate();
+    }
+
+    static int May1(int Year) { return DateToDayNumber(1, 5, Year); }
+
+    // A season of the generic crop sown on 1 May of Year, simulated from From days before sowing to
+    // After days after its harvest.
+    static RunDayNumbers Season(int Year, int From = 0, int After = 0) {
+        const int sown = May1(Year);
+        return {1, sown - From, sown + 124 + After, sown, sown + 124};
+    }
+
+    static HeldRunFiles Files(const std::string& Climate = "Wageningen.CLI") {
+        return {"Generic.CRO", DataPath + "Generic.CRO", NoFileName, DataPath + Climate};
+    }
+
+    // The window showing the generic crop sown on 1 May 1992 over NrRuns runs, the files it opened with.
+    static RunPeriods::Shown Generic(int NrRuns) {
+        RunPeriods::Shown s;
+        s.NrRuns = NrRuns;
+        s.FirstCropDay = May1(1992);
+        s.OnsetDay = 1;
+        s.OnsetMonth = 5;
+        s.TypedYear = 1992;
+        ReadCropFileHeader(DataPath + "Generic.CRO", s.Crop);
+        s.CropFile = "Generic.CRO";
+        s.CropFileFull = DataPath + "Generic.CRO";
+        return s;
+    }
+
+    static RunPeriods::Opened OpenedOnStation() {
+        return {DataPath + "Wageningen.CLI", NoFileName, DataPath + "Generic.CRO"};
+    }
+
+    // The presenter opened on Runs with their climates, as the window opens it.
+    static RunPeriods Open(const std::vector<RunDayNumbers>& Runs, const std::vector<HeldRunFiles>& Files) {
+        RunPeriods p;
+        p.TakeClimates(RunPeriods::ClimatesOfRuns(Files, ClimFileFull), ClimateInUse());
+        p.Open(Runs, Files, OpenedOnStation());
+        p.FindWhetherRunsDiffer(Generic(static_cast<int>(Runs.size())));
+        return p;
+    }
+};
+
+// How the next runs started as the project was written is the choice the window opens on.
+TEST_F(RunPeriodsTest, TheNextRunsOpenOnTheChoiceTheProjectWasWrittenWith) {
+    const RunDayNumbers run1 = Season(1992, 10, 30);
+    struct Case {
+        const char* name;
+        RunDayNumbers run2;
+        NextRunStart next;
+        int dayShown;
+    };
+    RunDayNumbers linked = Season(1993);
+    linked.FirstSimDay = run1.LastSimDay + 1;
+    const Case cases[] = {
+        {"linked to the end of run 1", linked, NextRunStart::Link, May1(1993)},
+        {"on its growing period", Season(1993), NextRunStart::Growth, May1(1993)},
+        {"on a date before sowing", Season(1993, 31), NextRunStart::Date, May1(1993) - 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunPeriods p = Open({run1, c.run2}, {Files(), Files()});
+        EXPECT_EQ(p.NextStartAtOpening(), c.next);
+        EXPECT_EQ(p.NextRunsDayAtOpening(), c.dayShown);
+    }
+    EXPECT_EQ(Open({run1}, {Files()}).NextStartAtOpening(), NextRunStart::Growth);
+}
+
+// One crop laid over the station's years: asked for as many runs as a new dated climate takes, the runs are
+// cut to the seasons the data hold, and the question before saving says so in either language. The same
+// number of runs asks nothing of them.
+TEST_F(RunPeriodsTest, RunsCutToTheClimateAreSaidBeforeTheyAreSaved) {
+    RunPeriods p = Open({Season(1992), Season(1993), Season(1994)}, {Files(), Files(), Files()});
+    RunPeriods::Shown s = Generic(3);
+    EXPECT_EQ(p.RunCountChange(s, 3), "");
+    s.NrRuns = p.RunsOnNewClimate(s, false);
+    EXPECT_EQ(s.NrRuns, 120);
+    int asked = 0;
+    ASSERT_EQ(p.WorkOutGrowingPeriods(s, asked), "");
+    EXPECT_EQ(asked, 120);
+    ASSERT_EQ(p.Growing().size(), 8u);
+    EXPECT_EQ(p.Growing().back().FirstDay, May1(1999));
+    p.NoteRunsFound(asked, s.NrRuns);
+    s.NrRuns = 8;
+    EXPECT_EQ(p.RunCountChange(s, 3),
+              "The project will have 8 runs instead of 3: the climate holds 8 complete growing periods.");
+    Language = 1;
+    EXPECT_EQ(p.RunCountChange(s, 3),
+              "Le projet aura 8 simulations au lieu de 3: le climat contient 8 périodes de croissance "
+              "complètes.");
+}
+
+// A stand's lifetime that gives fewer runs than typed keeps them and says why; a climate chosen next forgets
+// the number typed.
+TEST_F(RunPeriodsTest, ANumberTypedThatTheStandsLifetimeDoesNotTakeIsSaidUntilAClimateIsChosen) {
+    RunPeriods p = Open({Season(1992), Season(1993), Season(1994)}, {Files(), Files(), Files()});
+    RunPeriods::Shown s = Generic(3);
+    s.Lifetime = 3;
+    p.NoteRunsFound(3, 5); // 5 typed, the stand's lifetime gave 3
+    p.SetRunsTyped(5);
+    EXPECT_TRUE(p.TypedRunsNotTaken(3));
+    EXPECT_EQ(p.RunCountChange(s, 3),
+              "The project keeps 3 runs, not the 5 typed: the stand lives 3 years and run 1 is its year 1.");
+    EXPECT_EQ(p.RunsOnNewClimate(s, false), 120);
+    EXPECT_FALSE(p.TypedRunsNotTaken(3));
+    EXPECT_EQ(p.RunCountChange(s, 3), "");
+}
+
+// Without a climate a project has one run, on a climate without years the runs shown stay, and runs of their
+// own stay as many on any climate that has one.
+TEST_F(RunPeriodsTest, AClimateChosenGivesTheRunsItCanHold) {
+    RunPeriods p = Open({Season(1992), Season(1993)}, {Files(), Files()});
+    RunPeriods::Shown s = Generic(2);
+    EXPECT_EQ(p.RunsOnNewClimate(s, true), 2);
+    s.SingleRun = true;
+    EXPECT_EQ(p.RunsOnNewClimate(s, false), 2);
+    s.SingleRun = false;
+    ClimFile = ClimFileFull = NoFileName;
+    LoadProjectClimate();
+    EXPECT_EQ(p.RunsOnNewClimate(s, true), 1);
+    EXPECT_EQ(p.RunsOnNewClimate(s, false), 1);
+}
+
+// Linked runs on one climate start each the day after the run before ends, and are saved so; a run on
+// another climate than the run before keeps its own start (the soil water it keeps waits over the gap).
+TEST_F(RunPeriodsTest, LinkedRunsFollowTheRunBeforeOnlyOnItsClimate) {
+    struct Case {
+        const char* name;
+        const char* run2Climate;
+        bool follows;
+    };
+    const Case cases[] = {{"one station", "Wageningen.CLI", true},
+                          {"two stations in turn", "Other.CLI", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<RunDayNumbers> held = {Season(1992, 0, 20), Season(1994), Season(1995)};
+        RunPeriods p = Open(held, {Files(), Files(c.run2Climate), Files()});
+        EXPECT_EQ(p.RunsOnOwnClimates(), !c.follows);
+        EXPECT_EQ(p.OnOtherClimate(1), !c.follows);
+        EXPECT_FALSE(p.OnOtherClimate(2));
+        const RunPeriods::Shown s = Generic(3);
+        SimulationChoices link;
+        link.Next = NextRunStart::Link;
+        p.Chosen().NextStart = true;
+        p.LaySimulationPeriods(s, link);
+        const std::vector<RunDayNumbers> saved = p.HeldDayNumbers(s);
+        ASSERT_EQ(saved.size(), 3u);
+        EXPECT_EQ(saved[0], held[0]);
+        for (size_t r = 1; r < 3; ++r) {
+            SCOPED_TRACE("run " + std::to_string(r + 1));
+            EXPECT_EQ(saved[r].FirstCropDay, held[r].FirstCropDay);
+            EXPECT_EQ(saved[r].LastSimDay, held[r].LastSimDay);
+            EXPECT_EQ(saved[r].FirstSimDay, c.follows ? saved[r - 1].LastSimDay + 1 : held[r].FirstSimDay);
+        }
+        EXPECT_EQ(p.OrderProblem(s), "");
+        const std::vector<RunClimate> climates = p.ClimatesToWrite(s, 4);
+        ASSERT_EQ(climates.size(), 4u);
+        EXPECT_TRUE(SameClimateFile(climates[1].FileFull, DataPath + c.run2Climate));
+        EXPECT_TRUE(SameClimateFile(climates[3].FileFull, DataPath + "Wageningen.CLI"))
+            << "a run added lies on the climate in use";
+    }
+}
+
+// A climate chosen for every run takes the runs off their own climates.
+TEST_F(RunPeriodsTest, AClimateChosenForEveryRunIsEveryRunsClimate) {
+    RunPeriods p = Open({Season(1992), Season(1994)}, {Files(), Files("Other.CLI")});
+    ASSERT_TRUE(p.RunsOnOwnClimates());
+    EXPECT_FALSE(p.ClimateExchanged());
+    UseClimate("Other.CLI");
+    EXPECT_TRUE(p.ClimateExchanged());
+    EXPECT_FALSE(p.RunsOnOwnClimates());
+    for (const HeldRun& r : p.HeldRuns(2))
+        EXPECT_TRUE(SameClimateFile(r.Climate.FileFull, DataPath + "Other.CLI"));
+}
+
+// What leaving asks about: a file or the number of runs changed, or the soil water kept turned in a project
+// of several runs; the periods held are compared apart.
+TEST_F(RunPeriodsTest, AChangeOfFilesCountOrKeptSoilWaterIsAChange) {
+    const RunPeriods p = Open({Season(1992), Season(1993)}, {Files(), Files()});
+    const RunPeriods::Shown s = Generic(2);
+    EXPECT_FALSE(p.FilesOrCountChanged(s, 2, false));
+    EXPECT_TRUE(p.FilesOrCountChanged(s, 3, false));
+    EXPECT_TRUE(p.FilesOrCountChanged(s, 2, true));
+    RunPeriods::Shown single = s;
+    single.SingleRun = true;
+    EXPECT_FALSE(p.FilesOrCountChanged(single, 2, true));
+    RunPeriods::Shown crop = s;
+    crop.CropFileFull = DataPath + "GenericGDD.CRO";
+    EXPECT_TRUE(p.FilesOrCountChanged(crop, 2, false));
+    RunPeriods::Shown calendar = s;
+    calendar.CalendarFileFull = DataPath + "Onset.CAL";
+    EXPECT_TRUE(p.FilesOrCountChanged(calendar, 2, false));
+    EXPECT_EQ(p.HeldDayNumbers(s), (std::vector<RunDayNumbers>{Season(1992), Season(1993)}));
+}
+
+// Run 1's end on the period page: the end of its growing period, or the date a fallow takes it to.
+TEST_F(RunPeriodsTest, Run1sEndIsItsGrowingPeriodsOrTheDateItKeepsApart) {
+    EXPECT_EQ(Open({Season(1992)}, {Files()}).Run1EndText(1), " End of growing period");
+    EXPECT_EQ(Open({Season(1992, 0, 20)}, {Files()}).Run1EndText(1),
+              " " + rt::Trim(DayNumberToText(May1(1992) + 144)));
+    EXPECT_EQ(Open({Season(1992, 0, 20)}, {Files()}).Run1EndText(0), " End of growing period");
+}
+
+// Run 1's sowing on a climate just chosen: runs of their own keep it where the data hold it; one crop laid
+// over the runs starts on the first onset the climate holds.
+TEST_F(RunPeriodsTest, Run1sSowingOnANewClimateKeepsItsYearOnlyForRunsOfTheirOwn) {
+    RunDayNumbers later = Season(1994);
+    later.FirstCropDay = later.FirstSimDay = DateToDayNumber(15, 5, 1994);
+    later.LastCropDay = later.LastSimDay = later.FirstCropDay + 124;
+    const RunPeriods own = Open({Season(1993), later}, {Files(), Files()});
+    const RunPeriods composed = Open({Season(1992), Season(1993)}, {Files(), Files()});
+    RunPeriods::Shown s = Generic(2);
+    UseClimate("Other.CLI");
+    s.FirstCropDay = May1(1993); // run 1's sowing moved on before the climate was chosen
+    EXPECT_EQ(own.Run1SowingOnNewClimate(s), May1(1993));
+    EXPECT_EQ(composed.Run1SowingOnNewClimate(s), May1(1992));
+    s.FirstCropDay = DateToDayNumber(1, 5, 2001); // past the data
+    EXPECT_EQ(own.Run1SowingOnNewClimate(s), May1(1992));
+}
+
+// Dates chosen for run 1's simulation and the next runs' start: held to the climate's days and the crop on
+// a station; on a typical year, with no year to type, laid in the crop's year.
+TEST_F(RunPeriodsTest, DatesChosenForTheSimulationAreHeldToTheClimateAndTheCrop) {
+    const RunPeriod crop{May1(1992), May1(1992) + 124, 1};
+    // Dated: a start before the data is their first day, an end before maturity is maturity, an end past
+    // the data is their last day.
+    EXPECT_EQ(RunPeriods::Run1StartOnDate(1, 4, 1992, crop), DateToDayNumber(1, 4, 1992));
+    EXPECT_EQ(RunPeriods::Run1StartOnDate(1, 4, 1990, crop), DateToDayNumber(1, 1, 1992));
+    EXPECT_EQ(RunPeriods::Run1StartOnDate(31, 4, 1992, crop), DateToDayNumber(30, 4, 1992));
+    EXPECT_EQ(RunPeriods::Run1EndOnDate(1, 11, 1992, crop), DateToDayNumber(1, 11, 1992));
+    EXPECT_EQ(RunPeriods::Run1EndOnDate(1, 6, 1992, crop), crop.LastDay);
+    EXPECT_EQ(RunPeriods::Run1EndOnDate(1, 6, 2001, crop), DateToDayNumber(31, 12, 1999));
+    EXPECT_EQ(RunPeriods::NextRunsStartOnDate(DateToDayNumber(1, 9, 1992), crop.FirstDay),
+              DateToDayNumber(1, 9, 1992));
+
+    test::WriteTypicalYearClimate(folder, "MeanYear");
+    UseClimate("MeanYear.CLI");
+    const RunPeriod typical{DateToDayNumber(1, 5, 1903), DateToDayNumber(1, 5, 1903) + 124, 1};
+    EXPECT_EQ(RunPeriods::Run1StartOnDate(1, 4, 1901, typical), DateToDayNumber(1, 4, 1903));
+    EXPECT_EQ(RunPeriods::Run1StartOnDate(1, 6, 1901, typical), typical.FirstDay) << "never after sowing";
+    EXPECT_EQ(RunPeriods::Run1EndOnDate(1, 11, 1901, typical), DateToDayNumber(1, 11, 1903));
+    EXPECT_EQ(RunPeriods::Run1EndOnDate(1, 6, 1901, typical), typical.LastDay);
+    EXPECT_EQ(RunPeriods::NextRunsStartOnDate(DateToDayNumber(1, 9, 1901), DateToDayNumber(1, 5, 1901)),
+              DateToDayNumber(1, 5, 1901));
+    EXPECT_EQ(RunPeriods::NextRunsStartOnDate(DateToDayNumber(1, 3, 1901), DateToDayNumber(1, 5, 1901)),
+              DateToDayNumber(1, 3, 1901));
+}
+
+} // namespace
