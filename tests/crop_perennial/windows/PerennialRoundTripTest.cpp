@@ -411,19 +411,32 @@ namespace {
 
 // A degree-day meadow in a later year of cultivation regrows: with the cover at regrowth kept, typed larger
 // or smaller, the days to full canopy its editor shows are those the crop taken from its saved file for
-// that year has, on every kind of climate.
+// that year has, on every kind of climate. Opened in its first year, the stand may be set transplanted
+// before the later year is chosen: the regrowth of that year is the same.
 TEST_F(PerennialRoundTrip, RegrowthShowsTheDaysToFullCanopyItSaves) {
+    struct Opening {
+        int Year;
+        bool TransplantedFirst;
+    };
     for (const ClimateKind kind : {ClimateKind::None, ClimateKind::Dated, ClimateKind::TypicalYear})
         for (const char* cover : {"", "3.00", "2.00"})
-            for (const int opened : {1, 3}) {
+            for (const Opening opening : {Opening{1, false}, Opening{1, true}, Opening{3, false}}) {
+                // Transplants start larger than the plants of a 2 % cover at regrowth, which is refused.
+                if (opening.TransplantedFirst && std::string(cover) == "2.00") continue;
+                const int opened = opening.Year;
                 SCOPED_TRACE("climate " + std::to_string(static_cast<int>(kind)) + ", cover at regrowth " +
-                             (*cover ? cover : "kept") + ", opened in year " + std::to_string(opened));
+                             (*cover ? cover : "kept") + ", opened in year " + std::to_string(opened) +
+                             (opening.TransplantedFirst ? ", transplanted, then the later year" : ""));
                 const int year = UseClimate(kind);
                 test::WriteForageCrop(folder, year, false);
                 Simulation.CultivationYear = opened;
                 int shown = 0;
                 test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
                 test::EditCropClosedByScript(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+                    if (opening.TransplantedFirst) {
+                        test::ShowSheetsOf(m.RadioTransplanted);
+                        ASSERT_TRUE(m.RadioTransplanted.Click());
+                    }
                     test::ShowSheetsOf(m.ComboBoxYear);
                     if (opened == 1) ASSERT_TRUE(m.ComboBoxYear.Pick(1));
                     ASSERT_TRUE(m.RadioRegrowth.Checked());
