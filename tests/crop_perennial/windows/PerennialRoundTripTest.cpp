@@ -458,3 +458,46 @@ TEST_F(PerennialRoundTrip, RegrowthShowsTheDaysToFullCanopyItSaves) {
 }
 
 } // namespace
+
+namespace {
+
+// The year in which a meadow's relative biomass falls to 85 % is counted on the stand of the later years
+// whichever year of cultivation the editor shows: shown in the first year and in a later one, saved, and
+// opened again in the other, it is the same year, on every kind of climate and in both modes.
+TEST_F(PerennialRoundTrip, TheYearOfTheBiomassDeclineIsTheSameInEveryYearShown) {
+    for (const ClimateKind kind : {ClimateKind::None, ClimateKind::Dated, ClimateKind::TypicalYear})
+        for (const bool calendarDays : {true, false})
+            for (const int item : {0, 1}) { // the first year shown, then a later one; or the other way
+                SCOPED_TRACE("climate " + std::to_string(static_cast<int>(kind)) +
+                             (calendarDays ? ", calendar days" : ", degree-days") +
+                             (item == 0 ? ", first year shown" : ", later year shown"));
+                const int year = UseClimate(kind);
+                test::WriteForageCrop(folder, year, calendarDays);
+                Simulation.CultivationYear = 1;
+                int shown = 0, reopened = 0, other = 0;
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                test::EditCropClosedByScript(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+                    test::ShowSheetsOf(m.ComboBoxYear);
+                    ASSERT_TRUE(m.ComboBoxYear.Pick(item));
+                    test::ShowSheetsOf(m.RadioCCDecline);
+                    ASSERT_TRUE(m.RadioCCDecline.Click());
+                    test::ShowSheetsOf(m.EditYearBrel);
+                    shown = test::ShownInt(m.EditYearBrel);
+                    test::TypeInto(m.CropDescriptionEdit, "meadow thinning"); // saved in any case
+                    m.SaveButton.Click();
+                });
+                test::EditCropClosedByScript(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+                    test::ShowSheetsOf(m.EditYearBrel);
+                    reopened = test::ShownInt(m.EditYearBrel);
+                    test::ShowSheetsOf(m.ComboBoxYear);
+                    ASSERT_TRUE(m.ComboBoxYear.Pick(1 - m.ComboBoxYear.ItemIndex()));
+                    test::ShowSheetsOf(m.EditYearBrel);
+                    other = test::ShownInt(m.EditYearBrel);
+                    m.CancelButton.Click();
+                });
+                EXPECT_EQ(reopened, shown);
+                EXPECT_EQ(other, shown) << "shown in the other year";
+            }
+}
+
+} // namespace
