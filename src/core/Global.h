@@ -365,6 +365,9 @@ struct rep_SoilProfile {
     int HorizonCount = 0;         // 1..MaxHorizons; also known as NrSoilLayers
     int CurveNumber = 0;          // also known as CN
     float ProfileRootLimit = 0.f; // m, single precision; also known as RootMax
+    // m: the last horizon as the soil file holds it. The state deepens that horizon down to compartments
+    // that reach below the profile (a crop rooting deeper); the file, and the editor showing it, do not.
+    double LastHorizonInFile = 0.0;
     bool operator==(const rep_SoilProfile&) const = default;
 };
 

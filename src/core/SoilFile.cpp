@@ -97,6 +97,7 @@ void SaveSoilProfile(const std::string& fileName) {
         f.Write("   ").WriteLn(rt::PadLeft(s.HorizonName, 15));
     }
     f.Close();
+    SoilProfile.LastHorizonInFile = SoilHorizons[count - 1].Thickness;
     SetProfileRootLimit();
 }
 
@@ -175,9 +176,16 @@ void LoadSoilProfile(const std::string& fileName) {
         if (version < 40) EstimateCapillaryRiseParameters(s.SoilClass, s.Ksat, s.CRa, s.CRb);
     }
     SoilProfile.HorizonCount = count;
+    SoilProfile.LastHorizonInFile = SoilHorizons[count - 1].Thickness;
     DivideProfileIntoCompartments();
     f.Close();
     SetProfileRootLimit();
+}
+
+double HorizonThicknessInFile(int h) {
+    return h == SoilProfile.HorizonCount - 1 && SoilProfile.LastHorizonInFile > 0.0
+               ? SoilProfile.LastHorizonInFile
+               : SoilHorizons[h].Thickness;
 }
 
 void FinishSoilProfile() {

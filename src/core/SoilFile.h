@@ -18,6 +18,10 @@ void SaveSoilProfile(const std::string& fileName);
 // file and line.
 void LoadSoilProfile(const std::string& fileName);
 
+// The thickness (m) of horizon h (0-based) as the soil file holds it: the last one before the state deepened
+// it to the compartments.
+double HorizonThicknessInFile(int h);
+
 // After a soil is loaded or created: clears the unused horizons, resets the profile at every start and
 // puts the compartments at field capacity, with no simulated day before them.
 void FinishSoilProfile();

@@ -109,9 +109,12 @@ static void SettleStepsAfter(EnvironmentKind Kind) {
 EnvironmentResult TakeWrittenFile(EnvironmentKind Kind) {
     switch (Kind) {
     case EnvironmentKind::Soil:
+        // A profile shallower than the crop's roots: the compartments, and the last horizon with them, reach
+        // the roots, as choosing the file does.
         return AllOrNothing(SoilFileFull, [] {
             TakeSoilFile(SoilFile, SoilFileFull);
             SettleStepsAfter(EnvironmentKind::Soil);
+            FitCompartmentsForRun();
         });
     case EnvironmentKind::Crop:
         // The crop of the file, started as a chosen one is, with the initial conditions over its

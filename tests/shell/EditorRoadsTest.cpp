@@ -422,6 +422,68 @@ TEST_F(EditorRoads, ASoilShallowerThanTheRootsIsTheLoadersWhateverTheOrder) {
     }
 }
 
+// A soil typed shallower than the generic crop's roots (1.00 m) in the soil editor, or made so in the
+// creation dialog: the state is the loader's for the file (the last horizon deepened to the roots, with its
+// compartments), while the file and the editor opened again hold the depth typed; a later save, with or
+// without another change, keeps it.
+TEST_F(EditorRoads, ASoilShallowerThanTheRootsKeepsItsTypedDepthInItsFileAndEditor) {
+    for (bool created : {false, true}) {
+        SCOPED_TRACE(created ? "made in the creation dialog" : "typed in the editor");
+        LoadInitialSettings();
+        m->RefreshMainMenu();
+        Choose(m->CropButton, "Generic.CRO");
+        ASSERT_EQ(Crop.Zmax, 1.0);
+        if (created) {
+            if (folder.Exists("DATA/New.SOL")) folder.Remove("DATA/New.SOL");
+            user.OnModal("SelectMenu",
+                         [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+            user.OnModal("CreateSoilMenu", [](ui::Form& f) {
+                auto& d = static_cast<TCreateSoilMenu&>(f);
+                test::TypeOver(d.EditFileName, "New");
+                ASSERT_TRUE(test::TypeInto(d.EditThickness1, "0.30"));
+                ASSERT_TRUE(d.CreateButton.Click());
+            });
+            user.OnModal("SoilNewMenu", [](ui::Form& f) {
+                auto& e = static_cast<TSoilNewMenu&>(f);
+                EXPECT_EQ(rt::Trim(e.EditD[0].Text()), "0.30") << "the creation's profile";
+                ASSERT_TRUE(e.CancelButton.Click());
+            });
+            ASSERT_TRUE(m->SoilButton.Click());
+            ASSERT_TRUE(m->SelectButton.Click());
+            ASSERT_EQ(SoilFile, "New.SOL");
+        } else {
+            Choose(m->SoilButton, "DeepLoam.SOL");
+            user.OnModal("SoilNewMenu", [this](ui::Form& f) {
+                auto& e = static_cast<TSoilNewMenu&>(f);
+                ASSERT_TRUE(test::TypeInto(e.EditD[0], "0.50"));
+                KeepEdits(false, "", e.SaveAsButton, e.SaveButton);
+            });
+            OpenEditor(Road::Panel, m->SoilButton, "DeepLoam.SOL");
+        }
+        const std::string typed = created ? "0.30" : "0.50";
+        const std::string file = "DATA/" + SoilFile;
+        EXPECT_THAT(folder.Read(file), HasSubstr("    " + typed + "    "));
+        EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+        EXPECT_NEAR(SoilHorizons[0].Thickness, 1.0, 1e-9) << "the state's horizon reaches the roots";
+        // Opened again: what the file holds, kept by Main Menu with no change and by a save of another.
+        for (bool another : {false, true}) {
+            SCOPED_TRACE(another ? "saved with another description" : "left with no change");
+            std::string shown;
+            user.OnModal("SoilNewMenu", [&](ui::Form& f) {
+                auto& e = static_cast<TSoilNewMenu&>(f);
+                shown = rt::Trim(e.EditD[0].Text());
+                if (another) test::TypeOver(e.ProfDescriptionEdit, "typed depth kept");
+                KeepEdits(false, "", e.SaveAsButton, e.SaveButton);
+            });
+            OpenEditor(Road::Panel, m->SoilButton, SoilFile);
+            if (!another) EXPECT_EQ(user.DropScripts("ConfirmForm"), 1u) << "nothing changed: nothing asked";
+            EXPECT_EQ(shown, typed);
+            EXPECT_THAT(folder.Read(file), HasSubstr("    " + typed + "    "));
+            EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+        }
+    }
+}
+
 // A crop created for 1 May 1994 under the example climate (1992-1999) is taken as the same file chosen
 // later is: it starts on the day and in the year the creation window showed, with its period.
 TEST_F(EditorRoads, ACreatedCropStartsOnTheDayItsCreationShowed) {

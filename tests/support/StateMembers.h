@@ -105,7 +105,7 @@ SELVANOR_STATE_MEMBERS(rep_PerennialPeriod,
     EndDay, EndMonth, EndYearsToAdd, EndStartSearchDayNr, EndStopSearchDayNr, EndWindow, EndThreshold,
     EndSuccessiveDays, EndOccurrences, GeneratedDayNrOnset, GeneratedDayNrEnd)
 SELVANOR_STATE_MEMBERS(rep_SoilProfile,
-    REW, HorizonCount, CurveNumber, ProfileRootLimit)
+    REW, HorizonCount, CurveNumber, ProfileRootLimit, LastHorizonInFile)
 SELVANOR_STATE_MEMBERS(rep_SoilHorizon,
     HorizonName, Thickness, SAT, FC, WP, Tau, Ksat, Penetrability, GravelMass, GravelVolume, HorizonWater,
     MacroporeLimit, SaltMobility, SaltCellCount, SaltCellCountPlusOne, CellVolumeLimit, CellVolumeStep,

@@ -708,6 +708,14 @@ void TCropNewMenu::PlantingClick(ui::Control& sender) {
     // follows, as for a CCo typed; a calendar-day crop is read with the days its CGC gives, so a CGC kept
     // beside days kept would save other days than shown.
     UpdateCropDevelopment(c.CalendarDaysMode && Work.CGCInput == 0 && method != PlantingRegrowth, true);
+    // Seedlings or transplants reach full canopy in the degree-days their CCo and CGC per degree-day give,
+    // as reading the file gives them: a later year of a forage crop starts from these, not from the
+    // degree-days of the plants before.
+    if (!c.CalendarDaysMode && method != PlantingRegrowth) {
+        rep_Crop read = c;
+        if (CropDaysFromGDD(Work.SowingDay, read, Work.TminDefault, Work.TmaxDefault) && read.GDDToCCx > 0)
+            c.GDDToCCx = read.GDDToCCx;
+    }
 }
 
 void TCropNewMenu::EditPlantDensExit(ui::Control&) {

@@ -224,6 +224,8 @@ public:
 
     rep_CycleLengths Lengths; // the editor's copy of the cycle lengths
     int YearShown() const { return yearShown_; }
+    // The crop as it regrows in the later years, on which the self-thinning is counted.
+    rep_Crop ThinningStand() const;
     int BiomassDeclineYear() const { return biomassYear_; }
 
     // The buttons that close a panel or an explanation, by name: some come with the annual editor's sheets.

@@ -296,12 +296,20 @@ void TCropPlusMenu::SelfThinningChanged() {
     FitPlotYears(biomassYear_, Work.c.SelfThinningYears);
 }
 
+// The stand the decline is counted on: the plants regrowing from year 2 on, whichever year is shown.
+rep_Crop TCropPlusMenu::ThinningStand() const {
+    CropWorkingCopy later = Work;
+    ApplyCultivationYearToCopy(later, std::max(laterYear_, 2));
+    return later.c;
+}
+
 // The decline that brings the relative biomass to the percentage in the year chosen.
 void TCropPlusMenu::BiomassYearChanged(int year) {
     if (CropFormActivating || Work.c.SelfThinningYears == -9) return;
     int years = Work.c.SelfThinningYears;
     double shape = Work.c.SelfThinningShape;
-    FitSelfThinningToBiomass(Work.c, year, biomassPercent_, ComboSpeedBrel.ItemIndex(), years, shape, cycle_);
+    FitSelfThinningToBiomass(ThinningStand(), year, biomassPercent_, ComboSpeedBrel.ItemIndex(), years, shape,
+                             cycle_);
     Work.c.SelfThinningYears = years;
     Work.c.SelfThinningShape = shape;
     FitPlotYears(year, years);
@@ -359,11 +367,13 @@ void TCropPlusMenu::DisplaySelfThinning() {
         place(LabelY2, centre(2 * item + 3));
         place(LabelY3, centre(3 * item + 4));
         // The bars are the relative biomass the model gives each year, against year 2.
-        std::vector<double> ratios = RelativeBiomassOfYears(c, n, Y, c.SelfThinningShape, cycle_);
+        std::vector<double> ratios =
+            RelativeBiomassOfYears(ThinningStand(), n, Y, c.SelfThinningShape, cycle_);
         for (double& r : ratios)
             r /= 100.0;
         PlotRelativeBiomassBars(ImageBthin, ratios, biomassPercent_);
     }
-    biomassYear_ = FindYearOfRelativeBiomass(c, biomassPercent_, Y, c.SelfThinningShape, cycle_);
+    biomassYear_ =
+        FindYearOfRelativeBiomass(ThinningStand(), biomassPercent_, Y, c.SelfThinningShape, cycle_);
     EditYearBrel.SetText(rt::FormatInt(biomassYear_, 6));
 }

@@ -57,6 +57,21 @@ bool CellHoldsNumberWithin(ui::StringGrid& grid, int c, int r, double minimum, d
     });
 }
 
+// Whether the cell of an amount (mm, days of an interval) holds a whole number, as the file keeps it: a
+// fraction is refused as its reader refuses it, and the cell shows again what it held before it was typed
+// over (rounding would put another amount in the file than the one typed).
+bool CellHoldsWholeAmount(ui::StringGrid& grid, int c, int r) {
+    const std::string text = rt::Trim(grid.Cells(c, r));
+    double value = 0.0;
+    if (text.empty() || !rt::TryStrToFloat(text, value) || value == rt::Round(value)) return true;
+    ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" +
+                    NamedMessage(ColumnHeading(grid, c),
+                                 "\"" + rt::WithoutBlanks(text) + "\"" +
+                                     LangText(" is not a whole number", " n'est pas un nombre entier")));
+    grid.Cells(c, r) = grid.TextBeforeTyping(c, r);
+    return false;
+}
+
 void SwapRows(ui::StringGrid& g, int a, int b, int firstCol) {
     for (int c = firstCol; c < g.ColCount(); ++c)
         std::swap(g.Cells(c, a), g.Cells(c, b));
@@ -222,6 +237,7 @@ void TIrrigationMenu::EditEventGrid() {
             maximum = limits::IrrigationECw.High;
         }
         if (!CellHoldsNumberWithin(EventGrid, c, r, minimum, maximum)) return;
+        if (c == ColDepth && !CellHoldsWholeAmount(EventGrid, c, r)) return;
         double value = 0.0;
         if (!rt::TryStrToFloat(rt::Trim(EventGrid.Cells(c, r)), value))
             value = c == ColECw ? WorkIrriECw : 1.0;
@@ -483,6 +499,7 @@ void TIrrigationMenu::EditParamGrid() {
             maximum = l.High;
         }
         if (!CellHoldsNumberWithin(ParamGrid, c, r, minimum, maximum)) return;
+        if ((c == RColTime || c == RColDepth) && !CellHoldsWholeAmount(ParamGrid, c, r)) return;
         double value = 0.0;
         if (!rt::TryStrToFloat(rt::Trim(ParamGrid.Cells(c, r)), value))
             value = c == RColECw ? WorkIrriECw : 0.0;

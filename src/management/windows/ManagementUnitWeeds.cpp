@@ -371,9 +371,10 @@ void TManagementMenu::ShowWeedClasses() {
 }
 
 void TManagementMenu::ShowWeeds() {
+    // The change the range raises is the one the classes show, and the one saved.
+    if (!filling_) KeepWeedCoverAtEndInRange();
     ShowWeedClasses();
     EditRC.SetText(rt::FormatInt(Work.WeedCover, 6));
-    if (!filling_) KeepWeedCoverAtEndInRange();
     EditRCmid.SetText(rt::FormatInt(WeedCoverAtEnd(Work), 6));
     EditWeedAdj.SetText(rt::FormatInt(Work.WeedReplacement, 6));
     const bool weeds = Work.WeedCover > 0;

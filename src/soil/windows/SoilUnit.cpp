@@ -628,7 +628,8 @@ void TSoilNewMenu::FillWorkingCopy() {
     for (int k = 0; k < count; ++k) {
         const rep_SoilHorizon& s = SoilHorizons[k];
         w.HorizonName[k] = s.HorizonName;
-        w.Thickness[k] = s.Thickness;
+        // What the file holds: the state may have deepened the last horizon to the crop's roots.
+        w.Thickness[k] = HorizonThicknessInFile(k);
         w.SAT[k] = s.SAT;
         w.FC[k] = s.FC;
         w.WP[k] = s.WP;
@@ -969,8 +970,8 @@ bool TSoilNewMenu::EditsChanged() const {
     for (int k = 0; k < w.NrSoilLayers; ++k) {
         const rep_SoilHorizon& s = SoilHorizons[k];
         if (WithoutBlanks(s.HorizonName) != WithoutBlanks(w.HorizonName[k])) return true;
-        if (s.Thickness != w.Thickness[k] || s.SAT != w.SAT[k] || s.FC != w.FC[k] || s.WP != w.WP[k] ||
-            s.Ksat != w.Ksat[k])
+        if (HorizonThicknessInFile(k) != w.Thickness[k] || s.SAT != w.SAT[k] || s.FC != w.FC[k] ||
+            s.WP != w.WP[k] || s.Ksat != w.Ksat[k])
             return true;
         if (s.Penetrability != w.Penetrability[k] || s.GravelMass != w.GravelMass[k] ||
             s.SoilClass != w.SoilClass[k])
@@ -989,7 +990,6 @@ void TSoilNewMenu::WriteSoilFile() {
     DivideProfileIntoCompartments();
     SaveSoilProfile(SoilFileFull);
     RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Soil));
-    FitCompartmentsForRun();
 }
 
 namespace {

@@ -613,12 +613,15 @@ TEST_F(PerennialEditor, SelfThinningIsChartedAsTheModelComputesIt) {
         EXPECT_TRUE(m.PanelDeclinePresentBrel.Visible);
         EXPECT_FALSE(m.PanelDeclinePresent.Visible);
         EXPECT_EQ(rt::Trim(m.ComboProcentBrel.Text()), "85");
-        const int year = FindYearOfRelativeBiomass(m.Work.c, 85, 7, 0.5);
+        // Counted on the stand of the later years, which regrows, whichever year is shown.
+        const rep_Crop stand = m.ThinningStand();
+        EXPECT_EQ(stand.PlantingMethod, PlantingRegrowth);
+        const int year = FindYearOfRelativeBiomass(stand, 85, 7, 0.5);
         EXPECT_EQ(m.BiomassDeclineYear(), year);
         EXPECT_EQ(rt::Trim(m.EditYearBrel.Text()), rt::IntToStr(year));
         const int n = 4 * m.ComboBoxny.ItemIndex() + 5;
         EXPECT_GE(n, std::max(year, 7)) << "the plotted years include both";
-        const std::vector<double> model = RelativeBiomassOfYears(m.Work.c, n, 7, 0.5);
+        const std::vector<double> model = RelativeBiomassOfYears(stand, n, 7, 0.5);
         const std::vector<int> tops = test::BarTops(m.ImageBthin, ui::clGreen);
         ASSERT_EQ(tops.size(), model.size());
         const int h = m.ImageBthin.Height;

@@ -411,19 +411,32 @@ namespace {
 
 // A degree-day meadow in a later year of cultivation regrows: with the cover at regrowth kept, typed larger
 // or smaller, the days to full canopy its editor shows are those the crop taken from its saved file for
-// that year has, on every kind of climate.
+// that year has, on every kind of climate. Opened in its first year, the stand may be set transplanted
+// before the later year is chosen: the regrowth of that year is the same.
 TEST_F(PerennialRoundTrip, RegrowthShowsTheDaysToFullCanopyItSaves) {
+    struct Opening {
+        int Year;
+        bool TransplantedFirst;
+    };
     for (const ClimateKind kind : {ClimateKind::None, ClimateKind::Dated, ClimateKind::TypicalYear})
         for (const char* cover : {"", "3.00", "2.00"})
-            for (const int opened : {1, 3}) {
+            for (const Opening opening : {Opening{1, false}, Opening{1, true}, Opening{3, false}}) {
+                // Transplants start larger than the plants of a 2 % cover at regrowth, which is refused.
+                if (opening.TransplantedFirst && std::string(cover) == "2.00") continue;
+                const int opened = opening.Year;
                 SCOPED_TRACE("climate " + std::to_string(static_cast<int>(kind)) + ", cover at regrowth " +
-                             (*cover ? cover : "kept") + ", opened in year " + std::to_string(opened));
+                             (*cover ? cover : "kept") + ", opened in year " + std::to_string(opened) +
+                             (opening.TransplantedFirst ? ", transplanted, then the later year" : ""));
                 const int year = UseClimate(kind);
                 test::WriteForageCrop(folder, year, false);
                 Simulation.CultivationYear = opened;
                 int shown = 0;
                 test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
                 test::EditCropClosedByScript(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+                    if (opening.TransplantedFirst) {
+                        test::ShowSheetsOf(m.RadioTransplanted);
+                        ASSERT_TRUE(m.RadioTransplanted.Click());
+                    }
                     test::ShowSheetsOf(m.ComboBoxYear);
                     if (opened == 1) ASSERT_TRUE(m.ComboBoxYear.Pick(1));
                     ASSERT_TRUE(m.RadioRegrowth.Checked());
@@ -441,6 +454,49 @@ TEST_F(PerennialRoundTrip, RegrowthShowsTheDaysToFullCanopyItSaves) {
                 ASSERT_EQ(Crop.PlantingMethod, PlantingRegrowth);
                 // From regrowth: the days to full canopy less those to the plants' cover (and to emergence).
                 EXPECT_EQ(Crop.DaysToCCx - (Crop.DaysToEmergence + Crop.DaysSeedlingToRegrowthCC), shown);
+            }
+}
+
+} // namespace
+
+namespace {
+
+// The year in which a meadow's relative biomass falls to 85 % is counted on the stand of the later years
+// whichever year of cultivation the editor shows: shown in the first year and in a later one, saved, and
+// opened again in the other, it is the same year, on every kind of climate and in both modes.
+TEST_F(PerennialRoundTrip, TheYearOfTheBiomassDeclineIsTheSameInEveryYearShown) {
+    for (const ClimateKind kind : {ClimateKind::None, ClimateKind::Dated, ClimateKind::TypicalYear})
+        for (const bool calendarDays : {true, false})
+            for (const int item : {0, 1}) { // the first year shown, then a later one; or the other way
+                SCOPED_TRACE("climate " + std::to_string(static_cast<int>(kind)) +
+                             (calendarDays ? ", calendar days" : ", degree-days") +
+                             (item == 0 ? ", first year shown" : ", later year shown"));
+                const int year = UseClimate(kind);
+                test::WriteForageCrop(folder, year, calendarDays);
+                Simulation.CultivationYear = 1;
+                int shown = 0, reopened = 0, other = 0;
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                test::EditCropClosedByScript(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+                    test::ShowSheetsOf(m.ComboBoxYear);
+                    ASSERT_TRUE(m.ComboBoxYear.Pick(item));
+                    test::ShowSheetsOf(m.RadioCCDecline);
+                    ASSERT_TRUE(m.RadioCCDecline.Click());
+                    test::ShowSheetsOf(m.EditYearBrel);
+                    shown = test::ShownInt(m.EditYearBrel);
+                    test::TypeInto(m.CropDescriptionEdit, "meadow thinning"); // saved in any case
+                    m.SaveButton.Click();
+                });
+                test::EditCropClosedByScript(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+                    test::ShowSheetsOf(m.EditYearBrel);
+                    reopened = test::ShownInt(m.EditYearBrel);
+                    test::ShowSheetsOf(m.ComboBoxYear);
+                    ASSERT_TRUE(m.ComboBoxYear.Pick(1 - m.ComboBoxYear.ItemIndex()));
+                    test::ShowSheetsOf(m.EditYearBrel);
+                    other = test::ShownInt(m.EditYearBrel);
+                    m.CancelButton.Click();
+                });
+                EXPECT_EQ(reopened, shown);
+                EXPECT_EQ(other, shown) << "shown in the other year";
             }
 }
 

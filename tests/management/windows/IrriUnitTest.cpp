@@ -218,6 +218,11 @@ TEST(IrrigationEditor, EventCellsAreCheckedCompletedAndCleaned) {
         {3, 2, "1000", 2, "       500", "ERROR:\nNet application (mm): value is larger than Maximum (=500)"},
         {3, 2, "-3", 2, "         0", "ERROR:\nNet application (mm): value is smaller than Minimum (= 0)"},
         {3, 2, "abc", 2, "         0", "ERROR:\nNet application (mm): \"abc\" is not a number"},
+        // The file keeps whole millimetres and its reader refuses a fraction: so does the cell, which keeps
+        // what it held.
+        {3, 2, "25.5", 2, "         0", "ERROR:\nNet application (mm): \"25.5\" is not a whole number"},
+        {3, 2, "24.4", 2, "         0", "ERROR:\nNet application (mm): \"24.4\" is not a whole number"},
+        {3, 2, "25.0", 2, "        25", ""},
         {4, 2, "60", 2, "  50.0", "ERROR:\ndS/m: value is larger than Maximum (=50)"},
         // Day 1 is there already: the new row with that day goes.
         {2, 3, "0.04", 1, "         1", "ERROR:\nDay No.: value is smaller than Minimum (= 1)"},
@@ -268,6 +273,8 @@ TEST(IrrigationEditor, TheEventMessageSpeaksFrenchAndTheCaptionsToo) {
         user.ExpectMessage(
             testing::Eq("ERREUR:\nDose nette (mm) : la valeur est plus grande que le maximum (=500)"));
         test::TypeCell(f.EventGrid, 3, 1, "900");
+        user.ExpectMessage(testing::Eq("ERREUR:\nDose nette (mm) : \"25.5\" n'est pas un nombre entier"));
+        test::TypeCell(f.EventGrid, 3, 1, "25.5");
         f.CancelButton.Click();
     });
 }
@@ -367,6 +374,14 @@ TEST(IrrigationEditor, GenerationRulesNeedAFirstRuleAndFollowTheCriteria) {
         test::TypeCell(f.ParamGrid, 1, 3, "30");
         test::TypeCell(f.ParamGrid, 2, 3, "90");
         EXPECT_EQ(Trimmed(f.ParamGrid.Cells(2, 2)), 60);
+        // A rule's time and depth are whole numbers in the file: a fraction is refused, the cell keeps its
+        // value.
+        for (const int col : {2, 3}) {
+            const std::string was = f.ParamGrid.Cells(col, 2);
+            user.ExpectMessage(HasSubstr("\"12.5\" is not a whole number"));
+            test::TypeCell(f.ParamGrid, col, 2, "12.5");
+            EXPECT_EQ(f.ParamGrid.Cells(col, 2), was) << "column " << col;
+        }
         test::TypeCell(f.ParamGrid, 1, 4, "30");
         EXPECT_EQ(f.ParamGrid.Cells(1, 3), "") << "one rule per from day";
         // A first rule without its time value is refused and replaced by the default.

@@ -107,7 +107,18 @@ protected:
         return dice.Chance(50) && assign.Click();
     }
 
-    static void TypeRules(TIrrigationMenu& f, test::Dice& dice) {
+    // A fraction of a millimetre typed over an amount: the file keeps whole ones, and the cell refuses it
+    // with a message and shows again what it held, as the reader would refuse it.
+    void TypeFraction(ui::StringGrid& grid, int col, int row, test::Dice& dice) {
+        const std::string was = grid.Cells(col, row);
+        const std::size_t messages = user.Messages().size();
+        test::TypeCell(grid, col, row,
+                       std::to_string(dice.Int(0, 400)) + "." + std::to_string(dice.Int(1, 9)));
+        EXPECT_EQ(grid.Cells(col, row), was) << "a fraction typed in column " << col << " is refused";
+        EXPECT_EQ(user.Messages().size(), messages + 1) << "a fraction typed in column " << col << " is said";
+    }
+
+    void TypeRules(TIrrigationMenu& f, test::Dice& dice) {
         int from = 1;
         const FieldLimits& time = f.WorkIrriTimeCriterion == 0 ? limits::RuleInterval : limits::RuleTimeValue;
         const FieldLimits& depth = f.WorkIrriDepthCriterion == 0 ? limits::RuleBackToFC : limits::RuleDepth;
@@ -118,11 +129,12 @@ protected:
                            std::to_string(dice.Int(time.LowWhole(), time.HighWhole() + 20)));
             test::TypeCell(f.ParamGrid, 3, r,
                            std::to_string(dice.Int(depth.LowWhole(), depth.HighWhole() + 20)));
+            if (dice.Chance(20)) TypeFraction(f.ParamGrid, dice.Int(2, 3), r, dice);
             if (dice.Chance(50)) test::TypeCell(f.ParamGrid, 4, r, test::TypedNumber(dice, 0, 15, 1));
         }
     }
 
-    static void TypeEvents(TIrrigationMenu& f, test::Dice& dice) {
+    void TypeEvents(TIrrigationMenu& f, test::Dice& dice) {
         if (dice.Chance(30)) {
             test::PickEach(f.AddComboBox, dice);
             f.AddButton.Click();
@@ -131,8 +143,10 @@ protected:
         for (int r = 1, rows = dice.Int(1, 4); r <= rows; ++r) {
             day += dice.Int(1, 30);
             test::TypeCell(f.EventGrid, 2, r, std::to_string(day));
+            if (dice.Chance(20)) TypeFraction(f.EventGrid, 3, r, dice);
             test::TypeCell(f.EventGrid, 3, r,
                            std::to_string(dice.Int(0, limits::IrrigationDepth.HighWhole() + 20)));
+            if (dice.Chance(20)) TypeFraction(f.EventGrid, 3, r, dice);
             if (dice.Chance(40)) test::TypeCell(f.EventGrid, 4, r, test::TypedNumber(dice, 0, 15, 1));
         }
         DrawECw(f.EditECw, f.SpinECw, f.ComboBoxECw, f.AssingECwButton, dice);

@@ -461,6 +461,43 @@ protected:
     }
 };
 
+// Weeds typed, then their change and the expansion of the canopy picked in either order: a change the cover
+// at the end must give way to (it keeps at least the room the weeds' rise of CCx made) is the change the
+// lists show, and the one saved and shown when the editor opens again.
+TEST_F(ManagementRoundTrip, WeedListsShowTheChangeSavedInEitherOrder) {
+    for (const char* cover : {"15", "45"})
+        for (int change = 0; change < 3; ++change)
+            for (int expansion = 0; expansion < 5; ++expansion)
+                for (bool changeFirst : {true, false}) {
+                    SCOPED_TRACE(std::string("weeds ") + cover + " %, change item " + std::to_string(change) +
+                                 ", expansion item " + std::to_string(expansion) +
+                                 (changeFirst ? ", change first" : ", expansion first"));
+                    LoadInitialSettings();
+                    SetFieldManagementToNone();
+                    TakeManagementFile(NoFileName, NoFileName);
+                    std::map<std::string, std::string> shown, reopened;
+                    test::OpenManagementEditor(user, [&](TManagementMenu& f) {
+                        test::SelectPage(f.WeedSheet);
+                        ASSERT_TRUE(test::TypeInto(f.EditRC, cover));
+                        ASSERT_TRUE(test::Reachable(f.ComboBoxDeltaRC));
+                        for (int i = 0; i < 2; ++i)
+                            (i == 0) == changeFirst ? f.ComboBoxDeltaRC.Pick(change)
+                                                    : f.ComboBoxCCexpansion.Pick(expansion);
+                        shown = Shown(f);
+                        f.MainMenuButton.Click(); // without a file: kept for the run
+                    });
+                    test::OpenManagementEditor(user, [&](TManagementMenu& f) {
+                        reopened = Shown(f);
+                        f.CancelButton.Click();
+                    });
+                    // The change the lists show is the one held.
+                    const int held = FieldManagement.WeedCoverChange;
+                    EXPECT_EQ(shown["ComboBoxDeltaRC"], held < 0 ? "0" : held == 0 ? "1" : "2") << held;
+                    for (const auto& [field, text] : shown)
+                        EXPECT_EQ(reopened[field], text) << "field " << field;
+                }
+}
+
 TEST_F(ManagementRoundTrip, RandomEditsAreReadAsShown) {
     test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {

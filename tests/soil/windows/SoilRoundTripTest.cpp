@@ -5,8 +5,9 @@
 // ends of their limits and beyond them), the readily evaporable water, the curve number, the plots and the
 // capillary-rise calibration. Profiles of one horizon and of several, with and without a restrictive
 // horizon, in English and French, are saved under a new name, into their own file or not at all; the profile
-// saved is read by the soil reader as the editor showed it, and a value the editor refuses is refused with a
-// message.
+// saved is read by the soil reader as the editor showed it, also after the editor is opened on it again and
+// saves it again (the crop roots deeper than some profiles), and a value the editor refuses is refused with
+// a message.
 #include "core/Compartments.h"
 #include "core/FieldLimits.h"
 #include "core/FileSteps.h"
@@ -465,6 +466,19 @@ TEST_F(SoilRoundTrip, EditedSoilFilesAreReadAsShown) {
         }
         if (way != 0)
             EXPECT_EQ(folder.Read("DATA/" + existing + ".SOL"), before) << "Save as writes another file";
+        // Opened again on the soil saved, which the state deepens to the crop's roots when it is shallower:
+        // the editor shows what it saved, and a later save (of another description) writes it again.
+        user.Show(*SoilNewMenu);
+        const ProfileShown again = Shown(*SoilNewMenu);
+        ASSERT_EQ(again.Horizons.size(), shown.Horizons.size());
+        for (std::size_t k = 0; k < shown.Horizons.size(); ++k)
+            EXPECT_NEAR(again.Horizons[k].Thickness, shown.Horizons[k].Thickness, 0.005)
+                << "thickness of horizon " << k + 1 << " shown when opened again";
+        test::TypeOver(SoilNewMenu->ProfDescriptionEdit, "opened again " + std::to_string(seed));
+        shown.Description = SoilNewMenu->ProfDescriptionEdit.Text();
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        ClickLeavingField(SoilNewMenu->SaveButton);
+        EXPECT_FALSE(SoilNewMenu->Showing());
         ExpectRead(way == 0 ? existing + ".SOL" : saved + ".SOL", shown);
     }
     EXPECT_TRUE(test::EveryControlDrawn(*SoilNewMenu, drawn, EditorHidden, test::DrawLevel::WithTexts));
