@@ -288,8 +288,11 @@ TEST_F(MainWindow, EveryWindowItOpensLeavesItRefreshedFromTheSharedState) {
         SCOPED_TRACE(c.Form);
         const std::string description = "Observations seen after " + std::to_string(++n);
         user.OnModal(c.Form, [&](ui::Form& f) {
-            // As a window that chose or saved another file would leave it.
+            // As a window that chose or saved another file would leave it (a file on disk: one gone would
+            // refuse the next window).
             ObservationsFile = "Trial" + std::to_string(n) + ".OBS";
+            ObservationsFileFull = folder.Path("OBS/" + ObservationsFile);
+            folder.Write("OBS/" + ObservationsFile, description + "\n");
             ObservationsDescription = description;
             if (c.CloseWith)
                 ASSERT_TRUE(f.FindControl(c.CloseWith)->Click());
