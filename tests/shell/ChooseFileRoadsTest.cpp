@@ -6,6 +6,7 @@
 #include "core/FileSteps.h"
 #include "environment/ChangedOnDisk.h"
 #include "environment/ChooseFile.h"
+#include "environment/ClimateEnvironment.h"
 #include "project/windows/ProjectCharact.h"
 #include "results/ObservationFile.h"
 #include "run/RunWindow.h"
@@ -205,6 +206,16 @@ TEST_F(ChooseFileRoads, EveryKindGoneFromTheDiskIsRefusedBeforeARunOrAnEditorNam
                 ASSERT_TRUE(all);
                 EXPECT_EQ(all->File, full);
                 EXPECT_TRUE(test::StatesEqual(before, SharedStateSnapshot()));
+                if (std::string(k.Kind) == "GWT") {
+                    // The varying table of a new first day is not read from a file gone.
+                    const EnvironmentResult moved =
+                        ChangeSimulationPeriod(Simulation.FirstSimDay + 1, Simulation.LastSimDay);
+                    ASSERT_TRUE(moved);
+                    EXPECT_EQ(moved->File, full);
+                    EXPECT_THAT(moved->Text,
+                                HasSubstr(language == 1 ? "n'est plus sur le disque" : "no longer on disk"));
+                    EXPECT_TRUE(test::StatesEqual(before, SharedStateSnapshot()));
+                }
 
                 const std::size_t windows = user.ModalForms().size();
                 user.ExpectMessage(refusal);
