@@ -17,6 +17,7 @@
 #include "core/TempProcessing.h"
 #include "runtime/Files.h"
 #include "runtime/FilesRead.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/WrittenFiles.h"
 
@@ -106,6 +107,19 @@ bool FileChangedSinceRead(const std::string& FullName) {
 bool FileReadAndUnchanged(const std::string& FullName) {
     const auto read = FilesRead().find(FullName);
     return read != FilesRead().end() && DigestOf(FullName) == std::optional<std::size_t>(read->second);
+}
+
+FileOnDisk FileInUseOnDisk(const std::string& Name, const std::string& FullName) {
+    if (!FileInUse(Name) || Name == KeepSWCName) return FileOnDisk::AsRead;
+    if (!rt::FileExists(FullName)) return FileOnDisk::Gone;
+    return FileChangedSinceRead(FullName) ? FileOnDisk::Changed : FileOnDisk::AsRead;
+}
+
+void RaiseFileGone(const std::string& FullName) {
+    throw rt::InOutError(FullName, 0,
+                         LangText("the file in use is no longer on disk: put it back, or choose another file",
+                                  "le fichier utilisé n'est plus sur le disque : remettez-le en place, ou "
+                                  "choisissez un autre fichier"));
 }
 
 void TakeManagementFile(const std::string& Name, const std::string& FullName) {

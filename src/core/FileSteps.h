@@ -68,3 +68,15 @@ bool FileChangedSinceRead(const std::string& FullName);
 // Whether the file FullName was read (or written) by the program and holds the same bytes now: choosing it
 // again would read what is in force already. False for a file the program does not know.
 bool FileReadAndUnchanged(const std::string& FullName);
+
+// What the disk holds of the file in use `Name` (no folder; "(None)" for none) at FullName, against what
+// the program last read or wrote of it: the one decision every road that meets a file in use again takes
+// (the choice of the file, the re-read before a run or an editor, a series editor, the water table of a
+// new first day). Gone: no longer on disk under its name (deleted, or renamed), whether or not the
+// program remembers its bytes; a file gone is refused, never run on what was read of it. Changed: other
+// bytes than those read, to be read again whole through the step of choosing it again.
+enum class FileOnDisk { AsRead, Changed, Gone };
+FileOnDisk FileInUseOnDisk(const std::string& Name, const std::string& FullName);
+
+// The refusal of a file in use gone from the disk (FileOnDisk::Gone), naming it and saying what to do.
+[[noreturn]] void RaiseFileGone(const std::string& FullName);

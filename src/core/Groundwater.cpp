@@ -325,11 +325,16 @@ void TakeGroundwaterFile() {
 void FitProfileToGroundwaterOfFirstDay() {
     if (ProgramSettings.GroundwaterConstant) return;
     // The table of the new first day is read from the file as it is now: one changed on disk since it was
-    // read is taken whole, as choosing it again takes it, so that the state and what the program knows of
-    // the file are the disk's.
-    if (FileInUse(GroundWaterFile) && FileChangedSinceRead(GroundWaterFileFull)) {
+    // read is taken whole by the step of choosing it again, so that the state and what the program knows
+    // of the file are the disk's; one gone is refused, naming it.
+    switch (FileInUseOnDisk(GroundWaterFile, GroundWaterFileFull)) {
+    case FileOnDisk::Gone:
+        RaiseFileGone(GroundWaterFileFull);
+    case FileOnDisk::Changed:
         TakeGroundwaterFile(GroundWaterFile, GroundWaterFileFull);
         return;
+    case FileOnDisk::AsRead:
+        break;
     }
     GetGwtForDay(GroundwaterFileInUse(), Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
     FitProfileToGroundwater();

@@ -14,10 +14,21 @@
 
 namespace {
 
-// A file gone from the disk is not read again here: the run refuses it, naming it, as it refuses every
-// file of the run it cannot find.
+// A file gone from the disk is not read again: it is refused before anything is read (FirstGoneFile).
 bool ChangedOnDisk(const std::string& File, const std::string& FullName) {
-    return FileInUse(File) && FileChangedSinceRead(FullName) && rt::FileExists(FullName);
+    return FileInUseOnDisk(File, FullName) == FileOnDisk::Changed;
+}
+
+// The first file in use gone from the disk, in the loader's order (a climate's series and its CO2 record
+// included); none when every file in use is there.
+std::string FirstGoneFile() {
+    for (const FileKindRow& row : FileKindRows())
+        if (FileInUseOnDisk(*row.File, *row.Full) == FileOnDisk::Gone) return *row.Full;
+    return std::string();
+}
+
+EnvironmentResult RefuseGone(const std::string& FullName) {
+    return AllOrNothing(FullName, [&] { RaiseFileGone(FullName); });
 }
 
 bool RowChangedOnDisk(const FileKindRow& Row) {
@@ -80,12 +91,28 @@ std::string FirstChangedFile() {
 } // namespace
 
 bool AnyFileInUseChanged() {
-    return !FirstChangedFile().empty();
+    return !FirstGoneFile().empty() || !FirstChangedFile().empty();
 }
 
 EnvironmentResult ReadAgainWhatChanged() {
+    // Nothing is read again while a file in use is gone: the state stays whole as it was.
+    if (const std::string gone = FirstGoneFile(); !gone.empty()) return RefuseGone(gone);
     const std::string first = FirstChangedFile();
     if (first.empty()) return std::nullopt;
     const rt::DigestedReads digested;
     return AllOrNothing(first, ReadAgainSteps);
+}
+
+EnvironmentResult ReadAgainIfChanged(const std::string& Kind) {
+    const FileKindRow* row = FileKindRowOf(Kind);
+    if (!row) return std::nullopt;
+    switch (FileInUseOnDisk(*row->File, *row->Full)) {
+    case FileOnDisk::Gone:
+        return RefuseGone(*row->Full);
+    case FileOnDisk::Changed:
+        return ChooseFileAt(*row, *row->File, *row->Full);
+    case FileOnDisk::AsRead:
+        break;
+    }
+    return std::nullopt;
 }

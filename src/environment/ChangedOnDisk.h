@@ -8,13 +8,18 @@
 // kept as it was; the windows show the refusal.
 #include "core/EnvironmentRefusal.h"
 
-// Whether a file in use (the climate and its series, the calendar, crop, irrigation, field management,
-// soil, groundwater, initial conditions, off-season conditions or field data) holds other bytes than the
-// ones the program last read or wrote of it.
+// Whether a file in use (the climate and its series, the CO2 record, the calendar, crop, irrigation, field
+// management, soil, groundwater, initial conditions, off-season conditions or field data) holds other
+// bytes than the ones the program last read or wrote of it, or is gone from the disk (FileInUseOnDisk).
 bool AnyFileInUseChanged();
 
 // Each file in use changed on disk read again, in the loader's order, as choosing it again reads it: a
 // crop on its own days, a climate or a calendar with the growing period fitted in it. A soil read again
 // keeps the initial conditions in use: they are read again over it, as the loader reads them after it.
-// Nothing changed on disk, nothing done. Refused, nothing changed, for the first file that cannot be read.
+// Nothing changed on disk, nothing done. Refused, nothing changed, for the first file in use gone from the
+// disk, naming it (nothing is read again then), or for the first file that cannot be read.
 [[nodiscard]] EnvironmentResult ReadAgainWhatChanged();
+
+// The same for the file of one kind (ChoosableFileKinds) alone, as an editor of that file alone opens on
+// it: changed on disk, chosen again; gone, refused naming it; as read, nothing done.
+[[nodiscard]] EnvironmentResult ReadAgainIfChanged(const std::string& Kind);

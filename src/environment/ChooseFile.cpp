@@ -114,8 +114,9 @@ const FileKindRow Rows[] = {
      TakeObservationsFile, ChoiceFit::None},
 };
 
+// Changed or gone: either way choosing it again reads the disk (and refuses a file gone, naming it).
 bool OwnFileChanged(const FileKindRow& Row) {
-    return FileInUse(*Row.File) && FileChangedSinceRead(*Row.Full);
+    return FileInUseOnDisk(*Row.File, *Row.Full) != FileOnDisk::AsRead;
 }
 
 bool SeriesRow(const FileKindRow& Row) {

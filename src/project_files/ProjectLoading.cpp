@@ -68,8 +68,9 @@ void HoldLaterRuns(const ProjectContents& Contents, const std::string& FullName,
 }
 
 // LoadProject of the project FullName as the bytes of Source give it (Source is FullName but for a copy
-// about to take its place).
-ProjectLoadResult LoadProjectAs(const std::string& Source, const std::string& FullName) {
+// about to take its place). The names are values: the initial settings taken first reset the project's
+// names in the shared state, which a caller may have handed in.
+ProjectLoadResult LoadProjectAs(const std::string Source, const std::string FullName) {
     const size_t slash = FullName.find_last_of('/');
     const std::string name = slash == std::string::npos ? FullName : FullName.substr(slash + 1);
     const std::string extension = name.size() >= 3 ? rt::UpperCase(name.substr(name.size() - 3)) : "";
@@ -131,7 +132,7 @@ ProjectLoadResult LoadProject(const std::string& FullName) {
     return LoadProjectAs(FullName, FullName);
 }
 
-void CheckProjectCopy(const std::string& Copy, const std::string& FullName) {
+void CheckProjectCopy(const std::string Copy, const std::string FullName) {
     const SharedStateSnapshot before;
     try {
         if (LoadProjectAs(Copy, FullName) == ProjectLoadResult::RunFilesMissing)
@@ -170,7 +171,7 @@ void PrepareProjectForRun() {
     FitCompartmentsForRun();
 }
 
-void LoadProjectOrThrow(const std::string& FullName) {
+void LoadProjectOrThrow(const std::string FullName) {
     if (LoadProject(FullName) == ProjectLoadResult::RunFilesMissing)
         throw rt::InOutError(FullName, 0,
                              std::string(LangText("Project NOT loaded", "Projet non chargé")) + "\n" +

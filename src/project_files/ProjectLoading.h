@@ -30,13 +30,14 @@ ProjectLoadResult LoadProject(const std::string& FullName);
 
 // LoadProject for the windows that have just written or changed the project: a file named in a run that
 // does not exist raises rt::InOutError naming the project, with "Project NOT loaded" and
-// MissingProjectFileText.
-void LoadProjectOrThrow(const std::string& FullName);
+// MissingProjectFileText. The name is taken by value, as by CheckProjectCopy: the load resets the names of
+// the shared state (MultipleProjectFileFull) that a caller may pass.
+void LoadProjectOrThrow(std::string FullName);
 
 // What LoadProjectOrThrow(FullName) would raise were the bytes of FullName those of Copy, a file written to
 // take its place: rt::InOutError naming the project (or Copy for a malformed file), and the shared state as
 // it was before the call, whatever the outcome.
-void CheckProjectCopy(const std::string& Copy, const std::string& FullName);
+void CheckProjectCopy(std::string Copy, std::string FullName);
 
 // Which file of which run of a project is missing and in which folder it was looked for, in the current
 // language (MissingRunFileText); the reading error when the project cannot be read; empty when every

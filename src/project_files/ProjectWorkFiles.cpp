@@ -2,6 +2,7 @@
 
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
+#include "core/InitialSettings.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
 #include "project_files/ProjectLoading.h"
@@ -495,9 +496,15 @@ void ProjectWork::ProjectCopyChanged(bool& Changed) const {
     }
 }
 
-void ProjectWork::RestoreProject() const {
+EnvironmentResult ProjectWork::RestoreProject() const {
     // The project as stored, loaded as the file selection loads it.
-    LoadProjectOrThrow(SingleRunProject ? SavedProjectFileFull : SavedMultipleProjectFileFull);
+    try {
+        LoadProjectOrThrow(SingleRunProject ? SavedProjectFileFull : SavedMultipleProjectFileFull);
+    } catch (const rt::InOutError& e) {
+        LoadInitialSettings();
+        return EnvironmentRefusal{e.FileName(), e.Line(), e.What()};
+    }
+    return std::nullopt;
 }
 
 void ProjectWork::EraseWorkFiles() const {

@@ -12,6 +12,7 @@
 //
 // Every failure to read or write a file raises rt::InOutError naming the file and the line; the work files
 // and the project then stay as they were before the routine started.
+#include "core/EnvironmentRefusal.h"
 #include "core/Global.h"
 #include "core/Project.h"
 
@@ -162,8 +163,11 @@ public:
     void ProjectCopyChanged(bool& Changed) const;
 
     // Loads the project as stored (LoadProjectOrThrow of its saved full name): its names, run 1 and its
-    // program settings.
-    void RestoreProject() const;
+    // program settings. A project that can no longer be loaded (a file of a run changed or gone on disk
+    // since the window opened) leaves no project, the initial settings in force, as a project refused
+    // when it is chosen leaves the environment, and returns why, naming the project, the run and the line:
+    // whatever the disk holds, a window can be left.
+    [[nodiscard]] EnvironmentResult RestoreProject() const;
 
     // Erases "CopyA.PRM" (multiple-run projects) and "DayNumbers.CCC" when present.
     void EraseWorkFiles() const;

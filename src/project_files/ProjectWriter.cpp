@@ -251,7 +251,7 @@ void WriteComposedProject(const ComposedProject& Project) {
     }
 }
 
-void StoreProject(const std::string& ProjectFull, const std::function<void(const std::string& Copy)>& Write) {
+void StoreProject(const std::string ProjectFull, const std::function<void(const std::string& Copy)>& Write) {
     const std::string settings = GetSettingsFileName(ProjectFull);
     const std::string keptSettings = settings + ".old~";
     const std::string copy = ProjectFull + ".new~";

@@ -64,7 +64,9 @@ void WriteComposedProject(const ComposedProject& Project);
 // (CheckProjectCopy: every run, with those settings). Only a copy the loader takes replaces the project;
 // loading it is the caller's. A failure raises rt::InOutError (ProjectFileOfFailure names the file a person
 // knows) and leaves the bytes of the project and of its settings file as they were, and no work file behind.
-void StoreProject(const std::string& ProjectFull, const std::function<void(const std::string& Copy)>& Write);
+// The project's name is a value: the check of the copy resets the names of the shared state, which a
+// caller may pass (MultipleProjectFileFull), and is made with the settings of this project.
+void StoreProject(std::string ProjectFull, const std::function<void(const std::string& Copy)>& Write);
 
 // The file a person knows a failed save of the project ProjectFull by: the project itself where the failure
 // names a file the program writes only on the way to it (the project put together beside it, its program

@@ -313,8 +313,14 @@ void TMainMenu::CharacteristicsButtonBisClick(ui::Control&) {
     } else if ((kind == "PRO" || kind == "PRM") && ProjectLoaded()) {
         const bool multiple = Simulation.IsMultipleRun && FileInUse(MultipleProjectFile);
         OpenUpdateProject();
-        // The update window leaves a multiple-run project with its first run loaded.
-        if (multiple) {
+        // A project that could no longer be loaded when the window was left is refused as it would be
+        // when chosen: the environment the user had before it is in force again.
+        if (!ProjectLoaded()) {
+            RestoreEnvironmentBeforeProject();
+            runNr_ = 1;
+            FileExtEdit.SetText("PRO");
+        } else if (multiple) {
+            // The update window leaves a multiple-run project with its first run loaded.
             runNr_ = 1;
             ShowRunNr();
         }

@@ -49,6 +49,8 @@ protected:
         SetProgramFolders(folder_.Root());
         LoadInitialSettings();
         Language = 0;
+        // The files are read as a user's files are, made long before the load.
+        folder_.WaitOutTheClockStep();
     }
 
     // The example project with the crop of some runs replaced, as `name`.
@@ -442,26 +444,55 @@ TEST_F(ProjectLoading, ALaterRunTakesTheFilesTheLoadReadButReadsAFileEditedSince
     EXPECT_TRUE(SharedStateSnapshot() == taken);
 }
 
-// The example's three runs, loaded and run to their end as the run button and the run window run them:
-// the project is read once, the later runs take the files the load read, and the input files of its
+namespace {
+
+// The opens of each file while the example's three runs are loaded and run to their end as the run button
+// and the run window run them.
+std::map<std::string, int> OpensOfTheExampleRunWhole(const test::ProgramFolder& Folder) {
+    OpensOf watch;
+    LoadProjectForRunning(Folder.Path("DATA/Wageningen.PRM"));
+    SeasonRunner runner;
+    runner.Activate();
+    rep_StopPoint all;
+    all.RunNrToGo = runner.RunCount();
+    runner.Continue(all);
+    EXPECT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
+    runner.Close(false);
+    return watch.opens;
+}
+
+// The opens of the input files of the program folder's DATA.
+int InputOpens(const test::ProgramFolder& Folder, const std::map<std::string, int>& Opens) {
+    int inputs = 0;
+    for (const auto& [file, count] : Opens)
+        if (rt::FileExists(Folder.Path("DATA/" + file))) inputs += count;
+    return inputs;
+}
+
+} // namespace
+
+// The project is read once, the later runs take the files the load read, and the input files of its
 // folder are opened no more often than the load and the starts of the runs need them (45 opens in all).
 TEST_F(ProjectLoading, TheExampleProjectRunWholeOpensItsInputFilesNoMoreThanItsRunsNeed) {
-    std::map<std::string, int> opens;
-    {
-        OpensOf watch;
-        LoadProjectForRunning(folder_.Path("DATA/Wageningen.PRM"));
-        SeasonRunner runner;
-        runner.Activate();
-        rep_StopPoint all;
-        all.RunNrToGo = runner.RunCount();
-        runner.Continue(all);
-        ASSERT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
-        runner.Close(false);
-        opens = watch.opens;
-    }
-    int inputs = 0;
-    for (const auto& [file, count] : opens)
-        if (rt::FileExists(folder_.Path("DATA/" + file))) inputs += count;
+    std::map<std::string, int> opens = OpensOfTheExampleRunWhole(folder_);
     EXPECT_EQ(opens["Wageningen.PRM"], 1);
-    EXPECT_LE(inputs, 45);
+    EXPECT_LE(InputOpens(folder_, opens), 45);
+}
+
+// The same in a row, each time on a program folder copied afresh just before: whatever the clock step the
+// copy and the load fall in, each file is opened as often as the first time.
+TEST_F(ProjectLoading, TheExampleProjectRunWholeOpensAsFewFilesEveryTimeInARow) {
+    std::map<std::string, int> first;
+    for (int time = 1; time <= 6; ++time) {
+        SCOPED_TRACE("time " + std::to_string(time));
+        test::ProgramFolder folder;
+        folder.CopyResource("DATA");
+        SetProgramFolders(folder.Root());
+        LoadInitialSettings();
+        folder.WaitOutTheClockStep();
+        const std::map<std::string, int> opens = OpensOfTheExampleRunWhole(folder);
+        EXPECT_LE(InputOpens(folder, opens), 45);
+        if (time == 1) first = opens;
+        EXPECT_EQ(opens, first);
+    }
 }

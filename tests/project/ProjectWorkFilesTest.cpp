@@ -834,7 +834,7 @@ TEST_F(StoredProject, StoredWorkCopyLoadsAndCancelRestoresTheProjectAsStored) {
     MultipleProjectDescription = "typed";
     Simulation.RunCount = 7;
     LoadProjectRun(project_, 2);
-    work_.RestoreProject();
+    ASSERT_FALSE(work_.RestoreProject());
     EXPECT_EQ(MultipleProjectFile, "Seasons.PRM");
     EXPECT_EQ(MultipleProjectDescription, "Two seasons");
     EXPECT_EQ(ProjectDescription, "No specific project");

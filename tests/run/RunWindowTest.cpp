@@ -644,11 +644,11 @@ TEST_F(RunWindow, ARunThatCannotStartIsRefusedOverTheMainWindowWithoutTheRunWind
         std::vector<const char*> texts; // English, French
     };
     const Case cases[] = {
+        // A file in use gone from the disk, whatever its kind, is refused in the same words.
         {"a missing rain series",
          [&] { folder.Remove("DATA/Wageningen.PLU"); },
          "Wageningen.PLU",
-         {"the climate file of the run cannot be found",
-          "impossible de trouver le fichier climatique de la simulation"}},
+         {"no longer on disk", "n'est plus sur le disque"}},
         {"a series that does not cover the period",
          [&] {
              EToFile = "Short.ETo";
@@ -673,7 +673,7 @@ TEST_F(RunWindow, ARunThatCannotStartIsRefusedOverTheMainWindowWithoutTheRunWind
         {"a missing water table",
          [&] { folder.Remove("DATA/Shallow.GWT"); },
          "Shallow.GWT",
-         {"file not found", "fichier introuvable"}},
+         {"no longer on disk", "n'est plus sur le disque"}},
     };
     user.Show(*MainMenu);
     for (const Case& c : cases) {

@@ -6,12 +6,15 @@
 #include "core/FileSteps.h"
 #include "environment/ChangedOnDisk.h"
 #include "environment/ChooseFile.h"
+#include "environment/ClimateEnvironment.h"
 #include "project/windows/ProjectCharact.h"
 #include "results/ObservationFile.h"
+#include "run/RunWindow.h"
 #include "shell/EnvironmentRoads.h"
 #include "support/MeadowCrop.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -135,6 +138,105 @@ TEST_F(ChooseFileRoads, EveryKindTheDialogOffersIsReadAgainWhenChangedOnDisk) {
             ASSERT_FALSE(ReadAgainWhatChanged());
         }
     }
+}
+
+// Every kind of file in use deleted or renamed on disk: the run is refused before it starts, and the
+// side panel's editor before it opens, naming the file and why, in either language; nothing is read and
+// the state stays the one chosen. Each editor alone (the series editors, the water table of a new first
+// day) takes the same decision for its own file. Put back, the file runs again.
+TEST_F(ChooseFileRoads, EveryKindGoneFromTheDiskIsRefusedBeforeARunOrAnEditorNamingIt) {
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->CropButton, "Generic.CRO");
+    Choose(m->SoilButton, "DeepLoam.SOL");
+    Choose(m->IrrigationButton, "Sprinkler.IRR");
+    Choose(m->FieldButton, "Bunds.MAN");
+    Choose(m->PhreatButton, "Shallow.GWT");
+    Choose(m->InitialButton, "Pond.SW0");
+    Choose(m->OffSeasonButton, "Off.OFF");
+    Choose(m->ObservationsButton, "Field.OBS");
+    ChooseCalendar("May.CAL");
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(CalendarFile, "May.CAL");
+    m->RefreshMainMenu();
+    const SharedStateSnapshot chosen;
+
+    struct Kind {
+        const char* Kind;
+        ui::Button TMainMenu::*Button; // its side panel, null for none
+        bool Bis;                      // the panel's second editor button
+    };
+    const Kind kinds[] = {
+        {"CLI", &TMainMenu::ClimateButton, false},
+        {"TMP", nullptr, false},
+        {"ETo", nullptr, false},
+        {"PLU", nullptr, false},
+        {"CAL", nullptr, false},
+        {"CRO", &TMainMenu::CropButton, false},
+        {"IRR", &TMainMenu::IrrigationButton, false},
+        {"MAN", &TMainMenu::FieldButton, false},
+        {"SOL", &TMainMenu::SoilButton, false},
+        {"GWT", &TMainMenu::PhreatButton, false},
+        {"SW0", &TMainMenu::InitialButton, true},
+        {"OFF", &TMainMenu::OffSeasonButton, true},
+        {"OBS", &TMainMenu::ObservationsButton, true},
+    };
+    for (const Kind& k : kinds) {
+        for (const bool renamed : {false, true}) {
+            for (int language : {0, 1}) {
+                SCOPED_TRACE(std::string(k.Kind) + (renamed ? ", renamed" : ", deleted") +
+                             (language == 1 ? ", French" : ", English"));
+                chosen.Restore();
+                Language = language;
+                m->RefreshMainMenu();
+                const SharedStateSnapshot before;
+                const std::string name = FileOfKindInUse(k.Kind), full = FullNameOfKindInUse(k.Kind);
+                ASSERT_TRUE(FileInUse(name));
+                const std::string bytes = ReadBytes(full);
+                std::filesystem::remove(full);
+                if (renamed) WriteBytes(full + ".bak", bytes);
+                const auto refusal =
+                    testing::AllOf(HasSubstr(name), HasSubstr(language == 1 ? "n'est plus sur le disque"
+                                                                            : "no longer on disk"));
+
+                EXPECT_TRUE(AnyFileInUseChanged());
+                const EnvironmentResult own = ReadAgainIfChanged(k.Kind);
+                ASSERT_TRUE(own);
+                EXPECT_EQ(own->File, full);
+                const EnvironmentResult all = ReadAgainWhatChanged();
+                ASSERT_TRUE(all);
+                EXPECT_EQ(all->File, full);
+                EXPECT_TRUE(test::StatesEqual(before, SharedStateSnapshot()));
+                if (std::string(k.Kind) == "GWT") {
+                    // The varying table of a new first day is not read from a file gone.
+                    const EnvironmentResult moved =
+                        ChangeSimulationPeriod(Simulation.FirstSimDay + 1, Simulation.LastSimDay);
+                    ASSERT_TRUE(moved);
+                    EXPECT_EQ(moved->File, full);
+                    EXPECT_THAT(moved->Text,
+                                HasSubstr(language == 1 ? "n'est plus sur le disque" : "no longer on disk"));
+                    EXPECT_TRUE(test::StatesEqual(before, SharedStateSnapshot()));
+                }
+
+                const std::size_t windows = user.ModalForms().size();
+                user.ExpectMessage(refusal);
+                ASSERT_TRUE(m->SimulationButton.Click());
+                EXPECT_FALSE(RunMenu->Showing());
+                if (k.Button) {
+                    ASSERT_TRUE((m->*k.Button).Click());
+                    user.ExpectMessage(refusal);
+                    ASSERT_TRUE((k.Bis ? m->CharacteristicsButtonBis : m->CharacteristicsButton).Click());
+                }
+                EXPECT_EQ(user.ModalForms().size(), windows) << "a window opened";
+                EXPECT_TRUE(test::StatesEqual(before, SharedStateSnapshot())) << "nothing is taken";
+
+                std::filesystem::remove(full + ".bak");
+                WriteBytes(full, bytes);
+                EXPECT_FALSE(AnyFileInUseChanged());
+                EXPECT_FALSE(ReadAgainWhatChanged());
+            }
+        }
+    }
+    Language = 0;
 }
 
 // A month (October) or a day (31 May) of the start on which the example climate's temperatures (1992-1999)

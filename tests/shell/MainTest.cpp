@@ -288,8 +288,11 @@ TEST_F(MainWindow, EveryWindowItOpensLeavesItRefreshedFromTheSharedState) {
         SCOPED_TRACE(c.Form);
         const std::string description = "Observations seen after " + std::to_string(++n);
         user.OnModal(c.Form, [&](ui::Form& f) {
-            // As a window that chose or saved another file would leave it.
+            // As a window that chose or saved another file would leave it (a file on disk: one gone would
+            // refuse the next window).
             ObservationsFile = "Trial" + std::to_string(n) + ".OBS";
+            ObservationsFileFull = folder.Path("OBS/" + ObservationsFile);
+            folder.Write("OBS/" + ObservationsFile, description + "\n");
             ObservationsDescription = description;
             if (c.CloseWith)
                 ASSERT_TRUE(f.FindControl(c.CloseWith)->Click());
@@ -607,6 +610,46 @@ TEST_F(MainWindow, AfterTheUpdateWindowAMultipleRunProjectShowsItsFirstRun) {
     // The next step up goes to run 2 of what is shown.
     m->SpinButtonRun.ClickUp();
     EXPECT_EQ(m->RunNr(), 2);
+}
+
+// The update window left by Cancel when the project as stored can no longer be loaded (run 3's irrigation
+// broken on disk meanwhile): the project is refused as it would be when chosen, and the environment the user
+// had composed before it is in force again.
+TEST_F(MainWindow, AProjectThatCanNoLongerBeLoadedLeavesTheEnvironmentBeforeIt) {
+    folder.CopyResource("DATA");
+    const std::string project = DataPath + "Wageningen.PRM";
+    ProjectContents contents = ReadProjectFile(project);
+    ProjectRunEntry& irrigation = contents.Runs[2].Entries[EntryIrrigation];
+    irrigation = ProjectEntryOfLines(irrigation.Lines[0], "   Sprinkler.IRR", "   DATA/");
+    WriteProjectFile(project, contents);
+    user.Show(*m);
+    LoadProjectRun(project, 2); // the environment the user composed: run 2's files
+    const SharedStateSnapshot composed;
+
+    ASSERT_TRUE(m->ProjectButton.Click());
+    user.OnModal("SelectMenu", [](ui::Form& f) {
+        auto& s = static_cast<TSelectMenu&>(f);
+        for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+            if (s.StringGrid1.Cells(0, r) == "Wageningen.PRM") s.StringGrid1.SelectCell(0, r);
+        s.OkButton.Click();
+    });
+    ASSERT_TRUE(m->SelectButtonBis.Click());
+    ASSERT_EQ(MultipleProjectFile, "Wageningen.PRM");
+
+    ASSERT_TRUE(m->ProjectButton.Click());
+    user.OnModal("UpdateProjectForm", [&](ui::Form& f) {
+        std::string broken = folder.Read("DATA/Sprinkler.IRR");
+        broken.replace(broken.find("    60        25"), 16, "    60        2x5");
+        folder.Write("DATA/Sprinkler.IRR", broken);
+        user.ExpectMessage(testing::AllOf(testing::HasSubstr("can no longer be loaded"),
+                                          testing::HasSubstr("Wageningen.PRM"), testing::HasSubstr("run 3")));
+        f.FindControl("CancelButton")->Click();
+    });
+    ASSERT_TRUE(m->CharacteristicsButtonBis.Click());
+    EXPECT_FALSE(UpdateProjectForm->Showing());
+    EXPECT_EQ(MultipleProjectFile, NoFileName);
+    EXPECT_EQ(m->RunNr(), 1);
+    EXPECT_TRUE(test::StatesEqual(composed, SharedStateSnapshot()));
 }
 
 TEST_F(MainWindow, ExitAsksAYesNoQuestionAndClosesOnlyOnYes) {

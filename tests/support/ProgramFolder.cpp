@@ -6,10 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -117,6 +123,28 @@ void ProgramFolder::CopyResource(const std::string& rel) const {
     }
     fs::create_directories(fs::path(Path(rel)).parent_path());
     fs::copy(from, Path(rel), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+void ProgramFolder::WaitOutTheClockStep() const {
+    const auto nanoseconds = [](const timespec& t) { return t.tv_sec * 1000000000LL + t.tv_nsec; };
+    long long latest = 0;
+    bool wholeSeconds = false;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root_)) {
+        struct stat st;
+        if (::stat(entry.path().c_str(), &st) != 0) continue;
+        const long long modified = nanoseconds(st.st_mtim), changed = nanoseconds(st.st_ctim);
+        latest = std::max({latest, modified, changed});
+        wholeSeconds = wholeSeconds || modified % 1000000000LL == 0 || changed % 1000000000LL == 0;
+    }
+    // A disk that keeps whole seconds only is trusted by the reads two seconds later.
+    if (wholeSeconds) latest += 2000000000LL;
+    // The coarse clock is the one the disk dates a write by; a disk that stamps finer dates a write at
+    // most one of its steps ahead of it.
+    for (;;) {
+        timespec now{};
+        if (::clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0 || nanoseconds(now) > latest) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 } // namespace test

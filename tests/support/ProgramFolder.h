@@ -32,6 +32,11 @@ public:
     void Remove(const std::string& rel) const;
     // Copies a shipped file or folder from the resources ("DATA/Demo.CLI") to the same place here.
     void CopyResource(const std::string& rel) const;
+    // Waits until the clock the disk dates files by has passed the stamps of every file here: a read
+    // that follows keeps the bytes it read (a file changed within the clock step of its read is not kept,
+    // so a copy made just before a load would leave the load's later runs opening every file again).
+    // Setting the times back would not do: the change time is the clock's, and cannot be set.
+    void WaitOutTheClockStep() const;
 
 private:
     std::string root_;

@@ -10,6 +10,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/ChangedOnDisk.h"
 #include "environment/ClimateEnvironment.h"
 #include "environment/windows/ChangedFileQuestions.h"
 #include "runtime/Files.h"
@@ -627,12 +628,9 @@ void TClimateMenu::FormClose(ui::Control&, ui::TCloseAction&) {
 
 void TClimateMenu::ShowSeries(int Kind) {
     ClimDataKind = Kind;
-    // The editor opens on what the disk holds: its series changed since it was read is chosen again. One
-    // that can no longer be read is refused by the editor's own reading, as any unreadable series is.
-    const std::string& file = IsRain() ? RainFile : EToFile;
-    if (FileInUse(file) && FileChangedSinceRead(IsRain() ? RainFileFull : EToFileFull))
-        static_cast<void>(ChooseClimateSeries(IsRain() ? ClimateSeriesKind::Rain : ClimateSeriesKind::ETo,
-                                              file, IsRain() ? RainDescription : EToDescription));
+    // The editor opens on what the disk holds: its series changed since it was read is chosen again, and
+    // one gone or that can no longer be read is refused, naming it.
+    RaiseIfRefused(ReadAgainIfChanged(IsRain() ? "PLU" : "ETo"));
     readBeforeShowing_ = LoadClimSeriesValues(IsRain() ? RainFileFull : EToFileFull, Series());
     ShowModal();
     readBeforeShowing_.reset();

@@ -11,6 +11,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/ChangedOnDisk.h"
 #include "environment/ClimateEnvironment.h"
 #include "environment/windows/ChangedFileQuestions.h"
 #include "runtime/Files.h"
@@ -516,11 +517,9 @@ void TClimateTmpMenu::FormClose(ui::Control&, ui::TCloseAction& action) {
 }
 
 void TClimateTmpMenu::ShowSeries() {
-    // The editor opens on what the disk holds: its series changed since it was read is chosen again. One
-    // that can no longer be read is refused by the editor's own reading, as any unreadable series is.
-    if (FileInUse(TemperatureFile) && FileChangedSinceRead(TemperatureFileFull))
-        static_cast<void>(
-            ChooseClimateSeries(ClimateSeriesKind::Temperature, TemperatureFile, TemperatureDescription));
+    // The editor opens on what the disk holds: its series changed since it was read is chosen again, and
+    // one gone or that can no longer be read is refused, naming it.
+    RaiseIfRefused(ReadAgainIfChanged("TMP"));
     readBeforeShowing_ = LoadTemperatureSeriesValues(TemperatureFileFull);
     ShowModal();
     readBeforeShowing_.reset();

@@ -817,6 +817,8 @@ bool TUpdateProjectForm::SomethingChanged() {
 bool TUpdateProjectForm::StoreProject() {
     // A project that cannot be stored or loaded back leaves the program as it was before the attempt.
     const SharedStateSnapshot before;
+    // What the window keeps of the project as stored too: a refused save leaves it asking as before.
+    const ProjectWork kept = Work;
     const std::string project = Work.SingleRunProject ? ProjectFileFull : MultipleProjectFileFull;
     try {
         if (Work.SingleRunProject) {
@@ -836,6 +838,7 @@ bool TUpdateProjectForm::StoreProject() {
         }
     } catch (const rt::InOutError& e) {
         before.Restore();
+        Work = kept;
         ShowRefusal({ProjectFileOfFailure(e.FileName(), project), e.Line(), e.What()},
                     LangText("The project could not be saved:", "Le projet n'a pas pu être enregistré:"));
         return false;
@@ -846,6 +849,13 @@ bool TUpdateProjectForm::StoreProject() {
 void TUpdateProjectForm::Leave() {
     Work.CloseCheckPending = false;
     ModalResult = ui::mrOk;
+}
+
+void TUpdateProjectForm::RestoreProject() {
+    ProgramSettings = Work.SavedProgramSettings;
+    if (const EnvironmentResult refused = Work.RestoreProject())
+        ShowRefusal(*refused,
+                    LangText("The project can no longer be loaded:", "Le projet ne peut plus être chargé:"));
 }
 
 namespace {
@@ -865,12 +875,11 @@ void TUpdateProjectForm::MainButtonClick(ui::Control&) {
         if (a == ConfirmAnswer::Yes) {
             if (!StoreProject()) return;
         } else {
-            ProgramSettings = Work.SavedProgramSettings;
-            Work.RestoreProject();
+            RestoreProject();
         }
     } else if (!Work.SingleRunProject) {
         // The window showed other runs: the project goes back to what loading it gives.
-        LoadProjectOrThrow(Work.SavedMultipleProjectFileFull);
+        RestoreProject();
     }
     Leave();
 }
@@ -911,8 +920,7 @@ void TUpdateProjectForm::SaveButtonClick(ui::Control&) {
 }
 
 void TUpdateProjectForm::CancelButtonClick(ui::Control&) {
-    ProgramSettings = Work.SavedProgramSettings;
-    Work.RestoreProject();
+    RestoreProject();
     Work.CloseCheckPending = false;
 }
 
@@ -989,10 +997,7 @@ void TUpdateProjectForm::FormCloseQuery(ui::Control&, bool& CanClose) {
         CanClose = false;
         return;
     }
-    if (a == ConfirmAnswer::No) {
-        ProgramSettings = Work.SavedProgramSettings;
-        Work.RestoreProject();
-    }
+    if (a == ConfirmAnswer::No) RestoreProject();
     Work.CloseCheckPending = false;
 }
 

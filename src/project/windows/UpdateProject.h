@@ -243,6 +243,9 @@ private:
     // written, after saying so: the project file is then as it was.
     bool StoreProject();
     void Leave();
+    // The project as stored, with its program settings, loaded again; one that can no longer be loaded is
+    // named and leaves no project (ProjectWork::RestoreProject), so that the window can always be left.
+    void RestoreProject();
 };
 
 extern TUpdateProjectForm* UpdateProjectForm; // created by CreateProjectForms()

@@ -674,6 +674,84 @@ TEST_F(ProjectUpdate, ASaveTheLoaderRefusesLeavesEveryFileAsItWas) {
     }
 }
 
+// A file the stored project runs on broken on disk while the window is open (run 3's irrigation of a
+// three-run project, the one run's of a single-run project): Main Menu -> Yes is refused naming the user's
+// project (not "(None)") and the file, and the window stays with the project's bytes as they were. Every way
+// out then leaves the window although the project as stored can no longer be loaded: Cancel, the close box
+// and Main Menu (No, or nothing changed) name the project and leave no project, the environment of the
+// initial settings, as a project refused when chosen leaves it.
+TEST_F(ProjectUpdate, EveryWayOutLeavesTheWindowWhenTheProjectCanNoLongerBeLoaded) {
+    enum class Road { Cancel, CloseBox, MainMenuNo, MainMenuUnchanged };
+    const struct {
+        const char* kind;
+        Road road;
+        const char* name;
+    } cases[] = {
+        {"PRM", Road::Cancel, "Cancel"},
+        {"PRM", Road::CloseBox, "close box, No"},
+        {"PRM", Road::MainMenuNo, "Main Menu, No"},
+        {"PRM", Road::MainMenuUnchanged, "Main Menu, nothing changed"},
+        {"PRO", Road::Cancel, "Cancel"},
+        {"PRO", Road::CloseBox, "close box, No"},
+        {"PRO", Road::MainMenuNo, "Main Menu, No"},
+    };
+    for (const auto& c : cases) {
+        const bool single = c.kind == std::string("PRO");
+        SCOPED_TRACE(std::string(c.kind) + ", " + c.name);
+        folder.CopyResource("DATA");
+        NameInRun(single ? 1 : 3, EntryIrrigation, "Sprinkler.IRR");
+        single ? LoadSingle() : LoadExample();
+        const std::string projectName = single ? "Single.PRO" : "Wageningen.PRM";
+        const std::string project = "DATA/" + projectName;
+        const std::string bytes = folder.Read(project);
+        std::string broken = folder.Read("DATA/Sprinkler.IRR");
+        const size_t at = broken.find("    60        25");
+        ASSERT_NE(at, std::string::npos);
+        broken.replace(at, 16, "    60        2x5");
+        Show(c.kind, [&] {
+            folder.Write("DATA/Sprinkler.IRR", broken);
+            if (c.road != Road::MainMenuUnchanged) {
+                w->EditDescription.SelectAll();
+                test::TypeOver(w->EditDescription, "Revised while a file broke");
+                Answer(&TConfirmForm::BitBtnYes);
+                // A later run's refusal names the project and the run; a single run's, the file.
+                user.ExpectMessage(testing::AllOf(HasSubstr("could not be saved"), HasSubstr("Sprinkler.IRR"),
+                                                  HasSubstr(single ? "line 10" : projectName),
+                                                  testing::Not(HasSubstr("(None)"))));
+                w->MainButton.Click();
+                ASSERT_TRUE(w->Showing());
+                EXPECT_EQ(folder.Read(project), bytes);
+            }
+            user.ExpectMessage(testing::AllOf(HasSubstr("can no longer be loaded"),
+                                              HasSubstr(single ? "Sprinkler.IRR" : projectName)));
+            switch (c.road) {
+            case Road::Cancel:
+                w->CancelButton.Click();
+                break;
+            case Road::CloseBox:
+                Answer(&TConfirmForm::BitBtnNo);
+                w->CloseByUser();
+                break;
+            case Road::MainMenuNo:
+                Answer(&TConfirmForm::BitBtnNo);
+                w->MainButton.Click();
+                break;
+            case Road::MainMenuUnchanged:
+                w->MainButton.Click();
+                break;
+            }
+            EXPECT_FALSE(w->Showing());
+        });
+        EXPECT_EQ(user.DropScripts("ConfirmForm"), 0u) << "a question not asked";
+        EXPECT_EQ(folder.Read(project), bytes);
+        EXPECT_EQ(MultipleProjectFile, NoFileName);
+        EXPECT_EQ(ProjectFile, NoFileName);
+        const SharedStateSnapshot left;
+        LoadInitialSettings();
+        EXPECT_TRUE(test::StatesEqual(left, SharedStateSnapshot())) << "the initial settings";
+    }
+}
+
 TEST_F(ProjectUpdate, TheSoilSettingsNameTheHydrologicGroupOfTheTopHorizon) {
     LoadExample();
     RunoffSetting->LabelHydrologicSG.SetCaption("");
