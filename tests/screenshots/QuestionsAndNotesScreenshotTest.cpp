@@ -7,11 +7,13 @@
 // measured with Qt's real font.
 #include "climate_import/windows/ClimateImportForms.h"
 #include "climate_import/windows/ImportClimData.h"
+#include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Project.h"
+#include "core/SoilFile.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/SaveAsDialog.h"
@@ -140,6 +142,8 @@ TEST(QuestionsOnScreen, TheQuestionBeforeWritingOverAFileChangedOnDisk) {
     ui_qt::QtDriver driver;
     test::ScriptedUser user(driver);
     CreateDialogs();
+    WriteDefaultSoil(); // the files in use on disk, as a start writes them: a No reads them again
+    WriteDefaultCrop();
     const std::string out = SELVANOR_SCREENSHOT_DIR;
     const std::string file = folder.Path("DATA/Maize of the irrigated trial 1992.CRO");
     for (int language : {0, 1}) {
