@@ -166,6 +166,8 @@ EnvironmentResult TakeEditedCrop(int FirstDay) {
         if (Simulation.PeriodFollowsCrop || c.FirstCropDay != firstBefore || c.LastCropDay != lastBefore)
             FitPeriodToCropInClimate();
         SettleStepsAfter(EnvironmentKind::Crop);
+        // A first day whose onset lies past the data, or before them, is not taken.
+        CheckDaysAsTheLoader();
     });
 }
 
