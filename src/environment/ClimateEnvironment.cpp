@@ -48,7 +48,8 @@ void CheckDaysAsTheLoader() {
     const rep_Crop& c = Crop;
     const rep_sim& s = Simulation;
     const bool data = ClimateDataInUse();
-    const int first = data ? ClimRecord.PeriodStartDayNumber : 1;
+    // Without climate data the days are the crop's own, which no climate bounds.
+    const int first = data ? ClimRecord.PeriodStartDayNumber : std::min(c.FirstCropDay, s.FirstSimDay);
     // Dated data end where they end; a climate of no date repeats its year over any crop it starts.
     const bool dated = ClimateLinkedToYear();
     const int last = ClimRecord.PeriodEndDayNumber;
@@ -57,10 +58,10 @@ void CheckDaysAsTheLoader() {
     const bool simulationHeld =
         s.FirstSimDay >= first && s.LastSimDay >= s.FirstSimDay && (!dated || s.LastSimDay <= last);
     if (cropHeld && simulationHeld) return;
-    const std::string where =
-        data ? LangText(" the climatic data (", " les données climatiques (") + DateText(first) + " - " +
-                   (dated ? DateText(last) : LangText("any year", "toute année")) + ")"
-             : LangText(" the days a run can hold", " les jours qu'une simulation peut tenir");
+    const std::string where = data ? LangText(" the climatic data (", " les données climatiques (") +
+                                         DateText(first) + " - " +
+                                         (dated ? DateText(last) : LangText("any year", "toute année")) + ")"
+                                   : LangText(" a run", " une simulation");
     std::string text;
     if (!cropHeld)
         text = LangText("The growing period from ", "La période de croissance du ") +

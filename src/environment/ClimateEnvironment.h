@@ -27,8 +27,8 @@ std::optional<ClimateSeriesKind> ClimateSeriesKindOf(const std::string& Kind);
 
 // What the loader and the run refuse in the project the state would write, raised as rt::InOutError naming
 // the climate (the crop without climate data) and the days: a cropping period that ends before it starts,
-// a crop or a simulation that starts before the climate's first day (before day 1 without climate data) or
-// ends past dated data. The last step of every transition that moves the crop's days.
+// a crop or a simulation that starts before the climate's first day or ends past dated data. The last step of
+// every transition that moves the crop's days.
 void CheckDaysAsTheLoader();
 
 // The year of simulation of the crop's first day (the year of the onset window that reaches it, the year

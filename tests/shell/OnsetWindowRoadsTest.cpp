@@ -3,6 +3,7 @@
 // year's. Whatever the order of the choices (climate, calendar, crop), a second climate, a calendar
 // removed or a crop editor's new first day, the state is the one the loader gives for the files then
 // named, and two orders of the same choices give the same state.
+#include "calendar/CalendarFile.h"
 #include "calendar/windows/Calendar.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
@@ -217,6 +218,91 @@ TEST_F(OnsetWindowRoads, AnOnsetWhoseCropRunsPastTheDataIsRefusedWhole) {
     EXPECT_FALSE(user.Messages().empty()) << "the user is told why";
     EXPECT_TRUE(test::StatesEqual(before, SharedStateSnapshot()));
     EXPECT_LE(Crop.LastCropDay, ClimRecord.PeriodEndDayNumber);
+    EXPECT_TRUE(AsTheLoaderGivesIt());
+}
+
+} // namespace
+
+namespace {
+
+class CalendarEditorOnset : public OnsetWindowRoads {
+public:
+    void SetUp() override {
+        OnsetWindowRoads::SetUp();
+        const SharedStateSnapshot before;
+        ReadCropFile(DataPath + "GenericGDD.CRO");
+        test::WriteAsMeadow("MeadowGDD.CRO", "Meadow in degree-days");
+        rep_CalendarOnset onset;
+        ResetOnsetSettings(onset);
+        onset.FixedOnsetDay = 121; // 1 May
+        CalendarDescription = "Sown on 1 May";
+        SaveCalendarFile(DataPath + "May.CAL", onset, rep_OnsetCriteria{}, Onset);
+        before.Restore();
+        StartLinked();
+    }
+    // The calendar editor from the main window's panel: the fixed onset moved to the 1st of `month`, then
+    // Main Menu, and Yes when it asks to save.
+    void MoveFixedOnset(int month, bool asks = true) {
+        user.OnModal("CalendarForm", [this, month, asks](ui::Form& f) {
+            auto& c = static_cast<TCalendarForm&>(f);
+            test::ShowSheetsOf(c.ComboMonth);
+            ASSERT_TRUE(c.ComboDay.Pick(0));
+            ASSERT_TRUE(c.ComboMonth.Pick(month - 1));
+            if (asks) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(c.MainButton.Click());
+            if (c.Showing()) ASSERT_TRUE(c.BitBtnCancel.Click());
+        });
+        if (!m->CharacteristicsButton.CanUserAct()) ASSERT_TRUE(m->CallendarButton.Click());
+        ASSERT_TRUE(m->CharacteristicsButton.Click());
+    }
+};
+
+// A degree-day meadow under a fixed onset on 1 May: moved to December in the calendar editor, the onset is
+// refused with the reason before anything is written (the file's bytes and the state stay); moved to
+// August in the station's last year, it is written and the state is the loader's.
+TEST_F(CalendarEditorOnset, AFixedOnsetIsCheckedAgainstTheMeadowsSeasonBeforeItIsWritten) {
+    ChooseClimate("Wageningen.CLI");
+    Choose(m->CropButton, "MeadowGDD.CRO");
+    ChooseCalendar("May.CAL");
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(CalendarFile, "May.CAL");
+    const std::string bytes = folder.Read("DATA/May.CAL");
+    const SharedStateSnapshot before;
+    user.ForgetMessages();
+    user.AllowMessages();
+    MoveFixedOnset(12, false);
+    if (HasFatalFailure()) return;
+    bool told = false;
+    for (const std::string& text : user.MessageTexts())
+        told = told || text.find("End of growing period") != std::string::npos;
+    EXPECT_TRUE(told) << "the user is told why";
+    EXPECT_EQ(folder.Read("DATA/May.CAL"), bytes) << "a refused onset was written";
+    EXPECT_TRUE(test::StatesEqual(before, SharedStateSnapshot()));
+    EXPECT_TRUE(AsTheLoaderGivesIt());
+}
+
+// In the station's last year the data hold no season of the meadow from 1 August: the editor's exit is
+// refused whole, the calendar's bytes and the state as before it (not the crop on its old day with the
+// stages of the new season).
+TEST_F(CalendarEditorOnset, AFixedOnsetTheDataCannotHoldIsRefusedWithWhatItWrote) {
+    ChooseClimate("Wageningen.CLI");
+    Choose(m->CropButton, "MeadowGDD.CRO");
+    if (!m->RadioCalSpecify.CanUserAct()) ASSERT_TRUE(m->CallendarButton.Click());
+    if (!m->RadioCalSpecify.Checked()) ASSERT_TRUE(m->RadioCalSpecify.Click());
+    test::TypeOver(m->EditYear, "1999");
+    m->EditYear.Leave();
+    ASSERT_EQ(Simulation.OnsetYear, 1999);
+    ChooseCalendar("May.CAL");
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(CalendarFile, "May.CAL");
+    const std::string bytes = folder.Read("DATA/May.CAL");
+    const SharedStateSnapshot before;
+    user.ForgetMessages();
+    MoveFixedOnset(8);
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(user.Messages().empty()) << "the user is told why";
+    EXPECT_EQ(folder.Read("DATA/May.CAL"), bytes);
+    EXPECT_TRUE(test::StatesEqual(before, SharedStateSnapshot()));
     EXPECT_TRUE(AsTheLoaderGivesIt());
 }
 
