@@ -203,19 +203,35 @@ TEST_F(OnsetWindowRoads, TheCropEditorsFirstDayUnderAnOnsetCalendarStaysInTheCli
 }
 
 // In the station's last year a window from 27 November finds an onset whose cycle runs past the data: the
-// calendar is refused whole, the state as before it.
-TEST_F(OnsetWindowRoads, AnOnsetWhoseCropRunsPastTheDataIsRefusedWhole) {
+// crop editor's new first day there is refused whole, the state as before it.
+TEST_F(OnsetWindowRoads, ACropEditorsFirstDayWhoseCropRunsPastTheDataIsRefusedWhole) {
     ChooseClimate("Wageningen.CLI");
     if (!m->RadioCalSpecify.CanUserAct()) ASSERT_TRUE(m->CallendarButton.Click());
     if (!m->RadioCalSpecify.Checked()) ASSERT_TRUE(m->RadioCalSpecify.Click());
-    test::TypeOver(m->EditYear, "1999");
+    test::TypeOver(m->EditYear, "1998");
     m->EditYear.Leave();
-    ASSERT_EQ(Simulation.OnsetYear, 1999);
-    const SharedStateSnapshot before;
-    user.ForgetMessages();
+    ASSERT_EQ(Simulation.OnsetYear, 1998);
     ChooseCalendar("ColdNov.CAL");
     if (HasFatalFailure()) return;
-    EXPECT_FALSE(user.Messages().empty()) << "the user is told why";
+    ASSERT_EQ(CalendarFile, "ColdNov.CAL");
+    const SharedStateSnapshot before;
+    user.ForgetMessages();
+    user.OnModal("CropNewMenu", [](ui::Form& f) {
+        auto& c = static_cast<TCropNewMenu&>(f);
+        test::ShowSheetsOf(c.EditYear);
+        test::TypeOver(c.EditYear, "1999");
+        c.EditYear.Leave();
+        // Refused, the editor stays open with the reason: it is then left by Cancel.
+        c.SaveButton.Click();
+        if (c.Showing()) ASSERT_TRUE(c.CancelButton.Click());
+    });
+    ASSERT_TRUE(m->CropButton.Click());
+    ASSERT_TRUE(m->CharacteristicsButton.Click());
+    if (HasFatalFailure()) return;
+    bool told = false;
+    for (const std::string& text : user.MessageTexts())
+        told = told || text.find("does not lie within the climatic data") != std::string::npos;
+    EXPECT_TRUE(told) << "the user is told why";
     EXPECT_TRUE(test::StatesEqual(before, SharedStateSnapshot()));
     EXPECT_LE(Crop.LastCropDay, ClimRecord.PeriodEndDayNumber);
     EXPECT_TRUE(AsTheLoaderGivesIt());
