@@ -21,24 +21,6 @@
 
 namespace {
 
-// DATA/<Name>.CLI with its series: the example's weather from 1993 on (1993-1999), a second station.
-void WriteStationFrom1993(test::ProgramFolder& folder, const std::string& name) {
-    for (const char* ext : {".Tnx", ".ETo", ".PLU"}) {
-        std::vector<std::string> lines = test::SplitCrLf(folder.Read(std::string("DATA/Wageningen") + ext));
-        ASSERT_EQ(lines[4].substr(0, 6), "  1992");
-        lines[4].replace(0, 6, "  1993");
-        lines.erase(lines.begin() + 8, lines.begin() + 8 + 366);
-        std::string text;
-        for (const std::string& l : lines)
-            text += l + "\r\n";
-        folder.Write("DATA/" + name + ext, text);
-    }
-    std::string climate = folder.Read("DATA/Wageningen.CLI");
-    for (const char* ext : {".Tnx", ".ETo", ".PLU"})
-        climate.replace(climate.find(std::string("Wageningen") + ext), 10, name);
-    folder.Write("DATA/" + name + ".CLI", climate);
-}
-
 class OnsetWindowRoads : public EnvironmentRoads {
 public:
     void SetUp() override {
@@ -47,7 +29,7 @@ public:
         test::WriteAsMeadow("Meadow.CRO", "Meadow");
         before.Restore();
         test::WriteTypicalYearClimate(folder, "Typical");
-        WriteStationFrom1993(folder, "Later");
+        test::WriteStationFrom1993(folder, "Later");
         folder.Write("DATA/RainDec.CAL",
                      test::GeneratedCalendarText("40 mm from 1 December", 335, 60, 1, "40"));
         folder.Write("DATA/NewYear.CAL",
