@@ -487,9 +487,7 @@ GrowingPeriodFit FitGrowingPeriodToChosenCrop() {
         // after that end gives no season there either.
         if (Crop.CropKind == CropKindForage && FileInUse(CalendarFile)) {
             AddConflict(fit, CheckPerennialCalendarAgainstEnd(Simulation.OnsetYear));
-        } else if (Crop.CropKind == CropKindForage) {
-            // In a year of no date too: a first day after the end of the season would leave a season of
-            // one day.
+        } else if (Crop.CropKind == CropKindForage && Simulation.OnsetYear != 1901) {
             int first, last;
             GetPerennialPeriodDays(Simulation.OnsetYear, PerennialPeriod, first, last);
             Simulation.CropDay1Selected = first;

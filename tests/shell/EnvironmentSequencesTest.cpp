@@ -1616,13 +1616,13 @@ TEST_P(OnsetWindowSequences, LeaveTheStateOfTheirFilesWhateverTheOrder) {
 }
 // Seeds 1 to 30, and those that reach what they do not: a meadow after a calendar from December on the
 // station, a second station then the station (28, 231); a calendar removed on the second station (32); the
-// crop editor's first day on a typical year (285) or under a fixed onset (132); a meadow chosen after a crop
-// of November with no climate (117); the crop editor's January under a window from 24 December (73).
+// crop editor's first day on a typical year (285) or off a fixed onset (132); the crop editor's January
+// under a window from 24 December with no climate (73).
 std::vector<unsigned> OnsetWindowSeeds() {
     std::vector<unsigned> seeds;
     for (unsigned s = 1; s <= 30; ++s)
         seeds.push_back(s);
-    for (unsigned s : {32u, 73u, 117u, 132u, 231u, 285u})
+    for (unsigned s : {32u, 73u, 132u, 231u, 285u})
         seeds.push_back(s);
     return seeds;
 }

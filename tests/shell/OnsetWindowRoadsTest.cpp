@@ -8,6 +8,7 @@
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "crop_annual/windows/CropUnit.h"
+#include "crop_perennial/windows/CropPerennial.h"
 #include "shell/EnvironmentRoads.h"
 #include "support/DataFiles.h"
 #include "support/Dates.h"
@@ -122,6 +123,65 @@ TEST_F(OnsetWindowRoads, ACalendarBeforeTheClimatePlacesItsWindowInTheClimate) {
     EXPECT_EQ(Crop.FirstCropDay, test::Day(1, 3, 1992));
     EXPECT_EQ(Crop.LastCropDay, test::Day(31, 10, 1992));
     EXPECT_TRUE(AsTheLoaderGivesIt());
+}
+
+// After a calendar from 1 December chosen before the station, the later roads the crop takes (the meadow's
+// year of cultivation stepped up and down, its editor left by Cancel; an annual crop's fixed onset in March
+// set in the calendar editor) each leave the state its files give, the crop within the station's data.
+TEST_F(OnsetWindowRoads, ACalendarBeforeTheClimateLeavesTheLoadersStateOnEveryLaterRoad) {
+    CreateCropPerennialForms();
+    const struct {
+        const char* Name;
+        const char* Crop;
+        std::function<void(OnsetWindowRoads&)> Road;
+    } roads[] = {
+        {"year of cultivation up and down", "Meadow.CRO",
+         [](OnsetWindowRoads& t) {
+             ASSERT_TRUE(t.m->SpinYforage.ClickUp());
+             ASSERT_TRUE(t.m->SpinYforage.ClickDown());
+         }},
+        {"perennial editor, Cancel", "Meadow.CRO",
+         [](OnsetWindowRoads& t) {
+             t.user.OnModal("CropPlusMenu", [](ui::Form& f) {
+                 ASSERT_TRUE(static_cast<TCropPlusMenu&>(f).CancelButton.Click());
+             });
+             ASSERT_TRUE(t.m->CropButton.Click());
+             ASSERT_TRUE(t.m->CharacteristicsButton.Click());
+         }},
+        {"calendar editor, a fixed onset on 1 March", "Generic.CRO",
+         [](OnsetWindowRoads& t) {
+             t.user.OnModal("CalendarForm", [&t](ui::Form& f) {
+                 auto& c = static_cast<TCalendarForm&>(f);
+                 test::ShowSheetsOf(c.RadioOnsetDay);
+                 ASSERT_TRUE(c.RadioOnsetDay.Click());
+                 test::ShowSheetsOf(c.ComboMonth);
+                 ASSERT_TRUE(c.ComboDay.Pick(0));
+                 ASSERT_TRUE(c.ComboMonth.Pick(2));
+                 test::AnswerConfirm(t.user, &TConfirmForm::BitBtnYes);
+                 ASSERT_TRUE(c.MainButton.Click());
+             });
+             if (!t.m->CharacteristicsButton.CanUserAct()) ASSERT_TRUE(t.m->CallendarButton.Click());
+             ASSERT_TRUE(t.m->CharacteristicsButton.Click());
+         }},
+    };
+    const SharedStateSnapshot start;
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.Name);
+        start.Restore();
+        StartLinked();
+        folder.Write("DATA/RainDec.CAL",
+                     test::GeneratedCalendarText("40 mm from 1 December", 335, 60, 1, "40"));
+        ChooseCalendar("RainDec.CAL");
+        ChooseClimate("Wageningen.CLI");
+        Choose(m->CropButton, r.Crop);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(AsTheLoaderGivesIt());
+        r.Road(*this);
+        if (HasFatalFailure()) return;
+        EXPECT_GE(Crop.FirstCropDay, ClimRecord.PeriodStartDayNumber);
+        EXPECT_GT(Crop.LastCropDay, Crop.FirstCropDay);
+        EXPECT_TRUE(AsTheLoaderGivesIt());
+    }
 }
 
 // A window from 26 December on the station (crop on 12 January 1993), a station of 1993-1999, then the

@@ -299,19 +299,6 @@ void TCropNewMenu::ApplyCropStartDay(int day) {
             ShowStageDates();
             return;
         }
-    } else if (PanelCalendarFile.Visible) {
-        // A calendar in use with a fixed onset starts the crop on that onset, in the year of the day shown,
-        // as choosing the calendar starts it.
-        bool generated = false, byTemperature = false;
-        int d = 0, m = 0, y = 0;
-        DayNumberToDate(day, d, m, y);
-        const std::string description = CalendarDescription;
-        try {
-            LoadCalendarOnset(CalendarFileFull, generated, byTemperature, y, day);
-        } catch (const rt::InOutError&) {
-            // A calendar that cannot be read starts nothing: the first day stays the user's.
-        }
-        CalendarDescription = description; // the file is only looked at
     }
     if (day == Work.SowingDay) {
         ShowStageDates(); // the controls show the onset again
