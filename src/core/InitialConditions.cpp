@@ -175,7 +175,13 @@ int OnsetWindowYear(int Day, const rep_Onset& Window) {
 
 int YearOfSimulationOfCrop(int FirstCropDay, int YearNr, const rep_Onset& Window) {
     if (!ClimateLinkedToYear()) return YearNotLinked;
-    return YearNr == 1 ? OnsetWindowYear(FirstCropDay, Window) : OnsetYearOfCropStart(FirstCropDay);
+    if (YearNr != 1) return OnsetYearOfCropStart(FirstCropDay);
+    const int year = OnsetWindowYear(FirstCropDay, Window);
+    if (!Window.OnsetGenerated) return year;
+    // A window placed before the climate's first day cannot be searched: the first is the next year's.
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(Window.WindowFirstDay, d, m, y);
+    return DateToDayNumber(d, m, year) < ClimRecord.PeriodStartDayNumber ? year + 1 : year;
 }
 
 void TakeCalendarFile(const std::string& Name, const std::string& FileFull) {

@@ -49,7 +49,8 @@ int OnsetWindowYear(int Day, const rep_Onset& Window);
 
 // The year of simulation of a crop that starts on FirstCropDay in its year of cultivation YearNr under a
 // calendar whose onset settings are Window: 1901 on climate data not linked to a year; in the first year of
-// cultivation the year of the onset window (OnsetWindowYear); else the year of FirstCropDay.
+// cultivation the year of the onset window (OnsetWindowYear), the next one when that window would start
+// before the climate's first day (it cannot be searched there); else the year of FirstCropDay.
 int YearOfSimulationOfCrop(int FirstCropDay, int YearNr, const rep_Onset& Window);
 
 // The calendar `Name` (at `FileFull`) becomes the one in use, as a project run and a choice in the main

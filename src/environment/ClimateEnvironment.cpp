@@ -38,6 +38,47 @@ bool InsideClimateData(int First, int Last) {
     return First >= ClimRecord.PeriodStartDayNumber && Last <= ClimRecord.PeriodEndDayNumber;
 }
 
+std::string DateText(int Day) {
+    return rt::Trim(DayNumberToText(Day));
+}
+
+} // namespace
+
+void CheckDaysAsTheLoader() {
+    const rep_Crop& c = Crop;
+    const rep_sim& s = Simulation;
+    const bool data = ClimateDataInUse();
+    // Without climate data the days are the crop's own, which no climate bounds.
+    const int first = data ? ClimRecord.PeriodStartDayNumber : std::min(c.FirstCropDay, s.FirstSimDay);
+    // Dated data end where they end; a climate of no date repeats its year over any crop it starts.
+    const bool dated = ClimateLinkedToYear();
+    const int last = ClimRecord.PeriodEndDayNumber;
+    const bool cropHeld =
+        c.FirstCropDay >= first && c.LastCropDay >= c.FirstCropDay && (!dated || c.LastCropDay <= last);
+    const bool simulationHeld =
+        s.FirstSimDay >= first && s.LastSimDay >= s.FirstSimDay && (!dated || s.LastSimDay <= last);
+    if (cropHeld && simulationHeld) return;
+    const std::string where = data ? LangText(" the climatic data (", " les données climatiques (") +
+                                         DateText(first) + " - " +
+                                         (dated ? DateText(last) : LangText("any year", "toute année")) + ")"
+                                   : LangText(" a run", " une simulation");
+    std::string text;
+    if (!cropHeld)
+        text = LangText("The growing period from ", "La période de croissance du ") +
+               DateText(c.FirstCropDay) + LangText(" to ", " au ") + DateText(c.LastCropDay) +
+               LangText(" does not lie within", " n'est pas dans") + where;
+    else
+        text = LangText("The simulation period from ", "La période de simulation du ") +
+               DateText(s.FirstSimDay) + LangText(" to ", " au ") + DateText(s.LastSimDay) +
+               LangText(" does not lie within", " n'est pas dans") + where;
+    text += LangText(":\nthe step is not taken; choose another start, year or calendar.",
+                     " :\nl'étape n'est pas prise ; choisissez un autre début, une autre année ou un autre "
+                     "calendrier.");
+    throw rt::InOutError(data ? ClimFileFull : CropFileFull, 0, text);
+}
+
+namespace {
+
 // The steps of SettleAfterClimateChange, raising what refuses them.
 void SettleClimate() {
     CombineClimateRecords();
@@ -341,7 +382,10 @@ void FitGrowingPeriodSteps(GrowingPeriodFit& Fit) {
 }
 
 // Runs `steps` on a fit all or nothing: a file that cannot be read puts the state back and is returned.
-template <class Steps> GrowingPeriodFit FitAllOrNothing(Steps steps) {
+// A fit whose end state the loader would refuse (a crop before the climate's first day or past its data, a
+// season that ends before it starts) is refused whole too, as a start refused: nothing of it stays.
+// A fit that is one step of a transition (`CheckEnd` false) leaves that check to the transition's end.
+template <class Steps> GrowingPeriodFit FitAllOrNothing(Steps steps, bool CheckEnd = true) {
     GrowingPeriodFit fit;
     const SharedStateSnapshot before;
     try {
@@ -350,6 +394,17 @@ template <class Steps> GrowingPeriodFit FitAllOrNothing(Steps steps) {
         before.Restore();
         fit = GrowingPeriodFit{};
         fit.Unreadable = EnvironmentRefusal{e.FileName(), e.Line(), e.What()};
+        return fit;
+    }
+    if (!CheckEnd) return fit;
+    try {
+        CheckDaysAsTheLoader();
+    } catch (const rt::InOutError& e) {
+        before.Restore();
+        const EnvironmentResult refused =
+            fit.StartRefused ? fit.StartRefused : EnvironmentRefusal{e.FileName(), e.Line(), e.What()};
+        fit = GrowingPeriodFit{};
+        fit.StartRefused = refused;
     }
     return fit;
 }
@@ -361,7 +416,14 @@ void AddConflict(GrowingPeriodFit& Fit, std::string Text) {
 // A start typed by the user applies whole or not at all: refused, the state before it comes back and only
 // the refusal is reported, not the conflicts of a season that was not taken.
 GrowingPeriodFit TakenOrRestored(GrowingPeriodFit fit, const SharedStateSnapshot& before) {
-    if (!fit.Unreadable && !fit.StartRefused) return fit;
+    if (!fit.Unreadable && !fit.StartRefused) {
+        try {
+            CheckDaysAsTheLoader();
+            return fit;
+        } catch (const rt::InOutError& e) {
+            fit.StartRefused = EnvironmentRefusal{e.FileName(), e.Line(), e.What()};
+        }
+    }
     GrowingPeriodFit refused;
     refused.Unreadable = fit.Unreadable;
     refused.StartRefused = fit.StartRefused;
@@ -381,7 +443,7 @@ GrowingPeriodFit StartCropInYear(int Day, int Year) {
     Simulation.OnsetYear = Year;
     Simulation.CropDay1Selected = reference;
     Crop.FirstCropDay = Day;
-    GrowingPeriodFit fit = FitGrowingPeriod();
+    GrowingPeriodFit fit = FitAllOrNothing(FitGrowingPeriodSteps, false);
     // The fit of a perennial crop times its stages on the season it found before the start is tried: a
     // start refused there would leave that timing on the day the crop keeps.
     if (!fit.Unreadable && !fit.StartRefused)
@@ -410,7 +472,7 @@ GrowingPeriodFit StartCropOnTypedDay(int DayOfMonth, int Month, int Year) {
         AddConflict(fit, CheckPerennialOnsetAgainstEnd(reference));
     fit.StartRefused = StartCropOrKeepReference(reference, c.LastCropDay);
     if (!fit.StartRefused && perennial) {
-        GrowingPeriodFit season = FitGrowingPeriod();
+        GrowingPeriodFit season = FitAllOrNothing(FitGrowingPeriodSteps, false);
         season.Conflicts.insert(season.Conflicts.begin(), fit.Conflicts.begin(), fit.Conflicts.end());
         fit = std::move(season);
     }
@@ -438,6 +500,9 @@ GrowingPeriodFit FitGrowingPeriodToChosenCrop() {
 
 GrowingPeriodFit FitGrowingPeriodToCalendar(int ReferenceDay) {
     return FitAllOrNothing([ReferenceDay](GrowingPeriodFit& fit) {
+        // A calendar removed leaves no window to place: the year is the crop's days', as the loader gives
+        // it, not the one the window was placed in (the year before, for a window from December).
+        if (!FileInUse(CalendarFile)) SettleYearOfSimulation();
         Simulation.CropDay1Selected = ReferenceDay;
         if (Crop.CropKind == CropKindForage && Simulation.CultivationYear == 1)
             AddConflict(fit, CheckPerennialCalendarAgainstEnd(Simulation.OnsetYear));

@@ -25,6 +25,12 @@ std::optional<ClimateSeriesKind> ClimateSeriesKindOf(const std::string& Kind);
 // when the temperatures cannot time the crop's cycle.
 [[nodiscard]] EnvironmentResult SettleAfterClimateChange();
 
+// What the loader and the run refuse in the project the state would write, raised as rt::InOutError naming
+// the climate (the crop without climate data) and the days: a cropping period that ends before it starts,
+// a crop or a simulation that starts before the climate's first day or ends past dated data. The last step of
+// every transition that moves the crop's days.
+void CheckDaysAsTheLoader();
+
 // The year of simulation of the crop's first day (the year of the onset window that reaches it, the year
 // before the day's own for an onset found after 31 December; 1901 without dated climate data) and the onset
 // settings of the calendar in use in it (the default window fitted in the climate without a generated

@@ -1,5 +1,6 @@
 #include "environment/Environment.h"
 
+#include "core/CalendarReader.h"
 #include "core/ClimateFile.h"
 #include "core/CropChoice.h"
 #include "core/DayNumbers.h"
@@ -156,6 +157,12 @@ EnvironmentResult TakeEditedCrop(int FirstDay) {
     return AllOrNothing(CropFileFull, [FirstDay] {
         rep_Crop& c = Crop;
         const int firstBefore = c.FirstCropDay, lastBefore = c.LastCropDay;
+        // A first day the user moved off a calendar's fixed onset is the user's, as a day typed in the main
+        // window is: the calendar, which would start the crop on its own day again, is dropped.
+        if (FirstDay != firstBefore && FileInUse(CalendarFile) && c.CropKind != CropKindForage) {
+            const rep_CalendarFileContents calendar = ReadCalendarFile(CalendarFileFull);
+            if (!calendar.Generated) SetCalendarToNone();
+        }
         c.FirstCropDay = FirstDay;
         TakeCropFileOnItsDays(CropFile, CropFileFull);
         if (c.CropKind != CropKindForage) {
@@ -169,6 +176,8 @@ EnvironmentResult TakeEditedCrop(int FirstDay) {
         if (Simulation.PeriodFollowsCrop || c.FirstCropDay != firstBefore || c.LastCropDay != lastBefore)
             FitPeriodToCropInClimate();
         SettleStepsAfter(EnvironmentKind::Crop);
+        // A first day whose onset lies past the data, or before them, is not taken.
+        CheckDaysAsTheLoader();
     });
 }
 

@@ -233,7 +233,8 @@ public:
     // The one step after the climate changed by any road (its choice in the selection dialog, the climate
     // window from the panel or from the dialog, its creation): the year of simulation within the new data,
     // and the growing period determined again in that year. Nothing when the climate is as it was before.
-    void FitToChangedClimate(const ClimateInUse& Before);
+    // A start the new climate refuses puts back `BeforeChange`, when given: the state before the climate.
+    void FitToChangedClimate(const ClimateInUse& Before, const SharedStateSnapshot* BeforeChange = nullptr);
 
     // ---- Event handlers ----
     void FormActivate(ui::Control& sender);

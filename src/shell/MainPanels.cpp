@@ -41,6 +41,7 @@
 #include "run/DisplayChoice.h"
 #include "run/RunWindow.h"
 #include "run/SelectDisplay.h"
+#include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "shell/DisplayPeriod.h"
 #include "shell/Period.h"
@@ -267,8 +268,21 @@ bool TMainMenu::EditCurrentFile(const std::string& Kind) {
         OpenIniCondMenu(IniCondOpening::Current);
     } else if (Kind == "CAL") {
         const int reference = Crop.FirstCropDay;
+        // An exit whose onset the crop cannot start on is refused whole, as a calendar chosen is: the state
+        // and the calendar's bytes as before the editor.
+        const SharedStateSnapshot before;
+        rt::HeldFiles written;
+        if (FileInUse(CalendarFile)) written.HoldBytes(CalendarFileFull);
         OpenCalendarForm(CalendarOpening::Edit);
-        FitPeriodToCalendar(reference);
+        GrowingPeriodFit fit = FitGrowingPeriodToCalendar(reference);
+        if (fit.StartRefused && !fit.Unreadable) {
+            written.PutBack();
+            before.Restore();
+            const EnvironmentResult refused = fit.StartRefused;
+            fit = GrowingPeriodFit{};
+            fit.StartRefused = refused;
+        }
+        ShowGrowingPeriodFit(fit);
     } else {
         return false;
     }

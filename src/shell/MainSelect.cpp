@@ -189,11 +189,19 @@ TMainMenu::ClimateInUse TMainMenu::ClimateInUse::Now() {
             ProgramSettings.GDDMethod};
 }
 
-void TMainMenu::FitToChangedClimate(const ClimateInUse& Before) {
+void TMainMenu::FitToChangedClimate(const ClimateInUse& Before, const SharedStateSnapshot* BeforeChange) {
     if (ClimateInUse::Now() == Before) return;
     // The road that changed the climate placed the crop in it (a choice as the loader does, a creation on
     // the crop's own days): the year of simulation and the growing period follow that crop.
-    ShowGrowingPeriodFit(FitGrowingPeriodToClimate());
+    GrowingPeriodFit fit = FitGrowingPeriodToClimate();
+    // A climate the crop cannot start in is refused whole, as a calendar is: the climate the user had stays.
+    if (BeforeChange && fit.StartRefused && !fit.Unreadable) {
+        BeforeChange->Restore();
+        const EnvironmentResult refused = fit.StartRefused;
+        fit = GrowingPeriodFit{};
+        fit.StartRefused = refused;
+    }
+    ShowGrowingPeriodFit(fit);
 }
 
 void TMainMenu::WindowNotAvailable() {
@@ -275,7 +283,7 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     } else if (chosen == "CLI") {
         // The step of every road that changes the climate; an import or a creation left without a new
         // climate file changed nothing to place anew.
-        FitToChangedClimate(climateBefore);
+        FitToChangedClimate(climateBefore, &beforeDialog);
         // A climate created here says how the period moved once it stands where this window shows it.
         if (creation && CreateClimMenu) CreateClimMenu->TellChangedPeriod();
     }
@@ -290,7 +298,18 @@ bool TMainMenu::FollowChosenFile(const std::string& Kind, const std::string& Cro
         // The crop and the soil water over its compartments were taken by the dialog's step; its growing
         // period follows from the calendar or the perennial period in use.
         if (rt::Trim(CropFileFull) == CropFileBefore) return true;
-        ShowGrowingPeriodFit(FitGrowingPeriodToChosenCrop());
+        GrowingPeriodFit fit = FitGrowingPeriodToChosenCrop();
+        // A crop that cannot start where its season or the calendar puts it is refused whole, as a
+        // calendar is: the crop and its period the user had stay, and the message says why.
+        if (fit.StartRefused && !fit.Unreadable) {
+            BeforeChoice.Restore();
+            const EnvironmentResult refused = fit.StartRefused;
+            fit = GrowingPeriodFit{};
+            fit.StartRefused = refused;
+            ShowGrowingPeriodFit(fit);
+            return false;
+        }
+        ShowGrowingPeriodFit(fit);
     } else if (Kind == "CAL") {
         // The day the crop started on before the choice, which loading the calendar kept.
         GrowingPeriodFit fit = FitGrowingPeriodToCalendar(Simulation.CropDay1Selected);

@@ -914,10 +914,11 @@ TEST_F(EditorRoads, AMovedSimulationStartKeepsTheLastRunsSoilWater) {
 }
 
 // The calendar editor reached from the side panel, from the dialog's Display/Update, and as a new
-// calendar from the dialog's Create: an onset moved to 20 April, or for a forage crop in its first year
-// to 20 October (too close to the end of its growing period on 31 October), kept by Save as or by Main
-// Menu -> Yes, or left by Cancel. Every road leaves the state the side panel's leaves, and the main
-// window shows it.
+// calendar from the dialog's Create: an onset moved to 20 April, kept by Save as or by Main Menu -> Yes,
+// or left by Cancel; or for a forage crop in its first year to 20 October (too close to the end of its
+// growing period on 31 October), refused in the editor with the reason before anything is written, which
+// is then left by Cancel. Every road leaves the state the side panel's leaves, and the main window shows
+// it.
 TEST_F(EditorRoads, ACalendarEditedOnEveryRoadLeavesOneState) {
     enum class CalendarRoad { Panel, Dialog, Creation };
     enum class Exit { SaveAs, MainMenuYes, Cancel };
@@ -938,11 +939,8 @@ TEST_F(EditorRoads, ACalendarEditedOnEveryRoadLeavesOneState) {
         {"annual, Cancel", false, 3, 19, Exit::Cancel, nullptr, nullptr, nullptr, false},
         {"forage, 20 April, Save as", true, 3, 19, Exit::SaveAs, "Period:  20 April 1992 - 31 October 1992",
          "Période:  20 Avril 1992 - 31 Octobre 1992", "Other.CAL", false},
-        {"forage, 20 October, Save as", true, 9, 19, Exit::SaveAs, "Period:  1 March 1992 - 31 October 1992",
-         "Période:  1 Mars 1992 - 31 Octobre 1992", NoFileName, true},
-        {"forage, 20 October, Main Menu", true, 9, 19, Exit::MainMenuYes,
-         "Period:  1 March 1992 - 31 October 1992", "Période:  1 Mars 1992 - 31 Octobre 1992", NoFileName,
-         true},
+        {"forage, 20 October, Save as", true, 9, 19, Exit::SaveAs, nullptr, nullptr, nullptr, true},
+        {"forage, 20 October, Main Menu", true, 9, 19, Exit::MainMenuYes, nullptr, nullptr, nullptr, true},
         {"forage, Cancel", true, 3, 19, Exit::Cancel, nullptr, nullptr, nullptr, false},
     };
     rep_CalendarOnset settings;
@@ -987,16 +985,18 @@ TEST_F(EditorRoads, ACalendarEditedOnEveryRoadLeavesOneState) {
                 const std::string periodBefore = m->GrowingPeriodlabel.Caption();
                 user.OnModal("CalendarForm", [&](ui::Form& f) {
                     auto& e = static_cast<TCalendarForm&>(f);
-                    ASSERT_TRUE(e.ComboMonth.Pick(c.Month));
+                    // The day first: the 20th of the month the onset is in stands; the month then moves it.
                     ASSERT_TRUE(e.ComboDay.Pick(c.Day));
-                    if (c.Leave == Exit::Cancel)
+                    ASSERT_TRUE(e.ComboMonth.Pick(c.Month));
+                    if (c.Leave == Exit::Cancel || c.Refused)
                         ASSERT_TRUE(e.BitBtnCancel.Click());
                     else
                         KeepEdits(c.Leave == Exit::SaveAs, "Other", e.BitBtnSaveAs, e.MainButton);
                 });
                 if (c.Refused)
-                    user.ExpectMessage(HasSubstr(language == 1 ? "Fichier de calendrier n'est pas chargé"
-                                                               : "Calendar file NOT loaded"));
+                    user.ExpectMessage(HasSubstr(language == 1
+                                                     ? "Jour de début <-> Fin de la période de croissance"
+                                                     : "Onset day <-> End of growing period"));
                 if (road == CalendarRoad::Creation) {
                     user.OnModal("SelectMenu", [](ui::Form& f) {
                         ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click());
@@ -1007,7 +1007,7 @@ TEST_F(EditorRoads, ACalendarEditedOnEveryRoadLeavesOneState) {
                     OpenEditor(road == CalendarRoad::Panel ? Road::Panel : Road::Dialog, m->CallendarButton,
                                "April.CAL");
                 }
-                if (c.Leave == Exit::Cancel) {
+                if (c.Leave == Exit::Cancel || c.Refused) {
                     EXPECT_EQ(m->GrowingPeriodlabel.Caption(), periodBefore);
                     EXPECT_EQ(m->CalendarFileText.Caption(), "April.CAL");
                     EXPECT_TRUE(test::StatesEqual(Crop, start.Model().Crop));

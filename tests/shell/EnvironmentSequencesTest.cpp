@@ -1209,7 +1209,19 @@ public:
         // A window from 26 December whose onset lies in January of the next year.
         folder.Write("DATA/NewYear.CAL",
                      test::GeneratedCalendarText("40 mm from 26 December", 360, 60, 1, "40"));
+        // More windows from November to January: a warm night from 27 November or 24 December over 120
+        // days, 40 mm from 1 December, and 30 mm from 10 January.
+        folder.Write("DATA/ColdNov.CAL",
+                     test::GeneratedCalendarText("Tmin of 2 degC from 27 November", 331, 120, 11, "2.0", 1));
+        folder.Write("DATA/ColdDec.CAL",
+                     test::GeneratedCalendarText("Tmin of 2 degC from 24 December", 358, 120, 11, "2.0", 3));
+        folder.Write("DATA/RainDec.CAL",
+                     test::GeneratedCalendarText("40 mm from 1 December", 335, 60, 1, "40"));
+        folder.Write("DATA/January.CAL",
+                     test::GeneratedCalendarText("30 mm from 10 January", 10, 60, 1, "30"));
         test::WriteTypicalYearClimate(folder, "Typical");
+        // A second station, of 1993-1999.
+        test::WriteStationFrom1993(folder, "Later");
         const SharedStateSnapshot before;
         ReadCropFile(DataPath + "GenericGDD.CRO");
         test::WriteAsMeadow("MeadowGDD.CRO", "Meadow in degree-days");
@@ -1400,11 +1412,31 @@ std::string ClimateCrop(C& t) {
 }
 std::string StartDay(C& t) {
     const int month = t.Draw(6) + 2, day = t.Draw(28); // March to August
-    if (!t.m->ComboMonth.CanUserAct()) EXPECT_TRUE(t.m->CallendarButton.Click());
+    // The calendar panel may be open already: its button would close it.
+    if (!t.m->RadioCalSpecify.CanUserAct()) EXPECT_TRUE(t.m->CallendarButton.Click());
     if (!t.m->RadioCalSpecify.Checked()) EXPECT_TRUE(t.m->RadioCalSpecify.Click());
     EXPECT_TRUE(t.m->ComboMonth.Pick(month));
     EXPECT_TRUE(t.m->ComboDay.Pick(day));
     return std::to_string(day + 1) + "/" + std::to_string(month + 1);
+}
+// The crop editor's first day moved to a day of November to March (the 1st, the day the editor shows kept
+// when it is no later than the 28th), and Main Menu: under an onset calendar the onset is searched from it.
+std::string CropEditorFirstDay(C& t) {
+    if (Crop.CropKind == CropKindForage) return NotOffered;
+    const int months[] = {11, 12, 1, 2, 3};
+    const int month = months[t.Draw(5)];
+    t.user.OnModal("CropNewMenu", [month](ui::Form& f) {
+        auto& c = static_cast<TCropNewMenu&>(f);
+        test::ShowSheetsOf(c.ComboMonth);
+        if (c.ComboDay.ItemIndex() > 27) ASSERT_TRUE(c.ComboDay.Pick(0));
+        ASSERT_TRUE(c.ComboMonth.Pick(month - 1));
+        // A day the data or the temperatures refuse leaves the editor open with the reason: Cancel.
+        c.SaveButton.Click();
+        if (c.Showing()) ASSERT_TRUE(c.CancelButton.Click());
+    });
+    EXPECT_TRUE(t.m->CropButton.Click());
+    EXPECT_TRUE(t.m->CharacteristicsButton.Click());
+    return "month " + std::to_string(month);
 }
 // Rain on three days of the rain onset's window (from 1 March) in the crop's year.
 std::string RainEditor(C& t) {
@@ -1502,6 +1534,99 @@ std::vector<unsigned> ClimateSeeds() {
     return seeds;
 }
 INSTANTIATE_TEST_SUITE_P(Seeded, ClimateSequences, testing::ValuesIn(ClimateSeeds()),
+                         [](const testing::TestParamInfo<unsigned>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
+
+// ---- Onset windows from November to January on every kind of climate, chosen in every order ----
+
+// A new user's sequences of the choices that place an onset window: climate (the station, a second station
+// of 1993-1999, a typical year, none), a calendar whose window starts from November to January (or a fixed
+// onset, or none: the calendar removed), a crop, the crop editor's first day, the year typed, a start day
+// and a meadow's year of cultivation, in any order from no choice at all. After each, the state is the one
+// its files give, the calendar chosen again changes nothing, and a meadow keeps a season.
+class OnsetWindowSequences : public ClimateSequences {};
+
+std::string ClimateOfEveryKind(C& t) {
+    const std::string names[] = {"Wageningen.CLI", "Later.CLI", "Typical.CLI", "(None)"};
+    const std::string name = names[t.Draw(4)];
+    if (name == "(None)") {
+        if (!FileInUse(ClimFile)) return "(None) already";
+        t.ChooseNone(t.m->ClimateButton);
+        return name;
+    }
+    t.TooWarmForTheStation();
+    t.Choose(t.m->ClimateButton, name);
+    return name;
+}
+std::string WindowCalendar(C& t) {
+    const std::string names[] = {"ColdNov.CAL", "Winter.CAL",  "RainDec.CAL", "December.CAL", "ColdDec.CAL",
+                                 "NewYear.CAL", "January.CAL", "May.CAL",     "(None)"};
+    const std::string name = names[t.Draw(static_cast<int>(std::size(names)))];
+    if (!t.m->RadioCalFile.CanUserAct()) EXPECT_TRUE(t.m->CallendarButton.Click());
+    if (!t.m->RadioCalFile.Checked()) EXPECT_TRUE(t.m->RadioCalFile.Click());
+    if (name == "(None)") {
+        if (!FileInUse(CalendarFile)) return "(None) already";
+        t.user.OnModal("SelectMenu", [](ui::Form& f) {
+            auto& s = static_cast<TSelectMenu&>(f);
+            if (s.UndoClimateButton.Visible) ASSERT_TRUE(s.UndoClimateButton.Click());
+            ASSERT_TRUE(s.OkButton.Click());
+        });
+    } else {
+        test::PickInSelectMenu(t.user, name);
+    }
+    EXPECT_TRUE(t.m->SelectButton.Click());
+    return name;
+}
+// A meadow's year of cultivation stepped up from its first year, or back down to it.
+std::string YearOfCultivation(C& t) {
+    if (Crop.CropKind != CropKindForage) return NotOffered;
+    const bool up = Simulation.CultivationYear == 1;
+    EXPECT_TRUE(up ? t.m->SpinYforage.ClickUp() : t.m->SpinYforage.ClickDown());
+    return up ? "up" : "down";
+}
+
+const std::pair<const char*, std::string (*)(C&)> OnsetWindowSteps[] = {
+    {"climate", ClimateOfEveryKind},
+    {"climate", ClimateOfEveryKind},
+    {"calendar", WindowCalendar},
+    {"calendar", WindowCalendar},
+    {"crop", ClimateCrop},
+    {"crop editor, first day", CropEditorFirstDay},
+    {"year typed", YearTyped},
+    {"start day", StartDay},
+    {"year of cultivation", YearOfCultivation},
+};
+
+TEST_P(OnsetWindowSequences, LeaveTheStateOfTheirFilesWhateverTheOrder) {
+    random.seed(GetParam());
+    const int length = Draw(5) + 5;
+    std::string done;
+    for (int k = 0; k < length; ++k) {
+        const auto& [name, take] = OnsetWindowSteps[Draw(static_cast<int>(std::size(OnsetWindowSteps)))];
+        const std::string variant = take(*this);
+        done += std::string("\n  ") + name + (variant.empty() ? "" : " (" + variant + ")");
+        SCOPED_TRACE("steps:" + done);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(AsTheLoaderGivesIt());
+        ASSERT_TRUE(SameAsTheCalendarChosenAgain());
+        ASSERT_TRUE(Crop.CropKind != CropKindForage || Crop.LastCropDay > Crop.FirstCropDay)
+            << "a meadow's season of one day";
+    }
+}
+// Seeds 1 to 30, and those that reach what they do not: a meadow after a calendar from December on the
+// station, a second station then the station (28, 231); a calendar removed on the second station (32); the
+// crop editor's first day on a typical year (285) or off a fixed onset (132); the crop editor's January
+// under a window from 24 December with no climate (73).
+std::vector<unsigned> OnsetWindowSeeds() {
+    std::vector<unsigned> seeds;
+    for (unsigned s = 1; s <= 30; ++s)
+        seeds.push_back(s);
+    for (unsigned s : {32u, 73u, 132u, 231u, 285u})
+        seeds.push_back(s);
+    return seeds;
+}
+INSTANTIATE_TEST_SUITE_P(Seeded, OnsetWindowSequences, testing::ValuesIn(OnsetWindowSeeds()),
                          [](const testing::TestParamInfo<unsigned>& info) {
                              return "Seed" + std::to_string(info.param);
                          });

@@ -1,7 +1,7 @@
 #pragma once
-// Files of the window tests on a typical year (a climate of no date) and of a crop that crosses the end
-// of the year, made from the example's files in the program folder (test::ProgramFolder::CopyResource
-// ("DATA") first).
+// Files of the window tests on a typical year (a climate of no date), on a second station, and of a crop
+// that crosses the end of the year, made from the example's files in the program folder
+// (test::ProgramFolder::CopyResource("DATA") first).
 #include "support/ProgramFolder.h"
 #include "support/TextHelpers.h"
 
@@ -21,6 +21,25 @@ inline void WriteTypicalYearClimate(ProgramFolder& Folder, const std::string& Ba
         lines.resize(8 + 365);
         ASSERT_EQ(lines[4].substr(0, 6), "  1992");
         lines[4].replace(0, 6, "  1901");
+        std::string text;
+        for (const std::string& l : lines)
+            text += l + "\r\n";
+        Folder.Write("DATA/" + Base + ext, text);
+    }
+    std::string climate = Folder.Read("DATA/Wageningen.CLI");
+    for (const char* ext : {".Tnx", ".ETo", ".PLU"})
+        climate.replace(climate.find(std::string("Wageningen") + ext), 10, Base);
+    Folder.Write("DATA/" + Base + ".CLI", climate);
+}
+
+// DATA/<Base>.CLI with its .Tnx, .ETo and .PLU: the example's weather from 1993 on (1993-1999), a second
+// station whose first year is the example's second.
+inline void WriteStationFrom1993(ProgramFolder& Folder, const std::string& Base) {
+    for (const char* ext : {".Tnx", ".ETo", ".PLU"}) {
+        std::vector<std::string> lines = SplitCrLf(Folder.Read(std::string("DATA/Wageningen") + ext));
+        ASSERT_EQ(lines[4].substr(0, 6), "  1992");
+        lines[4].replace(0, 6, "  1993");
+        lines.erase(lines.begin() + 8, lines.begin() + 8 + 366);
         std::string text;
         for (const std::string& l : lines)
             text += l + "\r\n";

@@ -253,6 +253,11 @@ private:
     void FitWindowToClimate();
     bool CheckOnsetWindowCovered(int OldYear, const rep_Onset& OldWindow);
     bool CheckWindowBeforeEnd(int Start, int Length);
+    // A fixed onset on Day (in the year shown) of a perennial crop's first year that leaves less than 21
+    // days of its season is refused with the reason; true when it stands.
+    bool CheckOnsetDayBeforeEnd(int Day);
+    // The onset the window holds stands against the season: checked before any write.
+    bool OnsetFitsSeason();
     void SearchOnsetAndDisplay();
     void ShowOnsetDate();
     int DetermineEndOfCycle(int OnsetDay, int Year);

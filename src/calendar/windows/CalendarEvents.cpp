@@ -350,6 +350,23 @@ bool TCalendarForm::CheckOnsetWindowCovered(int OldYear, const rep_Onset& OldWin
     return false;
 }
 
+bool TCalendarForm::CheckOnsetDayBeforeEnd(int Day) {
+    if (!Forage() || Simulation.CultivationYear != 1 || Day < 1) return true;
+    int limit = DateToDayNumber(PerennialPeriod.EndDay, PerennialPeriod.EndMonth,
+                                year_ + PerennialPeriod.EndYearsToAdd);
+    if (PerennialPeriod.GenerateEnd) limit -= PerennialPeriod.EndWindow - 1;
+    if (Day <= limit - 20) return true;
+    ui::ShowMessage(
+        std::string(LangText(SErrorEN, SErrorFR)) + "\n" +
+        LangText("Conflict:   Onset day <-> End of growing period (Perennial crop)\n",
+                 "Conflit:   Jour de début <-> Fin de la période de croissance (Culture vivace)\n") +
+        DateText(Day) +
+        LangText(": the season would end less than 21 days after it starts; the calendar is not saved",
+                 " : la saison finirait moins de 21 jours après son début ; le calendrier n'est pas "
+                 "enregistré"));
+    return false;
+}
+
 bool TCalendarForm::CheckWindowBeforeEnd(int Start, int Length) {
     int limit = DateToDayNumber(PerennialPeriod.EndDay, PerennialPeriod.EndMonth,
                                 year_ + PerennialPeriod.EndYearsToAdd);
@@ -584,7 +601,15 @@ void TCalendarForm::RadioOnsetTempClick(ui::Control&) {
 
 void TCalendarForm::ComboDayChange(ui::Control&) {
     if (activating_ || busy_) return;
-    DateControlsToDayNumber(ComboDay, ComboMonth, EditYearOnset, onsetDay_);
+    int day = onsetDay_;
+    DateControlsToDayNumber(ComboDay, ComboMonth, EditYearOnset, day);
+    // A fixed onset too close to the end of the meadow's season is refused here, as a window is: the day
+    // shown stays.
+    if (!CheckOnsetDayBeforeEnd(FixedOnsetInYear(day, year_))) {
+        ShowOnsetDate();
+        return;
+    }
+    onsetDay_ = day;
     busy_ = true;
     RadioOnsetDay.SetChecked(true);
     busy_ = false;
@@ -831,7 +856,13 @@ void TCalendarForm::KeepNewYear() {
     Simulation.OnsetYear = year_;
 }
 
+bool TCalendarForm::OnsetFitsSeason() {
+    return criterionNr_ != -9 || CheckOnsetDayBeforeEnd(onsetDay_);
+}
+
 void TCalendarForm::MainButtonClick(ui::Control&) {
+    // Checked before anything is written: a refused onset leaves the file and the state as they were.
+    if (CalendarChanged() && !OnsetFitsSeason()) return;
     if (CalendarChanged()) {
         const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::Calendar, CalendarFileFull);
         if (answer == ConfirmAnswer::Cancel) return;
@@ -855,6 +886,7 @@ bool TCalendarForm::OfferSaveAs(const std::string& Description) {
 }
 
 void TCalendarForm::BitBtnSaveAsClick(ui::Control&) {
+    if (!OnsetFitsSeason()) return;
     if (!OfferSaveAs(DescribeOnsetCriterion())) return;
     ready_ = false;
     ModalResult = ui::mrOk;
@@ -870,7 +902,8 @@ void TCalendarForm::FormClose(ui::Control&, ui::TCloseAction& action) {
     if (!ready_) return;
     bool saved = false;
     if (FileInUse(CalendarFile)) {
-        if (CalendarChanged()) {
+        // An onset the season refuses is not written: the window closes as left unsaved.
+        if (CalendarChanged() && OnsetFitsSeason()) {
             const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::Calendar, CalendarFileFull);
             if (answer == ConfirmAnswer::Cancel) {
                 action = ui::caNone;

@@ -284,8 +284,9 @@ void TCropNewMenu::ApplyCropStartDay(int day) {
     std::string message, dayText;
     if (onsetGenerated_) {
         // The window is searched in the year that reaches the day shown (the year before it, for a window
-        // from December whose onset lies in January), never in the year of that onset.
-        const int y = OnsetWindowYear(day, Onset);
+        // from December whose onset lies in January), never in the year of that onset, nor before the
+        // climate's first day (on a climate of no date, in its one year).
+        const int y = YearOfSimulationOfCrop(day, 1, Onset);
         // The search reports through the onset window in force, which stays the environment's until the
         // crop is taken (an editor left by Cancel searched for nothing).
         const rep_Onset inForce = Onset;

@@ -206,7 +206,8 @@ protected:
         Language = 0;
         DialogAccepted = false;
         user.AllowMessages(); // a value a relation holds back is brought to it with a message
-        dated = {Crop.FirstCropDay, Crop.LastCropDay, ClimFile, TemperatureFile, TemperatureRecord};
+        dated = {Crop.FirstCropDay, Crop.LastCropDay, ClimFile,       TemperatureFile,
+                 TemperatureRecord, ClimRecord,       ClimDataSetName};
         test::WriteTypicalYearClimate(folder, "Mean");
         // A leafy vegetable, as the creation of a crop gives it: its harvest index builds up over days of
         // its own.
@@ -230,6 +231,8 @@ protected:
         int FirstCropDay = 0, LastCropDay = 0;
         std::string ClimFile, TemperatureFile;
         rep_clim TemperatureRecord;
+        rep_clim ClimRecord; // the days the climate holds, which the crop's days lie in
+        std::string ClimDataSetName;
     };
     Climate dated;
 
@@ -240,12 +243,13 @@ protected:
             use.TemperatureFile = "Mean.Tnx";
             std::string description;
             LoadClimateHeader(DataPath + use.TemperatureFile, description, use.TemperatureRecord);
+            use.ClimRecord = use.TemperatureRecord;
             int day = 0, month = 0, year = 0;
             DayNumberToDate(dated.FirstCropDay, day, month, year);
             use.FirstCropDay = DateToDayNumber(day, month, 1901);
             use.LastCropDay = use.FirstCropDay + dated.LastCropDay - dated.FirstCropDay;
         } else if (kind == ClimateKind::None) {
-            use.ClimFile = use.TemperatureFile = NoFileName;
+            use.ClimFile = use.TemperatureFile = use.ClimDataSetName = NoFileName;
         }
         Crop.FirstCropDay = use.FirstCropDay;
         Crop.LastCropDay = use.LastCropDay;
@@ -254,6 +258,8 @@ protected:
         TemperatureFile = use.TemperatureFile;
         TemperatureFileFull = DataPath + TemperatureFile;
         TemperatureRecord = use.TemperatureRecord;
+        ClimRecord = use.ClimRecord;
+        ClimDataSetName = use.ClimDataSetName;
     }
 
     static void Load(const std::string& resource) {
