@@ -178,10 +178,14 @@ int YearOfSimulationOfCrop(int FirstCropDay, int YearNr, const rep_Onset& Window
     if (YearNr != 1) return OnsetYearOfCropStart(FirstCropDay);
     const int year = OnsetWindowYear(FirstCropDay, Window);
     if (!Window.OnsetGenerated) return year;
-    // A window placed before the climate's first day cannot be searched: the first is the next year's.
+    return SearchableOnsetWindowYear(Window, year, ClimRecord.PeriodStartDayNumber);
+}
+
+int SearchableOnsetWindowYear(const rep_Onset& Window, int Year, int ClimateFirstDay) {
     int d = 0, m = 0, y = 0;
     DayNumberToDate(Window.WindowFirstDay, d, m, y);
-    return DateToDayNumber(d, m, year) < ClimRecord.PeriodStartDayNumber ? year + 1 : year;
+    if (m == 2 && d == 29 && !IsLeapYear(Year)) d = 28;
+    return DateToDayNumber(d, m, Year) < ClimateFirstDay ? Year + 1 : Year;
 }
 
 void TakeCalendarFile(const std::string& Name, const std::string& FileFull) {

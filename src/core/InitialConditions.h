@@ -47,10 +47,17 @@ rep_Onset OnsetWindowInYear(rep_Onset Window, int Year);
 // window reaches it or the onset is not generated.
 int OnsetWindowYear(int Day, const rep_Onset& Window);
 
+// The year a generated onset window (Window) is searched in when it is placed in Year on a climate whose
+// first day is ClimateFirstDay: the next year when the window would start before that day, where it cannot
+// be searched; else Year. The one rule for every road that places a window (the loader, every choice and
+// editor of the environment, the project windows); a window on 29 February starts on 28 February of a
+// common year.
+int SearchableOnsetWindowYear(const rep_Onset& Window, int Year, int ClimateFirstDay);
+
 // The year of simulation of a crop that starts on FirstCropDay in its year of cultivation YearNr under a
 // calendar whose onset settings are Window: 1901 on climate data not linked to a year; in the first year of
 // cultivation the year of the onset window (OnsetWindowYear), the next one when that window would start
-// before the climate's first day (it cannot be searched there); else the year of FirstCropDay.
+// before the climate's first day (SearchableOnsetWindowYear); else the year of FirstCropDay.
 int YearOfSimulationOfCrop(int FirstCropDay, int YearNr, const rep_Onset& Window);
 
 // The calendar `Name` (at `FileFull`) becomes the one in use, as a project run and a choice in the main

@@ -896,9 +896,8 @@ int FirstOnsetWindowYearOnClimate(int Day, int Month, const std::string& Calenda
     // A climate without years holds any year from 1901 on.
     const int firstYear = NoYear() ? 1901 : ClimRecord.PeriodStartYear;
     const int firstDay = NoYear() ? DateToDayNumber(1, 1, 1901) : ClimRecord.PeriodStartDayNumber;
-    // A window placed before the climate's first day cannot be searched: the first is the next year's.
     if (const std::optional<rep_Onset> window = GeneratedWindow(CalendarFileFull, YearNr))
-        return WindowFirstDayIn(*window, firstYear) < firstDay ? firstYear + 1 : firstYear;
+        return SearchableOnsetWindowYear(*window, firstYear, firstDay);
     return DateWithinMonth(Day, Month, firstYear) < firstDay ? firstYear + 1 : firstYear;
 }
 

@@ -3,8 +3,8 @@
 // year's. Whatever the order of the choices (climate, calendar, crop), a second climate, a calendar
 // removed or a crop editor's new first day, the state is the one the loader gives for the files then
 // named, and two orders of the same choices give the same state.
-#include "calendar/CalendarFile.h"
 #include "calendar/windows/Calendar.h"
+#include "core/CalendarFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "crop_annual/windows/CropUnit.h"
