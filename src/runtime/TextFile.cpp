@@ -703,6 +703,15 @@ void TextReader::SkipLine() {
     Advance();
 }
 
+void TextReader::PassLineOf(size_t length) {
+    RequireLine("a line");
+    size_t p = pos_ + length;
+    // CRLF, LF and CR each end one line, as NextLine ends it.
+    if (p < text_.size()) p += (text_[p] == '\r' && p + 1 < text_.size() && text_[p + 1] == '\n') ? 2 : 1;
+    pos_ = p;
+    ++next_;
+}
+
 void TextReader::SkipLines(int count) {
     for (int i = 0; i < count; ++i)
         SkipLine();

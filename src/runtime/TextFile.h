@@ -50,6 +50,16 @@ public:
     // The same without a copy; valid until the reader moves on, is closed or opened again.
     std::string_view PeekLineView() const;
 
+    // The text from the next line to the end, for a reader that finds the end of a line as it reads it;
+    // empty at the end. A NUL follows its last character, so that a scan may stop there without counting.
+    // Valid until the reader moves on, is closed or opened again.
+    std::string_view RestView() const {
+        return open_ && pos_ < text_.size() ? std::string_view(text_).substr(pos_) : std::string_view("");
+    }
+    // Passes the next line, which the caller read in RestView and found `length` bytes long (a line end or
+    // the end of the text stands there), without looking for its end again.
+    void PassLineOf(size_t length);
+
     // 1-based number of the line that the next read takes.
     int LineNumber() const { return static_cast<int>(next_) + 1; }
     const std::string& FileName() const { return path_; }

@@ -415,6 +415,43 @@ TEST_F(NumbersInFiles, ASeriesEndedByADosEndMarkReadsAsWithoutIt) {
     EXPECT_DOUBLE_EQ(read.back().Value, plain.back().Value);
 }
 
+// A record passed over on the way to a later day (Skip) is read as one taken: a note line, a date alone or
+// half a record was counted as a day; a record of another writer's blanks (tabs, a line without its line
+// end) is still a record.
+TEST_F(NumbersInFiles, ARecordPassedOverIsReadAsARecordOrRefusedNamingItsLine) {
+    const struct {
+        const char* file;
+        SeriesValues values;
+        std::vector<std::string> inserted; // before line 20
+        const char* said;                  // empty: taken
+    } cases[] = {
+        {"DATA/Wageningen.PLU", SeriesValues::Rain, {"# gauge cleaned 10 June"}, "\"#\" is not a number"},
+        {"DATA/Wageningen.PLU", SeriesValues::Rain, {"1 June 1992"}, "\"1 June 1992\" is a date"},
+        {"DATA/Wageningen.PLU", SeriesValues::Rain, {"   2.5 mm"}, "holds more than the numbers"},
+        {"DATA/Wageningen.PLU", SeriesValues::Rain, {"   2.5,0.3"}, "separated by commas"},
+        {"DATA/Wageningen.PLU", SeriesValues::Rain, {"  -99.9"}, "marks a value that is missing"},
+        {"DATA/Wageningen.Tnx", SeriesValues::MinMax, {"  12.1", "  21.4"}, "a minimum and a maximum"},
+        {"DATA/Wageningen.Tnx", SeriesValues::MinMax, {"  21.4  12.1"}, "lies above the maximum"},
+        {"DATA/Wageningen.PLU", SeriesValues::Rain, {"\t2.5\t"}, ""},
+        {"DATA/Wageningen.Tnx", SeriesValues::MinMax, {"12.1\t  21.4  "}, ""},
+    };
+    for (const auto& c : cases) {
+        Lines lines = Shipped(c.file);
+        lines.insert(lines.begin() + 19, c.inserted.begin(), c.inserted.end());
+        const std::string path = Write(c.file, lines);
+        const auto pass = [&] {
+            SeriesRecordReader reader(path, c.values);
+            for (int i = 0; i < 20; ++i)
+                reader.Skip();
+            return reader.Next().Line;
+        };
+        if (*c.said == '\0')
+            EXPECT_EQ(pass(), 29) << c.inserted[0];
+        else
+            EXPECT_TRUE(test::RefusedNaming(pass, c.file, 20, c.said)) << c.inserted[0];
+    }
+}
+
 // A comma that no digit follows still ends a number, as the shipped files' comments have it ("1, 11 or 21").
 TEST_F(NumbersInFiles, ACommaBeforeABlankStillEndsANumber) {
     Write("SIMUL/Crop.PAR", Shipped("SIMUL/Crop.PAR", 2, "   1.10, Ke(x)"));
