@@ -66,6 +66,10 @@ rep_IrriEvent ReadEvent(rt::TextReader& f, int PreviousDay, bool After, const Of
     int line = f.LineNumber();
     std::string text = f.ReadLine();
     double day = 0, depth = 0;
+    if (rt::SplitPieces(text, 2).size() < 2)
+        throw rt::InOutError(
+            f.FileName(), line,
+            rt::RefusedShortRow(text, "the day and depth of an irrigation event were expected"));
     try {
         rt::SplitLineIntoTwoValues(text, day, depth);
     } catch (const rt::ConvertError& e) {

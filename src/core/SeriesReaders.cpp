@@ -38,6 +38,8 @@ bool Blank(std::string_view line) {
 void HoldRecordNumbersOnly(std::string_view text, size_t stop, int count, const std::string& file, int line) {
     rt::HoldRecordEnd(text, stop, count, file, line);
     if (Blank(text.substr(stop))) return;
+    // A comma after the numbers is the separator of a record saved as CSV ("2.7,", "3.6,8.1,").
+    if (text[stop] == ',') throw rt::InOutError(file, line, rt::RefusedShortRow(rt::Trim(text), {}));
     throw rt::InOutError(file, line,
                          "\"" + rt::Trim(text) +
                              "\" holds more than the numbers of its record: a record of a series is its "

@@ -279,6 +279,32 @@ bool NumberBeyond(std::string_view text, double limit) {
     return ec == std::errc::result_out_of_range || !(std::fabs(value) <= limit);
 }
 
+namespace {
+
+std::string CommaSeparatedText(const std::string& text) {
+    return "\"" + text +
+           "\" holds values separated by commas, as a table saved as CSV: separate the values with blanks, "
+           "and "
+           "write a decimal point";
+}
+
+// Whether the text is a number and the comma a table saved as CSV puts after each value ("45,").
+bool NumberBeforeAComma(std::string_view text) {
+    const size_t stop = NumberStop(text);
+    return stop > 0 && stop + 1 == text.size() && text[stop] == ',';
+}
+
+} // namespace
+
+std::string RefusedShortRow(std::string_view line, const std::string& expected) {
+    const std::vector<std::string_view> pieces = SplitPieces(line, 1);
+    if (pieces.empty()) return expected;
+    if (RunsIntoComma(pieces[0]) || NumberBeforeAComma(pieces[0])) return CommaSeparatedText(Trim(line));
+    double value = 0;
+    if (!TryStrToFloat(pieces[0], value)) return RefusedNumberText(pieces[0]);
+    return expected;
+}
+
 std::string RefusedNumberText(std::string_view piece, double limit, std::string_view subject) {
     const std::string text = Trim(piece);
     if (IsAnyDate(text))
@@ -289,7 +315,7 @@ std::string RefusedNumberText(std::string_view piece, double limit, std::string_
     if (const std::string_view quoted = QuotedAtStart(text); !quoted.empty())
         return (subject.empty() ? std::string() : std::string(subject) + " ") + std::string(quoted) +
                " is written in quotes, as a spreadsheet saves text: remove the quotes";
-    if (RunsIntoComma(text) && IsCommaSeparated(SplitPieces(text, 1).at(0)))
+    if ((RunsIntoComma(text) && IsCommaSeparated(SplitPieces(text, 1).at(0))) || NumberBeforeAComma(text))
         return (subject.empty() ? std::string() : std::string(subject) + " ") + "\"" + text +
                "\" holds values separated by commas, as a table saved as CSV: separate the values with "
                "blanks, and write a decimal point";
@@ -576,6 +602,9 @@ void SplitReadLineIntoTwoValues(const TextReader& File, const std::string& Line,
 
 std::vector<double> ReadDataLine(TextReader& File, int Needed) {
     const std::string line = File.ReadLine();
+    if (static_cast<int>(SplitPieces(line, 3).size()) < Needed)
+        if (const std::string why = RefusedShortRow(line, {}); !why.empty())
+            throw InOutError(File.FileName(), File.LineNumber() - 1, why);
     double v[3] = {0, 0, 0};
     SplitReadLine(File, line, v[0], v[1], Needed >= 3 ? &v[2] : nullptr);
     if (static_cast<int>(SplitPieces(line, 3).size()) < Needed)

@@ -129,6 +129,10 @@ bool NumberBeyond(std::string_view text, double limit = MaxReal);
 // "\"9x\" is not a number".
 // A subject such as "the day" takes the place of "the number", and stands before the quoted text.
 std::string RefusedNumberText(std::string_view piece, double limit = MaxReal, std::string_view subject = {});
+// What to say of a row of a table that holds fewer blank-separated pieces than it has values: a row saved
+// as CSV ("45,25,0.5", "1992,356") is said to hold values separated by commas, quoted whole; a first piece
+// that is no number is quoted as RefusedNumberText quotes it; else `expected` (the values the row needs).
+std::string RefusedShortRow(std::string_view line, const std::string& expected);
 // What to say when the start of `text` is not the number a reader expected there: that wording for a
 // number running into a comma or beyond `limit`, else `expected` ("a number was expected").
 // A number written in quotes, as a spreadsheet saves text ("\"1.2\""), and a date written with a month's

@@ -390,6 +390,69 @@ TEST_F(NumbersInFiles, EveryReaderTakesOneNumberWhereOneBelongs) {
     ReadCalendarFile(Write("DATA/Onset.CAL", With(fixedOnset, 5, "   104    marching orders: 14 April")));
 }
 
+// A row of a table saved as CSV, its values separated by commas with or without a blank, is told so in
+// every table reader, naming the file and the line, where some said the row lacked its values or the file
+// held none.
+TEST_F(NumbersInFiles, EveryTableRowSavedAsCsvIsSaidToHoldValuesSeparatedByCommas) {
+    const Lines co2 = {"co2", "Year CO2(ppm)", "", "  1902    296.46", "  1950    310.00"};
+    const Lines offSeason = {"off",   "  7.1",
+                             " 30",   " 70",
+                             " 40",   " 2",
+                             " 1.5",  " 0",
+                             " 0.0",  " 60",
+                             "",      "  Day  Depth(mm)  When",
+                             "=====", "  10   25   before season"};
+    const Lines iniLayers = {"ini",
+                             "  7.1",
+                             " 25.0",
+                             " 1.25",
+                             " 0.45",
+                             " 35.0",
+                             " 1.75",
+                             " 1 : at depths",
+                             " 2",
+                             "",
+                             "  depth  water  ECe",
+                             "=====",
+                             "   0.20  30.00  2.00",
+                             "   0.60  22.50  3.50"};
+    const auto rules = [](const std::string& p) { LoadIrrigationRules(p, 0.0); };
+    const auto ini = [](const std::string& p) {
+        double water = 0;
+        rep_IniSWC profile;
+        LoadInitialConditionsFile(p, water, profile);
+    };
+    const struct {
+        const char* rel;
+        Lines lines;
+        int line;
+        std::string row;
+        std::function<void(const std::string&)> read;
+    } cases[] = {
+        {"DATA/x.IRR", Shipped("DATA/Sprinkler.IRR"), 10, "45,25,0.5", LoadIrrigationHeader},
+        {"DATA/x.IRR", Shipped("DATA/Sprinkler.IRR"), 10, "45,25", LoadIrrigationHeader},
+        {"DATA/x.IRR", Shipped("DATA/Sprinkler.IRR"), 10, "45, 25, 0.5", LoadIrrigationHeader},
+        {"DATA/x.IRR", test::IntervalRules, 11, "1,10,10,2.0", rules},
+        {"DATA/x.IRR", test::IntervalRules, 11, "1, 10, 10, 2.0", LoadIrrigationHeader},
+        {"SIMUL/x.CO2", co2, 4, "1902,296.46", [](const std::string& p) { ReadCO2Table(p); }},
+        {"SIMUL/x.CO2", co2, 5, "1950,310", [](const std::string& p) { ReadCO2Table(p); }},
+        {"DATA/x.GWT", Shipped("DATA/Shallow.GWT"), 11, "92,1.00,1.5",
+         [](const std::string& p) { ReadGroundwaterFile(p); }},
+        {"DATA/x.SW0", iniLayers, 13, "0.20,30.00,2.00", ini},
+        {"DATA/x.OFF", offSeason, 14, "10,25", LoadOffSeasonFile},
+        {"DATA/x.PLU", Shipped("DATA/Wageningen.PLU"), 12, "2.7,",
+         [](const std::string& p) { ReadSeriesRecords(p, SeriesValues::Rain); }},
+    };
+    for (const auto& c : cases) {
+        Lines lines = c.lines;
+        lines.at(static_cast<size_t>(c.line - 1)) = "  " + c.row;
+        const std::string path = Write(c.rel, lines);
+        EXPECT_TRUE(test::RefusedNaming([&] { c.read(path); }, path, c.line,
+                                        " holds values separated by commas, as a table saved as CSV"))
+            << c.rel << " " << c.row;
+    }
+}
+
 // A whole number written with zero decimals is the whole number, in every reader as in the tables' days and
 // the CO2 years: the day the user wrote, not a refusal.
 TEST_F(NumbersInFiles, EveryReaderTakesAWholeNumberWrittenWithZeroDecimals) {
