@@ -65,7 +65,7 @@ IrrigationFileHeader ReadIrrigationHeader(rt::TextReader& f) {
     switch (h.Mode) {
     case 1:
         // A file older than 7.0 counts its days from the first day of the crop cycle.
-        if (rt::Round(10.0 * version) >= 70) h.Day1 = HeldValue(f, f.ReadInt(), limits::ScheduleDay1);
+        if (rt::Round(10.0 * version) >= 70) h.Day1 = HeldValue(f, f.ReadDayNumber(), limits::ScheduleDay1);
         break;
     case 2:
         h.TimeCode = HeldValue(f, f.ReadInt(), limits::IrrigationTimeCode);

@@ -380,6 +380,32 @@ std::string DateAfterValue(std::string_view line, size_t stop) {
            "number)";
 }
 
+std::string DateShapeAfterDayNumber(std::string_view line, size_t stop, int value) {
+    const size_t first = SkipBlanks(line, 0);
+    const auto refuse = [&](size_t end) {
+        return "\"" + std::string(line.substr(first, end - first)) +
+               "\" is a date where a number belongs: write the line's number without a date (a day as its "
+               "day "
+               "number)";
+    };
+    if (stop >= line.size()) return {};
+    if (LettersAt(line, stop) > 0 || (IsDateSeparator(line[stop]) && LettersAt(line, stop + 1) > 0))
+        return refuse(PieceEnd(line, stop));
+    const size_t word = SkipBlanks(line, stop);
+    if (word == stop) return {};
+    const size_t letters = LettersAt(line, word);
+    if (letters == 0) return {};
+    const size_t year = SkipBlanks(line, word + letters);
+    size_t digits = year;
+    while (DigitAt(line, digits))
+        ++digits;
+    if (year > word + letters && digits > year && digits - year <= 4 &&
+        (digits == line.size() || BlankAt(line, digits) > 0))
+        return refuse(digits);
+    if (value >= 1 && value <= 31) return refuse(word + letters);
+    return {};
+}
+
 std::string RefusedAfterValues(std::string_view line, size_t stop, int count) {
     const size_t comment = SkipBlanks(line, stop);
     if (comment >= line.size()) return {};
@@ -768,6 +794,23 @@ int TextReader::ReadInt() {
         if (const std::string why = RefusedAfterValues(line, stop); !why.empty()) Fail(why);
     Advance();
     return v;
+}
+
+int TextReader::ReadDayNumber() {
+    RequireLine("a day number");
+    const std::string_view line = NextLine();
+    int v = 0;
+    const size_t stop = ScanInt(line, v);
+    if (stop > 0 && stop < line.size() && RefusedAfterValues(line, stop).empty())
+        if (const std::string why = DateShapeAfterDayNumber(line, stop, v); !why.empty()) Fail(why);
+    // Digits glued to a word are no number to ScanInt: said to be a date ("15kwietnia").
+    size_t digits = SkipBlanks(line, 0);
+    const size_t day = digits;
+    while (DigitAt(line, digits))
+        ++digits;
+    if (stop == 0 && digits > day)
+        if (const std::string why = DateShapeAfterDayNumber(line, digits, 0); !why.empty()) Fail(why);
+    return ReadInt();
 }
 
 std::vector<double> TextReader::ReadReals(int count) {

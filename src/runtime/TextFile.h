@@ -42,6 +42,10 @@ public:
     // second number or a date after it raise.
     double ReadReal();
     int ReadInt();
+    // The same where one day number belongs (a day of a year, of the simulation, a first day): the shape
+    // of a date is refused whatever the words of its month, for a list of month names always misses a
+    // language (DateShapeAfterDayNumber).
+    int ReadDayNumber();
     // Several numbers from one line (Readln(f, a, b, c)); the rest of the line is skipped.
     std::vector<double> ReadReals(int count);
     std::vector<int> ReadInts(int count);
@@ -155,6 +159,12 @@ std::string RefusedAfterValues(std::string_view line, size_t stop, int count = 1
 // The date whose day is the number that ends at `stop`, refused as RefusedAfterValues refuses it; empty when
 // no date follows the number.
 std::string DateAfterValue(std::string_view line, size_t stop);
+// Where one day number belongs, the date whose day or year is the number `value` that ends at `stop`,
+// whatever its words: the number glued to a word or to a separator and a word ("15kwietnia", "1992-W18-5",
+// the week date), a word and a year after it ("1 maja 1992", "1 Mayıs 1992"), or a word after a number that
+// may be a day of a month (1 to 31: "15 kwietnia", "15 Nisan", "15 Maret"), where the program's files put
+// " : " before their comments. The refusal as DateAfterValue words it; empty when no such shape follows.
+std::string DateShapeAfterDayNumber(std::string_view line, size_t stop, int value);
 // The end of a record of a table, the one rule every row reader holds: what follows the record's `count`
 // values, which end at `stop`, is nothing or a comment, else InOutError naming the file, the line and what
 // follows (RefusedAfterValues), so that a number written after the last column is never dropped unseen.

@@ -347,6 +347,27 @@ TEST_F(NumbersInFiles, EveryReaderTakesOneNumberWhereOneBelongs) {
         {"a cutting day in Spanish",
          written("DATA/Cut.MAN", With(test::ScheduledCuttings, 24, "  9 de junio")), LoadFieldManagement, 25,
          "\"9 de junio\"" + date},
+        // A date in a language the month list does not hold, or a week date, refused by its shape where one
+        // day number belongs, once read as its day of the month.
+        {"a project's first cropping day in Polish",
+         shipped("DATA/Wageningen.PRM", 6, "  1 maja 1992   : First day of cropping period"),
+         [](const std::string& p) { ReadProjectFile(p); }, 6, "\"1 maja 1992\"" + date},
+        {"a project's first cropping day as a week date",
+         shipped("DATA/Wageningen.PRM", 6, "  1992-W18-5   : First day of cropping period"),
+         [](const std::string& p) { ReadProjectFile(p); }, 6, "\"1992-W18-5\"" + date},
+        {"a calendar's onset in Polish", written("DATA/Onset.CAL", With(fixedOnset, 5, "  15 kwietnia")),
+         [](const std::string& p) { ReadCalendarFile(p); }, 6, "\"15 kwietnia\"" + date},
+        {"a calendar's onset in Turkish",
+         written("DATA/Onset.CAL", With(fixedOnset, 5, "  15 Nisan : onset")),
+         [](const std::string& p) { ReadCalendarFile(p); }, 6, "\"15 Nisan\"" + date},
+        {"a calendar's onset in Indonesian glued to its day",
+         written("DATA/Onset.CAL", With(fixedOnset, 5, "  15Maret")),
+         [](const std::string& p) { ReadCalendarFile(p); }, 6, "\"15Maret\"" + date},
+        {"a schedule's day 1 in Swedish", written("DATA/Day1.IRR", With(schedule, 5, "  1 maj 1992")),
+         LoadIrrigationHeader, 6, "\"1 maj 1992\"" + date},
+        {"the day 1 of the cuttings in Turkish",
+         written("DATA/Day1.MAN", With(test::ScheduledCuttings, 20, "  1 Nisan 1992  : dayNr for Day 1")),
+         LoadFieldManagement, 21, "\"1 Nisan 1992\"" + date},
         {"a temperature record after its date in Dutch",
          shipped("DATA/Wageningen.Tnx", 9, "1 januari 1992   3.6   8.1"), series(SeriesValues::MinMax), 9,
          "\"1 januari 1992\"" + date},
@@ -388,6 +409,20 @@ TEST_F(NumbersInFiles, EveryReaderTakesOneNumberWhereOneBelongs) {
     EXPECT_TRUE(FieldManagement.CuttingsGenerated);
     // A comment whose first word starts as a month's name does is still a comment.
     ReadCalendarFile(Write("DATA/Onset.CAL", With(fixedOnset, 5, "   104    marching orders: 14 April")));
+    // A day of a month with the comment the program's writers put after it, and a value that is no day
+    // number with a comment of words, still read.
+    EXPECT_EQ(ReadCalendarFile(Write("DATA/Onset.CAL",
+                                     With(fixedOnset, 5, "    15    : Day-number (1 ... 366) for the onset")))
+                  .FixedOnsetDay,
+              15);
+    Lines fullSchedule = With(schedule, 5, "      15 : Reference DayNr for Day 1 (= 15 January 1901)");
+    fullSchedule.insert(fullSchedule.end(),
+                        {"   Day    Depth (mm)   ECw (dS/m)", "=====", "    10   30   0.5"});
+    LoadIrrigationHeader(Write("DATA/Day1.IRR", fullSchedule));
+    LoadFieldManagement(Write("DATA/Day1.MAN",
+                              With(test::ScheduledCuttings, 20, "    12         : dayNr for Day 1 of list")));
+    Write("SIMUL/Crop.PAR", Shipped("SIMUL/Crop.PAR", 2, "   1.10    evaporation coefficient of a wet soil"));
+    ReadCropPAR();
 }
 
 // A row of a table saved as CSV, its values separated by commas with or without a blank, is told so in
