@@ -46,7 +46,7 @@ rep_CalendarFileContents ReadCalendarFile(const std::string& FileName) {
     if (c.Generated) {
         // Each line held to the calendar editor's limits: a window or a value the editor cannot set makes an
         // onset search the user never asked for.
-        c.WindowFirstDay = HeldValue(f, f.ReadInt(), limits::OnsetWindowStart);
+        c.WindowFirstDay = HeldValue(f, f.ReadDayNumber(), limits::OnsetWindowStart);
         c.WindowLength = HeldValue(f, f.ReadInt(), limits::OnsetWindowLength);
         const int criterionLine = f.LineNumber();
         c.CriterionNr = f.ReadInt();
@@ -65,7 +65,7 @@ rep_CalendarFileContents ReadCalendarFile(const std::string& FileName) {
     } else {
         f.SkipLines(2); // not applicable for a fixed onset
         const int line = f.LineNumber();
-        c.FixedOnsetDay = f.ReadInt();
+        c.FixedOnsetDay = f.ReadDayNumber();
         if (c.FixedOnsetDay < 1 || c.FixedOnsetDay > 366)
             throw rt::InOutError(FileName, line, "the onset day must lie between 1 and 366");
         // The lines of a generated onset's criterion, not applicable here, which a hand-made file may lack.

@@ -65,7 +65,7 @@ IrrigationFileHeader ReadIrrigationHeader(rt::TextReader& f) {
     switch (h.Mode) {
     case 1:
         // A file older than 7.0 counts its days from the first day of the crop cycle.
-        if (rt::Round(10.0 * version) >= 70) h.Day1 = HeldValue(f, f.ReadInt(), limits::ScheduleDay1);
+        if (rt::Round(10.0 * version) >= 70) h.Day1 = HeldValue(f, f.ReadDayNumber(), limits::ScheduleDay1);
         break;
     case 2:
         h.TimeCode = HeldValue(f, f.ReadInt(), limits::IrrigationTimeCode);
@@ -104,7 +104,9 @@ void PassIrrigationTableHead(rt::TextReader& File, bool Rules) {
 IrrigationEventLine ReadIrrigationEventLine(std::string_view Text, bool OldFormat, int PreviousDay,
                                             const std::string& FileName, int Line) {
     const std::vector<std::string_view> p = rt::SplitPieces(Text, 3);
-    if (p.size() < 2) Refuse(FileName, Line, "an irrigation event needs its day and its depth (mm)");
+    if (p.size() < 2)
+        Refuse(FileName, Line,
+               rt::RefusedShortRow(Text, "an irrigation event needs its day and its depth (mm)"));
     IrrigationEventLine e;
     e.Day = WholeOf(p[0], OldFormat, limits::IrrigationEventDay, FileName, Line);
     HoldAscendingDay(e.Day, PreviousDay, FileName, Line);
@@ -120,8 +122,10 @@ IrrigationRuleLine ReadIrrigationRuleLine(std::string_view Text, bool OldFormat,
                                           int Line) {
     const std::vector<std::string_view> p = rt::SplitPieces(Text, 4);
     if (p.size() < 3)
-        Refuse(FileName, Line,
-               "a generation rule needs its first day, time value and depth value as whole numbers");
+        Refuse(
+            FileName, Line,
+            rt::RefusedShortRow(
+                Text, "a generation rule needs its first day, time value and depth value as whole numbers"));
     IrrigationRuleLine r;
     r.FromDay = WholeOf(p[0], false, limits::RuleFirstDay, FileName, Line);
     HoldAscendingDay(r.FromDay, PreviousDay, FileName, Line);

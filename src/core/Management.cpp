@@ -66,6 +66,10 @@ rep_IrriEvent ReadEvent(rt::TextReader& f, int PreviousDay, bool After, const Of
     int line = f.LineNumber();
     std::string text = f.ReadLine();
     double day = 0, depth = 0;
+    if (rt::SplitPieces(text, 2).size() < 2)
+        throw rt::InOutError(
+            f.FileName(), line,
+            rt::RefusedShortRow(text, "the day and depth of an irrigation event were expected"));
     try {
         rt::SplitLineIntoTwoValues(text, day, depth);
     } catch (const rt::ConvertError& e) {
@@ -243,7 +247,7 @@ void LoadFieldManagement(const std::string& FileName) {
         // The window and the first day of the list are counted on by the run: held to the days a file
         // may name.
         m.CuttingWindowStart =
-            f.InRange(f.ReadInt(), -MaxDayNumber, MaxDayNumber, "the first day of the window");
+            f.InRange(f.ReadDayNumber(), -MaxDayNumber, MaxDayNumber, "the first day of the window");
         // A window of no days would hold no cutting.
         m.CuttingWindowLength = HeldValue(
             f, f.InRange(f.ReadInt(), -MaxDayNumber, MaxDayNumber, "the number of days of the window"),
@@ -251,8 +255,8 @@ void LoadFieldManagement(const std::string& FileName) {
         m.CuttingsGenerated = HeldValue(f, f.ReadInt(), limits::CuttingsGeneratedFlag) == 1;
         m.CuttingCriterion = HeldValue(f, f.ReadInt(), limits::CuttingCriterionCode);
         m.FinalHarvestAtMaturity = HeldValue(f, f.ReadInt(), limits::FinalHarvestFlag) == 1;
-        m.CuttingListDay1 =
-            f.InRange(f.ReadInt(), -MaxDayNumber, MaxDayNumber, "the first day of the list of cuttings");
+        m.CuttingListDay1 = f.InRange(f.ReadDayNumber(), -MaxDayNumber, MaxDayNumber,
+                                      "the first day of the list of cuttings");
         // The list the run takes day by day is refused now, not in the middle of a season.
         if (m.CuttingsOn) {
             HoldCuttingsList(f, m.CuttingsGenerated, m.CuttingCriterion);

@@ -99,7 +99,7 @@ RunBlock ReadBlock(rt::TextReader& f, int runNr) {
                                        &limits::LastCroppingDay};
     for (size_t i = 0; i < b.DayLines.size(); ++i) {
         b.DayLines[i] = f.PeekLine();
-        *days[i] = HeldValue(f, f.ReadInt(), *held[i]);
+        *days[i] = HeldValue(f, i == 0 ? f.ReadInt() : f.ReadDayNumber(), *held[i]);
         const int line = f.LineNumber() - 1;
         if (i == 2 && b.LastSimDay < b.FirstSimDay)
             throw rt::InOutError(f.FileName(), line,

@@ -1,6 +1,10 @@
 #include "core/SeriesReaders.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "core/FieldLimits.h"
 #include "core/Global.h"
@@ -34,6 +38,8 @@ bool Blank(std::string_view line) {
 void HoldRecordNumbersOnly(std::string_view text, size_t stop, int count, const std::string& file, int line) {
     rt::HoldRecordEnd(text, stop, count, file, line);
     if (Blank(text.substr(stop))) return;
+    // A comma after the numbers is the separator of a record saved as CSV ("2.7,", "3.6,8.1,").
+    if (text[stop] == ',') throw rt::InOutError(file, line, rt::RefusedShortRow(rt::Trim(text), {}));
     throw rt::InOutError(file, line,
                          "\"" + rt::Trim(text) +
                              "\" holds more than the numbers of its record: a record of a series is its "
@@ -55,6 +61,8 @@ const FieldLimits& LimitsOf(SeriesValues values) {
 // A record the series editors would refuse. A mark of a missing value, taken as a number, would be weather
 // of -99 mm or degrees; left out, the records after it would move to other dates.
 void RefuseBeyondLimits(const std::string& file, int line, double value, const FieldLimits& limits) {
+    // The weather of nearly every record: within its field and above every mark of a missing value.
+    if (value > -98.0 && value >= limits.Low && value <= limits.High) return;
     if (IsMissingValueMark(value))
         throw rt::InOutError(
             file, line,
@@ -64,39 +72,6 @@ void RefuseBeyondLimits(const std::string& file, int line, double value, const F
                          " marque une valeur manquante, pas une donnée météo : écrivez sur la "
                          "ligne la valeur de son jour ou de sa période"));
     HeldValue(value, limits, file, line);
-}
-
-// A record holds its format's numbers and nothing else.
-rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_view text, SeriesValues values) {
-    rep_SeriesRecord r;
-    r.Line = line;
-    const bool minMax = values == SeriesValues::MinMax;
-    double* const numbers[] = {&r.Value, &r.Tmax};
-    const int count = minMax ? 2 : 1;
-    size_t stop = 0;
-    for (int k = 0; k < count; ++k) {
-        const size_t used = rt::ScanReal(text.substr(stop), *numbers[k]);
-        if (used == 0) {
-            const std::vector<std::string_view> rest = rt::SplitPieces(text.substr(stop), 1);
-            if (rest.empty())
-                throw rt::InOutError(file, line, "a minimum and a maximum temperature were expected");
-            // The numbers before it may be the day of a date ("1 Jan 1992", "01/01/1992 3.6 8.1").
-            if (const std::string date = k > 0 ? rt::DateAfterValue(text, stop) : std::string();
-                !date.empty())
-                throw rt::InOutError(file, line, date);
-            RefuseRecord(file, line, rest[0]);
-        }
-        stop += used;
-    }
-    HoldRecordNumbersOnly(text, stop, count, file, line);
-    if (!minMax) {
-        RefuseBeyondLimits(file, line, r.Value, LimitsOf(values));
-        return r;
-    }
-    RefuseBeyondLimits(file, line, r.Value, limits::SeriesTmin);
-    RefuseBeyondLimits(file, line, r.Tmax, limits::SeriesTmax);
-    RefuseTminAboveTmax(file, line, r.Value, r.Tmax);
-    return r;
 }
 
 } // namespace
@@ -133,7 +108,7 @@ void PassBlankLinesAtEnd(rt::TextReader& File, int blank) {
 }
 
 // The next record line of File and its number; false at the end of the records. Only a line that is read
-// blank makes the reader look further, so that a record costs one pass over its line.
+// blank makes the reader look further.
 bool ReadRecordLine(rt::TextReader& File, std::string_view& text, int& line) {
     if (File.Eof()) return false;
     line = File.LineNumber();
@@ -143,9 +118,136 @@ bool ReadRecordLine(rt::TextReader& File, std::string_view& text, int& line) {
     return false;
 }
 
+bool BlankChar(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Past the blanks at `p` in text that ends at `end` with a NUL after it. The columns of a series are
+// padded with runs of spaces, passed eight at a time.
+const char* PastBlanks(const char* p, const char* end) {
+    static_assert(std::endian::native == std::endian::little);
+    constexpr std::uint64_t Spaces = 0x2020202020202020ULL;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        if (const std::uint64_t other = word ^ Spaces; other != 0) {
+            p += std::countr_zero(other) / 8; // the first byte that is no space
+            break;
+        }
+    }
+    while (BlankChar(*p))
+        ++p;
+    return p;
+}
+
+bool EndsLine(const char* p, const char* end) {
+    return *p == '\r' || *p == '\n' || p == end;
+}
+
+// Whether the line that starts `text` (RestView: a NUL follows it) holds something other than blanks.
+bool LineHoldsText(std::string_view text) {
+    const char* const end = text.data() + text.size();
+    return !EndsLine(PastBlanks(text.data(), end), end);
+}
+
+// The length of the line that starts `text` (RestView: a NUL follows it), up to its line end or the end.
+size_t LineLength(std::string_view text) {
+    static constexpr auto Stops = [] {
+        std::array<bool, 256> stops{};
+        stops['\r'] = stops['\n'] = stops['\0'] = true;
+        return stops;
+    }();
+    const char* const end = text.data() + text.size();
+    const char* p = text.data();
+    for (;; ++p) {
+        while (!Stops[static_cast<unsigned char>(*p)])
+            ++p;
+        if (*p != '\0' || p == end) break; // a NUL within the line is a character of it
+    }
+    return static_cast<size_t>(p - text.data());
+}
+
+// The record that starts `text` (the rest of the file, RestView: a NUL follows it) when it is the common
+// one: `count` plain decimals with blanks around them and nothing after them on the line, each the double
+// ScanReal reads (PlainDecimalLength). The length of its line, found in the same pass, for every record
+// line passes here; 0 for any other line, which the full reading reads or refuses.
+size_t PlainRecordLength(std::string_view text, int count, double* values) {
+    static constexpr double Tens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* p = begin;
+    for (int k = 0; k < count; ++k) {
+        p = PastBlanks(p, end);
+        const bool negative = *p == '-';
+        if (negative || *p == '+') ++p;
+        std::uint64_t digits = 0;
+        const char* const first = p;
+        for (unsigned d; (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10; ++p)
+            digits = 10 * digits + d;
+        size_t figures = static_cast<size_t>(p - first);
+        double value = 0.0;
+        if (*p == '.') {
+            const char* const fraction = ++p;
+            for (unsigned d; (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10; ++p)
+                digits = 10 * digits + d;
+            figures += static_cast<size_t>(p - fraction);
+            if (figures == 0 || figures > 15) return 0;
+            value = static_cast<double>(digits) / Tens[p - fraction];
+        } else {
+            if (figures == 0 || figures > 15) return 0;
+            value = static_cast<double>(digits);
+        }
+        if (!(BlankChar(*p) || EndsLine(p, end))) return 0;
+        values[k] = negative ? -value : value;
+    }
+    p = PastBlanks(p, end);
+    return EndsLine(p, end) ? static_cast<size_t>(p - begin) : 0;
+}
+
+// The limits a record is held to, as RecordOfLine holds them.
+void HoldRecordLimits(const std::string& file, int line, const rep_SeriesRecord& r, SeriesValues values) {
+    if (values != SeriesValues::MinMax) {
+        RefuseBeyondLimits(file, line, r.Value, LimitsOf(values));
+        return;
+    }
+    RefuseBeyondLimits(file, line, r.Value, limits::SeriesTmin);
+    RefuseBeyondLimits(file, line, r.Tmax, limits::SeriesTmax);
+    RefuseTminAboveTmax(file, line, r.Value, r.Tmax);
+}
+
+// A record holds its format's numbers and nothing else.
+rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_view text, SeriesValues values) {
+    rep_SeriesRecord r;
+    r.Line = line;
+    const bool minMax = values == SeriesValues::MinMax;
+    double* const numbers[] = {&r.Value, &r.Tmax};
+    const int count = minMax ? 2 : 1;
+    size_t stop = 0;
+    for (int k = 0; k < count; ++k) {
+        const size_t used = rt::ScanReal(text.substr(stop), *numbers[k]);
+        if (used == 0) {
+            const std::vector<std::string_view> rest = rt::SplitPieces(text.substr(stop), 1);
+            if (rest.empty())
+                throw rt::InOutError(file, line, "a minimum and a maximum temperature were expected");
+            // The numbers before it may be the day of a date ("1 Jan 1992", "01/01/1992 3.6 8.1").
+            if (const std::string date = k > 0 ? rt::DateAfterValue(text, stop) : std::string();
+                !date.empty())
+                throw rt::InOutError(file, line, date);
+            RefuseRecord(file, line, rest[0]);
+        }
+        stop += used;
+    }
+    HoldRecordNumbersOnly(text, stop, count, file, line);
+    HoldRecordLimits(file, line, r, values);
+    return r;
+}
+
 } // namespace
 
 bool IsMissingValueMark(double Value) {
+    // Every mark lies below -98: the weather itself is told so at one comparison.
+    if (Value > -98.0) return false;
     // Compared at the one decimal a series is written with: "-99.90" is the mark as well.
     const double tenths = std::nearbyint(10.0 * Value);
     for (const double mark : {-99.0, -99.9, SeriesMissingMark, -9999.0})
@@ -155,10 +257,19 @@ bool IsMissingValueMark(double Value) {
 
 int CountSeriesRecords(rt::TextReader& File) {
     int records = 0;
-    std::string_view text;
-    int line = 0;
-    while (ReadRecordLine(File, text, line))
+    // A line is counted by its first character that is no blank and passed in one look for its end.
+    while (!File.Eof()) {
+        const std::string_view rest = File.RestView();
+        if (!LineHoldsText(rest)) {
+            // The end of the records, when only blank lines follow (else the blank line is refused).
+            std::string_view text;
+            int line = 0;
+            ReadRecordLine(File, text, line);
+            break;
+        }
+        File.PassLineOf(LineLength(rest));
         ++records;
+    }
     return records;
 }
 
@@ -175,23 +286,31 @@ void SeriesRecordReader::Rewind() {
     PassSeriesHeadings(file_);
 }
 
-bool SeriesRecordReader::Hold() {
-    held_ = ReadRecordLine(file_, text_, line_);
-    return held_;
-}
-
-void SeriesRecordReader::RequireRecord() {
-    if (AtEnd()) throw rt::InOutError(name_, file_.LineNumber(), "the records of the series end here");
-    held_ = false;
+bool SeriesRecordReader::AtEnd() {
+    if (held_) return false;
+    if (file_.Eof()) return true;
+    // The common record is read here, in one pass over its line, and handed to Next; another line that is
+    // not blank is read by Next; only a blank line is read through, to the records it may stand before.
+    const std::string_view rest = file_.RestView();
+    heldLength_ = PlainRecordLength(rest, values_ == SeriesValues::MinMax ? 2 : 1, heldValues_);
+    held_ = heldLength_ > 0;
+    if (held_ || LineHoldsText(rest)) return false;
+    std::string_view text;
+    int line = 0;
+    return !ReadRecordLine(file_, text, line);
 }
 
 rep_SeriesRecord SeriesRecordReader::Next() {
-    RequireRecord();
-    return RecordOfLine(name_, line_, text_, values_);
-}
-
-void SeriesRecordReader::Skip() {
-    RequireRecord();
+    if (AtEnd()) throw rt::InOutError(name_, file_.LineNumber(), "the records of the series end here");
+    rep_SeriesRecord r;
+    r.Line = file_.LineNumber();
+    if (!held_) return RecordOfLine(name_, r.Line, file_.ReadLineView(), values_);
+    held_ = false;
+    r.Value = heldValues_[0];
+    r.Tmax = heldValues_[1];
+    HoldRecordLimits(name_, r.Line, r, values_);
+    file_.PassLineOf(heldLength_);
+    return r;
 }
 
 std::vector<rep_SeriesRecord> ReadSeriesRecords(const std::string& FileName, SeriesValues Values) {

@@ -75,38 +75,33 @@ struct rep_SeriesRecord {
 // the maximum. The rest of a line is not read. A record that does not read so, that holds a mark of a
 // missing value, or a value the series editors refuse (limits::SeriesRain, SeriesETo, SeriesTmin,
 // SeriesTmax) raises rt::InOutError naming the file, the line and the value. A line of the header that
-// reads as a record raises at the reader's start (PassSeriesHeadings).
+// reads as a record raises at the reader's start (PassSeriesHeadings). A record passed over (Skip) is read
+// as one taken: a note line or half a record before the first day wanted would, counted as a day, move
+// every day after it to the weather of the day before.
 class SeriesRecordReader {
 public:
     SeriesRecordReader(const std::string& FileName, SeriesValues Values);
-    // The line held for the next record points into the reader's own text.
-    SeriesRecordReader(const SeriesRecordReader&) = delete;
-    SeriesRecordReader& operator=(const SeriesRecordReader&) = delete;
     // Whether the records are all read; a blank line that a record follows raises when it is reached.
-    bool AtEnd() { return !held_ && !Hold(); }
+    bool AtEnd();
     // The next record; past the last raises rt::InOutError.
     rep_SeriesRecord Next();
-    // Passes over the next record without reading its numbers; past the last raises as Next does.
-    void Skip();
+    // Passes over the next record, read and refused as Next reads it; past the last raises as Next does.
+    void Skip() { Next(); }
     // Back to the first record.
     void Rewind();
     const std::string& FileName() const { return name_; }
     // The line the next record would stand on.
-    int NextLine() const { return held_ ? line_ : file_.LineNumber(); }
+    int NextLine() const { return file_.LineNumber(); }
 
 private:
     std::string name_;
     SeriesValues values_;
     rt::TextReader file_;
-    // The next record's line once AtEnd has read it, and its number: a line is read once, whether it is
-    // asked for by AtEnd or by Next.
+    // The next record once AtEnd has read it, its numbers and the length of its line: a line is read
+    // once, whether AtEnd or Next asks for it first.
     bool held_ = false;
-    std::string_view text_;
-    int line_ = 0;
-    // Reads the next record's line into text_; false at the end of the records.
-    bool Hold();
-    // Raises at the end of the records; otherwise the held line is the next record's and is handed on.
-    void RequireRecord();
+    double heldValues_[2] = {0.0, 0.0};
+    size_t heldLength_ = 0;
 };
 
 // Every record of a series file, in the order of the file.

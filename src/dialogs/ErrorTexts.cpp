@@ -141,6 +141,7 @@ const Phrase WholePhrases[] = {
     {"a line", "une ligne"},
     {"a number", "un nombre"},
     {"a whole number", "un nombre entier"},
+    {"a day number", "un numéro de jour"},
     {"numbers", "des nombres"},
     {"whole numbers", "des nombres entiers"},
 };

@@ -279,6 +279,32 @@ bool NumberBeyond(std::string_view text, double limit) {
     return ec == std::errc::result_out_of_range || !(std::fabs(value) <= limit);
 }
 
+namespace {
+
+std::string CommaSeparatedText(const std::string& text) {
+    return "\"" + text +
+           "\" holds values separated by commas, as a table saved as CSV: separate the values with blanks, "
+           "and "
+           "write a decimal point";
+}
+
+// Whether the text is a number and the comma a table saved as CSV puts after each value ("45,").
+bool NumberBeforeAComma(std::string_view text) {
+    const size_t stop = NumberStop(text);
+    return stop > 0 && stop + 1 == text.size() && text[stop] == ',';
+}
+
+} // namespace
+
+std::string RefusedShortRow(std::string_view line, const std::string& expected) {
+    const std::vector<std::string_view> pieces = SplitPieces(line, 1);
+    if (pieces.empty()) return expected;
+    if (RunsIntoComma(pieces[0]) || NumberBeforeAComma(pieces[0])) return CommaSeparatedText(Trim(line));
+    double value = 0;
+    if (!TryStrToFloat(pieces[0], value)) return RefusedNumberText(pieces[0]);
+    return expected;
+}
+
 std::string RefusedNumberText(std::string_view piece, double limit, std::string_view subject) {
     const std::string text = Trim(piece);
     if (IsAnyDate(text))
@@ -289,7 +315,7 @@ std::string RefusedNumberText(std::string_view piece, double limit, std::string_
     if (const std::string_view quoted = QuotedAtStart(text); !quoted.empty())
         return (subject.empty() ? std::string() : std::string(subject) + " ") + std::string(quoted) +
                " is written in quotes, as a spreadsheet saves text: remove the quotes";
-    if (RunsIntoComma(text) && IsCommaSeparated(SplitPieces(text, 1).at(0)))
+    if ((RunsIntoComma(text) && IsCommaSeparated(SplitPieces(text, 1).at(0))) || NumberBeforeAComma(text))
         return (subject.empty() ? std::string() : std::string(subject) + " ") + "\"" + text +
                "\" holds values separated by commas, as a table saved as CSV: separate the values with "
                "blanks, and write a decimal point";
@@ -352,6 +378,32 @@ std::string DateAfterValue(std::string_view line, size_t stop) {
     return "\"" + std::string(line.substr(from, end - from)) +
            "\" is a date where a number belongs: write the line's number without a date (a day as its day "
            "number)";
+}
+
+std::string DateShapeAfterDayNumber(std::string_view line, size_t stop, int value) {
+    const size_t first = SkipBlanks(line, 0);
+    const auto refuse = [&](size_t end) {
+        return "\"" + std::string(line.substr(first, end - first)) +
+               "\" is a date where a number belongs: write the line's number without a date (a day as its "
+               "day "
+               "number)";
+    };
+    if (stop >= line.size()) return {};
+    if (LettersAt(line, stop) > 0 || (IsDateSeparator(line[stop]) && LettersAt(line, stop + 1) > 0))
+        return refuse(PieceEnd(line, stop));
+    const size_t word = SkipBlanks(line, stop);
+    if (word == stop) return {};
+    const size_t letters = LettersAt(line, word);
+    if (letters == 0) return {};
+    const size_t year = SkipBlanks(line, word + letters);
+    size_t digits = year;
+    while (DigitAt(line, digits))
+        ++digits;
+    if (year > word + letters && digits > year && digits - year <= 4 &&
+        (digits == line.size() || BlankAt(line, digits) > 0))
+        return refuse(digits);
+    if (value >= 1 && value <= 31) return refuse(word + letters);
+    return {};
 }
 
 std::string RefusedAfterValues(std::string_view line, size_t stop, int count) {
@@ -576,6 +628,9 @@ void SplitReadLineIntoTwoValues(const TextReader& File, const std::string& Line,
 
 std::vector<double> ReadDataLine(TextReader& File, int Needed) {
     const std::string line = File.ReadLine();
+    if (static_cast<int>(SplitPieces(line, 3).size()) < Needed)
+        if (const std::string why = RefusedShortRow(line, {}); !why.empty())
+            throw InOutError(File.FileName(), File.LineNumber() - 1, why);
     double v[3] = {0, 0, 0};
     SplitReadLine(File, line, v[0], v[1], Needed >= 3 ? &v[2] : nullptr);
     if (static_cast<int>(SplitPieces(line, 3).size()) < Needed)
@@ -703,6 +758,15 @@ void TextReader::SkipLine() {
     Advance();
 }
 
+void TextReader::PassLineOf(size_t length) {
+    RequireLine("a line");
+    size_t p = pos_ + length;
+    // CRLF, LF and CR each end one line, as NextLine ends it.
+    if (p < text_.size()) p += (text_[p] == '\r' && p + 1 < text_.size() && text_[p + 1] == '\n') ? 2 : 1;
+    pos_ = p;
+    ++next_;
+}
+
 void TextReader::SkipLines(int count) {
     for (int i = 0; i < count; ++i)
         SkipLine();
@@ -730,6 +794,23 @@ int TextReader::ReadInt() {
         if (const std::string why = RefusedAfterValues(line, stop); !why.empty()) Fail(why);
     Advance();
     return v;
+}
+
+int TextReader::ReadDayNumber() {
+    RequireLine("a day number");
+    const std::string_view line = NextLine();
+    int v = 0;
+    const size_t stop = ScanInt(line, v);
+    if (stop > 0 && stop < line.size() && RefusedAfterValues(line, stop).empty())
+        if (const std::string why = DateShapeAfterDayNumber(line, stop, v); !why.empty()) Fail(why);
+    // Digits glued to a word are no number to ScanInt: said to be a date ("15kwietnia").
+    size_t digits = SkipBlanks(line, 0);
+    const size_t day = digits;
+    while (DigitAt(line, digits))
+        ++digits;
+    if (stop == 0 && digits > day)
+        if (const std::string why = DateShapeAfterDayNumber(line, digits, 0); !why.empty()) Fail(why);
+    return ReadInt();
 }
 
 std::vector<double> TextReader::ReadReals(int count) {

@@ -42,6 +42,10 @@ public:
     // second number or a date after it raise.
     double ReadReal();
     int ReadInt();
+    // The same where one day number belongs (a day of a year, of the simulation, a first day): the shape
+    // of a date is refused whatever the words of its month, for a list of month names always misses a
+    // language (DateShapeAfterDayNumber).
+    int ReadDayNumber();
     // Several numbers from one line (Readln(f, a, b, c)); the rest of the line is skipped.
     std::vector<double> ReadReals(int count);
     std::vector<int> ReadInts(int count);
@@ -49,6 +53,16 @@ public:
     std::string PeekLine() const;
     // The same without a copy; valid until the reader moves on, is closed or opened again.
     std::string_view PeekLineView() const;
+
+    // The text from the next line to the end, for a reader that finds the end of a line as it reads it;
+    // empty at the end. A NUL follows its last character, so that a scan may stop there without counting.
+    // Valid until the reader moves on, is closed or opened again.
+    std::string_view RestView() const {
+        return open_ && pos_ < text_.size() ? std::string_view(text_).substr(pos_) : std::string_view("");
+    }
+    // Passes the next line, which the caller read in RestView and found `length` bytes long (a line end or
+    // the end of the text stands there), without looking for its end again.
+    void PassLineOf(size_t length);
 
     // 1-based number of the line that the next read takes.
     int LineNumber() const { return static_cast<int>(next_) + 1; }
@@ -119,6 +133,10 @@ bool NumberBeyond(std::string_view text, double limit = MaxReal);
 // "\"9x\" is not a number".
 // A subject such as "the day" takes the place of "the number", and stands before the quoted text.
 std::string RefusedNumberText(std::string_view piece, double limit = MaxReal, std::string_view subject = {});
+// What to say of a row of a table that holds fewer blank-separated pieces than it has values: a row saved
+// as CSV ("45,25,0.5", "1992,356") is said to hold values separated by commas, quoted whole; a first piece
+// that is no number is quoted as RefusedNumberText quotes it; else `expected` (the values the row needs).
+std::string RefusedShortRow(std::string_view line, const std::string& expected);
 // What to say when the start of `text` is not the number a reader expected there: that wording for a
 // number running into a comma or beyond `limit`, else `expected` ("a number was expected").
 // A number written in quotes, as a spreadsheet saves text ("\"1.2\""), and a date written with a month's
@@ -141,6 +159,12 @@ std::string RefusedAfterValues(std::string_view line, size_t stop, int count = 1
 // The date whose day is the number that ends at `stop`, refused as RefusedAfterValues refuses it; empty when
 // no date follows the number.
 std::string DateAfterValue(std::string_view line, size_t stop);
+// Where one day number belongs, the date whose day or year is the number `value` that ends at `stop`,
+// whatever its words: the number glued to a word or to a separator and a word ("15kwietnia", "1992-W18-5",
+// the week date), a word and a year after it ("1 maja 1992", "1 Mayıs 1992"), or a word after a number that
+// may be a day of a month (1 to 31: "15 kwietnia", "15 Nisan", "15 Maret"), where the program's files put
+// " : " before their comments. The refusal as DateAfterValue words it; empty when no such shape follows.
+std::string DateShapeAfterDayNumber(std::string_view line, size_t stop, int value);
 // The end of a record of a table, the one rule every row reader holds: what follows the record's `count`
 // values, which end at `stop`, is nothing or a comment, else InOutError naming the file, the line and what
 // follows (RefusedAfterValues), so that a number written after the last column is never dropped unseen.

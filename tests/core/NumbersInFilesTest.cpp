@@ -347,6 +347,27 @@ TEST_F(NumbersInFiles, EveryReaderTakesOneNumberWhereOneBelongs) {
         {"a cutting day in Spanish",
          written("DATA/Cut.MAN", With(test::ScheduledCuttings, 24, "  9 de junio")), LoadFieldManagement, 25,
          "\"9 de junio\"" + date},
+        // A date in a language the month list does not hold, or a week date, refused by its shape where one
+        // day number belongs, once read as its day of the month.
+        {"a project's first cropping day in Polish",
+         shipped("DATA/Wageningen.PRM", 6, "  1 maja 1992   : First day of cropping period"),
+         [](const std::string& p) { ReadProjectFile(p); }, 6, "\"1 maja 1992\"" + date},
+        {"a project's first cropping day as a week date",
+         shipped("DATA/Wageningen.PRM", 6, "  1992-W18-5   : First day of cropping period"),
+         [](const std::string& p) { ReadProjectFile(p); }, 6, "\"1992-W18-5\"" + date},
+        {"a calendar's onset in Polish", written("DATA/Onset.CAL", With(fixedOnset, 5, "  15 kwietnia")),
+         [](const std::string& p) { ReadCalendarFile(p); }, 6, "\"15 kwietnia\"" + date},
+        {"a calendar's onset in Turkish",
+         written("DATA/Onset.CAL", With(fixedOnset, 5, "  15 Nisan : onset")),
+         [](const std::string& p) { ReadCalendarFile(p); }, 6, "\"15 Nisan\"" + date},
+        {"a calendar's onset in Indonesian glued to its day",
+         written("DATA/Onset.CAL", With(fixedOnset, 5, "  15Maret")),
+         [](const std::string& p) { ReadCalendarFile(p); }, 6, "\"15Maret\"" + date},
+        {"a schedule's day 1 in Swedish", written("DATA/Day1.IRR", With(schedule, 5, "  1 maj 1992")),
+         LoadIrrigationHeader, 6, "\"1 maj 1992\"" + date},
+        {"the day 1 of the cuttings in Turkish",
+         written("DATA/Day1.MAN", With(test::ScheduledCuttings, 20, "  1 Nisan 1992  : dayNr for Day 1")),
+         LoadFieldManagement, 21, "\"1 Nisan 1992\"" + date},
         {"a temperature record after its date in Dutch",
          shipped("DATA/Wageningen.Tnx", 9, "1 januari 1992   3.6   8.1"), series(SeriesValues::MinMax), 9,
          "\"1 januari 1992\"" + date},
@@ -388,6 +409,83 @@ TEST_F(NumbersInFiles, EveryReaderTakesOneNumberWhereOneBelongs) {
     EXPECT_TRUE(FieldManagement.CuttingsGenerated);
     // A comment whose first word starts as a month's name does is still a comment.
     ReadCalendarFile(Write("DATA/Onset.CAL", With(fixedOnset, 5, "   104    marching orders: 14 April")));
+    // A day of a month with the comment the program's writers put after it, and a value that is no day
+    // number with a comment of words, still read.
+    EXPECT_EQ(ReadCalendarFile(Write("DATA/Onset.CAL",
+                                     With(fixedOnset, 5, "    15    : Day-number (1 ... 366) for the onset")))
+                  .FixedOnsetDay,
+              15);
+    Lines fullSchedule = With(schedule, 5, "      15 : Reference DayNr for Day 1 (= 15 January 1901)");
+    fullSchedule.insert(fullSchedule.end(),
+                        {"   Day    Depth (mm)   ECw (dS/m)", "=====", "    10   30   0.5"});
+    LoadIrrigationHeader(Write("DATA/Day1.IRR", fullSchedule));
+    LoadFieldManagement(Write("DATA/Day1.MAN",
+                              With(test::ScheduledCuttings, 20, "    12         : dayNr for Day 1 of list")));
+    Write("SIMUL/Crop.PAR", Shipped("SIMUL/Crop.PAR", 2, "   1.10    evaporation coefficient of a wet soil"));
+    ReadCropPAR();
+}
+
+// A row of a table saved as CSV, its values separated by commas with or without a blank, is told so in
+// every table reader, naming the file and the line, where some said the row lacked its values or the file
+// held none.
+TEST_F(NumbersInFiles, EveryTableRowSavedAsCsvIsSaidToHoldValuesSeparatedByCommas) {
+    const Lines co2 = {"co2", "Year CO2(ppm)", "", "  1902    296.46", "  1950    310.00"};
+    const Lines offSeason = {"off",   "  7.1",
+                             " 30",   " 70",
+                             " 40",   " 2",
+                             " 1.5",  " 0",
+                             " 0.0",  " 60",
+                             "",      "  Day  Depth(mm)  When",
+                             "=====", "  10   25   before season"};
+    const Lines iniLayers = {"ini",
+                             "  7.1",
+                             " 25.0",
+                             " 1.25",
+                             " 0.45",
+                             " 35.0",
+                             " 1.75",
+                             " 1 : at depths",
+                             " 2",
+                             "",
+                             "  depth  water  ECe",
+                             "=====",
+                             "   0.20  30.00  2.00",
+                             "   0.60  22.50  3.50"};
+    const auto rules = [](const std::string& p) { LoadIrrigationRules(p, 0.0); };
+    const auto ini = [](const std::string& p) {
+        double water = 0;
+        rep_IniSWC profile;
+        LoadInitialConditionsFile(p, water, profile);
+    };
+    const struct {
+        const char* rel;
+        Lines lines;
+        int line;
+        std::string row;
+        std::function<void(const std::string&)> read;
+    } cases[] = {
+        {"DATA/x.IRR", Shipped("DATA/Sprinkler.IRR"), 10, "45,25,0.5", LoadIrrigationHeader},
+        {"DATA/x.IRR", Shipped("DATA/Sprinkler.IRR"), 10, "45,25", LoadIrrigationHeader},
+        {"DATA/x.IRR", Shipped("DATA/Sprinkler.IRR"), 10, "45, 25, 0.5", LoadIrrigationHeader},
+        {"DATA/x.IRR", test::IntervalRules, 11, "1,10,10,2.0", rules},
+        {"DATA/x.IRR", test::IntervalRules, 11, "1, 10, 10, 2.0", LoadIrrigationHeader},
+        {"SIMUL/x.CO2", co2, 4, "1902,296.46", [](const std::string& p) { ReadCO2Table(p); }},
+        {"SIMUL/x.CO2", co2, 5, "1950,310", [](const std::string& p) { ReadCO2Table(p); }},
+        {"DATA/x.GWT", Shipped("DATA/Shallow.GWT"), 11, "92,1.00,1.5",
+         [](const std::string& p) { ReadGroundwaterFile(p); }},
+        {"DATA/x.SW0", iniLayers, 13, "0.20,30.00,2.00", ini},
+        {"DATA/x.OFF", offSeason, 14, "10,25", LoadOffSeasonFile},
+        {"DATA/x.PLU", Shipped("DATA/Wageningen.PLU"), 12, "2.7,",
+         [](const std::string& p) { ReadSeriesRecords(p, SeriesValues::Rain); }},
+    };
+    for (const auto& c : cases) {
+        Lines lines = c.lines;
+        lines.at(static_cast<size_t>(c.line - 1)) = "  " + c.row;
+        const std::string path = Write(c.rel, lines);
+        EXPECT_TRUE(test::RefusedNaming([&] { c.read(path); }, path, c.line,
+                                        " holds values separated by commas, as a table saved as CSV"))
+            << c.rel << " " << c.row;
+    }
 }
 
 // A whole number written with zero decimals is the whole number, in every reader as in the tables' days and
@@ -413,6 +511,43 @@ TEST_F(NumbersInFiles, ASeriesEndedByADosEndMarkReadsAsWithoutIt) {
         ReadSeriesRecords(Write("DATA/Marked.PLU", marked), SeriesValues::Rain);
     ASSERT_EQ(read.size(), plain.size());
     EXPECT_DOUBLE_EQ(read.back().Value, plain.back().Value);
+}
+
+// A record passed over on the way to a later day (Skip) is read as one taken: a note line, a date alone or
+// half a record was counted as a day; a record of another writer's blanks (tabs, a line without its line
+// end) is still a record.
+TEST_F(NumbersInFiles, ARecordPassedOverIsReadAsARecordOrRefusedNamingItsLine) {
+    const struct {
+        const char* file;
+        SeriesValues values;
+        std::vector<std::string> inserted; // before line 20
+        const char* said;                  // empty: taken
+    } cases[] = {
+        {"DATA/Wageningen.PLU", SeriesValues::Rain, {"# gauge cleaned 10 June"}, "\"#\" is not a number"},
+        {"DATA/Wageningen.PLU", SeriesValues::Rain, {"1 June 1992"}, "\"1 June 1992\" is a date"},
+        {"DATA/Wageningen.PLU", SeriesValues::Rain, {"   2.5 mm"}, "holds more than the numbers"},
+        {"DATA/Wageningen.PLU", SeriesValues::Rain, {"   2.5,0.3"}, "separated by commas"},
+        {"DATA/Wageningen.PLU", SeriesValues::Rain, {"  -99.9"}, "marks a value that is missing"},
+        {"DATA/Wageningen.Tnx", SeriesValues::MinMax, {"  12.1", "  21.4"}, "a minimum and a maximum"},
+        {"DATA/Wageningen.Tnx", SeriesValues::MinMax, {"  21.4  12.1"}, "lies above the maximum"},
+        {"DATA/Wageningen.PLU", SeriesValues::Rain, {"\t2.5\t"}, ""},
+        {"DATA/Wageningen.Tnx", SeriesValues::MinMax, {"12.1\t  21.4  "}, ""},
+    };
+    for (const auto& c : cases) {
+        Lines lines = Shipped(c.file);
+        lines.insert(lines.begin() + 19, c.inserted.begin(), c.inserted.end());
+        const std::string path = Write(c.file, lines);
+        const auto pass = [&] {
+            SeriesRecordReader reader(path, c.values);
+            for (int i = 0; i < 20; ++i)
+                reader.Skip();
+            return reader.Next().Line;
+        };
+        if (*c.said == '\0')
+            EXPECT_EQ(pass(), 29) << c.inserted[0];
+        else
+            EXPECT_TRUE(test::RefusedNaming(pass, c.file, 20, c.said)) << c.inserted[0];
+    }
 }
 
 // A comma that no digit follows still ends a number, as the shipped files' comments have it ("1, 11 or 21").

@@ -164,6 +164,54 @@ TEST_F(EditedSeriesSeason, MovedHeadingsOfTheSeriesRunTheSameWeather) {
     EXPECT_EQ(weather(), unedited);
 }
 
+// A note line among the 1992 records, on a run of 1993 alone: passed over to the run's first day, it was
+// counted as a day, and every day of 1993 took the weather of the day before without a word. It is read as
+// a record, and refused naming its line, as a run of 1992 refuses it.
+TEST_F(EditedSeriesSeason, ALineAmongTheRecordsBeforeTheRunsFirstDayIsReadAsARecord) {
+    const std::string project = DataPath + "Year1993.PRO";
+    {
+        const std::vector<std::string> prm = test::SplitLines(folder_.Read("DATA/Wageningen.PRM"));
+        std::vector<std::string> one(prm.begin(), prm.begin() + 2);
+        one.insert(one.end(), prm.begin() + 2 + 47, prm.begin() + 2 + 2 * 47);
+        ASSERT_THAT(one[3], testing::HasSubstr("1 January 1993"));
+        one[41] = one[42] = "   (None)"; // run 2 kept the soil water of run 1
+        folder_.Write("DATA/Year1993.PRO", test::JoinCrLf(one));
+    }
+    const auto run = [&] {
+        try {
+            LoadProjectForRunning(project);
+            SeasonRunner runner;
+            EXPECT_TRUE(runenv::RunEveryRun(runner));
+            runner.Close(false);
+        } catch (const rt::InOutError& e) {
+            return e.FileName() + "|" + std::to_string(e.Line()) + "|" + e.What();
+        }
+        return std::string();
+    };
+    ASSERT_EQ(run(), "") << "unedited, the run of 1993 runs";
+    const struct {
+        const char* file;
+        std::vector<std::string> inserted; // before line 200, a record of July 1992
+        const char* said;
+    } notes[] = {
+        {"Wageningen.PLU", {"# gauge cleaned 10 June"}, "\"#\" is not a number"},
+        {"Wageningen.PLU", {"  sensor replaced"}, "\"sensor\" is not a number"},
+        {"Wageningen.ETo", {"  10 June 1992"}, "\"10 June 1992\" is a date where a number belongs"},
+        {"Wageningen.Tnx", {"      12.1", "      21.4"}, "a minimum and a maximum temperature were expected"},
+    };
+    for (const auto& note : notes) {
+        const std::string path = "DATA/" + std::string(note.file);
+        const std::string clean = folder_.Read(path);
+        std::vector<std::string> lines = test::SplitLines(clean);
+        lines.insert(lines.begin() + 199, note.inserted.begin(), note.inserted.end());
+        folder_.Write(path, test::JoinCrLf(lines));
+        const std::string refused = run();
+        EXPECT_THAT(refused, testing::StartsWith(folder_.Path(path) + "|200|")) << note.inserted[0];
+        EXPECT_THAT(refused, testing::HasSubstr(note.said));
+        folder_.Write(path, clean);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Example, EditedSeriesSeason, testing::ValuesIn(SeriesEdits),
                          [](const testing::TestParamInfo<SeriesEdit>& info) { return info.param.name; });
 
