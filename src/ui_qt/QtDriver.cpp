@@ -471,18 +471,31 @@ int QtDriver::ShowMessageBox(const ui::MessageBoxRequest& request) {
     return it == results.end() ? escapeResult : it->second;
 }
 
+QtDriver::FontMeasures& QtDriver::Measures(const ui::TFont& font) {
+    // The colour does not change the size of a text.
+    auto key = std::make_tuple(font.Name, font.Size, font.Style);
+    auto it = measures_.find(key);
+    if (it == measures_.end())
+        it = measures_.emplace(std::move(key), FontMeasures{QFontMetrics(ToQFont(font)), {}}).first;
+    return it->second;
+}
+
 int QtDriver::TextWidth(const ui::TFont& font, std::string_view text) {
-    QFontMetrics metrics(ToQFont(font));
+    FontMeasures& measures = Measures(font);
+    if (auto known = measures.Widths.find(text); known != measures.Widths.end()) return known->second;
     // Asked for every caption laid out: the pattern is made once, not per call.
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     int widest = 0;
     for (const QString& line : ToQString(std::string(text)).split(lineEnd))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+        widest = std::max(widest, measures.Metrics.horizontalAdvance(line));
+    // The texts of a long run are many (a date for every day): the oldest are forgotten by the thousand.
+    if (measures.Widths.size() >= 4096) measures.Widths.clear();
+    measures.Widths.emplace(std::string(text), widest);
     return widest;
 }
 
 int QtDriver::TextHeight(const ui::TFont& font) {
-    return QFontMetrics(ToQFont(font)).height();
+    return Measures(font).Metrics.height();
 }
 
 void QtDriver::ProcessMessages() {
