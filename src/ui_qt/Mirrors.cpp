@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 
@@ -67,16 +68,22 @@ public:
 
 protected:
     void SyncOwn() override {
-        QString text = WithoutAccelerator(label_.Caption());
-        // A line longer than a label of fixed width ends in an ellipsis rather than being cut mid-word.
-        // A text measured as fitting (TextWidth's advance) is left whole: eliding measures a shade wider
-        // and would cut a label sized to its text exactly.
-        if (!label_.AutoSize && !label_.WordWrap && !text.contains(u'\n')) {
-            const QFontMetrics metrics(ToQFont(label_.Font));
-            if (metrics.horizontalAdvance(text) > label_.Width)
-                text = metrics.elidedText(text, Qt::ElideRight, std::max(0, label_.Width));
+        // Most captions of a window are as they were at the last look: their text is left as it is.
+        if (!shown_ || shown_->Caption != label_.Caption() || shown_->Font != label_.Font ||
+            shown_->Width != label_.Width || shown_->AutoSize != label_.AutoSize ||
+            shown_->WordWrap != label_.WordWrap) {
+            QString text = WithoutAccelerator(label_.Caption());
+            // A line longer than a label of fixed width ends in an ellipsis rather than being cut mid-word.
+            // A text measured as fitting (TextWidth's advance) is left whole: eliding measures a shade wider
+            // and would cut a label sized to its text exactly.
+            if (!label_.AutoSize && !label_.WordWrap && !text.contains(u'\n')) {
+                const QFontMetrics metrics(ToQFont(label_.Font));
+                if (metrics.horizontalAdvance(text) > label_.Width)
+                    text = metrics.elidedText(text, Qt::ElideRight, std::max(0, label_.Width));
+            }
+            if (text_->text() != text) text_->setText(text);
+            shown_ = Shown{label_.Caption(), label_.Font, label_.Width, label_.AutoSize, label_.WordWrap};
         }
-        if (text_->text() != text) text_->setText(text);
         Qt::Alignment align = (label_.Layout == ui::tlCenter ? Qt::AlignVCenter : Qt::AlignTop) |
                               (label_.Alignment == ui::taRightJustify ? Qt::AlignRight
                                : label_.Alignment == ui::taCenter     ? Qt::AlignHCenter
@@ -95,8 +102,17 @@ protected:
     }
 
 private:
+    // What the text shown was made from.
+    struct Shown {
+        std::string Caption;
+        ui::TFont Font;
+        int Width = -1;
+        bool AutoSize = false;
+        bool WordWrap = false;
+    };
     ui::Label& label_;
     QLabel* text_;
+    std::optional<Shown> shown_;
 };
 
 // ------------------------------------------------------------------------------------------------ Edits

@@ -472,30 +472,34 @@ int QtDriver::ShowMessageBox(const ui::MessageBoxRequest& request) {
 }
 
 QtDriver::FontMeasures& QtDriver::Measures(const ui::TFont& font) {
-    // The colour does not change the size of a text.
-    auto key = std::make_tuple(font.Name, font.Size, font.Style);
-    auto it = measures_.find(key);
-    if (it == measures_.end())
-        it = measures_.emplace(std::move(key), FontMeasures{QFontMetrics(ToQFont(font)), {}}).first;
-    return it->second;
+    // The colour does not change the size of a text. A window uses a handful of fonts.
+    for (FontMeasures& m : measures_)
+        if (m.Size == font.Size && m.Style == font.Style && m.Name == font.Name) return m;
+    QFontMetrics metrics(ToQFont(font));
+    const int height = metrics.height();
+    return measures_.emplace_back(FontMeasures{font.Name, font.Size, font.Style, metrics, height, {}});
 }
 
 int QtDriver::TextWidth(const ui::TFont& font, std::string_view text) {
     FontMeasures& measures = Measures(font);
-    if (auto known = measures.Widths.find(text); known != measures.Widths.end()) return known->second;
-    // Asked for every caption laid out: the pattern is made once, not per call.
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    std::string key(text);
+    if (auto known = measures.Widths.find(key); known != measures.Widths.end()) return known->second;
     int widest = 0;
-    for (const QString& line : ToQString(std::string(text)).split(lineEnd))
-        widest = std::max(widest, measures.Metrics.horizontalAdvance(line));
-    // The texts of a long run are many (a date for every day): the oldest are forgotten by the thousand.
+    if (key.find_first_of("\r\n") == std::string::npos) {
+        widest = measures.Metrics.horizontalAdvance(ToQString(key));
+    } else {
+        static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+        for (const QString& line : ToQString(key).split(lineEnd))
+            widest = std::max(widest, measures.Metrics.horizontalAdvance(line));
+    }
+    // The texts of a long run are many (a date for every day): they are forgotten by the thousand.
     if (measures.Widths.size() >= 4096) measures.Widths.clear();
-    measures.Widths.emplace(std::string(text), widest);
+    measures.Widths.emplace(std::move(key), widest);
     return widest;
 }
 
 int QtDriver::TextHeight(const ui::TFont& font) {
-    return Measures(font).Metrics.height();
+    return Measures(font).Height;
 }
 
 void QtDriver::ProcessMessages() {

@@ -20,12 +20,13 @@
 #include <QRect>
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 class QEventLoop;
@@ -118,10 +119,14 @@ private:
     // the measure of a short text), and the widths of the texts measured with it: charts measure the same
     // names every day of a run, and windows set their captions over and over.
     struct FontMeasures {
+        std::string Name;
+        int Size;
+        unsigned Style;
         QFontMetrics Metrics;
-        std::map<std::string, int, std::less<>> Widths;
+        int Height;
+        std::unordered_map<std::string, int> Widths;
     };
-    std::map<std::tuple<std::string, int, unsigned>, FontMeasures> measures_;
+    std::deque<FontMeasures> measures_;
 
     FontMeasures& Measures(const ui::TFont& font);
     detail::FormWindow& Window(ui::Form& form);
