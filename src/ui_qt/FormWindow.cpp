@@ -17,6 +17,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <set>
+
 namespace ui_qt::detail {
 
 // ------------------------------------------------------------------------------------------ PaintedWidget
@@ -334,7 +336,7 @@ void FormWindow::SyncSize() {
     KeepWithinScreen();
 }
 
-void FormWindow::Sync() {
+void FormWindow::Sync(bool shownOnly) {
     if (!Matches()) Rebuild();
     QString title = ToQString(form_.Caption());
     if (windowTitle() != title) setWindowTitle(title);
@@ -346,8 +348,21 @@ void FormWindow::Sync() {
         setPalette(p);
     }
     if (testAttribute(Qt::WA_ForceDisabled) == form_.Enabled) setEnabled(form_.Enabled);
-    for (auto& mirror : mirrors_)
-        mirror->Sync();
+    if (!shownOnly) {
+        for (auto& mirror : mirrors_)
+            mirror->Sync();
+    } else {
+        // Parents come before their children.
+        std::set<const Mirror*> left;
+        for (auto& mirror : mirrors_) {
+            const Mirror* parent = mirror->ParentMirror();
+            if (parent && (left.count(parent) || !parent->VisibleInModel())) {
+                left.insert(mirror.get());
+                continue;
+            }
+            mirror->Sync();
+        }
+    }
     SyncFocus();
 }
 

@@ -64,6 +64,7 @@ public:
 
     ui::Control& Control() const { return control_; }
     QWidget* Widget() const { return widget_; }
+    Mirror* ParentMirror() const { return parent_; }
     // Where the widgets of the control's children go.
     virtual QWidget* ChildHost() const { return widget_; }
     // Where the control sits inside its parent's host.
@@ -119,7 +120,9 @@ public:
     void Rebuild();
     // The form is gone: the window stops answering and hides until it is deleted.
     void Retire();
-    void Sync();
+    // With `shownOnly`, the controls inside a hidden control or an inactive page are left as they were
+    // (the paced repaint of a long handler): they are brought up to date when they show.
+    void Sync(bool shownOnly = false);
     void Flush();
     // Placement and window kind for a new showing.
     void PrepareShowing();

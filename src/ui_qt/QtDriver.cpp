@@ -508,7 +508,22 @@ void QtDriver::ProcessMessages() {
         now - lastRepaint_ < std::chrono::milliseconds(33))
         return;
     lastRepaint_ = now;
-    Synchronise();
+    // During a long handler only what the person works in is brought up to date, and only what of it
+    // shows; the other windows and hidden pages follow when the handler is over.
+    ui::Form* active = ui::App().ActiveForm();
+    auto it = active ? windows_.find(active) : windows_.end();
+    if (!syncing_ && active == activeShown_ && it != windows_.end() && it->second->isVisible() &&
+        it->second->Matches()) {
+        syncing_ = true;
+        try {
+            it->second->Sync(true);
+        } catch (const std::exception& e) {
+            qWarning("Selvanor: a window could not be brought up to date: %s", e.what());
+        }
+        syncing_ = false;
+    } else {
+        Synchronise();
+    }
     // Input too: a long run offers a button to stop it.
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
