@@ -17,8 +17,6 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include <set>
-
 namespace ui_qt::detail {
 
 // ------------------------------------------------------------------------------------------ PaintedWidget
@@ -353,14 +351,10 @@ void FormWindow::Sync(bool shownOnly) {
             mirror->Sync();
     } else {
         // Parents come before their children.
-        std::set<const Mirror*> left;
         for (auto& mirror : mirrors_) {
             const Mirror* parent = mirror->ParentMirror();
-            if (parent && (left.count(parent) || !parent->VisibleInModel())) {
-                left.insert(mirror.get());
-                continue;
-            }
-            mirror->Sync();
+            mirror->LeftOut = parent && (parent->LeftOut || !parent->VisibleInModel());
+            if (!mirror->LeftOut) mirror->Sync();
         }
     }
     SyncFocus();

@@ -65,6 +65,8 @@ public:
     ui::Control& Control() const { return control_; }
     QWidget* Widget() const { return widget_; }
     Mirror* ParentMirror() const { return parent_; }
+    // Left as it was by the last sync of what shows only (see FormWindow::Sync).
+    bool LeftOut = false;
     // Where the widgets of the control's children go.
     virtual QWidget* ChildHost() const { return widget_; }
     // Where the control sits inside its parent's host.
