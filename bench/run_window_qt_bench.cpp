@@ -2,7 +2,9 @@
 // person runs it: the main window showing, the run window shown over it, its run button clicked through
 // Qt, the days painted as they go (at most about thirty times a second, on the real clock), the last day
 // painted, and the window left by its exit panel. Beside it, the same season through the run window
-// headless, so that one run of this program gives both figures.
+// headless, so that one run of this program gives both figures. Each is timed from the click of the run
+// button to the last day painted. With SELVANOR_PNG_DIR set, a picture of every page after the season is
+// saved there, to compare what the plots show from one version to the next.
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Project.h"
