@@ -153,6 +153,7 @@ Application& App() {
 Driver* Application::SetDriver(Driver* driver) {
     Driver* previous = driver_ == &noUser ? nullptr : driver_;
     driver_ = driver ? driver : &noUser;
+    ++driverChanges_;
     return previous;
 }
 

@@ -115,6 +115,8 @@ public:
     // Installs a driver (nullptr: the built-in one, which refuses modal forms and messages) and
     // returns the one it replaces.
     Driver* SetDriver(Driver* driver);
+    // Counts the drivers installed so far: what was measured through an earlier one is measured again.
+    unsigned long long DriverChanges() const { return driverChanges_; }
 
     // Gives the front end a chance to repaint during a long handler.
     void ProcessMessages() { driver_->ProcessMessages(); }
@@ -158,6 +160,7 @@ public:
 private:
     friend class Form;
     Driver* driver_;
+    unsigned long long driverChanges_ = 0;
     TCursor cursor_ = crDefault;
     bool terminated_ = false;
     int dialogCount_ = 0;

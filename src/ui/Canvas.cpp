@@ -45,6 +45,8 @@ DrawOp& TCanvas::Record(DrawKind kind, std::vector<TPoint> points) {
     op.Brush = Brush;
     op.Font = Font;
     op.PenPos = penPos_;
+    static unsigned long long serials = 0;
+    op.Serial = ++serials;
     return op;
 }
 

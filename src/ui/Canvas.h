@@ -96,6 +96,10 @@ struct DrawOp {
     TFont Font;
     TPoint PenPos;                           // after the operation
     std::shared_ptr<const TPicture> Picture; // Draw, CopyRect: a snapshot of the source picture
+    // Numbers the operations recorded by canvases in the order recorded (0: not recorded by a canvas). A
+    // list whose last operation has the same number as before holds the same operations up to it: a front
+    // end repaints a picture only when that changed, and paints only the operations recorded since.
+    unsigned long long Serial = 0;
 };
 
 // The content of an image: a picture file shown as it is (FileName) and/or what was drawn on it.

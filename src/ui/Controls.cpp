@@ -226,21 +226,29 @@ int WrappedLines(Driver& driver, const TFont& font, std::string_view line, int w
 } // namespace
 
 void Label::AdjustSize() {
-    Driver& driver = App().CurrentDriver();
-    const std::vector<std::string_view> lines = Lines(Caption());
-    int widest = 0;
-    for (std::string_view line : lines)
-        widest = std::max(widest, driver.TextWidth(Font, line));
-    int count = static_cast<int>(lines.size());
-    if (!WordWrap || Width <= 0) {
-        if (Alignment == taRightJustify && Width > 0) Left += Width - widest;
-        Width = widest;
-    } else {
-        count = 0;
-        for (std::string_view line : lines)
-            count += WrappedLines(driver, Font, line, Width);
+    const int wrapWidth = WordWrap && Width > 0 ? Width : 0;
+    const unsigned long long driverNr = App().DriverChanges();
+    if (!measured_ || measured_->Caption != Caption() || measured_->Font != Font ||
+        measured_->WrapWidth != wrapWidth || measured_->Driver != driverNr) {
+        Driver& driver = App().CurrentDriver();
+        const std::vector<std::string_view> lines = Lines(Caption());
+        Measure m{Caption(), Font, wrapWidth, driverNr, 0, static_cast<int>(lines.size()), 0};
+        if (wrapWidth == 0) {
+            for (std::string_view line : lines)
+                m.Widest = std::max(m.Widest, driver.TextWidth(Font, line));
+        } else {
+            m.Lines = 0;
+            for (std::string_view line : lines)
+                m.Lines += WrappedLines(driver, Font, line, wrapWidth);
+        }
+        m.LineHeight = driver.TextHeight(Font);
+        measured_ = std::move(m);
     }
-    Height = count * driver.TextHeight(Font);
+    if (wrapWidth == 0) {
+        if (Alignment == taRightJustify && Width > 0) Left += Width - measured_->Widest;
+        Width = measured_->Widest;
+    }
+    Height = measured_->Lines * measured_->LineHeight;
 }
 
 void Label::CaptionChanged() {

@@ -19,6 +19,7 @@
 #include "ui/Colors.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -182,12 +183,27 @@ public:
     // Where its lines stand in a label higher than they are: a value shown in a box of its own colour
     // stands in the middle, clear of the box's edges.
     TTextLayout Layout = tlTop;
-    // Sizes the label to its caption with the current font (as above), whatever AutoSize says.
+    // Sizes the label to its caption with the current font (as above), whatever AutoSize says. The caption
+    // is measured again only when its text, its font, its wrapping width or the driver changed since it was
+    // last measured: a window that sets its captions every day of a run mostly sets them to what they were.
     void AdjustSize();
 
 protected:
     void CaptionChanged() override;
     void BoundsChanged() override;
+
+private:
+    // What the caption measured when it was last measured, and what that measure depended on.
+    struct Measure {
+        std::string Caption;
+        TFont Font;
+        int WrapWidth = 0; // 0: not wrapped
+        unsigned long long Driver = 0;
+        int Widest = 0;
+        int Lines = 0;
+        int LineHeight = 0;
+    };
+    std::optional<Measure> measured_;
 };
 
 // Edit, masked edit and memo.

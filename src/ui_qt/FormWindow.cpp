@@ -334,7 +334,7 @@ void FormWindow::SyncSize() {
     KeepWithinScreen();
 }
 
-void FormWindow::Sync() {
+void FormWindow::Sync(bool shownOnly) {
     if (!Matches()) Rebuild();
     QString title = ToQString(form_.Caption());
     if (windowTitle() != title) setWindowTitle(title);
@@ -346,8 +346,17 @@ void FormWindow::Sync() {
         setPalette(p);
     }
     if (testAttribute(Qt::WA_ForceDisabled) == form_.Enabled) setEnabled(form_.Enabled);
-    for (auto& mirror : mirrors_)
-        mirror->Sync();
+    if (!shownOnly) {
+        for (auto& mirror : mirrors_)
+            mirror->Sync();
+    } else {
+        // Parents come before their children.
+        for (auto& mirror : mirrors_) {
+            const Mirror* parent = mirror->ParentMirror();
+            mirror->LeftOut = parent && (parent->LeftOut || !parent->VisibleInModel());
+            if (!mirror->LeftOut) mirror->Sync();
+        }
+    }
     SyncFocus();
 }
 

@@ -64,6 +64,9 @@ public:
 
     ui::Control& Control() const { return control_; }
     QWidget* Widget() const { return widget_; }
+    Mirror* ParentMirror() const { return parent_; }
+    // Left as it was by the last sync of what shows only (see FormWindow::Sync).
+    bool LeftOut = false;
     // Where the widgets of the control's children go.
     virtual QWidget* ChildHost() const { return widget_; }
     // Where the control sits inside its parent's host.
@@ -119,7 +122,9 @@ public:
     void Rebuild();
     // The form is gone: the window stops answering and hides until it is deleted.
     void Retire();
-    void Sync();
+    // With `shownOnly`, the controls inside a hidden control or an inactive page are left as they were
+    // (the paced repaint of a long handler): they are brought up to date when they show.
+    void Sync(bool shownOnly = false);
     void Flush();
     // Placement and window kind for a new showing.
     void PrepareShowing();

@@ -26,8 +26,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 namespace ui_qt::detail {
 
@@ -67,16 +70,22 @@ public:
 
 protected:
     void SyncOwn() override {
-        QString text = WithoutAccelerator(label_.Caption());
-        // A line longer than a label of fixed width ends in an ellipsis rather than being cut mid-word.
-        // A text measured as fitting (TextWidth's advance) is left whole: eliding measures a shade wider
-        // and would cut a label sized to its text exactly.
-        if (!label_.AutoSize && !label_.WordWrap && !text.contains(u'\n')) {
-            const QFontMetrics metrics(ToQFont(label_.Font));
-            if (metrics.horizontalAdvance(text) > label_.Width)
-                text = metrics.elidedText(text, Qt::ElideRight, std::max(0, label_.Width));
+        // Most captions of a window are as they were at the last look: their text is left as it is.
+        if (!shown_ || shown_->Caption != label_.Caption() || shown_->Font != label_.Font ||
+            shown_->Width != label_.Width || shown_->AutoSize != label_.AutoSize ||
+            shown_->WordWrap != label_.WordWrap) {
+            QString text = WithoutAccelerator(label_.Caption());
+            // A line longer than a label of fixed width ends in an ellipsis rather than being cut mid-word.
+            // A text measured as fitting (TextWidth's advance) is left whole: eliding measures a shade wider
+            // and would cut a label sized to its text exactly.
+            if (!label_.AutoSize && !label_.WordWrap && !text.contains(u'\n')) {
+                const QFontMetrics metrics(ToQFont(label_.Font));
+                if (metrics.horizontalAdvance(text) > label_.Width)
+                    text = metrics.elidedText(text, Qt::ElideRight, std::max(0, label_.Width));
+            }
+            if (text_->text() != text) text_->setText(text);
+            shown_ = Shown{label_.Caption(), label_.Font, label_.Width, label_.AutoSize, label_.WordWrap};
         }
-        if (text_->text() != text) text_->setText(text);
         Qt::Alignment align = (label_.Layout == ui::tlCenter ? Qt::AlignVCenter : Qt::AlignTop) |
                               (label_.Alignment == ui::taRightJustify ? Qt::AlignRight
                                : label_.Alignment == ui::taCenter     ? Qt::AlignHCenter
@@ -95,8 +104,17 @@ protected:
     }
 
 private:
+    // What the text shown was made from.
+    struct Shown {
+        std::string Caption;
+        ui::TFont Font;
+        int Width = -1;
+        bool AutoSize = false;
+        bool WordWrap = false;
+    };
     ui::Label& label_;
     QLabel* text_;
+    std::optional<Shown> shown_;
 };
 
 // ------------------------------------------------------------------------------------------------ Edits
@@ -484,13 +502,39 @@ private:
     }
 };
 
-// Panels, bevels, shapes, images and gauges paint themselves from the model at each repaint. A panel is
-// a windowed control and takes the clicks on it; the others only when they answer them.
+// What a painted control's picture is drawn from: the widget is repainted only when it changed (its size,
+// enabled state and font reach Qt, which repaints for them itself).
+auto LookOf(const ui::Panel& c) {
+    return std::make_tuple(c.Caption(), c.Color, c.BevelOuter, c.BevelInner, c.BevelWidth, c.BorderWidth,
+                           c.Alignment, c.Font, c.Enabled);
+}
+auto LookOf(const ui::Bevel& c) {
+    return std::make_tuple(c.Shape, c.Style);
+}
+auto LookOf(const ui::Shape& c) {
+    return std::make_tuple(c.ShapeType, c.Pen, c.Brush);
+}
+auto LookOf(const ui::Gauge& c) {
+    return std::make_tuple(c.Kind, c.ForeColor, c.BackColor, c.Color, c.ShowText, c.PercentDone(), c.Font);
+}
+auto LookOf(const ui::Image& c) {
+    const ui::TPicture& p = c.Picture;
+    // The last operation's number stands for all of the list (see DrawOp::Serial); a list of operations
+    // not recorded by a canvas is taken as changed at every look.
+    const unsigned long long last = p.Ops.empty() ? 0 : p.Ops.back().Serial;
+    static unsigned long long unnumbered = 0;
+    return std::make_tuple(p.FileName, p.Width, p.Height, p.Ops.size(),
+                           p.Ops.empty() || last ? last : --unnumbered, c.Stretch, c.Center, c.Proportional,
+                           c.Transparent, c.Width, c.Height);
+}
+
+// Panels, bevels, shapes, images and gauges paint themselves from the model when their look changed. A
+// panel is a windowed control and takes the clicks on it; the others only when they answer them.
 template <class Model> class PaintedMirror : public Mirror {
 public:
     PaintedMirror(QtDriver& d, Model& model, Mirror* parent, QWidget* host,
                   void (*paint)(QPainter&, const Model&))
-        : Mirror(d, model, parent), painted_(new PaintedWidget(host)) {
+        : Mirror(d, model, parent), model_(model), painted_(new PaintedWidget(host)) {
         SetWidget(painted_);
         painted_->Paint = [&model, paint](QPainter& p) { paint(p, model); };
         // A picture that takes no click (itself or a group around it disabled) is drawn washed out, as a
@@ -511,11 +555,16 @@ public:
 protected:
     void SyncOwn() override {
         if (Painted(control_.Type())) SyncMouseThrough();
+        auto look = LookOf(model_);
+        if (look_ && *look_ == look) return;
+        look_ = std::move(look);
         painted_->update();
     }
 
 private:
+    Model& model_;
     PaintedWidget* painted_;
+    std::optional<decltype(LookOf(std::declval<const Model&>()))> look_;
 };
 
 class SpinMirror : public Mirror {
@@ -598,7 +647,9 @@ protected:
                 pageOfTab.push_back(i);
                 captions.push_back(pages_.Pages(i).Caption());
             }
+        bool changed = false;
         if (pageOfTab != pageOfTab_ || captions != captions_) {
+            changed = true;
             pageOfTab_ = std::move(pageOfTab);
             captions_ = std::move(captions);
             while (tabs_->count() > 0)
@@ -608,10 +659,17 @@ protected:
         }
         auto it = std::find(pageOfTab_.begin(), pageOfTab_.end(), pages_.ActivePageIndex());
         int current = it == pageOfTab_.end() ? -1 : static_cast<int>(it - pageOfTab_.begin());
-        if (tabs_->currentIndex() != current) tabs_->setCurrentIndex(current);
+        if (tabs_->currentIndex() != current) {
+            changed = true;
+            tabs_->setCurrentIndex(current);
+        }
         QRect bar(0, 0, control_.Width, TabHeight());
-        if (tabs_->geometry() != bar) tabs_->setGeometry(bar);
-        frame_->update();
+        if (tabs_->geometry() != bar) {
+            changed = true;
+            tabs_->setGeometry(bar);
+        }
+        // The frame is drawn from the tabs' height and the widget's size and state, which Qt repaints for.
+        if (changed) frame_->update();
     }
 
 private:

@@ -471,18 +471,35 @@ int QtDriver::ShowMessageBox(const ui::MessageBoxRequest& request) {
     return it == results.end() ? escapeResult : it->second;
 }
 
-int QtDriver::TextWidth(const ui::TFont& font, std::string_view text) {
+QtDriver::FontMeasures& QtDriver::Measures(const ui::TFont& font) {
+    // The colour does not change the size of a text. A window uses a handful of fonts.
+    for (FontMeasures& m : measures_)
+        if (m.Size == font.Size && m.Style == font.Style && m.Name == font.Name) return m;
     QFontMetrics metrics(ToQFont(font));
-    // Asked for every caption laid out: the pattern is made once, not per call.
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    const int height = metrics.height();
+    return measures_.emplace_back(FontMeasures{font.Name, font.Size, font.Style, metrics, height, {}});
+}
+
+int QtDriver::TextWidth(const ui::TFont& font, std::string_view text) {
+    FontMeasures& measures = Measures(font);
+    std::string key(text);
+    if (auto known = measures.Widths.find(key); known != measures.Widths.end()) return known->second;
     int widest = 0;
-    for (const QString& line : ToQString(std::string(text)).split(lineEnd))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (key.find_first_of("\r\n") == std::string::npos) {
+        widest = measures.Metrics.horizontalAdvance(ToQString(key));
+    } else {
+        static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+        for (const QString& line : ToQString(key).split(lineEnd))
+            widest = std::max(widest, measures.Metrics.horizontalAdvance(line));
+    }
+    // The texts of a long run are many (a date for every day): they are forgotten by the thousand.
+    if (measures.Widths.size() >= 4096) measures.Widths.clear();
+    measures.Widths.emplace(std::move(key), widest);
     return widest;
 }
 
 int QtDriver::TextHeight(const ui::TFont& font) {
-    return QFontMetrics(ToQFont(font)).height();
+    return Measures(font).Height;
 }
 
 void QtDriver::ProcessMessages() {
@@ -491,7 +508,22 @@ void QtDriver::ProcessMessages() {
         now - lastRepaint_ < std::chrono::milliseconds(33))
         return;
     lastRepaint_ = now;
-    Synchronise();
+    // During a long handler only what the person works in is brought up to date, and only what of it
+    // shows; the other windows and hidden pages follow when the handler is over.
+    ui::Form* active = ui::App().ActiveForm();
+    auto it = active ? windows_.find(active) : windows_.end();
+    if (!syncing_ && active == activeShown_ && it != windows_.end() && it->second->isVisible() &&
+        it->second->Matches()) {
+        syncing_ = true;
+        try {
+            it->second->Sync(true);
+        } catch (const std::exception& e) {
+            qWarning("Selvanor: a window could not be brought up to date: %s", e.what());
+        }
+        syncing_ = false;
+    } else {
+        Synchronise();
+    }
     // Input too: a long run offers a button to stop it.
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }

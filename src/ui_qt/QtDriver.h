@@ -15,15 +15,18 @@
 //     return driver.Run(*OpenMenu);    // shows the first window; returns when the program ends
 #include "ui/Ui.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QRect>
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QEventLoop;
@@ -112,7 +115,20 @@ private:
     std::chrono::steady_clock::time_point lastRepaint_{};
     const ui::Form* activeShown_ = nullptr;
     std::optional<QRect> screenArea_;
+    // The metrics of each font measured with, made once (a font and its metrics take longer to make than
+    // the measure of a short text), and the widths of the texts measured with it: charts measure the same
+    // names every day of a run, and windows set their captions over and over.
+    struct FontMeasures {
+        std::string Name;
+        int Size;
+        unsigned Style;
+        QFontMetrics Metrics;
+        int Height;
+        std::unordered_map<std::string, int> Widths;
+    };
+    std::deque<FontMeasures> measures_;
 
+    FontMeasures& Measures(const ui::TFont& font);
     detail::FormWindow& Window(ui::Form& form);
     detail::FormWindow* FindWindow(const QWidget* widget) const;
     void BringToFront(detail::FormWindow& window);

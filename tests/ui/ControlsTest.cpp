@@ -2,7 +2,9 @@
 #include "EventLog.h"
 #include "support/ScriptedUser.h"
 
+#include <functional>
 #include <memory>
+#include <string_view>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -263,6 +265,87 @@ TEST_F(Controls, LabelsThatSizeThemselvesKeepTheirTextVisibleWhateverTheOrderOfS
     ui::Label empty{&w, "Empty"};
     empty.SetBounds(0, 0, 80, 13);
     EXPECT_EQ(empty.Width, 80) << "bounds given before any caption stand until the caption comes";
+}
+
+// A window sets most captions every day of a run to what they were: a caption is measured again through the
+// driver only when its text, its font, its wrapping width or the driver changed, and its size always
+// follows its caption.
+TEST_F(Controls, ALabelIsMeasuredAgainOnlyWhenWhatItsSizeDependsOnChanged) {
+    struct Counting : ui::Driver {
+        void RunModal(ui::Form&) override { ADD_FAILURE() << "no window is shown"; }
+        int ShowMessageBox(const ui::MessageBoxRequest&) override { return ui::mrNone; }
+        // (size - 1) pixels a character, twice the size a line.
+        int TextWidth(const ui::TFont& font, std::string_view text) override {
+            ++measures;
+            return (font.Size - 1) * int(text.size());
+        }
+        int TextHeight(const ui::TFont& font) override {
+            ++measures;
+            return 2 * font.Size;
+        }
+        int measures = 0;
+    } toolkit;
+    test::ScriptedUser onToolkit(toolkit);
+    ui::Label label{&w, "Label"};
+    label.SetBounds(10, 10, 0, 0);
+    label.SetCaption("12.5 mm");
+    EXPECT_EQ(label.Width, 7 * 7);
+    EXPECT_EQ(label.Height, 16);
+
+    toolkit.measures = 0;
+    for (int day = 0; day < 3; ++day)
+        label.SetCaption("12.5 mm");
+    label.SetBounds(20, 10, 0, 0);
+    EXPECT_EQ(toolkit.measures, 0) << "the same caption in the same font is not measured again";
+    EXPECT_EQ(label.Width, 7 * 7) << "and keeps its size, also when its bounds are set again";
+    EXPECT_EQ(label.Left, 20);
+
+    struct Case {
+        const char* What;
+        std::function<void()> Change;
+        int Width, Height;
+    } cases[] = {
+        {"a new text", [&] { label.SetCaption("112.5 mm"); }, 8 * 7, 16},
+        {"a text of two lines", [&] { label.SetCaption("112.5\nmm"); }, 5 * 7, 2 * 16},
+        {"a larger font",
+         [&] {
+             label.Font.Size = 10;
+             label.SetCaption(label.Caption());
+         },
+         5 * 9, 2 * 20},
+        {"a bold font",
+         [&] {
+             label.Font.Style = ui::fsBold;
+             label.AdjustSize();
+         },
+         5 * 9, 2 * 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        toolkit.measures = 0;
+        c.Change();
+        EXPECT_GT(toolkit.measures, 0) << "measured again";
+        EXPECT_EQ(label.Width, c.Width);
+        EXPECT_EQ(label.Height, c.Height);
+    }
+
+    // A wrapped label is measured again when it is given another width: its lines are broken anew.
+    ui::Label wrapped{&w, "Wrapped"};
+    wrapped.WordWrap = true;
+    wrapped.SetBounds(0, 0, 70, 0);
+    wrapped.SetCaption("Onset day: specified");
+    EXPECT_EQ(wrapped.Height, 2 * 16);
+    wrapped.SetBounds(0, 0, 200, 0);
+    EXPECT_EQ(wrapped.Height, 16) << "one line at the wider width";
+
+    // Another driver measures anew with its own metrics.
+    {
+        test::ScriptedUser headless;
+        label.SetCaption(label.Caption());
+        EXPECT_EQ(label.Width, 5 * ((3 * 10 + 2) / 4)) << "the headless metrics";
+    }
+    label.SetCaption(label.Caption());
+    EXPECT_EQ(label.Width, 5 * 9) << "the toolkit's metrics again";
 }
 
 TEST_F(Controls, MemoLinesAndEnter) {

@@ -31,6 +31,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -831,6 +832,51 @@ TEST_F(QtFrontEnd, RepaintsDuringALongHandlerAreSpacedOut) {
     now += std::chrono::milliseconds(30);
     ui::App().ProcessMessages();
     EXPECT_EQ(label->text(), "Day 2");
+}
+
+// A repaint during a long handler draws what changed: a chart whose drawing did not change is not painted
+// again when a caption beside it changes; one that was drawn on, or cleared and drawn anew with as many
+// operations, is.
+TEST_F(QtFrontEnd, AChartIsPaintedAgainOnlyWhenItsDrawingChanged) {
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } count;
+    auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+    driver.SetClock([&] { return now += std::chrono::milliseconds(40); });
+    Demo form;
+    form.Chart.Canvas.MoveTo(10, 40);
+    form.Chart.Canvas.LineTo(180, 40);
+    driver.Dispatch([&] { form.Show(); });
+    QCoreApplication::processEvents();
+    driver.WidgetOf(form.Chart)->installEventFilter(&count);
+    auto repaint = [&] {
+        count.paints = 0;
+        ui::App().ProcessMessages();
+        QCoreApplication::processEvents();
+        return count.paints;
+    };
+
+    form.NameLabel.SetCaption("Day 2");
+    EXPECT_EQ(repaint(), 0) << "only the caption changed";
+    EXPECT_EQ(Widget<QLabel>(form.NameLabel)->text(), "Day 2");
+
+    form.Chart.Canvas.LineTo(180, 80);
+    EXPECT_EQ(repaint(), 1) << "a day drawn";
+    EXPECT_EQ(repaint(), 0) << "nothing drawn since";
+
+    // The same number of operations, drawn anew from a clear list.
+    form.Chart.Picture.Ops.clear();
+    form.Chart.Canvas.MoveTo(10, 60);
+    form.Chart.Canvas.LineTo(180, 60);
+    EXPECT_EQ(repaint(), 1) << "a drawing started afresh";
+
+    form.Progress.SetProgress(form.Progress.Progress() + 10);
+    EXPECT_EQ(repaint(), 0) << "the gauge beside it moved";
+    driver.Dispatch([&] { form.Hide(); });
 }
 
 TEST_F(QtFrontEnd, TextIsMeasuredWithTheRealFont) {

@@ -1,0 +1,164 @@
+// The 365-day season of run_window_bench.cpp through the Qt front end without a screen (offscreen), as a
+// person runs it: the main window showing, the run window shown over it, its run button clicked through
+// Qt, the days painted as they go (at most about thirty times a second, on the real clock), the last day
+// painted, and the window left by its exit panel. Beside it, the same season through the run window
+// headless, so that one run of this program gives both figures. Each is timed from the click of the run
+// button to the last day painted. With SELVANOR_PNG_DIR set, a picture of every page after the season is
+// saved there, to compare what the plots show from one version to the next.
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Project.h"
+#include "engine/SeasonRunner.h"
+#include "run/EngineForms.h"
+#include "run/RunWindow.h"
+#include "shell/Main.h"
+#include "ui/Ui.h"
+#include "ui_qt/QtDriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One QApplication for the whole program, offscreen unless QT_QPA_PLATFORM names another platform.
+QApplication& Qt() {
+    static int argc = 1;
+    static char name[] = "bench_run_window_qt";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    // The offscreen platform says at every window shown that it has no window frame to size.
+    static const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (previous && !message.contains(QLatin1String("propagateSizeHints")))
+                previous(type, context, message);
+        });
+    return app;
+}
+
+// A program folder of its own in the temporary folder, with the shipped SIMUL and DATA files.
+struct BenchFolder {
+    fs::path root = fs::temp_directory_path() / "selvanor_run_window_qt_bench";
+    BenchFolder() {
+        fs::remove_all(root);
+        fs::create_directories(root);
+        for (const char* sub : {"SIMUL", "DATA"})
+            fs::copy(fs::path(SELVANOR_RESOURCES_DIR) / sub, root / sub, fs::copy_options::recursive);
+        for (const char* sub : {"OUTP", "OBS", "IMPORT"})
+            fs::create_directories(root / sub);
+        ui::App().ExeName = (root / "selvanor").string();
+        SetProgramFolders(root.string() + "/");
+    }
+    ~BenchFolder() { fs::remove_all(root); }
+};
+
+// Loads the 365-day season as the current environment (the shared state a run starts from).
+void LoadSeason() {
+    ResetSharedState();
+    SetProgramFolders(ProgramPath);
+    LoadInitialSettings();
+    LoadProjectRun(DataPath + "Wageningen.PRM", 2);
+    if (Simulation.LastSimDay - Simulation.FirstSimDay + 1 != 365) throw std::runtime_error("not 365 days");
+}
+
+// The screen of the headless run: shows modal forms by running the given work in them; no message expected.
+class BenchDriver : public ui::Driver {
+public:
+    std::function<void(ui::Form&)> work;
+    void RunModal(ui::Form& form) override { work(form); }
+    int ShowMessageBox(const ui::MessageBoxRequest& box) override { throw std::runtime_error(box.Text); }
+};
+
+void BM_SeasonThroughTheRunWindowHeadless(benchmark::State& state) {
+    BenchFolder folder;
+    BenchDriver driver;
+    ui::Driver* previous = ui::App().SetDriver(&driver);
+    CreateEngineForms();
+    bool ended = false;
+    driver.work = [&](ui::Form& form) {
+        auto& r = static_cast<TRunMenu&>(form);
+        const auto start = std::chrono::steady_clock::now();
+        r.ContinueButton.Click();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        ended = r.Runner()->RunState() == RunPhase::AllRunsEnded;
+        r.ExitButton.Click();
+        r.BitBtnExitNOS.Click();
+    };
+    for (auto _ : state) {
+        LoadSeason();
+        ended = false;
+        RunMenu->ShowModal();
+        if (!ended) state.SkipWithError("the season did not end");
+    }
+    ui::App().SetDriver(previous);
+}
+BENCHMARK(BM_SeasonThroughTheRunWindowHeadless)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The run window on the Qt front end, with the page `page` of its displays in view. Each season is the
+// first that its front end shows (the program just started): nothing measured or painted before is kept.
+void SeasonOnScreen(benchmark::State& state, ui::TabSheet TRunDisplays::*page) {
+    Qt();
+    BenchFolder folder;
+    CreateMainForms();
+    CreateEngineForms();
+    TRunMenu& r = *RunMenu;
+    bool ended = false;
+    for (auto _ : state) {
+        LoadSeason();
+        ended = false;
+        ui_qt::QtDriver driver;
+        auto button = [&](ui::Button& b) { return qobject_cast<QAbstractButton*>(driver.WidgetOf(b)); };
+        driver.Dispatch([] { MainMenu->Show(); });
+        QTimer::singleShot(0, [&] {
+            driver.Dispatch([&] { r.Displays.PageControlOutput.SelectTab((r.Displays.*page).PageIndex()); });
+            // The window as the person sees it before the click.
+            QCoreApplication::processEvents();
+            const auto start = std::chrono::steady_clock::now();
+            button(r.ContinueButton)->click();
+            ended = r.Runner()->RunState() == RunPhase::AllRunsEnded;
+            // The last day painted.
+            QCoreApplication::processEvents();
+            state.SetIterationTime(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            // Pictures of every page after the season, to compare what the plots show.
+            if (const char* dir = std::getenv("SELVANOR_PNG_DIR"))
+                for (int i = 0; i < r.Displays.PageControlOutput.PageCount(); ++i) {
+                    driver.Dispatch([&] { r.Displays.PageControlOutput.SelectTab(i); });
+                    driver.SavePng(r, std::string(dir) + "/run-window-season-" +
+                                          r.Displays.PageControlOutput.Pages(i).Name + ".png");
+                }
+            button(r.ExitButton)->click();
+            button(r.BitBtnExitNOS)->click();
+        });
+        driver.Dispatch([] { RunMenu->ShowModal(); });
+        driver.Dispatch([] { MainMenu->Hide(); });
+        if (!ended) state.SkipWithError("the season did not end");
+    }
+}
+
+void BM_SeasonThroughTheRunWindowOnQt(benchmark::State& state) {
+    SeasonOnScreen(state, &TRunDisplays::TabSheetContinuum);
+}
+BENCHMARK(BM_SeasonThroughTheRunWindowOnQt)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The salinity page in view, the costliest page to draw.
+void BM_SeasonThroughTheRunWindowOnQtSalinityPage(benchmark::State& state) {
+    SeasonOnScreen(state, &TRunDisplays::TabSheetSalt);
+}
+BENCHMARK(BM_SeasonThroughTheRunWindowOnQtSalinityPage)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+} // namespace
