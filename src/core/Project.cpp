@@ -500,6 +500,37 @@ void WriteProjectRun(const std::string& FileName, int RunNr, int YearNr) {
 
 namespace {
 
+// The cropping period a run writes, held against what the crop it names lives in one run: an annual crop
+// ends at its maturity, a forage crop's season lies within a year. A first day misread (a date in words
+// taken as its day of the month) would otherwise give a crop that ends long before the simulation starts,
+// run as a season without a crop and without a word. The line named is the first day of the cropping period.
+void RequireCroppingPeriodItsCropLives(const std::string& FileName, int RunNr, const RunBlock& b) {
+    const rep_Crop& c = Crop;
+    const int line = b.FirstLine + 3;
+    const std::string run = std::to_string(RunNr);
+    const std::string first = std::to_string(b.FirstCropDay);
+    const std::string last = std::to_string(b.LastCropDay);
+    if (c.CropKind == CropKindForage) {
+        if (b.LastCropDay - b.FirstCropDay + 1 > 366)
+            throw rt::InOutError(FileName, line,
+                                 "run " + run + " has a cropping period (days " + first + " to " + last +
+                                     ") longer than the 366 days a forage crop's season lasts in one run: "
+                                     "correct the cropping period");
+        return;
+    }
+    if (!CropCycleHasDays(c)) return;
+    const int maturity = std::max(b.FirstCropDay + c.DaysToMaturity - 1, b.FirstCropDay);
+    if (CropHasDayInSimulation(b.FirstCropDay, std::min(b.LastCropDay, maturity), b.FirstSimDay,
+                               b.LastSimDay))
+        return;
+    throw rt::InOutError(FileName, line,
+                         "run " + run + " has a crop that reaches maturity on day " +
+                             std::to_string(maturity) + " of its cropping period (days " + first + " to " +
+                             last + "), before its simulation period (days " + std::to_string(b.FirstSimDay) +
+                             " to " + std::to_string(b.LastSimDay) +
+                             "): correct the cropping period or the simulation period");
+}
+
 void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileName, int RunNr) {
     const long long version = Project.Version;
     const RunBlock& b = RunOf(Project, FileName, RunNr);
@@ -562,6 +593,7 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
     Onset = OnsetWindowInYear(Onset, Simulation.OnsetYear);
 
     LoadRunCrop(b[EntryCrop]);
+    RequireCroppingPeriodItsCropLives(FileName, RunNr, b);
     if (noCalendar) Simulation.OnsetYear = YearOfSimulationOfCrop(Crop.FirstCropDay, b.YearNr, Onset);
 
     const RunEntry& irr = b[EntryIrrigation];

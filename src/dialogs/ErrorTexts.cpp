@@ -462,6 +462,18 @@ const Phrase WithValues[] = {
      "correct the cropping period or the simulation period",
      "la simulation {} n'a aucun jour de sa période de culture (jours {} à {}) dans sa période de simulation "
      "(jours {} à {}): corrigez la période de culture ou la période de simulation"},
+    {"run {} has a cropping period (days {} to {}) longer than the 366 days a forage crop's season lasts in "
+     "one "
+     "run: correct the cropping period",
+     "la simulation {} a une période de culture (jours {} à {}) plus longue que les 366 jours que dure la "
+     "saison "
+     "d'une culture fourragère en une simulation: corrigez la période de culture"},
+    {"run {} has a crop that reaches maturity on day {} of its cropping period (days {} to {}), before its "
+     "simulation period (days {} to {}): correct the cropping period or the simulation period",
+     "la simulation {} a une culture qui arrive à maturité le jour {} de sa période de culture (jours {} à "
+     "{}), "
+     "avant sa période de simulation (jours {} à {}): corrigez la période de culture ou la période de "
+     "simulation"},
     {"the project holds no run {}", "le projet ne contient pas de simulation {}"},
     {"run {} lacks this line and the ones after: it holds {} of the {} lines of a run (lines {} to {}): "
      "complete the run or remove its lines",

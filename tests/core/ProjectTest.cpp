@@ -9,6 +9,7 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "support/DataFiles.h"
+#include "support/MeadowCrop.h"
 #include "support/ProgramFolder.h"
 #include "support/ProjectHeadings.h"
 #include "support/Refused.h"
@@ -921,6 +922,38 @@ TEST_F(ProjectFiles, ARunWhoseCropHasNoDayInItsSimulationIsRefusedOnItsLine) {
         Write("DATA/Kept.PRM", ProjectLines("kept", Version71,
                                             {full, endsBeforeMaturity, startsAfterSowing, lastDayIsSowing}));
     EXPECT_EQ(ReadProjectFile(kept).Runs.size(), 4u);
+}
+
+// A cropping period its crop cannot live in one run is refused when the run loads, on the line of its first
+// day, naming the run: an annual crop that reaches maturity before the simulation starts (a first day
+// misread as 1, 1 January 1901, ending on the season's last day), a forage crop's season of more than a year.
+// A period that runs on past maturity, with the crop's days within the simulation, keeps its run.
+TEST_F(ProjectFiles, ACroppingPeriodItsCropCannotLiveInOneRunIsRefusedOnItsFirstDay) {
+    test::WriteAsMeadow("Meadow.CRO", "Meadow of the hills");
+    RunSpec misread = BareRun(1, "Maize.CRO", "ClayLoam.SOL");
+    misread.crop1 = 1;
+    RunSpec meadow = BareRun(1, "Meadow.CRO", "ClayLoam.SOL");
+    meadow.crop1 = meadow.sim1 - 400;
+    RunSpec pastMaturity = BareRun(1, "Maize.CRO", "ClayLoam.SOL");
+    pastMaturity.crop2 = pastMaturity.sim2;
+    const struct {
+        const char* file;
+        RunSpec run;
+        std::string refusal; // empty: loaded
+    } cases[] = {
+        {"DATA/Misread.PRO", misread, "run 1 has a crop that reaches maturity on day "},
+        {"DATA/Meadow.PRO", meadow, "run 1 has a cropping period (days " + std::to_string(meadow.crop1)},
+        {"DATA/PastMaturity.PRO", pastMaturity, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string file = Write(c.file, ProjectLines("period", Version71, {c.run}));
+        if (c.refusal.empty())
+            EXPECT_NO_THROW(LoadProjectRun(file, 1));
+        else
+            EXPECT_TRUE(test::RefusedNaming([&] { LoadProjectRun(file, 1); }, file, ProjectHeaderLines + 4,
+                                            c.refusal));
+    }
 }
 
 // A project read and written back from its blocks is the file it was read from, whoever wrote its lines:
