@@ -1194,6 +1194,25 @@ INSTANTIATE_TEST_SUITE_P(Seeded, EnvironmentSequences, testing::ValuesIn(Seeds()
 // days, but the onset a calendar finds is a function of its file and the series.
 class ClimateSequences : public EnvironmentSequences {
 public:
+    using Step = std::pair<const char*, std::string (*)(ClimateSequences&)>;
+
+    // Takes Length steps drawn from Steps, each followed by the checks that the state is the one its files
+    // give, loaded fresh and with the calendar chosen again, and that a meadow keeps a season.
+    template <size_t N> void TakeSteps(const Step (&Steps)[N], int Length) {
+        std::string done;
+        for (int k = 0; k < Length; ++k) {
+            const auto& [name, take] = Steps[Draw(static_cast<int>(N))];
+            const std::string variant = take(*this);
+            done += std::string("\n  ") + name + (variant.empty() ? "" : " (" + variant + ")");
+            SCOPED_TRACE("steps:" + done);
+            if (HasFatalFailure()) return;
+            ASSERT_TRUE(AsTheLoaderGivesIt());
+            ASSERT_TRUE(SameAsTheCalendarChosenAgain());
+            ASSERT_TRUE(Crop.CropKind != CropKindForage || Crop.LastCropDay > Crop.FirstCropDay)
+                << "a meadow's season of one day";
+        }
+    }
+
     void SetUp() override {
         EnvironmentSequences::SetUp();
         user.AllowMessages(); // onsets not found, calendars dropped for a meadow, temperatures refused
@@ -1490,7 +1509,7 @@ std::string TemperatureEditor(C& t) {
     return std::to_string(first) + "/" + std::to_string(month) + (warm ? " warm" : " cool");
 }
 
-const std::pair<const char*, std::string (*)(C&)> ClimateSteps[] = {
+const C::Step ClimateSteps[] = {
     {"climate", StationOrNone},
     {"calendar", OnsetCalendar},
     {"crop", ClimateCrop},
@@ -1508,19 +1527,7 @@ const std::pair<const char*, std::string (*)(C&)> ClimateSteps[] = {
 TEST_P(ClimateSequences, LeaveTheStateOfTheirFilesAndTheOnsetTheirCalendarFinds) {
     random.seed(GetParam());
     Choose(m->ClimateButton, "Wageningen.CLI");
-    const int length = Draw(5) + 6;
-    std::string done;
-    for (int k = 0; k < length; ++k) {
-        const auto& [name, take] = ClimateSteps[Draw(static_cast<int>(std::size(ClimateSteps)))];
-        const std::string variant = take(*this);
-        done += std::string("\n  ") + name + (variant.empty() ? "" : " (" + variant + ")");
-        SCOPED_TRACE("steps:" + done);
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(AsTheLoaderGivesIt());
-        ASSERT_TRUE(SameAsTheCalendarChosenAgain());
-        ASSERT_TRUE(Crop.CropKind != CropKindForage || Crop.LastCropDay > Crop.FirstCropDay)
-            << "a meadow's season of one day";
-    }
+    TakeSteps(ClimateSteps, Draw(5) + 6);
 }
 // Seeds 1 to 40, two that reach a meadow under an onset window over the end of the year which those
 // reach only once, one that types the temperatures a series holds already (97: Save asks nothing), and
@@ -1586,7 +1593,7 @@ std::string YearOfCultivation(C& t) {
     return up ? "up" : "down";
 }
 
-const std::pair<const char*, std::string (*)(C&)> OnsetWindowSteps[] = {
+const C::Step OnsetWindowSteps[] = {
     {"climate", ClimateOfEveryKind},
     {"climate", ClimateOfEveryKind},
     {"calendar", WindowCalendar},
@@ -1600,19 +1607,7 @@ const std::pair<const char*, std::string (*)(C&)> OnsetWindowSteps[] = {
 
 TEST_P(OnsetWindowSequences, LeaveTheStateOfTheirFilesWhateverTheOrder) {
     random.seed(GetParam());
-    const int length = Draw(5) + 5;
-    std::string done;
-    for (int k = 0; k < length; ++k) {
-        const auto& [name, take] = OnsetWindowSteps[Draw(static_cast<int>(std::size(OnsetWindowSteps)))];
-        const std::string variant = take(*this);
-        done += std::string("\n  ") + name + (variant.empty() ? "" : " (" + variant + ")");
-        SCOPED_TRACE("steps:" + done);
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(AsTheLoaderGivesIt());
-        ASSERT_TRUE(SameAsTheCalendarChosenAgain());
-        ASSERT_TRUE(Crop.CropKind != CropKindForage || Crop.LastCropDay > Crop.FirstCropDay)
-            << "a meadow's season of one day";
-    }
+    TakeSteps(OnsetWindowSteps, Draw(5) + 5);
 }
 // Seeds 1 to 30, and those that reach what they do not: a meadow after a calendar from December on the
 // station, a second station then the station (28, 231); a calendar removed on the second station (32); the
