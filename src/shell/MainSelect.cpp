@@ -294,37 +294,31 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
 bool TMainMenu::FollowChosenFile(const std::string& Kind, const std::string& CropFileBefore,
                                  const SharedStateSnapshot& BeforeChoice) {
     // Initial conditions, field management and groundwater were taken whole by the dialog's step.
+    const auto ShowFitOrRefuseWhole = [&](GrowingPeriodFit fit, const SharedStateSnapshot& Before) {
+        if (fit.StartRefused && !fit.Unreadable) {
+            Before.Restore();
+            const EnvironmentResult refused = fit.StartRefused;
+            fit = GrowingPeriodFit{};
+            fit.StartRefused = refused;
+            ShowGrowingPeriodFit(fit);
+            return false;
+        }
+        ShowGrowingPeriodFit(fit);
+        return true;
+    };
     if (Kind == "CRO") {
         // The crop and the soil water over its compartments were taken by the dialog's step; its growing
         // period follows from the calendar or the perennial period in use.
         if (rt::Trim(CropFileFull) == CropFileBefore) return true;
-        GrowingPeriodFit fit = FitGrowingPeriodToChosenCrop();
         // A crop that cannot start where its season or the calendar puts it is refused whole, as a
         // calendar is: the crop and its period the user had stay, and the message says why.
-        if (fit.StartRefused && !fit.Unreadable) {
-            BeforeChoice.Restore();
-            const EnvironmentResult refused = fit.StartRefused;
-            fit = GrowingPeriodFit{};
-            fit.StartRefused = refused;
-            ShowGrowingPeriodFit(fit);
-            return false;
-        }
-        ShowGrowingPeriodFit(fit);
-    } else if (Kind == "CAL") {
-        // The day the crop started on before the choice, which loading the calendar kept.
-        GrowingPeriodFit fit = FitGrowingPeriodToCalendar(Simulation.CropDay1Selected);
-        // An onset the crop cannot start on (a window past the end of dated data) refuses the calendar
-        // whole: the calendar, the crop and its period the user had stay, and the message says why.
-        if (fit.StartRefused && !fit.Unreadable) {
-            BeforeChoice.Restore();
-            const EnvironmentResult refused = fit.StartRefused;
-            fit = GrowingPeriodFit{};
-            fit.StartRefused = refused;
-            ShowGrowingPeriodFit(fit);
-            return false;
-        }
-        ShowGrowingPeriodFit(fit);
+        return ShowFitOrRefuseWhole(FitGrowingPeriodToChosenCrop(), BeforeChoice);
     }
+    if (Kind == "CAL")
+        // The day the crop started on before the choice, which loading the calendar kept. An onset the
+        // crop cannot start on (a window past the end of dated data) refuses the calendar whole: the
+        // calendar, the crop and its period the user had stay, and the message says why.
+        return ShowFitOrRefuseWhole(FitGrowingPeriodToCalendar(Simulation.CropDay1Selected), BeforeChoice);
     return true;
 }
 

@@ -13,14 +13,16 @@
 
 namespace test {
 
-// DATA/<Base>.CLI with its .Tnx, .ETo and .PLU: the example's weather of 1992 given as a year of no date
-// (first year 1901, 365 days).
-inline void WriteTypicalYearClimate(ProgramFolder& Folder, const std::string& Base) {
+// DATA/<Base>.CLI with its .Tnx, .ETo and .PLU: the example's series from its line 9 on with the first
+// year Year; each series is cut to Days records after DropDays (all the rest for Days 0).
+inline void WriteClimateFromExample(ProgramFolder& Folder, const std::string& Base, const char* Year,
+                                    int DropDays, int Days) {
     for (const char* ext : {".Tnx", ".ETo", ".PLU"}) {
         std::vector<std::string> lines = SplitCrLf(Folder.Read(std::string("DATA/Wageningen") + ext));
-        lines.resize(8 + 365);
         ASSERT_EQ(lines[4].substr(0, 6), "  1992");
-        lines[4].replace(0, 6, "  1901");
+        lines[4].replace(0, 6, Year);
+        lines.erase(lines.begin() + 8, lines.begin() + 8 + DropDays);
+        if (Days > 0) lines.resize(8 + static_cast<size_t>(Days));
         std::string text;
         for (const std::string& l : lines)
             text += l + "\r\n";
@@ -32,23 +34,16 @@ inline void WriteTypicalYearClimate(ProgramFolder& Folder, const std::string& Ba
     Folder.Write("DATA/" + Base + ".CLI", climate);
 }
 
+// DATA/<Base>.CLI with its .Tnx, .ETo and .PLU: the example's weather of 1992 given as a year of no date
+// (first year 1901, 365 days).
+inline void WriteTypicalYearClimate(ProgramFolder& Folder, const std::string& Base) {
+    WriteClimateFromExample(Folder, Base, "  1901", 0, 365);
+}
+
 // DATA/<Base>.CLI with its .Tnx, .ETo and .PLU: the example's weather from 1993 on (1993-1999), a second
 // station whose first year is the example's second.
 inline void WriteStationFrom1993(ProgramFolder& Folder, const std::string& Base) {
-    for (const char* ext : {".Tnx", ".ETo", ".PLU"}) {
-        std::vector<std::string> lines = SplitCrLf(Folder.Read(std::string("DATA/Wageningen") + ext));
-        ASSERT_EQ(lines[4].substr(0, 6), "  1992");
-        lines[4].replace(0, 6, "  1993");
-        lines.erase(lines.begin() + 8, lines.begin() + 8 + 366);
-        std::string text;
-        for (const std::string& l : lines)
-            text += l + "\r\n";
-        Folder.Write("DATA/" + Base + ext, text);
-    }
-    std::string climate = Folder.Read("DATA/Wageningen.CLI");
-    for (const char* ext : {".Tnx", ".ETo", ".PLU"})
-        climate.replace(climate.find(std::string("Wageningen") + ext), 10, Base);
-    Folder.Write("DATA/" + Base + ".CLI", climate);
+    WriteClimateFromExample(Folder, Base, "  1993", 366, 0);
 }
 
 // DATA/Winter.CRO: the example's crop grown for 240 days (senescence from day 220), a winter crop.
