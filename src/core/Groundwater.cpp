@@ -160,7 +160,7 @@ void GroundwaterIntervalOfDay(int D, const GroundwaterTable& Table, rep_GwtInter
     // Taken as 1 March itself, it would find the interval that starts on a first observation of 1 March,
     // one day after it. The day is taken within the 365 days from the first observation on, `years`
     // counting the years it was moved by.
-    const bool leapDay = !linked && y != 1901 && m == 2 && d == 29;
+    const bool leapDay = !linked && !WithoutYears(y) && m == 2 && d == 29;
     int at = 2 * inTable - (leapDay ? 1 : 0);
     int years = 0;
     while (at < 2 * first.Day) {

@@ -11,6 +11,7 @@
 #include "core/InitialConditions.h"
 #include "core/OnsetProcessing.h"
 #include "core/Project.h"
+#include "core/RunDays.h"
 #include "core/TempProcessing.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -468,7 +469,7 @@ GrowingPeriodFit StartCropOnTypedDay(int DayOfMonth, int Month, int Year) {
     Simulation.CropDay1Selected = reference;
     c.FirstCropDay = Day;
     GrowingPeriodFit fit;
-    if (perennial && Simulation.CultivationYear == 1 && Simulation.OnsetYear != 1901)
+    if (perennial && Simulation.CultivationYear == 1 && !WithoutYears(Simulation.OnsetYear))
         AddConflict(fit, CheckPerennialOnsetAgainstEnd(reference));
     fit.StartRefused = StartCropOrKeepReference(reference, c.LastCropDay);
     if (!fit.StartRefused && perennial) {
@@ -487,7 +488,7 @@ GrowingPeriodFit FitGrowingPeriodToChosenCrop() {
         // after that end gives no season there either.
         if (Crop.CropKind == CropKindForage && FileInUse(CalendarFile)) {
             AddConflict(fit, CheckPerennialCalendarAgainstEnd(Simulation.OnsetYear));
-        } else if (Crop.CropKind == CropKindForage && Simulation.OnsetYear != 1901) {
+        } else if (Crop.CropKind == CropKindForage && !WithoutYears(Simulation.OnsetYear)) {
             int first, last;
             GetPerennialPeriodDays(Simulation.OnsetYear, PerennialPeriod, first, last);
             Simulation.CropDay1Selected = first;

@@ -110,7 +110,7 @@ RunPeriod EndAfterStart(RunPeriod Period) {
 RunPeriod PeriodAsShown(RunPeriod Period) {
     // The grid writes no year for 1901 and reads an end without a year before the first day as the next
     // year's.
-    if (Period.LastDay < Period.FirstDay && YearOfDayNr(Period.LastDay) == 1901)
+    if (Period.LastDay < Period.FirstDay && WithoutYears(YearOfDayNr(Period.LastDay)))
         Period.LastDay = MovedByYears(Period.LastDay, 1);
     return Period;
 }
@@ -390,7 +390,7 @@ std::optional<RunPeriod> ComputeOwnGrowingPeriod(const OwnRunSettings& Run, std:
 
 RunPeriod PeriodInYear(RunPeriod Period, int Year) {
     const int years = Year - YearOf(Period.FirstDay);
-    if (YearOf(Period.FirstDay) != 1901 || years == 0) return Period;
+    if (!WithoutYears(YearOf(Period.FirstDay)) || years == 0) return Period;
     // The crop keeps its days: a period across the end of a leap year's February ends a day earlier.
     const int length = WithEndAfterStart(Period).LastDay - Period.FirstDay;
     Period.FirstDay = MovedByYears(Period.FirstDay, years);
@@ -667,9 +667,10 @@ std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs,
     const bool fr = Language == 1;
     // A typical year's dates are shown without a year; once a run lies in a later year every date is named
     // with its year, or two runs of different years would seem to overlap.
-    const bool withYears = ClimateWithoutYears() && std::any_of(Runs.begin(), Runs.end(), [](const auto& r) {
-                               return YearOf(r.FirstSimDay) != 1901 || YearOf(r.LastSimDay) != 1901;
-                           });
+    const bool withYears =
+        ClimateWithoutYears() && std::any_of(Runs.begin(), Runs.end(), [](const auto& r) {
+            return !WithoutYears(YearOf(r.FirstSimDay)) || !WithoutYears(YearOf(r.LastSimDay));
+        });
     const auto date = [withYears](int DayNr) {
         const std::string text = rt::Trim(DayNumberToText(DayNr));
         return withYears ? text + " " + rt::IntToStr(YearOf(DayNr)) : text;

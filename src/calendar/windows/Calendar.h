@@ -14,6 +14,7 @@
 #include "calendar/windows/CalendarPages.h"
 #include "core/CalendarFile.h"
 #include "core/OnsetProcessing.h"
+#include "core/RunDays.h"
 #include "ui/Ui.h"
 
 #include <string>
@@ -241,7 +242,7 @@ private:
     std::string onsetText_;
 
     bool Forage() const;
-    bool YearsShown() const { return year_ != 1901; }
+    bool YearsShown() const { return !WithoutYears(year_); }
     void ShowSaveButtons();
     void DescribeCropForCalendar();
     void ShowCriterionValues();

@@ -1,5 +1,6 @@
 // The calendar editor: activation, the onset search, the typed fields and the exits.
 #include "calendar/windows/Calendar.h"
+#include "core/RunDays.h"
 #include "dialogs/DateControls.h"
 
 #include "calendar/windows/DisplayCalendar.h"
@@ -276,7 +277,7 @@ void TCalendarForm::PlaceOnsetWindowInYear(int Year, bool Activation) {
     if (onsetDay_ >= 1)
         onsetDay_ = criterionNr_ == -9 ? FixedOnsetInYear(onsetDay_, Year) : MoveIntoYear(onsetDay_, Year);
     if (window_.OnsetGenerated) {
-        if (Year != 1901) window_.WindowFirstDay = MoveIntoYear(window_.WindowFirstDay, Year);
+        if (!WithoutYears(Year)) window_.WindowFirstDay = MoveIntoYear(window_.WindowFirstDay, Year);
     } else if (Activation) {
         window_.WindowFirstDay =
             Forage() ? DateToDayNumber(PerennialPeriod.RestartDay, PerennialPeriod.RestartMonth, Year)
@@ -458,7 +459,7 @@ int TCalendarForm::DetermineEndOfCycle(int OnsetDay, int Year) {
             DetermineEndPeriodDay(Year, last, message, text, Crop.Tbase, Crop.Tupper);
         }
     }
-    LabelNoClimateFileBis.Visible = Year == 1901;
+    LabelNoClimateFileBis.Visible = WithoutYears(Year);
     if (last >= 1) {
         DateLabelEndBis.SetCaption(DateText(last));
         LabelErrorMessage.Visible = false;

@@ -542,7 +542,7 @@ bool TCalendarClimatePage::DescribeClimateForCalendar(int Year) {
     ClimDescriptionEdit.SetText(ClimDescription);
 
     const bool climate = FileInUse(ClimDataSetName);
-    GroupBoxDefault.Visible = !climate || Year == 1901;
+    GroupBoxDefault.Visible = !climate || WithoutYears(Year);
     if (GroupBoxDefault.Visible) {
         const double tmin = ProgramSettings.DefaultTmin;
         const double tmax = ProgramSettings.DefaultTmax;

@@ -8,6 +8,7 @@
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
 #include "core/OnsetProcessing.h"
+#include "core/RunDays.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "dialogs/DateControls.h"
 #include "dialogs/DialogForms.h"
@@ -191,7 +192,7 @@ void TCreateCropMenu::FormActivate(ui::Control&) {
 void TCreateCropMenu::ShowDate(int day) {
     int d, m, y;
     DayNumberToDate(day, d, m, y);
-    EditYear.Visible = y != 1901;
+    EditYear.Visible = !WithoutYears(y);
     ComboDay.SetItemIndex(d - 1);
     ComboMonth.SetItemIndex(m - 1);
     EditYear.SetText(rt::FormatInt(y, 6));

@@ -8,6 +8,7 @@
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/RunDays.h"
 #include "core/TempProcessing.h"
 #include "core/TrialSeason.h"
 #include "core/TrialSeasonBiomass.h"
@@ -446,7 +447,7 @@ void TCropDisplayBase::ShowYieldPotential() {
     int day, month, year;
     DayNumberToDate(D1, day, month, year);
     LabelWpadjCO2.SetCaption(
-        year != 1901 && ClimateLinkedToYear()
+        !WithoutYears(year) && ClimateLinkedToYear()
             ? LangText(" adjusted to CO2 concentration (year: ",
                        " ajustée à la concentration de CO2 (année: ") +
                   rt::FormatInt(year, 4) + ")"

@@ -9,6 +9,7 @@
 #include "core/InitialConditions.h"
 #include "core/OnsetProcessing.h"
 #include "core/ProgramSettings.h"
+#include "core/RunDays.h"
 #include "core/TempProcessing.h"
 #include "crop_annual/CropDisplayTexts.h"
 #include "crop_annual/windows/CropUnit.h"
@@ -150,14 +151,14 @@ void TCropNewMenu::ShowStageDates() {
     ComboDay.SetItemIndex(d - 1);
     ComboMonth.SetItemIndex(m - 1);
     EditYear.SetText(rt::FormatInt(y, 6));
-    EditYear.Visible = y != 1901;
+    EditYear.Visible = !WithoutYears(y);
     const rep_Crop& c = Work.c;
     // The cycle's last day is day M - 1 after the first: a stage that is only reached at maturity (a
     // senescence or a rooting depth held back to the end of the cycle) is dated on that day, not after it.
     const int lastDay = std::max(0, c.DaysToMaturity - 1);
     auto dayText = [&](int days) {
         std::string text = rt::Trim(DayNumberToText(Work.SowingDay + days));
-        if (y == 1901) {
+        if (WithoutYears(y)) {
             // Not linked to a year: day and month only.
             const size_t first = text.find(' ');
             const size_t second = first == std::string::npos ? first : text.find(' ', first + 1);

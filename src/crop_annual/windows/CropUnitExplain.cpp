@@ -3,6 +3,7 @@
 // index effects and the drop of WP on the canopy copy of the production summary.
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/RunDays.h"
 #include "crop_annual/CropDisplayTexts.h"
 #include "crop_annual/CropProduction.h"
 #include "crop_annual/windows/CropUnit.h"
@@ -414,7 +415,7 @@ void TCropNewMenu::ShowProductionDetails(const rep_Crop& c, const CropProduction
         rt::Trim(ClimFile) == NoFileName ? LangText("(None)", "(Aucun)") : rt::Trim(ClimFile);
     LabelDetClim.SetCaption(clim + "\n" + rt::Trim(DayNumberToText(c.FirstCropDay)) +
                             LangText(" to ", " au ") + rt::Trim(DayNumberToText(last)) + "\n" +
-                            (year != 1901
+                            (!WithoutYears(year)
                                  ? LangText("adjusted to CO2 concentration (year: ",
                                             "ajustée à la concentration de CO2 (année: ") +
                                        TrimmedInt(year, 4) + ") "

@@ -5,6 +5,7 @@
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
+#include "core/RunDays.h"
 #include "core/TempProcessing.h"
 #include "core/TrialSeasonBiomass.h"
 #include "crop_annual/CropDisplayTexts.h"
@@ -678,9 +679,9 @@ void TCropNewMenu::ShowProductionSummary() {
     LabelWPadj.SetCaption(
         std::string(LangText("Biomass water productivity: ", "Productivité de l'eau de la biomasse : ")) +
         number(s.WPAdjusted, 1) + " g/m2 " +
-        (year != 1901 ? std::string(LangText("(adjusted to the CO2 of ", "(ajustée au CO2 de ")) +
-                            rt::IntToStr(year) + ")"
-                      : std::string(LangText("(not adjusted to CO2)", "(pas ajustée au CO2)"))));
+        (!WithoutYears(year) ? std::string(LangText("(adjusted to the CO2 of ", "(ajustée au CO2 de ")) +
+                                   rt::IntToStr(year) + ")"
+                             : std::string(LangText("(not adjusted to CO2)", "(pas ajustée au CO2)"))));
     LabelWPref.SetCaption(std::string(LangText("WP*(reference) = ", "WP*(de référence) = ")) +
                           number(c.WPStar, 1) + LangText(" g/m2 at year 2000", " g/m2 à l'an 2000"));
     LabelFileCli.SetCaption(std::string(LangText("Climate: ", "Climat : ")) + ClimFile);

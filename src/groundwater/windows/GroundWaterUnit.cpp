@@ -1,5 +1,6 @@
 // The groundwater editor window.
 #include "groundwater/windows/GroundWaterUnit.h"
+#include "core/RunDays.h"
 #include "dialogs/DateControls.h"
 #include "environment/Environment.h"
 
@@ -695,7 +696,7 @@ void TGroundWaterMenu::ShowFirstDayControls(int FirstDayNr) {
     ComboDay1Gwt.SetItemIndex(day - 1);
     ComboMonth1Gwt.SetItemIndex(month - 1);
     EditYear1Gwt.SetText(rt::FormatInt(year, 6));
-    const bool linked = year != 1901;
+    const bool linked = !WithoutYears(year);
     LinkCheckBox.SetChecked(!linked);
     EditYear1Gwt.Visible = linked;
     Plot.ShowYear(year);
@@ -721,14 +722,14 @@ void TGroundWaterMenu::LinkCheckBoxClick(ui::Control&) {
     if (!unlinked) {
         int d = 0, m = 0;
         DayNumberToDate(Simulation.FirstSimDay, d, m, year);
-        if (year == 1901) year = 2000;
+        if (WithoutYears(year)) year = 2000;
     }
     EditYear1Gwt.Visible = !unlinked;
     Plot.PanelYear.Visible = !unlinked;
     EditYear1Gwt.SetText(rt::FormatInt(year, 6));
     Plot.EditYear.SetText(rt::FormatInt(year, 6));
     RecomputeObservationDates();
-    if (year == 1901) FoldObservationDays(ObservationsGrid, firstDayNr_);
+    if (WithoutYears(year)) FoldObservationDays(ObservationsGrid, firstDayNr_);
 }
 
 void TGroundWaterMenu::ComboDay1GwtChange(ui::Control&) {

@@ -4,6 +4,7 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/RunDays.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 
@@ -308,8 +309,8 @@ void TGwtPlot::Prepare() {
 }
 
 void TGwtPlot::ShowYear(int Year) {
-    PanelYear.Visible = Year != 1901;
-    if (Year != 1901) EditYear.SetText(rt::FormatInt(Year, 6));
+    PanelYear.Visible = !WithoutYears(Year);
+    if (!WithoutYears(Year)) EditYear.SetText(rt::FormatInt(Year, 6));
 }
 
 int TGwtPlot::ChartYear() const {

@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
+#include "core/RunDays.h"
 #include "dialogs/ValidatedInput.h"
 #include "project/windows/ProgramSettingsPage.h"
 #include "project_files/ProjectWorkFiles.h"
@@ -124,7 +125,7 @@ std::string ProjectDateText(int DayNr, bool WithYear) {
     int day = 0, month = 0, year = 0;
     DayNumberToDate(DayNr, day, month, year);
     std::string text = std::to_string(day) + " " + MonthName(month);
-    if (WithYear && year != 1901) text += " " + std::to_string(year);
+    if (WithYear && !WithoutYears(year)) text += " " + std::to_string(year);
     return text;
 }
 

@@ -1,6 +1,7 @@
 // The schematic calendar of the runs of a project and the filling of its period grids.
 #include "project/windows/ScheduleCalendar.h"
 
+#include "core/RunDays.h"
 #include "project_files/RunCalendar.h"
 
 #include "core/DayNumbers.h"
@@ -98,7 +99,7 @@ void WriteGridDate(ui::StringGrid& Grid, int Col, int Row, int DayNr) {
     DayNumberToDate(DayNr, day, month, year);
     Grid.Cells(Col, Row) = rt::FormatInt(day, 6);
     Grid.Cells(Col + 1, Row) = rt::FormatInt(month, 6);
-    Grid.Cells(Col + 2, Row) = year == 1901 ? std::string() : rt::FormatInt(year, 6);
+    Grid.Cells(Col + 2, Row) = WithoutYears(year) ? std::string() : rt::FormatInt(year, 6);
 }
 
 void FillPeriodRow(ui::StringGrid& Grid, int Row, int FirstDay, int LastDay, int YearNr) {
@@ -106,7 +107,8 @@ void FillPeriodRow(ui::StringGrid& Grid, int Row, int FirstDay, int LastDay, int
     WriteGridDate(Grid, 5, Row, LastDay);
     // A period of 1901 whose end lies before its first day crosses the end of the year (no climate file,
     // or a climate without years).
-    const int end = YearOfDayNr(FirstDay) == 1901 ? EndAfterStart({FirstDay, LastDay}).LastDay : LastDay;
+    const int end =
+        WithoutYears(YearOfDayNr(FirstDay)) ? EndAfterStart({FirstDay, LastDay}).LastDay : LastDay;
     Grid.Cells(9, Row) = rt::FormatInt(end - FirstDay + 1, 8);
     Grid.Cells(10, Row) = rt::FormatInt(YearNr, 6);
 }
@@ -310,14 +312,14 @@ SimulationChoices ShownSimulationChoices(const SimulationChoiceControls& Control
 
 bool StepCalendarYearBack(const RunCalendarView& View) {
     const int year = View.FirstYear();
-    if (year == 1901 || year <= ClimRecord.PeriodStartYear) return false;
+    if (WithoutYears(year) || year <= ClimRecord.PeriodStartYear) return false;
     View.EditPeriodY1.SetText(rt::FormatInt(year - 1, 6));
     return true;
 }
 
 bool StepCalendarYearOn(const RunCalendarView& View) {
     const int year = View.FirstYear();
-    if (year == 1901) return false;
+    if (WithoutYears(year)) return false;
     const int m = View.FirstMonth();
     // Five rows must stay within the climate: a further year only while the data reach past five years on.
     const int start = DateToDayNumber(1, m, m == 1 ? year : year - 1);

@@ -1,5 +1,6 @@
 // The field data editor window and the observation grid routines it shares.
 #include "results/windows/ObsInput.h"
+#include "core/RunDays.h"
 #include "dialogs/DateControls.h"
 
 #include "core/DayNumbers.h"
@@ -429,8 +430,8 @@ void TObsInputForm::ShowObsDay1() {
     ComboDay1Obs.SetItemIndex(day - 1);
     ComboMonth1Obs.SetItemIndex(month - 1);
     EditYear1Obs.SetText(rt::FormatInt(year, 6));
-    LinkCheckBox.SetChecked(year == 1901);
-    EditYear1Obs.Visible = year != 1901;
+    LinkCheckBox.SetChecked(WithoutYears(year));
+    EditYear1Obs.Visible = !WithoutYears(year);
 }
 
 void TObsInputForm::ShowObsDepth() {
@@ -489,12 +490,12 @@ void TObsInputForm::LinkCheckBoxClick(ui::Control&) {
     if (!notLinked) {
         int day = 0, month = 0;
         DayNumberToDate(Simulation.FirstSimDay, day, month, year);
-        if (year == 1901) year = 2000;
+        if (WithoutYears(year)) year = 2000;
     }
     EditYear1Obs.Visible = !notLinked;
     EditYear1Obs.SetText(rt::FormatInt(year, 6));
     ApplyObsDay1();
-    if (year == 1901) FoldObservationDays();
+    if (WithoutYears(year)) FoldObservationDays();
 }
 
 // Observations not linked to a year lie within one year of 365 days.
