@@ -356,8 +356,11 @@ void FitGrowingPeriodSteps(GrowingPeriodFit& Fit) {
     const int lastBefore = c.LastCropDay;
     if (Simulation.CultivationYear == 1 && FileInUse(CalendarFile)) {
         // The onset is searched with the calendar's file as it is now: one changed on disk since it was
-        // read is taken whole first, so that its settings and what the program knows of it are the disk's.
-        if (FileChangedSinceRead(CalendarFileFull)) TakeCalendarFile(CalendarFile, CalendarFileFull);
+        // read is taken whole first, so that its settings and what the program knows of it are the disk's;
+        // one gone is refused naming it, as every file in use is.
+        const FileOnDisk calendar = FileInUseOnDisk(CalendarFile, CalendarFileFull);
+        if (calendar == FileOnDisk::Gone) RaiseFileGone(CalendarFileFull);
+        if (calendar == FileOnDisk::Changed) TakeCalendarFile(CalendarFile, CalendarFileFull);
         DetermineOnsetDay(CalendarFileFull, Simulation.OnsetYear, c.FirstCropDay, Fit.OnsetMessage,
                           Fit.OnsetDayText, c.Tbase, c.Tupper);
         if (!perennial) {
