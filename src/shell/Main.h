@@ -210,7 +210,9 @@ public:
     void ShowStartRefused(const EnvironmentResult& Refused);
     // The growing period fitted by the module, and what the fit tells shown: its conflicts, the calendar
     // display's warnings, a start refused; a file that cannot be read is raised, nothing changed.
-    void DetermineGrowingPeriod();
+    // The growing period fitted after a step of the year of cultivation; a fit refused (a start the loader
+    // would refuse) undoes the whole step, the year and the crop as BeforeStep held them.
+    void DetermineGrowingPeriod(const SharedStateSnapshot& BeforeStep);
     void ShowGrowingPeriodFit(const GrowingPeriodFit& Fit);
     // The reference start day holds a day only while a change of the crop's start is under way, so that a
     // rejected change can be undone; once the change is done it holds none (0), as the program's start and

@@ -79,8 +79,10 @@ void TMainMenu::ForgetReferenceStartDay() {
     Simulation.CropDay1Selected = 0;
 }
 
-void TMainMenu::DetermineGrowingPeriod() {
-    ShowGrowingPeriodFit(FitGrowingPeriod());
+void TMainMenu::DetermineGrowingPeriod(const SharedStateSnapshot& BeforeStep) {
+    const GrowingPeriodFit fit = FitGrowingPeriod();
+    if (fit.StartRefused || fit.Unreadable) BeforeStep.Restore();
+    ShowGrowingPeriodFit(fit);
 }
 
 void TMainMenu::ShowGrowingPeriodFit(const GrowingPeriodFit& Fit) {
@@ -194,13 +196,14 @@ void TMainMenu::EditYforageClick(ui::Control&) {
 void TMainMenu::EditYforageExit(ui::Control&) {
     if (settingControls_) return;
     const int old = Simulation.CultivationYear;
+    const SharedStateSnapshot before;
     if (!ReadCultivationYear()) return;
     const int year = Simulation.CultivationYear;
     if ((old == 1 && year > 1) || (old >= 2 && year == 1)) {
         AdjustCropToCultivationYear(year, Crop);
         KeepReferenceDay();
         if (year == 1) CheckCalendarAgainstEnd(Simulation.OnsetYear);
-        DetermineGrowingPeriod();
+        DetermineGrowingPeriod(before);
         ForgetReferenceStartDay();
     }
     RefreshMainMenu();
@@ -213,6 +216,7 @@ void TMainMenu::EditYforageKeyDown(ui::Control& sender, int& key) {
 
 void TMainMenu::SpinYforageDownClick(ui::Control&) {
     int& year = Simulation.CultivationYear;
+    const SharedStateSnapshot before;
     if (year > 1) {
         --year;
         EditYforage.SetText(rt::FormatInt(year, 5));
@@ -221,7 +225,7 @@ void TMainMenu::SpinYforageDownClick(ui::Control&) {
             AdjustCropToCultivationYear(year, Crop);
             KeepReferenceDay();
             CheckCalendarAgainstEnd(Simulation.OnsetYear);
-            DetermineGrowingPeriod();
+            DetermineGrowingPeriod(before);
             ForgetReferenceStartDay();
         }
     }
@@ -231,6 +235,7 @@ void TMainMenu::SpinYforageDownClick(ui::Control&) {
 
 void TMainMenu::SpinYforageUpClick(ui::Control&) {
     int& year = Simulation.CultivationYear;
+    const SharedStateSnapshot before;
     if (year < 125) {
         const bool wasFirst = year == 1;
         ++year;
@@ -241,7 +246,7 @@ void TMainMenu::SpinYforageUpClick(ui::Control&) {
             // of the crop as it is in the new year, as the loader does.
             AdjustCropToCultivationYear(year, Crop);
             KeepReferenceDay();
-            DetermineGrowingPeriod();
+            DetermineGrowingPeriod(before);
             ForgetReferenceStartDay();
         }
     }
