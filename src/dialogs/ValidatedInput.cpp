@@ -300,6 +300,17 @@ std::string ColumnHeading(const ui::StringGrid& Grid, int Col) {
     return heading;
 }
 
+bool CellHoldsWholeAmount(ui::StringGrid& Grid, int Col, int Row) {
+    const std::string text = rt::Trim(Grid.Cells(Col, Row));
+    double value = 0.0;
+    if (text.empty() || !rt::TryStrToFloat(text, value) || value == rt::Round(value)) return true;
+    ShowError(NamedMessage(ColumnHeading(Grid, Col),
+                           "\"" + rt::WithoutBlanks(text) + "\"" +
+                               LangText(" is not a whole number", " n'est pas un nombre entier")));
+    Grid.Cells(Col, Row) = Grid.TextBeforeTyping(Col, Row);
+    return false;
+}
+
 std::string NamedMessage(const std::string& Field, const std::string& Text) {
     return Field.empty() ? Text : Field + LangText(": ", " : ") + Text;
 }

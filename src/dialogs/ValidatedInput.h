@@ -69,6 +69,12 @@ bool FieldHoldsWholeNumber(ui::Edit& Edit, int Minimum, int Maximum, int Width);
 bool CellHoldsNumber(ui::StringGrid& Grid, int Col, int Row,
                      const std::function<void(bool TooLarge)>& ReportRange);
 
+// For a cell whose file keeps a whole number (a depth in mm, a day, the days of an interval): a number
+// with a fraction is refused ("<column heading>: \"25.5\" is not a whole number"), as the file's reader
+// refuses it, and the cell shows again what it held before it was typed over (rounding would put another
+// value in the file than the one typed); false is given. An empty cell or one that holds no number passes.
+bool CellHoldsWholeAmount(ui::StringGrid& Grid, int Col, int Row);
+
 // For a grid whose cells take text that is no number as a fixed value: a number written with a decimal comma
 // or a thousands separator ("4,5") is refused all the same, as CellHoldsNumber refuses it (the files' hint,
 // the cell back to what it held before it was typed over), and false is given. The refusal names the cell by

@@ -57,21 +57,6 @@ bool CellHoldsNumberWithin(ui::StringGrid& grid, int c, int r, double minimum, d
     });
 }
 
-// Whether the cell of an amount (mm, days of an interval) holds a whole number, as the file keeps it: a
-// fraction is refused as its reader refuses it, and the cell shows again what it held before it was typed
-// over (rounding would put another amount in the file than the one typed).
-bool CellHoldsWholeAmount(ui::StringGrid& grid, int c, int r) {
-    const std::string text = rt::Trim(grid.Cells(c, r));
-    double value = 0.0;
-    if (text.empty() || !rt::TryStrToFloat(text, value) || value == rt::Round(value)) return true;
-    ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" +
-                    NamedMessage(ColumnHeading(grid, c),
-                                 "\"" + rt::WithoutBlanks(text) + "\"" +
-                                     LangText(" is not a whole number", " n'est pas un nombre entier")));
-    grid.Cells(c, r) = grid.TextBeforeTyping(c, r);
-    return false;
-}
-
 void SwapRows(ui::StringGrid& g, int a, int b, int firstCol) {
     for (int c = firstCol; c < g.ColCount(); ++c)
         std::swap(g.Cells(c, a), g.Cells(c, b));

@@ -320,6 +320,9 @@ void TOffSeasonForm::EditOffSeasonEventGrid(ui::StringGrid& Grid) {
                     LimitMessage(ColumnHeading(Grid, c), !TooLarge, TooLarge ? maximum : minimum));
             }))
             return;
+        // A depth is the water given: a fraction is refused rather than rounded, as the irrigation
+        // editor's depth is; a day is rounded, and the cell shows the day taken.
+        if (c == ColDepth && !CellHoldsWholeAmount(Grid, c, r)) return;
         int value = WholeNumber(Grid.Cells(c, r));
         if (value < minimum) {
             value = minimum;
