@@ -4,11 +4,13 @@
 // removed or a crop editor's new first day, the state is the one the loader gives for the files then
 // named, and two orders of the same choices give the same state.
 #include "calendar/windows/Calendar.h"
+#include "climate/windows/ClimateFileWindow.h"
 #include "core/CalendarFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_perennial/windows/CropPerennial.h"
+#include "dialogs/SelectSimple.h"
 #include "shell/EnvironmentRoads.h"
 #include "support/DataFiles.h"
 #include "support/Dates.h"
@@ -147,6 +149,24 @@ TEST_F(OnsetWindowRoads, ACalendarBeforeTheClimateLeavesTheLoadersStateOnEveryLa
              });
              ASSERT_TRUE(t.m->CropButton.Click());
              ASSERT_TRUE(t.m->CharacteristicsButton.Click());
+         }},
+        {"temperature series \"(None)\" in the climate window", "Meadow.CRO",
+         [](OnsetWindowRoads& t) {
+             t.user.OnModal("DisplayClimMenu", [&t](ui::Form& f) {
+                 auto& w = static_cast<TDisplayClimMenu&>(f);
+                 t.user.OnModal("SelectSimpleMenu", [](ui::Form& d) {
+                     auto& s = static_cast<TSelectSimpleMenu&>(d);
+                     ASSERT_TRUE(s.UndoClimateButton.Click());
+                     ASSERT_TRUE(s.OkButton.Click());
+                 });
+                 test::SelectPage(w.TabTemp);
+                 ASSERT_TRUE(w.SelectTempButton.Click());
+                 test::AnswerConfirm(t.user, &TConfirmForm::BitBtnYes); // the climate file saved
+                 ASSERT_TRUE(w.MainMenuButton.Click());
+             });
+             ASSERT_TRUE(t.m->ClimateButton.Click());
+             ASSERT_TRUE(t.m->CharacteristicsButton.Click());
+             ASSERT_FALSE(FileInUse(TemperatureFile));
          }},
         {"calendar editor, a fixed onset on 1 March", "Generic.CRO",
          [](OnsetWindowRoads& t) {
