@@ -350,8 +350,8 @@ TEST_F(Controls, ALabelIsMeasuredAgainOnlyWhenWhatItsSizeDependsOnChanged) {
 }
 
 // A value of every simulated day is set many times within one click: a label that measures later is measured
-// once, when the handler is done or a dialog opens, with the size its last caption gives; one that does not is
-// measured at once, so that the handler may read its size after setting its caption.
+// once, when the handler is done or a dialog opens, with the size its last caption gives; one that does not
+// is measured at once, so that the handler may read its size after setting its caption.
 TEST_F(Controls, ALabelThatMeasuresLaterIsMeasuredOnceAfterTheHandler) {
     struct Counting : ui::Driver {
         void RunModal(ui::Form&) override { ADD_FAILURE() << "no window is shown"; }
