@@ -96,13 +96,11 @@ bool Control::Act(const std::function<bool()>& action) {
     {
         struct Handling {
             Handling() { ++App().inputDepth_; }
-            ~Handling() {
-                --App().inputDepth_;
-                App().SettleSizes();
-            }
+            ~Handling() { --App().inputDepth_; }
         } handling;
         App().Guard([&] { delivered = action(); });
     }
+    App().SettleSizes();
     App().Guard([] {
         if (Form* top = App().TopModal()) top->CloseModalIfRequested();
     });
