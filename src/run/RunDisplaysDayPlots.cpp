@@ -43,6 +43,7 @@ void TRunDisplays::BuildDayPlots() {
     DayINbis.SetBounds(8, 272, 0, 0);
     DayINbis.Font.Style = ui::fsBold;
     DayINbis.Font.Color = ui::clNavy;
+    DayINbis.MeasureLater = true; // a date of every simulated day
     PlotChart.SetBounds(PlotLeftEdge, 190, PlotWidth, 140);
     LegendButtonDr.SetBounds(8, 300, 80, 24);
     LabelTime1.SetBounds(8, 336, 0, 0);

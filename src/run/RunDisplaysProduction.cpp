@@ -57,6 +57,8 @@ void TRunDisplays::BuildProduction() {
         st.Season->SetBounds(310, top, 0, 0);
         st.Day->Font.Style = ui::fsBold;
         st.Season->Font.Style = ui::fsBold;
+        // Values of every simulated day: measured when shown, not at each day of a run.
+        st.Day->MeasureLater = st.Season->MeasureLater = true;
     }
     GroupBoxCycle.SetBounds(8, 306, 380, 54);
     LabelL1.SetBounds(10, 20, 0, 0);
@@ -66,6 +68,7 @@ void TRunDisplays::BuildProduction() {
     LabelDaysS.SetBounds(308, 37, 0, 0);
     LabelDaysS.Font.Style = ui::fsBold;
     LabelDaysS.Font.Color = ui::clNavy;
+    LabelDaysS.MeasureLater = true; // a count of every simulated day
     GroupBoxHI.SetBounds(400, 8, 440, 352);
     auto hiRow = [](ui::Label& title, ui::Control& value, int top) {
         title.SetBounds(10, top + 3, 0, 0);
@@ -188,6 +191,7 @@ void TRunDisplays::BuildProduction() {
     DayOUTbis.SetBounds(848, 216, 0, 0);
     DayOUTbis.Font.Style = ui::fsBold;
     DayOUTbis.Font.Color = ui::clNavy;
+    DayOUTbis.MeasureLater = true; // a date of every simulated day
     MultiplePanelBis.SetBounds(846, 234, 166, 24);
     MultiplePanelBis.BevelOuter = ui::bvNone;
     MultiplePanelBis.Alignment = ui::taLeftJustify;

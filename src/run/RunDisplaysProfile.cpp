@@ -53,6 +53,7 @@ void TRunDisplays::BuildProfile() {
     DayOUTtris.SetBounds(ColumnLeft + ColumnWidth + 30, 4, 0, 0);
     DayOUTtris.Font.Style = ui::fsBold;
     DayOUTtris.Font.Color = ui::clNavy;
+    DayOUTtris.MeasureLater = true; // a date of every simulated day
     for (int i = 0; i < 12; ++i) {
         const std::string n = Two(i + 1);
         WaterGauge[i] = std::make_unique<ui::Gauge>(&TabSheetProfile, "WaterGauge" + n);

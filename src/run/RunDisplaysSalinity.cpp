@@ -130,6 +130,7 @@ void TRunDisplays::BuildSalinity() {
     DayOUT4.SetBounds(556, 8, 0, 0);
     DayOUT4.Font.Style = ui::fsBold;
     DayOUT4.Font.Color = ui::clNavy;
+    DayOUT4.MeasureLater = true; // a date of every simulated day
     PanelSaltZr.SetBounds(830, 32, 182, 134);
     LabelZrECe.SetBounds(10, 25, 0, 0);
     ReadOnly(EditZrECe, 60, 22, 76);

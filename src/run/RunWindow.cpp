@@ -109,6 +109,8 @@ void PlaceLabelRow(ui::Label& title, ui::Label& value, int left, int valueLeft, 
     value.SetBounds(valueLeft, top, 0, 0);
     value.Font.Style = ui::fsBold;
     value.Font.Color = ui::clNavy;
+    // A value of every simulated day: measured when shown, not at each day of a run.
+    value.MeasureLater = true;
 }
 
 } // namespace
@@ -133,6 +135,9 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     GaugeProgress.SetBounds(700, 8, 312, 18);
     GaugeProgress.ForeColor = ui::clSkyBlue;
     LabelStage.SetBounds(700, 32, 0, 0);
+    // The day and the count change at every simulated day: measured when shown, not at each day.
+    for (ui::Label* day : {&DayIN, &LabelDayNr, &LabelStage})
+        day->MeasureLater = true;
 
     // ---- Stop point ----
     GroupBoxStop.SetBounds(8, 76, 512, 170);

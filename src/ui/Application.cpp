@@ -222,7 +222,21 @@ std::string Application::TitleOf(const MessageBoxRequest& box) const {
     return Title;
 }
 
+void Application::ForgetPutOffSize(const Control& control) {
+    std::erase(unsettled_, &control);
+}
+
+void Application::SettleSizes() {
+    // Settling may not put anything off again (no input begins), but a control may go while others settle.
+    while (!unsettled_.empty()) {
+        Control* control = unsettled_.back();
+        unsettled_.pop_back();
+        control->Settle();
+    }
+}
+
 int Application::MessageBox(const MessageBoxRequest& box) {
+    SettleSizes();
     ++dialogCount_;
     Form* before = ActiveForm();
     MessageBoxRequest titled = box;

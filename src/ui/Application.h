@@ -141,6 +141,14 @@ public:
     // Runs `action` as the window system runs the handling of one user input: an exception that
     // escapes it is shown as an error message box and goes no further. False when one escaped.
     bool Guard(const std::function<void()>& action);
+    // Whether a user input is being handled (a click, a key, ... through Control's user actions).
+    bool HandlingInput() const { return inputDepth_ > 0; }
+    // A control whose size was put off until the input in hand has been handled (see
+    // Label::MeasureLater); it is brought up to date at the latest by SettleSizes.
+    void PutOffSize(Control& control) { unsettled_.push_back(&control); }
+    void ForgetPutOffSize(const Control& control);
+    // Brings every size put off up to date: when an input has been handled and before a dialog opens.
+    void SettleSizes();
     // The text the error message box shows for an exception.
     static std::string ExceptionText(const std::exception& e);
     // Set by the windows so that errors read in the user's language; an empty answer falls back to the
@@ -159,6 +167,7 @@ public:
 
 private:
     friend class Form;
+    friend class Control;
     Driver* driver_;
     unsigned long long driverChanges_ = 0;
     TCursor cursor_ = crDefault;
@@ -167,6 +176,8 @@ private:
     const Form* activatedByMessageBox_ = nullptr;
     std::vector<Form*> forms_;
     std::vector<Form*> showing_; // in the order shown; the last is active
+    int inputDepth_ = 0;
+    std::vector<Control*> unsettled_;
 
     void Register(Form* form);
     void Unregister(Form* form);

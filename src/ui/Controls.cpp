@@ -93,7 +93,14 @@ bool Control::CanUserAct() const {
 bool Control::Act(const std::function<bool()>& action) {
     if (!CanUserAct()) return false;
     bool delivered = false;
-    App().Guard([&] { delivered = action(); });
+    {
+        struct Handling {
+            Handling() { ++App().inputDepth_; }
+            ~Handling() { --App().inputDepth_; }
+        } handling;
+        App().Guard([&] { delivered = action(); });
+    }
+    App().SettleSizes();
     App().Guard([] {
         if (Form* top = App().TopModal()) top->CloseModalIfRequested();
     });
@@ -193,6 +200,14 @@ Label::Label(Control* parent, std::string name) : Control(parent, std::move(name
     AdjustSize();
 }
 
+Label::~Label() {
+    if (unsettled_) App().ForgetPutOffSize(*this);
+}
+
+void Label::Settle() {
+    if (unsettled_) AdjustSize();
+}
+
 namespace {
 
 std::vector<std::string_view> Lines(std::string_view text) {
@@ -226,6 +241,10 @@ int WrappedLines(Driver& driver, const TFont& font, std::string_view line, int w
 } // namespace
 
 void Label::AdjustSize() {
+    if (unsettled_) {
+        unsettled_ = false;
+        App().ForgetPutOffSize(*this);
+    }
     const int wrapWidth = WordWrap && Width > 0 ? Width : 0;
     const unsigned long long driverNr = App().DriverChanges();
     if (!measured_ || measured_->Caption != Caption() || measured_->Font != Font ||
@@ -252,7 +271,15 @@ void Label::AdjustSize() {
 }
 
 void Label::CaptionChanged() {
-    if (AutoSize) AdjustSize();
+    if (!AutoSize) return;
+    if (MeasureLater && App().HandlingInput()) {
+        if (!unsettled_) {
+            unsettled_ = true;
+            App().PutOffSize(*this);
+        }
+        return;
+    }
+    AdjustSize();
 }
 
 void Label::BoundsChanged() {

@@ -142,6 +142,10 @@ public:
     // buttons, spin buttons or containers).
     virtual bool TakesFocus() const { return false; }
 
+    // Brings up to date a size that was put off (see Label::MeasureLater): a front end settles a control
+    // before it reads its bounds.
+    virtual void Settle() {}
+
 protected:
     // The control's own reaction to a click once it has the focus (default: OnClick).
     virtual void ClickAction();
@@ -171,6 +175,7 @@ private:
 class Label : public Control {
 public:
     Label(Control* parent, std::string name);
+    ~Label() override;
     ControlType Type() const override { return ControlType::Label; }
     // A label that sizes itself takes the size of its caption whenever the caption or its bounds are
     // set, so that a caption set before the bounds still shows: one line per line of the caption, as wide
@@ -187,6 +192,12 @@ public:
     // is measured again only when its text, its font, its wrapping width or the driver changed since it was
     // last measured: a window that sets its captions every day of a run mostly sets them to what they were.
     void AdjustSize();
+    // A label whose caption changes many times in one handler (a value of every simulated day) may put
+    // its measuring off: a caption set while an input is handled is then measured once, when a front end
+    // shows the label (Settle), when the input has been handled or when a dialog opens, and not at every
+    // change. The handler that sets its caption must then neither read its size nor set its Width.
+    bool MeasureLater = false;
+    void Settle() override;
 
 protected:
     void CaptionChanged() override;
@@ -204,6 +215,7 @@ private:
         int LineHeight = 0;
     };
     std::optional<Measure> measured_;
+    bool unsettled_ = false; // a caption set since the last measure was put off
 };
 
 // Edit, masked edit and memo.

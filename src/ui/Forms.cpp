@@ -137,6 +137,7 @@ int Form::ShowModal() {
             StopShowing();
         }
         App().Guard([this] { CloseModalIfRequested(); });
+        App().SettleSizes();
         if (showing_) App().CurrentDriver().RunModal(*this);
     } catch (...) {
         if (showing_) StopShowing();

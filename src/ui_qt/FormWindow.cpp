@@ -117,6 +117,7 @@ void Mirror::ApplyTextColor(const QColor& color) {
 }
 
 void Mirror::Sync() {
+    control_.Settle();
     QRect bounds = Bounds();
     if (widget_->geometry() != bounds) widget_->setGeometry(bounds);
     // WA_ForceDisabled is the widget's own state; isEnabled() also reflects its parents.

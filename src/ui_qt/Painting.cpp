@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace ui_qt {
 
@@ -79,23 +80,39 @@ QRect OutlineRect(const QRect& r, const QPen& pen) {
     return pen.style() == Qt::NoPen ? r : r.adjusted(0, 0, -1, -1);
 }
 
-void PaintOp(QPainter& p, const ui::DrawOp& op) {
+// The pen and brush the painter holds from the drawing's operations: a chart draws day after day with the
+// same few, which are handed to the painter again only when they change.
+struct PainterTools {
+    std::optional<ui::TPen> Pen;
+    std::optional<ui::TBrush> Brush;
+    void SetPen(QPainter& p, const ui::TPen& pen) {
+        if (Pen && *Pen == pen) return;
+        p.setPen(ToQPen(pen));
+        Pen = pen;
+    }
+    void SetBrush(QPainter& p, const ui::TBrush& brush) {
+        if (Brush && *Brush == brush) return;
+        p.setBrush(ToQBrush(brush));
+        Brush = brush;
+    }
+};
+
+void PaintOp(QPainter& p, const ui::DrawOp& op, PainterTools& tools) {
     const auto& pts = op.Points;
     switch (op.Kind) {
     case ui::DrawKind::MoveTo:
         break;
     case ui::DrawKind::LineTo:
         if (pts.size() < 2) break;
-        p.setPen(ToQPen(op.Pen));
+        tools.SetPen(p, op.Pen);
         p.drawLine(pts[0].X, pts[0].Y, pts[1].X, pts[1].Y);
         break;
     case ui::DrawKind::Rectangle:
     case ui::DrawKind::Ellipse: {
         if (pts.size() < 2) break;
-        QPen pen = ToQPen(op.Pen);
-        QRect r = OutlineRect(ToQRect(pts[0], pts[1]), pen);
-        p.setPen(pen);
-        p.setBrush(ToQBrush(op.Brush));
+        tools.SetPen(p, op.Pen);
+        QRect r = OutlineRect(ToQRect(pts[0], pts[1]), p.pen());
+        tools.SetBrush(p, op.Brush);
         if (op.Kind == ui::DrawKind::Rectangle)
             p.drawRect(r);
         else
@@ -111,12 +128,13 @@ void PaintOp(QPainter& p, const ui::DrawOp& op) {
         QPolygon polygon;
         for (const ui::TPoint& pt : pts)
             polygon << QPoint(pt.X, pt.Y);
-        p.setPen(ToQPen(op.Pen));
+        tools.SetPen(p, op.Pen);
         if (op.Kind == ui::DrawKind::Polygon) {
-            p.setBrush(ToQBrush(op.Brush));
+            tools.SetBrush(p, op.Brush);
             p.drawPolygon(polygon);
         } else {
             p.setBrush(Qt::NoBrush);
+            tools.Brush.reset();
             p.drawPolyline(polygon);
         }
         break;
@@ -131,6 +149,7 @@ void PaintOp(QPainter& p, const ui::DrawOp& op) {
                        ToQColor(op.Brush.Color));
         p.setFont(font);
         p.setPen(ToQColor(op.Font.Color));
+        tools.Pen.reset();
         p.drawText(pts[0].X, pts[0].Y + metrics.ascent(), text);
         break;
     }
@@ -182,8 +201,10 @@ void PaintPicture(QPainter& p, const ui::TPicture& picture) {
         p.fillRect(0, 0, picture.Width, picture.Height, Qt::white);
     }
     p.save();
+    // A picture drawn into this one saves and restores the painter around it: what it sets stays its own.
+    PainterTools tools;
     for (const ui::DrawOp& op : picture.Ops)
-        PaintOp(p, op);
+        PaintOp(p, op, tools);
     p.restore();
 }
 

@@ -238,6 +238,7 @@ void QtDriver::FlushTypedText() {
 
 void QtDriver::Dispatch(const std::function<void()>& input) {
     if (syncing_) return;
+    inputStart_ = clock_();
     ui::App().Guard([&] {
         FlushTypedText();
         input();
@@ -504,8 +505,8 @@ int QtDriver::TextHeight(const ui::TFont& font) {
 
 void QtDriver::ProcessMessages() {
     auto now = clock_();
-    if (lastRepaint_ != std::chrono::steady_clock::time_point{} &&
-        now - lastRepaint_ < std::chrono::milliseconds(33))
+    const auto since = std::max(lastRepaint_, inputStart_);
+    if (since != std::chrono::steady_clock::time_point{} && now - since < std::chrono::milliseconds(33))
         return;
     lastRepaint_ = now;
     // During a long handler only what the person works in is brought up to date, and only what of it

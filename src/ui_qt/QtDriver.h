@@ -113,6 +113,9 @@ private:
     bool overrideCursor_ = false;
     Clock clock_;
     std::chrono::steady_clock::time_point lastRepaint_{};
+    // When the input in hand began: the window was up to date then, and a handler that ends within a frame
+    // is painted once, at its end.
+    std::chrono::steady_clock::time_point inputStart_{};
     const ui::Form* activeShown_ = nullptr;
     std::optional<QRect> screenArea_;
     // The metrics of each font measured with, made once (a font and its metrics take longer to make than

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 using testing::ElementsAre;
@@ -346,6 +347,76 @@ TEST_F(Controls, ALabelIsMeasuredAgainOnlyWhenWhatItsSizeDependsOnChanged) {
     }
     label.SetCaption(label.Caption());
     EXPECT_EQ(label.Width, 5 * 9) << "the toolkit's metrics again";
+}
+
+// A value of every simulated day is set many times within one click: a label that measures later is measured
+// once, when the handler is done or a dialog opens, with the size its last caption gives; one that does not
+// is measured at once, so that the handler may read its size after setting its caption.
+TEST_F(Controls, ALabelThatMeasuresLaterIsMeasuredOnceAfterTheHandler) {
+    struct Counting : ui::Driver {
+        void RunModal(ui::Form&) override { ADD_FAILURE() << "no window is shown"; }
+        int ShowMessageBox(const ui::MessageBoxRequest&) override { return ui::mrNone; }
+        // (size - 1) pixels a character (7 at the default size), twice the size a line.
+        int TextWidth(const ui::TFont& font, std::string_view text) override {
+            ++measures;
+            return (font.Size - 1) * int(text.size());
+        }
+        int TextHeight(const ui::TFont& font) override { return 2 * font.Size; }
+        int measures = 0;
+    } toolkit;
+    test::ScriptedUser onToolkit(toolkit);
+    onToolkit.Show(w);
+    // On the page that does not show, and right-justified: it keeps its right edge at 100.
+    ui::Label later{&w.Page1, "Later"};
+    later.MeasureLater = true;
+    later.Alignment = ui::taRightJustify;
+    later.SetBounds(60, 10, 40, 0);
+    ui::Label now{&w.Page0, "Now"};
+    now.SetBounds(10, 10, 0, 0);
+
+    int measuresInHandler = -1, nowWidthInHandler = -1;
+    w.ButtonOn0.OnClick = [&](ui::Control&) {
+        toolkit.measures = 0;
+        for (int day = 1; day <= 200; ++day)
+            later.SetCaption(std::to_string(day) + " mm");
+        measuresInHandler = toolkit.measures;
+        now.SetCaption("12.5 mm");
+        nowWidthInHandler = now.Width;
+    };
+    ASSERT_TRUE(w.ButtonOn0.Click());
+    EXPECT_EQ(measuresInHandler, 0) << "nothing measured while the handler sets the caption";
+    EXPECT_EQ(nowWidthInHandler, 7 * 7) << "a label that measures at once has its size as soon as it is set";
+    EXPECT_EQ(toolkit.measures, 2) << "each label measured once";
+    EXPECT_EQ(later.Width, 6 * 7) << "the size of the last caption, \"200 mm\"";
+    EXPECT_EQ(later.Height, 16);
+    EXPECT_EQ(later.Left + later.Width, 100) << "the right edge kept";
+
+    // Set from code outside any input, it is measured at once, as every label.
+    toolkit.measures = 0;
+    later.SetCaption("1 mm");
+    EXPECT_EQ(toolkit.measures, 1);
+    EXPECT_EQ(later.Width, 4 * 7);
+
+    // A message box opened by the handler shows the window with its sizes up to date.
+    onToolkit.ExpectMessage(testing::HasSubstr("stopped"));
+    int widthAtMessage = -1;
+    w.ButtonOn0.OnClick = [&](ui::Control&) {
+        later.SetCaption("31.25 mm");
+        ui::ShowMessage("The run stopped");
+        widthAtMessage = later.Width;
+    };
+    ASSERT_TRUE(w.ButtonOn0.Click());
+    EXPECT_EQ(widthAtMessage, 8 * 7);
+
+    // A label that goes while its measure waits is no longer settled.
+    w.ButtonOn0.OnClick = [&](ui::Control&) {
+        auto brief = std::make_unique<ui::Label>(&w.Page1, "Brief");
+        brief->MeasureLater = true;
+        toolkit.measures = 0;
+        brief->SetCaption("gone before measured");
+    };
+    ASSERT_TRUE(w.ButtonOn0.Click());
+    EXPECT_EQ(toolkit.measures, 0);
 }
 
 TEST_F(Controls, MemoLinesAndEnter) {

@@ -832,6 +832,21 @@ TEST_F(QtFrontEnd, RepaintsDuringALongHandlerAreSpacedOut) {
     now += std::chrono::milliseconds(30);
     ui::App().ProcessMessages();
     EXPECT_EQ(label->text(), "Day 2");
+
+    // The window was up to date when an input began: a handler's first repaint comes a frame after it, so
+    // that a handler over within a frame is painted once, at its end.
+    now += std::chrono::hours(1);
+    std::vector<QString> shown;
+    driver.Dispatch([&] {
+        for (int day = 3; day <= 5; ++day) {
+            form.NameLabel.SetCaption("Day " + std::to_string(day));
+            ui::App().ProcessMessages();
+            shown.push_back(label->text());
+            now += std::chrono::milliseconds(20);
+        }
+    });
+    EXPECT_THAT(shown, testing::ElementsAre("Day 2", "Day 2", "Day 5"));
+    EXPECT_EQ(label->text(), "Day 5");
 }
 
 // A repaint during a long handler draws what changed: a chart whose drawing did not change is not painted
