@@ -2,60 +2,20 @@
 // current environment) with all daily and season outputs: run by the season runner alone (no observer)
 // and by the run window's run button headless, whose observer refreshes the day's labels, progress and
 // irrigation list and offers the driver a repaint after every day.
-#include "core/Global.h"
-#include "core/InitialSettings.h"
-#include "core/Project.h"
+#include "RunWindowSeason.h"
 #include "engine/SeasonRunner.h"
 #include "run/EngineForms.h"
 #include "run/RunWindow.h"
-#include "ui/Ui.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <functional>
-#include <stdexcept>
-#include <string>
-
 namespace {
 
-namespace fs = std::filesystem;
-
-// A program folder of its own in the temporary folder, with the shipped SIMUL and DATA files.
-struct BenchFolder {
-    fs::path root = fs::temp_directory_path() / "selvanor_run_window_bench";
-    BenchFolder() {
-        fs::remove_all(root);
-        fs::create_directories(root);
-        for (const char* sub : {"SIMUL", "DATA"})
-            fs::copy(fs::path(SELVANOR_RESOURCES_DIR) / sub, root / sub, fs::copy_options::recursive);
-        for (const char* sub : {"OUTP", "OBS", "IMPORT"})
-            fs::create_directories(root / sub);
-        ui::App().ExeName = (root / "selvanor").string();
-        SetProgramFolders(root.string() + "/");
-    }
-    ~BenchFolder() { fs::remove_all(root); }
-};
-
-// Loads the 365-day season as the current environment (the shared state a run starts from).
-void LoadSeason() {
-    ResetSharedState();
-    SetProgramFolders(ProgramPath);
-    LoadInitialSettings();
-    LoadProjectRun(DataPath + "Wageningen.PRM", 2);
-    if (Simulation.LastSimDay - Simulation.FirstSimDay + 1 != 365) throw std::runtime_error("not 365 days");
-}
-
-// The screen of the benchmark: shows modal forms by running the given work in them; no message expected.
-class BenchDriver : public ui::Driver {
-public:
-    std::function<void(ui::Form&)> work;
-    void RunModal(ui::Form& form) override { work(form); }
-    int ShowMessageBox(const ui::MessageBoxRequest& box) override { throw std::runtime_error(box.Text); }
-};
+using bench::BenchDriver;
+using bench::LoadSeason;
 
 void BM_SeasonRunnerAlone(benchmark::State& state) {
-    BenchFolder folder;
+    bench::BenchFolder folder("selvanor_run_window_bench");
     for (auto _ : state) {
         state.PauseTiming();
         LoadSeason();
@@ -70,7 +30,7 @@ void BM_SeasonRunnerAlone(benchmark::State& state) {
 BENCHMARK(BM_SeasonRunnerAlone)->Unit(benchmark::kMillisecond);
 
 void BM_SeasonThroughTheRunWindow(benchmark::State& state) {
-    BenchFolder folder;
+    bench::BenchFolder folder("selvanor_run_window_bench");
     BenchDriver driver;
     ui::Driver* previous = ui::App().SetDriver(&driver);
     CreateEngineForms();
@@ -98,7 +58,7 @@ BENCHMARK(BM_SeasonThroughTheRunWindow)->Unit(benchmark::kMillisecond);
 // a % of TAW, the salinity page in view (the costliest page to refresh) and a stop by a step of days, so
 // that the page is refreshed every day.
 void BM_SeasonThroughTheRunWindowEveryDisplay(benchmark::State& state) {
-    BenchFolder folder;
+    bench::BenchFolder folder("selvanor_run_window_bench");
     BenchDriver driver;
     ui::Driver* previous = ui::App().SetDriver(&driver);
     CreateEngineForms();

@@ -5,9 +5,7 @@
 // headless, so that one run of this program gives both figures. Each is timed from the click of the run
 // button to the last day painted. With SELVANOR_PNG_DIR set, a picture of every page after the season is
 // saved there, to compare what the plots show from one version to the next.
-#include "core/Global.h"
-#include "core/InitialSettings.h"
-#include "core/Project.h"
+#include "RunWindowSeason.h"
 #include "engine/SeasonRunner.h"
 #include "run/EngineForms.h"
 #include "run/RunWindow.h"
@@ -31,15 +29,15 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // One QApplication for the whole program, offscreen unless QT_QPA_PLATFORM names another platform.
 QApplication& Qt() {
     static int argc = 1;
     static char name[] = "bench_run_window_qt";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    // Never destroyed: the forms and their widgets live until the program ends, and a QApplication
+    // destroyed at exit before them crashes in its clean-up.
+    static QApplication& app = *new QApplication(argc, argv);
     // The offscreen platform says at every window shown that it has no window frame to size.
     static const QtMessageHandler previous =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -49,41 +47,11 @@ QApplication& Qt() {
     return app;
 }
 
-// A program folder of its own in the temporary folder, with the shipped SIMUL and DATA files.
-struct BenchFolder {
-    fs::path root = fs::temp_directory_path() / "selvanor_run_window_qt_bench";
-    BenchFolder() {
-        fs::remove_all(root);
-        fs::create_directories(root);
-        for (const char* sub : {"SIMUL", "DATA"})
-            fs::copy(fs::path(SELVANOR_RESOURCES_DIR) / sub, root / sub, fs::copy_options::recursive);
-        for (const char* sub : {"OUTP", "OBS", "IMPORT"})
-            fs::create_directories(root / sub);
-        ui::App().ExeName = (root / "selvanor").string();
-        SetProgramFolders(root.string() + "/");
-    }
-    ~BenchFolder() { fs::remove_all(root); }
-};
-
-// Loads the 365-day season as the current environment (the shared state a run starts from).
-void LoadSeason() {
-    ResetSharedState();
-    SetProgramFolders(ProgramPath);
-    LoadInitialSettings();
-    LoadProjectRun(DataPath + "Wageningen.PRM", 2);
-    if (Simulation.LastSimDay - Simulation.FirstSimDay + 1 != 365) throw std::runtime_error("not 365 days");
-}
-
-// The screen of the headless run: shows modal forms by running the given work in them; no message expected.
-class BenchDriver : public ui::Driver {
-public:
-    std::function<void(ui::Form&)> work;
-    void RunModal(ui::Form& form) override { work(form); }
-    int ShowMessageBox(const ui::MessageBoxRequest& box) override { throw std::runtime_error(box.Text); }
-};
+using bench::BenchDriver;
+using bench::LoadSeason;
 
 void BM_SeasonThroughTheRunWindowHeadless(benchmark::State& state) {
-    BenchFolder folder;
+    bench::BenchFolder folder("selvanor_run_window_qt_bench");
     BenchDriver driver;
     ui::Driver* previous = ui::App().SetDriver(&driver);
     CreateEngineForms();
@@ -112,7 +80,7 @@ BENCHMARK(BM_SeasonThroughTheRunWindowHeadless)->Unit(benchmark::kMillisecond)->
 // first that its front end shows (the program just started): nothing measured or painted before is kept.
 void SeasonOnScreen(benchmark::State& state, ui::TabSheet TRunDisplays::*page) {
     Qt();
-    BenchFolder folder;
+    bench::BenchFolder folder("selvanor_run_window_qt_bench");
     CreateMainForms();
     CreateEngineForms();
     TRunMenu& r = *RunMenu;

@@ -203,8 +203,38 @@ void PaintPicture(QPainter& p, const ui::TPicture& picture) {
     p.save();
     // A picture drawn into this one saves and restores the painter around it: what it sets stays its own.
     PainterTools tools;
-    for (const ui::DrawOp& op : picture.Ops)
+    const std::vector<ui::DrawOp>& ops = picture.Ops;
+    QVector<QRect> bars;
+    for (size_t i = 0; i < ops.size(); ++i) {
+        const ui::DrawOp& op = ops[i];
+        // A chart's daily bars are rectangles side by side with one pen and brush: handed to the painter
+        // together when they do not overlap, which paints each as drawing it alone would.
+        if (op.Kind == ui::DrawKind::Rectangle && op.Points.size() >= 2) {
+            tools.SetPen(p, op.Pen);
+            tools.SetBrush(p, op.Brush);
+            bars.clear();
+            bars.append(OutlineRect(ToQRect(op.Points[0], op.Points[1]), p.pen()));
+            QRect covered = bars.back().adjusted(0, 0, 1, 1);
+            while (i + 1 < ops.size()) {
+                const ui::DrawOp& next = ops[i + 1];
+                if (next.Kind != ui::DrawKind::Rectangle || next.Points.size() < 2 || !(next.Pen == op.Pen) ||
+                    !(next.Brush == op.Brush))
+                    break;
+                const QRect r = OutlineRect(ToQRect(next.Points[0], next.Points[1]), p.pen());
+                const QRect area = r.adjusted(0, 0, 1, 1);
+                if (area.intersects(covered)) break;
+                bars.append(r);
+                covered = covered.united(area);
+                ++i;
+            }
+            if (bars.size() == 1)
+                p.drawRect(bars.front());
+            else
+                p.drawRects(bars);
+            continue;
+        }
         PaintOp(p, op, tools);
+    }
     p.restore();
 }
 
