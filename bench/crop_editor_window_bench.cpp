@@ -1,6 +1,7 @@
 // The annual crop editor on a degree-day crop whose cycle is timed by a daily temperature file of 30
 // years: opening the editor (working copy, every sheet filled, the crop-cycle temperature file written),
 // and bringing each sheet to the front (its values, classes and plots drawn again).
+#include "BenchSupport.h"
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/CropTimings.h"
@@ -25,20 +26,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // A program folder of its own with the shipped files and a daily temperature file of 1991 to 2020.
-struct BenchFolder {
-    fs::path root = fs::temp_directory_path() / "selvanor_crop_editor_bench";
-    BenchFolder() {
-        fs::remove_all(root);
-        fs::create_directories(root);
-        for (const char* sub : {"SIMUL", "DATA"})
-            fs::copy(fs::path(SELVANOR_RESOURCES_DIR) / sub, root / sub, fs::copy_options::recursive);
-        for (const char* sub : {"OUTP", "OBS", "IMPORT"})
-            fs::create_directories(root / sub);
-        ui::App().ExeName = (root / "selvanor").string();
-        SetProgramFolders(root.string() + "/");
+struct BenchFolder : bench::BenchFolder {
+    BenchFolder() : bench::BenchFolder("selvanor_crop_editor_bench") {
         std::ofstream f(root / "DATA" / "Long.Tnx", std::ios::binary);
         f << "30 years of daily temperatures\r\n     1  : Daily records\r\n     1  : First day\r\n"
              "     1  : First month\r\n  1991  : First year\r\n\r\n  Tmin (C)   TMax (C)\r\n"
@@ -49,7 +39,6 @@ struct BenchFolder {
             f << rt::FormatReal(8 + 7 * season, 10, 1) << rt::FormatReal(18 + 9 * season, 10, 1) << "\r\n";
         }
     }
-    ~BenchFolder() { fs::remove_all(root); }
 };
 
 // The degree-day crop of the examples, sown in 2005 under the long temperature file.

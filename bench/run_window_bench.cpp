@@ -2,7 +2,7 @@
 // current environment) with all daily and season outputs: run by the season runner alone (no observer)
 // and by the run window's run button headless, whose observer refreshes the day's labels, progress and
 // irrigation list and offers the driver a repaint after every day.
-#include "RunWindowSeason.h"
+#include "BenchSupport.h"
 #include "engine/SeasonRunner.h"
 #include "run/EngineForms.h"
 #include "run/RunWindow.h"

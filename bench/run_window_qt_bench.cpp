@@ -5,7 +5,7 @@
 // headless, so that one run of this program gives both figures. Each is timed from the click of the run
 // button to the last day painted. With SELVANOR_PNG_DIR set, a picture of every page after the season is
 // saved there, to compare what the plots show from one version to the next.
-#include "RunWindowSeason.h"
+#include "BenchSupport.h"
 #include "engine/SeasonRunner.h"
 #include "run/EngineForms.h"
 #include "run/RunWindow.h"

@@ -1,5 +1,5 @@
 #pragma once
-// What the run window's benchmarks share: a program folder of their own with the shipped files, the 365-day
+// What the benchmarks of windows share: a program folder of their own with the shipped files, the 365-day
 // season of the example (1993, the second run of the example project) loaded as the current environment,
 // and a headless screen that runs the given work in each modal form.
 #include "core/Global.h"
