@@ -1403,10 +1403,9 @@ std::string YearTyped(C& t) {
     t.m->EditYear.Leave();
     return typed + year;
 }
-std::string OnsetCalendar(C& t) {
-    const std::string names[] = {"Rains.CAL", "Warm.CAL",     "Rains.CAL",  "NewYear.CAL",
-                                 "May.CAL",   "December.CAL", "Winter.CAL", "(None)"};
-    const std::string name = names[t.Draw(static_cast<int>(std::size(names)))];
+// A calendar drawn from Names chosen in the main window's panel ("(None)" by "UNDO").
+template <size_t N> std::string CalendarOf(C& t, const std::string (&Names)[N]) {
+    const std::string name = Names[t.Draw(static_cast<int>(N))];
     // The calendar panel may be open already: its button would close it.
     if (!t.m->RadioCalFile.CanUserAct()) EXPECT_TRUE(t.m->CallendarButton.Click());
     if (!t.m->RadioCalFile.Checked()) EXPECT_TRUE(t.m->RadioCalFile.Click());
@@ -1422,6 +1421,11 @@ std::string OnsetCalendar(C& t) {
     }
     EXPECT_TRUE(t.m->SelectButton.Click());
     return name;
+}
+std::string OnsetCalendar(C& t) {
+    const std::string names[] = {"Rains.CAL", "Warm.CAL",     "Rains.CAL",  "NewYear.CAL",
+                                 "May.CAL",   "December.CAL", "Winter.CAL", "(None)"};
+    return CalendarOf(t, names);
 }
 std::string ClimateCrop(C& t) {
     const std::string names[] = {"Generic.CRO", "GenericGDD.CRO", "MeadowGDD.CRO", "MeadowGDD.CRO"};
@@ -1569,21 +1573,7 @@ std::string ClimateOfEveryKind(C& t) {
 std::string WindowCalendar(C& t) {
     const std::string names[] = {"ColdNov.CAL", "Winter.CAL",  "RainDec.CAL", "December.CAL", "ColdDec.CAL",
                                  "NewYear.CAL", "January.CAL", "May.CAL",     "(None)"};
-    const std::string name = names[t.Draw(static_cast<int>(std::size(names)))];
-    if (!t.m->RadioCalFile.CanUserAct()) EXPECT_TRUE(t.m->CallendarButton.Click());
-    if (!t.m->RadioCalFile.Checked()) EXPECT_TRUE(t.m->RadioCalFile.Click());
-    if (name == "(None)") {
-        if (!FileInUse(CalendarFile)) return "(None) already";
-        t.user.OnModal("SelectMenu", [](ui::Form& f) {
-            auto& s = static_cast<TSelectMenu&>(f);
-            if (s.UndoClimateButton.Visible) ASSERT_TRUE(s.UndoClimateButton.Click());
-            ASSERT_TRUE(s.OkButton.Click());
-        });
-    } else {
-        test::PickInSelectMenu(t.user, name);
-    }
-    EXPECT_TRUE(t.m->SelectButton.Click());
-    return name;
+    return CalendarOf(t, names);
 }
 // A meadow's year of cultivation stepped up from its first year, or back down to it.
 std::string YearOfCultivation(C& t) {
