@@ -65,6 +65,21 @@ protected:
 };
 
 const Lines& Soil = test::TwoHorizonSoil;
+// Initial conditions given at two depths: the rows of their table.
+const Lines IniLayers = {"ini",
+                         "  7.1",
+                         " 25.0",
+                         " 1.25",
+                         " 0.45",
+                         " 35.0",
+                         " 1.75",
+                         " 1 : at depths",
+                         " 2",
+                         "",
+                         "  depth  water  ECe",
+                         "=====",
+                         "   0.20  30.00  2.00",
+                         "   0.60  22.50  3.50"};
 using test::With;
 
 TEST_F(NumbersInFiles, EveryReaderRefusesANumberCutAtAComma) {
@@ -172,20 +187,7 @@ TEST_F(NumbersInFiles, EveryReaderTakesOneNumberWhereOneBelongs) {
     const Lines fixedOnset = {"onset", "   7.1", "   0 : fixed", "  -9", "  -9", "  14/04    : onset day"};
     const Lines co2 = {"co2", "Year CO2(ppm)", "", "  1902    296.46", "  1950    310.00   312.00"};
     // The rows of the tables: a number after the last column would be dropped without a word.
-    const Lines iniLayers = {"ini",
-                             "  7.1",
-                             " 25.0",
-                             " 1.25",
-                             " 0.45",
-                             " 35.0",
-                             " 1.75",
-                             " 1 : at depths",
-                             " 2",
-                             "",
-                             "  depth  water  ECe",
-                             "=====",
-                             "   0.20  30.00  2.00",
-                             "   0.60  22.50  3.50"};
+    const Lines& iniLayers = IniLayers;
     const Lines constantTable = {
         "gwt", "  7.1", "  1 : constant", "", "  Day  Depth  ECw", "=====", "     1      1.10          3.0"};
     const Lines offSeason = {"off",
@@ -437,20 +439,7 @@ TEST_F(NumbersInFiles, EveryTableRowSavedAsCsvIsSaidToHoldValuesSeparatedByComma
                              " 0.0",  " 60",
                              "",      "  Day  Depth(mm)  When",
                              "=====", "  10   25   before season"};
-    const Lines iniLayers = {"ini",
-                             "  7.1",
-                             " 25.0",
-                             " 1.25",
-                             " 0.45",
-                             " 35.0",
-                             " 1.75",
-                             " 1 : at depths",
-                             " 2",
-                             "",
-                             "  depth  water  ECe",
-                             "=====",
-                             "   0.20  30.00  2.00",
-                             "   0.60  22.50  3.50"};
+    const Lines& iniLayers = IniLayers;
     const auto rules = [](const std::string& p) { LoadIrrigationRules(p, 0.0); };
     const auto ini = [](const std::string& p) {
         double water = 0;
