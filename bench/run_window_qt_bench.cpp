@@ -1,10 +1,13 @@
 // The 365-day season of run_window_bench.cpp through the Qt front end without a screen (offscreen), as a
-// person runs it: the main window showing, the run window shown over it, its run button clicked through
-// Qt, the days painted as they go (at most about thirty times a second, on the real clock), the last day
-// painted, and the window left by its exit panel. Beside it, the same season through the run window
-// headless, so that one run of this program gives both figures. Each is timed from the click of the run
-// button to the last day painted. With SELVANOR_PNG_DIR set, a picture of every page after the season is
-// saved there, to compare what the plots show from one version to the next.
+// person runs it: the main window showing, the run window shown over it and settled (its posted polish and
+// layout handled, as before any click a person can make), its run button clicked through Qt, the days
+// painted as they go (at most about thirty times a second, on the real clock), the last day painted, and
+// the window left by its exit panel. Beside it, the same season through the run window headless. Each is
+// timed from the click of the run button to the last day painted. The figures of two separate benchmarks
+// drift with the machine's load from one minute to the next: each season on screen is therefore paired
+// with a headless season run just before it, and `OverHeadless` gives their ratio, season for season.
+// With SELVANOR_PNG_DIR set, a picture of every page after the season is saved there, to compare what the
+// plots show from one version to the next.
 #include "BenchSupport.h"
 #include "engine/SeasonRunner.h"
 #include "run/EngineForms.h"
@@ -50,29 +53,35 @@ QApplication& Qt() {
 using bench::BenchDriver;
 using bench::LoadSeason;
 
-void BM_SeasonThroughTheRunWindowHeadless(benchmark::State& state) {
-    bench::BenchFolder folder("selvanor_run_window_qt_bench");
+// One season through the run window headless; returns the seconds from the click to the last day.
+double HeadlessSeason(bool& ended) {
     BenchDriver driver;
     ui::Driver* previous = ui::App().SetDriver(&driver);
-    CreateEngineForms();
-    bool ended = false;
+    double seconds = 0;
     driver.work = [&](ui::Form& form) {
         auto& r = static_cast<TRunMenu&>(form);
         const auto start = std::chrono::steady_clock::now();
         r.ContinueButton.Click();
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ended = r.Runner()->RunState() == RunPhase::AllRunsEnded;
         r.ExitButton.Click();
         r.BitBtnExitNOS.Click();
     };
+    LoadSeason();
+    ended = false;
+    RunMenu->ShowModal();
+    ui::App().SetDriver(previous);
+    return seconds;
+}
+
+void BM_SeasonThroughTheRunWindowHeadless(benchmark::State& state) {
+    bench::BenchFolder folder("selvanor_run_window_qt_bench");
+    CreateEngineForms();
     for (auto _ : state) {
-        LoadSeason();
-        ended = false;
-        RunMenu->ShowModal();
+        bool ended = false;
+        state.SetIterationTime(HeadlessSeason(ended));
         if (!ended) state.SkipWithError("the season did not end");
     }
-    ui::App().SetDriver(previous);
 }
 BENCHMARK(BM_SeasonThroughTheRunWindowHeadless)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -84,24 +93,31 @@ void SeasonOnScreen(benchmark::State& state, ui::TabSheet TRunDisplays::*page) {
     CreateMainForms();
     CreateEngineForms();
     TRunMenu& r = *RunMenu;
-    bool ended = false;
+    double onScreen = 0, headless = 0;
     for (auto _ : state) {
+        bool ended = false;
+        state.PauseTiming();
+        headless += HeadlessSeason(ended);
+        state.ResumeTiming();
+        if (!ended) state.SkipWithError("the headless season did not end");
         LoadSeason();
         ended = false;
+        double seconds = 0;
         ui_qt::QtDriver driver;
         auto button = [&](ui::Button& b) { return qobject_cast<QAbstractButton*>(driver.WidgetOf(b)); };
         driver.Dispatch([] { MainMenu->Show(); });
         QTimer::singleShot(0, [&] {
             driver.Dispatch([&] { r.Displays.PageControlOutput.SelectTab((r.Displays.*page).PageIndex()); });
-            // The window as the person sees it before the click.
+            // The window as the person sees it before the click: this call is itself handled among the
+            // events the showing posted, so the polish and layout they ask for are handled by a second round.
+            QCoreApplication::processEvents();
             QCoreApplication::processEvents();
             const auto start = std::chrono::steady_clock::now();
             button(r.ContinueButton)->click();
             ended = r.Runner()->RunState() == RunPhase::AllRunsEnded;
             // The last day painted.
             QCoreApplication::processEvents();
-            state.SetIterationTime(
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             // Pictures of every page after the season, to compare what the plots show.
             if (const char* dir = std::getenv("SELVANOR_PNG_DIR"))
                 for (int i = 0; i < r.Displays.PageControlOutput.PageCount(); ++i) {
@@ -115,7 +131,10 @@ void SeasonOnScreen(benchmark::State& state, ui::TabSheet TRunDisplays::*page) {
         driver.Dispatch([] { RunMenu->ShowModal(); });
         driver.Dispatch([] { MainMenu->Hide(); });
         if (!ended) state.SkipWithError("the season did not end");
+        state.SetIterationTime(seconds);
+        onScreen += seconds;
     }
+    if (headless > 0) state.counters["OverHeadless"] = onScreen / headless;
 }
 
 void BM_SeasonThroughTheRunWindowOnQt(benchmark::State& state) {

@@ -32,7 +32,7 @@ int TCanvas::Height() const {
     return picture_->FileName.empty() && owner_ ? owner_->Height : picture_->Height;
 }
 
-DrawOp& TCanvas::Record(DrawKind kind, std::vector<TPoint> points) {
+DrawOp& TCanvas::Record(DrawKind kind, PointList points) {
     if (picture_->FileName.empty()) {
         picture_->Width = Width();
         picture_->Height = Height();

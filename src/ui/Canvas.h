@@ -4,6 +4,10 @@
 // list to check what a chart means ("a navy line at y = 120"); a front end replays it.
 #include "ui/Colors.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +21,53 @@ struct TPoint {
     int X = 0;
     int Y = 0;
     friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+// The points of one drawing operation. Nearly every operation has one to four (a line, a rectangle, a
+// copy), held in place: a season's chart records thousands of them, and a separate allocation for each
+// costs the run more than drawing them. Longer lists (a polygon) are held in a vector. Reads as a
+// sequence of TPoint, and compares with one.
+class PointList {
+public:
+    using value_type = TPoint;
+    using const_iterator = const TPoint*;
+    using iterator = const TPoint*;
+    using size_type = std::size_t;
+
+    PointList() = default;
+    PointList(std::initializer_list<TPoint> points) { Assign(points.begin(), points.size()); }
+    PointList(const std::vector<TPoint>& points) { Assign(points.data(), points.size()); }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const TPoint* data() const { return size_ <= Inline ? inline_.data() : heap_.data(); }
+    const TPoint* begin() const { return data(); }
+    const TPoint* end() const { return data() + size_; }
+    const TPoint& operator[](std::size_t i) const { return data()[i]; }
+    const TPoint& front() const { return data()[0]; }
+    const TPoint& back() const { return data()[size_ - 1]; }
+    operator std::vector<TPoint>() const { return {begin(), end()}; }
+
+    friend bool operator==(const PointList& a, const PointList& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+    friend bool operator==(const PointList& a, const std::vector<TPoint>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+
+private:
+    static constexpr std::size_t Inline = 4;
+    std::array<TPoint, Inline> inline_{};
+    std::vector<TPoint> heap_;
+    std::size_t size_ = 0;
+
+    void Assign(const TPoint* points, std::size_t n) {
+        size_ = n;
+        if (n <= Inline)
+            std::copy(points, points + n, inline_.begin());
+        else
+            heap_.assign(points, points + n);
+    }
 };
 
 // Right and Bottom are exclusive, as for the original canvas.
@@ -89,7 +140,7 @@ struct DrawOp {
     // MoveTo: the new position. LineTo: from, to. Rectangle, FillRect, Ellipse: top-left and
     // bottom-right corner (normalised, bottom-right exclusive). Polygon, Polyline: the vertices.
     // TextOut, Draw: the origin. CopyRect: destination top-left, bottom-right, source top-left, bottom-right.
-    std::vector<TPoint> Points;
+    PointList Points;
     std::string Text; // TextOut
     TPen Pen;
     TBrush Brush;
@@ -160,7 +211,7 @@ private:
     TPicture* picture_;
     const Control* owner_;
     TPoint penPos_;
-    DrawOp& Record(DrawKind kind, std::vector<TPoint> points);
+    DrawOp& Record(DrawKind kind, PointList points);
     // Whether r hides everything drawn so far.
     bool Covers(const TRect& r) const;
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <optional>
 
@@ -76,8 +77,8 @@ QRect ToQRect(const ui::TPoint& topLeft, const ui::TPoint& bottomRight) {
 }
 
 // The outline of a closed figure covers the rectangle's right and bottom edges exclusively.
-QRect OutlineRect(const QRect& r, const QPen& pen) {
-    return pen.style() == Qt::NoPen ? r : r.adjusted(0, 0, -1, -1);
+QRect OutlineRect(const QRect& r, const ui::TPen& pen) {
+    return pen.Style >= ui::psClear ? r : r.adjusted(0, 0, -1, -1);
 }
 
 // The pen and brush the painter holds from the drawing's operations: a chart draws day after day with the
@@ -111,7 +112,7 @@ void PaintOp(QPainter& p, const ui::DrawOp& op, PainterTools& tools) {
     case ui::DrawKind::Ellipse: {
         if (pts.size() < 2) break;
         tools.SetPen(p, op.Pen);
-        QRect r = OutlineRect(ToQRect(pts[0], pts[1]), p.pen());
+        QRect r = OutlineRect(ToQRect(pts[0], pts[1]), op.Pen);
         tools.SetBrush(p, op.Brush);
         if (op.Kind == ui::DrawKind::Rectangle)
             p.drawRect(r);
@@ -190,6 +191,51 @@ void Frame3D(QPainter& p, QRect& r, const QColor& topLeft, const QColor& bottomR
     }
 }
 
+// A season's bars are hundreds of narrow rectangles outlined by a one-pixel pen: the painter strokes each
+// outline pixel by pixel, which costs the run window most of its last repaint. Filled as the plain areas they
+// cover, they give the same pixels: the outline takes one pixel more to the right and below than the
+// rectangle's size, the brush the inside. Anything else (a wider or broken pen, a patterned brush, a
+// painter that smooths or turns) is left to the painter's own drawing. Returns false when the bars were not
+// painted.
+bool PaintBarsAsFills(QPainter& p, const QVector<QRect>& bars, const ui::TPen& pen, const ui::TBrush& brush) {
+    if (pen.Style != ui::psSolid || pen.Width > 1 ||
+        (brush.Style != ui::bsSolid && brush.Style != ui::bsClear))
+        return false;
+    if (p.testRenderHint(QPainter::Antialiasing) || p.transform().type() > QTransform::TxTranslate ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QColor outline = ToQColor(pen.Color);
+    const QColor inside = ToQColor(brush.Color);
+    const bool filled = brush.Style == ui::bsSolid;
+    for (const QRect& r : bars) {
+        // A rectangle without width or height is a line of the pen from one corner to the other, both
+        // included (a day narrower than two pixels); without either, nothing.
+        if (r.width() == 0 || r.height() == 0) {
+            if (r.width() != 0 || r.height() != 0)
+                p.fillRect(QRect(std::min(r.x(), r.x() + r.width()), std::min(r.y(), r.y() + r.height()),
+                                 std::abs(r.width()) + 1, std::abs(r.height()) + 1),
+                           outline);
+            continue;
+        }
+        const QRect n = r.normalized();
+        const QRect area(n.left(), n.top(), n.width() + 1, n.height() + 1);
+        const QRect within = area.adjusted(1, 1, -1, -1);
+        // A day's bar is often two pixels wide: its outline is all there is of it.
+        if (within.isEmpty() || (filled && inside == outline)) {
+            p.fillRect(area, outline);
+        } else if (filled) {
+            p.fillRect(area, outline);
+            p.fillRect(within, inside);
+        } else {
+            p.fillRect(QRect(area.left(), area.top(), area.width(), 1), outline);
+            p.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), outline);
+            p.fillRect(QRect(area.left(), within.top(), 1, within.height()), outline);
+            p.fillRect(QRect(area.right(), within.top(), 1, within.height()), outline);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void PaintPicture(QPainter& p, const ui::TPicture& picture) {
@@ -210,23 +256,24 @@ void PaintPicture(QPainter& p, const ui::TPicture& picture) {
         // A chart's daily bars are rectangles side by side with one pen and brush: handed to the painter
         // together when they do not overlap, which paints each as drawing it alone would.
         if (op.Kind == ui::DrawKind::Rectangle && op.Points.size() >= 2) {
-            tools.SetPen(p, op.Pen);
-            tools.SetBrush(p, op.Brush);
             bars.clear();
-            bars.append(OutlineRect(ToQRect(op.Points[0], op.Points[1]), p.pen()));
+            bars.append(OutlineRect(ToQRect(op.Points[0], op.Points[1]), op.Pen));
             QRect covered = bars.back().adjusted(0, 0, 1, 1);
             while (i + 1 < ops.size()) {
                 const ui::DrawOp& next = ops[i + 1];
                 if (next.Kind != ui::DrawKind::Rectangle || next.Points.size() < 2 || !(next.Pen == op.Pen) ||
                     !(next.Brush == op.Brush))
                     break;
-                const QRect r = OutlineRect(ToQRect(next.Points[0], next.Points[1]), p.pen());
+                const QRect r = OutlineRect(ToQRect(next.Points[0], next.Points[1]), op.Pen);
                 const QRect area = r.adjusted(0, 0, 1, 1);
                 if (area.intersects(covered)) break;
                 bars.append(r);
                 covered = covered.united(area);
                 ++i;
             }
+            if (PaintBarsAsFills(p, bars, op.Pen, op.Brush)) continue;
+            tools.SetPen(p, op.Pen);
+            tools.SetBrush(p, op.Brush);
             if (bars.size() == 1)
                 p.drawRect(bars.front());
             else
@@ -349,7 +396,7 @@ void PaintShape(QPainter& p, const ui::Shape& shape) {
     r.adjust(inset, inset, -inset, -inset);
     p.setPen(pen);
     p.setBrush(ToQBrush(shape.Brush));
-    QRect outline = OutlineRect(r, pen);
+    QRect outline = OutlineRect(r, shape.Pen);
     switch (shape.ShapeType) {
     case ui::stRectangle:
     case ui::stSquare:

@@ -6,6 +6,7 @@
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
 #include "support/QtTesting.h"
+#include "ui_qt/Painting.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -485,6 +487,69 @@ TEST_F(QtFrontEnd, TheDisplayListIsPainted) {
     QPoint gauge = driver.WidgetOf(form.Progress)->mapTo(driver.WindowOf(form), QPoint(0, 0));
     EXPECT_EQ(shot.pixelColor(gauge + QPoint(20, 3)).rgb() & 0xFFFFFF, 0x000080u) << "the done half";
     EXPECT_EQ(shot.pixelColor(gauge + QPoint(170, 3)).rgb() & 0xFFFFFF, 0xFFFFFFu) << "the rest";
+}
+
+// A chart's bars are painted as plain areas, not stroked: every pixel must be the one the painter gives
+// each rectangle drawn with its pen and brush, under a clip and a shifted origin as in a window.
+TEST_F(QtFrontEnd, BarsPaintTheSamePixelsAsThePainterDrawingEachRectangle) {
+    struct Bars {
+        ui::TPen Pen;
+        ui::TBrush Brush;
+        std::vector<ui::TRect> Rects; // left, top, right, bottom as the chart gives them
+    };
+    const int H = 40;
+    const std::vector<Bars> table = {
+        // Daily bars drawn bottom-up, side by side: 1, 2 and 3 pixels wide, one of no height, one a pixel
+        // high, one a pixel wide and high.
+        {{ui::clGreen},
+         {ui::clLime},
+         {{0, H, 1, 30}, {1, H, 3, 12}, {3, H, 6, 0}, {6, H, 8, H}, {8, H, 10, 39}, {10, H, 11, 39}}},
+        {{ui::clNavy}, {ui::clNavy}, {{12, H, 14, 20}, {14, H, 17, 25}}},
+        // Outlines alone, as the depletion chart's frame of a day.
+        {{ui::clNavy},
+         {ui::clNavy, ui::bsClear},
+         {{18, 5, 19, 30}, {19, 5, 21, 30}, {21, 5, 24, 30}, {24, 5, 30, 9}}},
+        // Left to the painter: a broken pen, a wide pen, no pen, a patterned brush.
+        {{ui::clRed, 1, ui::psDot}, {ui::clYellow}, {{31, 2, 36, 30}}},
+        {{ui::clRed, 3}, {ui::clYellow}, {{38, 4, 44, 30}}},
+        {{ui::clRed, 1, ui::psClear}, {ui::clYellow}, {{45, 4, 49, 30}}},
+        {{ui::clBlue}, {ui::clYellow, ui::bsCross}, {{50, 4, 58, 30}}},
+    };
+    ui::TPicture picture;
+    picture.Width = 60;
+    picture.Height = H;
+    ui::TCanvas canvas(picture);
+    for (const Bars& bars : table) {
+        canvas.Pen = bars.Pen;
+        canvas.Brush = bars.Brush;
+        for (const ui::TRect& r : bars.Rects)
+            canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+    }
+    const QRegion clip = QRegion(0, 0, 40, 50) + QRegion(44, 10, 30, 25);
+    auto sheet = [&](const std::function<void(QPainter&)>& paint) {
+        QImage image(70, 50, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::gray);
+        QPainter p(&image);
+        p.setClipRegion(clip);
+        p.translate(3, 2);
+        paint(p);
+        return image;
+    };
+    const QImage painted = sheet([&](QPainter& p) { ui_qt::PaintPicture(p, picture); });
+    const QImage expected = sheet([&](QPainter& p) {
+        p.fillRect(0, 0, picture.Width, H, Qt::white);
+        for (const Bars& bars : table)
+            for (const ui::TRect& r : bars.Rects) {
+                p.setPen(ui_qt::ToQPen(bars.Pen));
+                p.setBrush(ui_qt::ToQBrush(bars.Brush));
+                const ui::TRect n = ui::NormalRect(r.Left, r.Top, r.Right, r.Bottom);
+                const QRect rect(n.Left, n.Top, n.Width(), n.Height());
+                p.drawRect(bars.Pen.Style == ui::psClear ? rect : rect.adjusted(0, 0, -1, -1));
+            }
+    });
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            ASSERT_EQ(painted.pixel(x, y), expected.pixel(x, y)) << "at " << x << "," << y;
 }
 
 TEST_F(QtFrontEnd, AModalFormInsideAModalFormReturnsItsResult) {
