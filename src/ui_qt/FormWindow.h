@@ -123,7 +123,8 @@ public:
     // The form is gone: the window stops answering and hides until it is deleted.
     void Retire();
     // With `shownOnly`, the controls inside a hidden control or an inactive page are left as they were
-    // (the paced repaint of a long handler): they are brought up to date when they show.
+    // (after every input and at the paced repaints of a long one): they are brought up to date when they
+    // show.
     void Sync(bool shownOnly = false);
     void Flush();
     // Placement and window kind for a new showing.

@@ -212,7 +212,9 @@ void QtDriver::Synchronise() {
         for (ui::Form* form : ui::App().Forms()) {
             if (form->Showing()) {
                 FormWindow& window = Window(*form);
-                window.Sync();
+                // A page or panel out of sight is brought up to date when it shows: a run fills dozens of
+                // fields on pages nobody looks at, and setting each on its widget costs more than the day.
+                window.Sync(true);
                 if (window.isHidden()) window.show();
             } else if (auto it = windows_.find(form); it != windows_.end() && !it->second->isHidden()) {
                 it->second->hide();
@@ -510,7 +512,7 @@ void QtDriver::ProcessMessages() {
         return;
     lastRepaint_ = now;
     // During a long handler only what the person works in is brought up to date, and only what of it
-    // shows; the other windows and hidden pages follow when the handler is over.
+    // shows; the other windows follow when the handler is over, hidden pages when they show.
     ui::Form* active = ui::App().ActiveForm();
     auto it = active ? windows_.find(active) : windows_.end();
     if (!syncing_ && active == activeShown_ && it != windows_.end() && it->second->isVisible() &&

@@ -71,7 +71,8 @@ public:
     // runs (an exception escaping it is shown as an error message), then the showing forms are
     // brought up to date. Qt input ignored while the widgets are being brought up to date.
     void Dispatch(const std::function<void()>& input);
-    // Brings every showing form's window up to date and hides the windows of forms no longer showing.
+    // Brings what shows of every showing form's window up to date (what lies in a hidden control or an
+    // inactive page when it shows) and hides the windows of forms no longer showing.
     void Synchronise();
     bool Synchronising() const { return syncing_; }
 

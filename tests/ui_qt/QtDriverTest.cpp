@@ -461,6 +461,26 @@ TEST_F(QtFrontEnd, GridAndPageInputGoesThroughTheirEvents) {
                 ElementsAre("select 2,1", "select 2,2", "select 1,2", "edit 1,2=4", "edit 1,2=42", "page 1"));
 }
 
+// What a handler changes on a page out of sight is set on its widgets when the page shows, not at the end
+// of every handler (a run changes dozens of fields on pages nobody looks at).
+TEST_F(QtFrontEnd, AHiddenPageIsBroughtUpToDateWhenItShows) {
+    Demo form;
+    form.Show();
+    driver.Synchronise();
+    auto* first = Widget<QLineEdit>(form.FirstEdit);
+    auto* second = Widget<QLineEdit>(form.SecondEdit);
+    driver.Dispatch([&] {
+        form.FirstEdit.SetText("in view");
+        form.SecondEdit.SetText("behind");
+    });
+    EXPECT_EQ(first->text(), "in view");
+    EXPECT_EQ(second->text(), "") << "the second page is out of sight";
+
+    driver.WidgetOf(form.Pages)->findChild<QTabBar*>()->setCurrentIndex(1);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(second->text(), "behind");
+}
+
 TEST_F(QtFrontEnd, TheDisplayListIsPainted) {
     Demo form;
     ui::TCanvas& c = form.Chart.Canvas;
