@@ -96,9 +96,7 @@ void SeasonOnScreen(benchmark::State& state, ui::TabSheet TRunDisplays::*page) {
     double onScreen = 0, headless = 0;
     for (auto _ : state) {
         bool ended = false;
-        state.PauseTiming();
         headless += HeadlessSeason(ended);
-        state.ResumeTiming();
         if (!ended) state.SkipWithError("the headless season did not end");
         LoadSeason();
         ended = false;
@@ -142,7 +140,7 @@ void BM_SeasonThroughTheRunWindowOnQt(benchmark::State& state) {
 }
 BENCHMARK(BM_SeasonThroughTheRunWindowOnQt)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The salinity page in view, the costliest page to draw.
+// The salinity page in view, whose charts differ from the first page's.
 void BM_SeasonThroughTheRunWindowOnQtSalinityPage(benchmark::State& state) {
     SeasonOnScreen(state, &TRunDisplays::TabSheetSalt);
 }
