@@ -112,6 +112,18 @@ protected:
         runenv::WriteProject(DataPath + name, "Test project " + name, runs);
         return DataPath + name;
     }
+    // Germination made late: the loaded run starts on a soil at wilting point without rain until 40 mm fall
+    // twelve days after its sowing (inputs `rec` gives until its onInputs is cleared).
+    static void DryUntilRainTwelveDaysAfterSowing(Recorder& rec) {
+        Simulation.ResetProfileAtStart = false;
+        for (int i = 0; i < NrCompartments; ++i)
+            SoilCompartments[i].WaterContent = SoilHorizons[SoilCompartments[i].HorizonNr - 1].WP / 100.0;
+        const int day1 = Crop.FirstCropDay;
+        rec.onInputs = [day1](SeasonRunner& r) {
+            if (r.CurrentDayNr() < day1 + 12) DayRain = 0.0;
+            if (r.CurrentDayNr() == day1 + 12) DayRain = 40.0;
+        };
+    }
     // Three successive seasons; runs 2 and 3 keep the soil water of the run before.
     std::string ThreeRuns() const {
         std::vector<runenv::Run> runs;
@@ -742,17 +754,11 @@ TEST_F(SeasonRunnerTest, RepeatAfterALateGerminationStartsFromTheRunsOwnFirstDay
     r.sim1 = r.crop1;
     r.sim2 = r.crop2;
     LoadProjectForRunning(Project("Late.PRO", {r}));
-    Simulation.ResetProfileAtStart = false;
-    for (int i = 0; i < NrCompartments; ++i)
-        SoilCompartments[i].WaterContent = SoilHorizons[SoilCompartments[i].HorizonNr - 1].WP / 100.0;
     const int first = Simulation.FirstSimDay;
     const int last = Simulation.LastSimDay;
     const int day1 = Crop.FirstCropDay;
     Recorder rec;
-    rec.onInputs = [day1](SeasonRunner& r) {
-        if (r.CurrentDayNr() < day1 + 12) DayRain = 0.0;
-        if (r.CurrentDayNr() == day1 + 12) DayRain = 40.0;
-    };
+    DryUntilRainTwelveDaysAfterSowing(rec);
     SeasonRunner runner(&rec);
     runner.Activate();
     runner.Continue(rep_StopPoint{});
@@ -797,15 +803,8 @@ TEST_F(SeasonRunnerTest, AKeptSoilWaterRunAfterALateGerminationRunsItsOwnDays) {
             runenv::DefaultRun(DataPath, 2, c.sim1, sowing + maturity_ + 10, sowing, sowing + maturity_ - 1);
         second.files[EntryInitialConditions] = {KeepSWCName, "Keep soil water profile of previous run"};
         LoadProjectForRunning(Project("Gap.PRM", {first, second}));
-        Simulation.ResetProfileAtStart = false;
-        for (int i = 0; i < NrCompartments; ++i)
-            SoilCompartments[i].WaterContent = SoilHorizons[SoilCompartments[i].HorizonNr - 1].WP / 100.0;
-        const int day1 = Crop.FirstCropDay;
         Recorder rec;
-        rec.onInputs = [day1](SeasonRunner& r) {
-            if (r.CurrentDayNr() < day1 + 12) DayRain = 0.0;
-            if (r.CurrentDayNr() == day1 + 12) DayRain = 40.0;
-        };
+        DryUntilRainTwelveDaysAfterSowing(rec);
         SeasonRunner runner(&rec);
         runner.Activate();
         runner.Continue(rep_StopPoint{});
