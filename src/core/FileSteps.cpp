@@ -147,7 +147,11 @@ void TakeCO2File(const std::string& Name, const std::string& FullName) {
     CO2File = Name;
     CO2FileFull = FullName;
     LoadCO2Description(CO2FileFull, CO2Description);
-    if (!shipped) RememberFileRead("CO2", CO2FileFull);
+    // The shipped record's bytes are held by no choice, only by the run that reads them (SetRunCO2).
+    if (!shipped)
+        RememberFileRead("CO2", CO2FileFull);
+    else
+        RememberFileDigest(CO2FileFull, std::nullopt);
 }
 
 void TakeIrrigationFile(const std::string& Name, const std::string& FullName) {

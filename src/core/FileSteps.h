@@ -24,7 +24,8 @@ void TakeObservationsFile(const std::string& Name, const std::string& FullName);
 // The CO2 record: its name and description. A record of the user's own is read whole (one that does not
 // read raises rt::InOutError naming its line) and remembered as read, so that a change made to it on disk
 // is read again. The shipped record (DefaultCO2FileName) is described in the program's own words and read
-// only when a run needs its concentrations: nothing of its bytes is held.
+// only when a run needs its concentrations: nothing of its bytes is held, and only the run that reads them
+// remembers them (a hand edit while the run window is open is read again at START as at REPEAT).
 void TakeCO2File(const std::string& Name, const std::string& FullName);
 
 // The soil profile of the file, divided into compartments at field capacity.

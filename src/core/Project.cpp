@@ -571,8 +571,11 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
         CO2FileFull = co2.Full();
         LoadCO2Description(CO2FileFull, CO2Description);
         // A record of the user's own, as a choice of it remembers it: a hand edit after the load is read
-        // again. The shipped one's description holds nothing of its bytes.
-        if (!rt::SameText(CO2File, DefaultCO2FileName)) RememberFileRead("CO2", CO2FileFull);
+        // again. The shipped one's description holds nothing of its bytes: a run remembers those it reads.
+        if (!rt::SameText(CO2File, DefaultCO2FileName))
+            RememberFileRead("CO2", CO2FileFull);
+        else
+            RememberFileDigest(CO2FileFull, std::nullopt);
     }
     CombineClimateRecords();
     // The year of the growing period is the run's, as the main window shows it (1901 for climate data

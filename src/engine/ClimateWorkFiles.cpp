@@ -10,12 +10,14 @@
 #include "core/ClimateFile.h"
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
+#include "core/FileSteps.h"
 #include "core/ModuleState.h"
 #include "core/RunClimate.h"
 #include "core/RunDays.h"
 #include "core/SeriesReaders.h"
 #include "core/TempProcessing.h"
 #include "runtime/Files.h"
+#include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -319,6 +321,14 @@ bool SumGDDToStartDay(int CurrentDay, double& SumAtDay, double& SumBeforeDay) {
 }
 
 void SetRunCO2() {
+    // The shipped record is read only here, when a run needs its concentrations: the bytes the run took are
+    // remembered, so that a hand edit made before START is read again as it is before any other start.
+    const bool shipped = rt::SameText(CO2File, DefaultCO2FileName);
+    std::optional<rt::DigestedReads> digested;
+    if (shipped) digested.emplace();
     RunCO2 = MeanCO2OfDaysInUse(std::max(Simulation.FirstSimDay, Crop.FirstCropDay),
                                 std::min(Simulation.LastSimDay, Crop.LastCropDay));
+    if (!shipped) return;
+    if (const std::optional<std::uint64_t> read = rt::DigestOfLastRead(CO2FileFull))
+        RememberFileDigest(CO2FileFull, read);
 }

@@ -9,6 +9,7 @@
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
 #include "core/Project.h"
+#include "environment/ChangedOnDisk.h"
 #include "environment/ClimateEnvironment.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -268,6 +269,9 @@ EnvironmentResult ChangeRunDays(const RunDayNumbers& Days, const std::string& Pr
 EnvironmentResult ComposeProject(const ComposedProject& Project) {
     const std::string file =
         Project.ProjectType != ProjectTypeSingleRun ? MultipleProjectFileFull : ProjectFileFull;
+    // The files as the disk holds them, as before a run: a file edited by hand while the composer was open
+    // is read again before the settings are compared with the files the project names.
+    if (EnvironmentResult refused = ReadAgainWhatChanged()) return refused;
     return AllOrNothing(file, [&] { WriteComposedProject(Project); });
 }
 

@@ -111,5 +111,6 @@ ProjectRunBlock EnvironmentRunBlock();
 // the loader gives it. Refusals name `ProjectFile`.
 [[nodiscard]] EnvironmentResult ChangeRunDays(const RunDayNumbers& Days, const std::string& ProjectFile);
 
-// The composer's project written with its program settings and loaded as the project selection loads it.
+// The composer's project written with its program settings and loaded as the project selection loads it,
+// after the files in use changed on disk are read again (ReadAgainWhatChanged), as before a run.
 [[nodiscard]] EnvironmentResult ComposeProject(const ComposedProject& Project);

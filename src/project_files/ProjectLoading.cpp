@@ -126,6 +126,24 @@ ProjectLoadResult LoadProjectAs(const std::string Source, const std::string Full
     return ProjectLoadResult::Loaded;
 }
 
+// Which file of which run of the project FullName is missing, read from Source (FullName, or a copy about
+// to take its place, whose own name tells nothing of the project's kind): every run of a ".PRM" is
+// searched, as its load searches them.
+std::string MissingFileOfRuns(const std::string& Source, const std::string& FullName) {
+    const size_t slash = FullName.find_last_of('/');
+    const std::string name = slash == std::string::npos ? FullName : FullName.substr(slash + 1);
+    const bool multiple = name.size() >= 3 && rt::UpperCase(name.substr(name.size() - 3)) == "PRM";
+    try {
+        const ProjectContents contents = ReadProjectFile(Source);
+        if (const auto missing =
+                FindMissingRunFile(contents, multiple ? static_cast<int>(contents.Runs.size()) : 1))
+            return MissingRunFileText(*missing);
+    } catch (const rt::InOutError& e) {
+        return e.what();
+    }
+    return std::string();
+}
+
 } // namespace
 
 ProjectLoadResult LoadProject(const std::string& FullName) {
@@ -138,7 +156,7 @@ void CheckProjectCopy(const std::string Copy, const std::string FullName) {
         if (LoadProjectAs(Copy, FullName) == ProjectLoadResult::RunFilesMissing)
             throw rt::InOutError(FullName, 0,
                                  std::string(LangText("Project NOT loaded", "Projet non chargé")) + "\n" +
-                                     MissingProjectFileText(Copy));
+                                     MissingFileOfRuns(Copy, FullName));
     } catch (...) {
         before.Restore();
         throw;
@@ -147,18 +165,7 @@ void CheckProjectCopy(const std::string Copy, const std::string FullName) {
 }
 
 std::string MissingProjectFileText(const std::string& FullName) {
-    const size_t slash = FullName.find_last_of('/');
-    const std::string name = slash == std::string::npos ? FullName : FullName.substr(slash + 1);
-    const bool multiple = name.size() >= 3 && rt::UpperCase(name.substr(name.size() - 3)) == "PRM";
-    try {
-        const ProjectContents contents = ReadProjectFile(FullName);
-        if (const auto missing =
-                FindMissingRunFile(contents, multiple ? static_cast<int>(contents.Runs.size()) : 1))
-            return MissingRunFileText(*missing);
-    } catch (const rt::InOutError& e) {
-        return e.what();
-    }
-    return std::string();
+    return MissingFileOfRuns(FullName, FullName);
 }
 
 void PrepareProjectForRun() {

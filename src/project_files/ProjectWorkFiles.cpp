@@ -68,19 +68,6 @@ ProjectRunEntry WithFileOf(const ProjectRunEntry& e, const ProjectRunEntry& file
     return ProjectEntryOfLines(e.Lines[0], file.Lines[1], file.Lines[2]);
 }
 
-// A run that keeps the soil water of the run before runs on that run's soil: the copy names it there, so
-// that the project stored says what is run.
-void NameKeptSoils(ProjectContents& Copy) {
-    for (size_t r = 1; r < Copy.Runs.size(); ++r) {
-        ProjectRunBlock& b = Copy.Runs[r];
-        const ProjectRunEntry &own = b.Entries[EntrySoil], &kept = Copy.Runs[r - 1].Entries[EntrySoil];
-        if (b[EntryInitialConditions].Name == KeepSWCName &&
-            (own.Name != kept.Name ||
-             ProjectEntryFolder(own.FolderLine) != ProjectEntryFolder(kept.FolderLine)))
-            b.Entries[EntrySoil] = WithFileOf(own, kept);
-    }
-}
-
 // The work copy as the routines that rewrite it read it; it holds at least Runs runs.
 ProjectContents ReadWorkCopy(const std::string& FileName, int Runs) {
     ProjectContents copy = ReadProjectFile(FileName);
@@ -327,6 +314,13 @@ bool NoCO2FileRunsOnTheDefault(const ProjectRunEntry& Written, const std::string
            rt::Trim(StateFull) == SimulPath + DefaultCO2FileName;
 }
 
+// A run that keeps the soil water of the run before runs on that run's soil, which the shared state then
+// names; the run's own soil stays written in its block, so that a run no longer keeping the soil water
+// (the runs unlinked) runs on its own soil again.
+bool KeptSoilOfShownRun(const ProjectRunBlock& Shown, int Entry) {
+    return Entry == EntrySoil && Shown[EntryInitialConditions].Name == KeepSWCName;
+}
+
 } // namespace
 
 void ProjectWork::RewriteRunsApplyToAll(const std::vector<RunDayNumbers>& GridRuns) {
@@ -351,7 +345,7 @@ void ProjectWork::RewriteRunsApplyToAll(const std::vector<RunDayNumbers>& GridRu
         for (int k = 0; k < ProjectFileEntries; ++k) {
             ProjectRunEntry& e = b.Entries[k];
             const ProjectRunEntry& s = shown.Entries[k];
-            if (r == ShownRun && !NoCO2FileRunsOnTheDefault(e, s.Full(), k))
+            if (r == ShownRun && !NoCO2FileRunsOnTheDefault(e, s.Full(), k) && !KeptSoilOfShownRun(shown, k))
                 e = s;
             else if (k >= FirstApplyToAllEntry && ApplyToAll[k - FirstApplyToAllEntry])
                 e = WithFileOf(e, s); // each run keeps its heading as it stands
@@ -359,7 +353,6 @@ void ProjectWork::RewriteRunsApplyToAll(const std::vector<RunDayNumbers>& GridRu
         const RunDayNumbers& days = GridRuns[static_cast<size_t>(r - 1)];
         SetRunDays(b, days, dayLines.Of(days, b));
     }
-    NameKeptSoils(copy);
     WriteProjectFile(CopyAFileFull, copy);
 }
 
@@ -452,7 +445,6 @@ bool ProjectWork::MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns,
     }
     days.Close();
     copy.Runs = std::move(runs);
-    NameKeptSoils(copy);
     WriteProjectFile(CopyAFileFull, copy);
 
     if (newRuns == oldRuns) return false;

@@ -706,6 +706,37 @@ TEST_F(RunWindow, ARunThatCannotStartIsRefusedOverTheMainWindowWithoutTheRunWind
     Language = 0;
 }
 
+// The shipped CO2 record edited by hand while the run window is open, before START: the run is prepared
+// again on what the disk holds, as for any other file in use, and grows under the concentration edited,
+// whether it is the example project or its run 1 as the current environment.
+TEST_F(RunWindow, TheShippedCO2RecordEditedBeforeStartIsTheOneTheRunGrowsUnder) {
+    const std::string shipped = folder.Read("SIMUL/MaunaLoa.CO2");
+    const size_t table = shipped.find("  1902 ");
+    ASSERT_NE(table, std::string::npos);
+    user.Show(*MainMenu);
+    for (const bool project : {true, false}) {
+        SCOPED_TRACE(project ? "the example project" : "its run 1 as the environment");
+        folder.Write("SIMUL/MaunaLoa.CO2", shipped);
+        if (project)
+            SelectExampleProject();
+        else {
+            LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+            ProjectFile = ProjectFileFull = MultipleProjectFile = MultipleProjectFileFull = NoFileName;
+            Simulation.IsMultipleRun = false;
+        }
+        test::RunInWindow(user, [&](TRunMenu& r) {
+            EXPECT_LT(RunCO2, 400.0) << "the example's years under the shipped record";
+            folder.Write("SIMUL/MaunaLoa.CO2",
+                         shipped.substr(0, table) + "  1902    500.00\r\n  2099    500.00\r\n");
+            Step(r, 1);
+            EXPECT_EQ(r.ContinueButton.Caption(), "START");
+            ASSERT_TRUE(r.ContinueButton.Click());
+            EXPECT_DOUBLE_EQ(RunCO2, 500.0);
+        });
+    }
+    folder.Write("SIMUL/MaunaLoa.CO2", shipped);
+}
+
 namespace {
 
 // A project whose degree-day crop is sown on 1 May 1992 and whose temperatures end with June: its period

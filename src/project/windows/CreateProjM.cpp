@@ -8,6 +8,7 @@
 #include "dialogs/SelectSimple.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/windows/ChangedFileQuestions.h"
 #include "project_files/ProjectWriter.h"
 #include "runtime/Numbers.h"
 
@@ -1132,6 +1133,10 @@ void TCreateProjMMenu::FormClose(ui::Control&, ui::TCloseAction&) {
 }
 
 void OpenCreateProjMMenu(int ProjectType) {
+    // The composer shows the files as the disk holds them, as Run and the editors do: a file changed by hand
+    // since it was read is read again first (one that no longer reads is named, and the composer stays
+    // closed), so that the settings below are compared with the files the project will name.
+    if (!TakeFilesChangedOnDisk()) return;
     // The composer shows the environment as the project it will write; a setting without a file would be
     // shown and not written, so it is named instead and the composer stays closed.
     const std::vector<SettingWithoutFile> unsaved = SettingsWithoutFile();

@@ -27,6 +27,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ProjectRunOutput.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 #include "support/TypicalYear.h"
 
 #include <gmock/gmock.h>
@@ -776,6 +777,39 @@ TEST_F(ProjectComposer, CreateAtOnceGivesRunOneTheSeasonOfItsCropNotTheEnvironme
         EXPECT_LT(test::RunOfProject(DataPath + made, 1).Rain, 1000.0);
         std::filesystem::remove(DataPath + made);
         LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    }
+}
+
+// The soil's field capacity edited by hand before Project -> Create, or while the composer is open: the
+// soil is read again first, as before a run, so the soil water at its new field capacity is no setting
+// held without a file; the project created names the soil and runs on what the disk holds.
+TEST_F(ProjectComposer, ASoilEditedByHandIsReadAgainBeforeTheComposerOpensAndBeforeItCreates) {
+    const std::string soil = folder.Read("DATA/SiltyClayLoam.SOL");
+    const auto writeFC = [&](const char* fc) {
+        std::string text = soil;
+        const size_t at = text.find("  44.0  ");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at + 2, 4, fc);
+        folder.Write("DATA/SiltyClayLoam.SOL", text);
+    };
+    for (const bool whileOpen : {false, true}) {
+        SCOPED_TRACE(whileOpen ? "edited while the composer is open" : "edited before it opens");
+        folder.Write("DATA/SiltyClayLoam.SOL", soil);
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+        if (!whileOpen) writeFC("40.0");
+        Compose(ProjectTypeSingleRun, [&] {
+            ASSERT_TRUE(w->Showing());
+            if (whileOpen) writeFC("40.0");
+            SaveAs("Edited", "");
+            w->CreateButton.Click();
+        });
+        ASSERT_TRUE(folder.Exists("DATA/Edited.PRO"));
+        EXPECT_EQ(ProjectFile, "Edited.PRO");
+        EXPECT_DOUBLE_EQ(SoilHorizons[0].FC, 40.0);
+        const SharedStateSnapshot left;
+        LoadProjectOrThrow(DataPath + "Edited.PRO");
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), left)) << "the state the composer left";
+        std::filesystem::remove(DataPath + "Edited.PRO");
     }
 }
 

@@ -459,4 +459,92 @@ TEST_F(RunsOnOwnClimates, RunsLinkedAcrossClimatesRunToTheEndOverTheirOwnDays) {
     }
 }
 
+// Runs on soils of their own linked in the period window (keeping the soil water of the run before), saved,
+// then unlinked and saved: while linked each run still names its own soil, and unlinked it runs on it again;
+// every file entry of every run is as it was before the link, on one climate, two stations in turn, or a
+// station, a typical year and a second station.
+TEST_F(RunsOnOwnClimates, RunsLinkedThenUnlinkedRunOnTheirOwnSoilsAgain) {
+    std::string sand = folder.Read("DATA/SiltyClayLoam.SOL");
+    const size_t horizon = sand.find("    2.00    52.0  44.0  23.0   150.0");
+    ASSERT_NE(horizon, std::string::npos);
+    sand.replace(horizon, 36, "    2.00    41.0  15.0   6.0  1500.0");
+    sand.replace(0, sand.find('\r'), "a sand of the river's levee");
+    folder.Write("DATA/Sand.SOL", sand);
+    std::vector<RunSpec> oneClimate = TwoStationsInTurn(), threeClimates = TwoStationsInTurn();
+    oneClimate[1].Climate = "";
+    threeClimates[1].Climate = "MeanYear";
+    threeClimates[1].FirstDay = DateToDayNumber(1, 5, 1901);
+    threeClimates[1].LastDay = threeClimates[1].FirstDay + 124;
+    threeClimates[2].Climate = "Hoorn";
+    struct Case {
+        const char* name;
+        std::vector<RunSpec> runs;
+    };
+    const Case cases[] = {{"one climate", oneClimate},
+                          {"two stations in turn", TwoStationsInTurn()},
+                          {"a station, a typical year, a second station", threeClimates}};
+    const char* const soils[] = {"SiltyClayLoam.SOL", "Sand.SOL", "DeepLoam.SOL"};
+    const auto entries = [] {
+        std::vector<std::vector<std::string>> runs;
+        for (const ProjectRunBlock& b : ReadProjectFile(DataPath + "Wageningen.PRM").Runs) {
+            std::vector<std::string> lines;
+            for (const ProjectRunEntry& e : b.Entries)
+                lines.push_back(e.Name + " in " + ProjectEntryFolder(e.FolderLine));
+            runs.push_back(lines);
+        }
+        return runs;
+    };
+    // The next runs linked (keeping the soil water), or on their growing periods starting from run 1's
+    // initial conditions again, whichever start the window opens on.
+    const auto setNextRuns = [&](ui::RadioButton TUpdateCCCform::*Choice) {
+        Exchange(
+            1, true,
+            [&](TUpdateCCCform& x) {
+                ASSERT_TRUE(test::Reachable(x.*Choice));
+                ASSERT_TRUE((x.*Choice).Click());
+                const bool link = Choice == &TUpdateCCCform::RadioSimiLink;
+                if (!link) ASSERT_TRUE(x.RadioIniFile.Click());
+                EXPECT_EQ(x.RadioIniLink.Checked(), link);
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                x.BitBtnAccept.Click();
+                EXPECT_FALSE(x.Showing());
+            },
+            [] {}, &TUpdateProjectForm::UpdateButtonSim);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAsTheProgramWrites(c.runs);
+        ProjectContents p = ReadProjectFile(DataPath + "Wageningen.PRM");
+        for (size_t r = 1; r < 3; ++r) {
+            ProjectRunEntry& e = p.Runs[r].Entries[EntrySoil];
+            e = ProjectEntryOfLines(e.Lines[0], std::string("   ") + soils[r], "   DATA/");
+        }
+        WriteProjectFile(DataPath + "Wageningen.PRM", p);
+        test::LoadExampleProject();
+        const std::vector<std::vector<std::string>> before = entries();
+
+        setNextRuns(&TUpdateCCCform::RadioSimiLink);
+        const ProjectContents linked = ReadProjectFile(DataPath + "Wageningen.PRM");
+        ASSERT_EQ(linked.Runs.size(), 3u);
+        for (size_t r = 1; r < 3; ++r) {
+            SCOPED_TRACE("run " + std::to_string(r + 1) + " linked");
+            EXPECT_EQ(linked.Runs[r][EntryInitialConditions].Name, KeepSWCName);
+            EXPECT_EQ(linked.Runs[r][EntrySoil].Name, soils[r]) << "the run's own soil is kept";
+            LoadProjectRun(DataPath + "Wageningen.PRM", static_cast<int>(r + 1));
+            EXPECT_EQ(SoilFile, soils[0])
+                << "a run keeping the soil water runs on the soil of the run before";
+        }
+
+        setNextRuns(&TUpdateCCCform::RadioSimiCycle);
+        EXPECT_EQ(entries(), before) << "unlinked, every run names its files as before the link";
+        for (size_t r = 0; r < 3; ++r) {
+            SCOPED_TRACE("run " + std::to_string(r + 1) + " unlinked");
+            LoadProjectRun(DataPath + "Wageningen.PRM", static_cast<int>(r + 1));
+            EXPECT_EQ(SoilFile, soils[r]);
+            if (r == 1) EXPECT_DOUBLE_EQ(SoilHorizons[0].FC, 15.0) << "run 2 runs on its sand";
+        }
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
 } // namespace

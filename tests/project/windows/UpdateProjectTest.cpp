@@ -752,6 +752,38 @@ TEST_F(ProjectUpdate, EveryWayOutLeavesTheWindowWhenTheProjectCanNoLongerBeLoade
     }
 }
 
+// A file only a later run names gone from the disk while the window is open: the save is refused at once
+// naming that run and the file, as the project's load names them, in either language, and the project's
+// bytes stay as they were.
+TEST_F(ProjectUpdate, ASaveRefusedForALaterRunsFileGoneNamesTheRunAndTheFile) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "in French" : "in English");
+        folder.CopyResource("DATA");
+        NameInRun(3, EntryIrrigation, "Sprinkler.IRR");
+        LoadExample();
+        Language = language;
+        const std::string bytes = folder.Read("DATA/Wageningen.PRM");
+        Show("PRM", [&] {
+            std::filesystem::remove(folder.Path("DATA/Sprinkler.IRR"));
+            w->EditDescription.SelectAll();
+            test::TypeOver(w->EditDescription, "Revised while a file went");
+            Answer(&TConfirmForm::BitBtnYes);
+            user.ExpectMessage(testing::AllOf(
+                HasSubstr(language == 1 ? "n'a pas pu être enregistré" : "could not be saved"),
+                HasSubstr(language == 1 ? "Simulation 3 : le fichier d'irrigation \"Sprinkler.IRR\""
+                                        : "Run 3: the irrigation file \"Sprinkler.IRR\""),
+                HasSubstr("Wageningen.PRM")));
+            w->MainButton.Click();
+            ASSERT_TRUE(w->Showing());
+            EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), bytes);
+            user.ExpectMessage(HasSubstr("Sprinkler.IRR"));
+            w->CancelButton.Click();
+        });
+        EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), bytes);
+    }
+    Language = 0;
+}
+
 TEST_F(ProjectUpdate, TheSoilSettingsNameTheHydrologicGroupOfTheTopHorizon) {
     LoadExample();
     RunoffSetting->LabelHydrologicSG.SetCaption("");
@@ -1202,12 +1234,14 @@ TEST_F(ProjectUpdate, TheSameClimateChosenAgainAndCancelledChangesNothing) {
     Language = 0;
 }
 
-// A run that keeps the soil water runs on the soil of the run before: the window shows that soil for it,
-// offers no other, and the project stored names it.
-TEST_F(ProjectUpdate, ARunThatKeepsTheSoilWaterShowsAndStoresTheSoilItRunsOn) {
+// A run that keeps the soil water runs on the soil of the run before: the window shows that soil for it and
+// offers no other, while the project keeps the run's own soil, which the run takes again once it no longer
+// keeps the soil water; nothing changed, nothing is asked or written.
+TEST_F(ProjectUpdate, ARunThatKeepsTheSoilWaterShowsTheSoilItRunsOnAndKeepsItsOwn) {
     NameInRun(2, EntrySoil, "DeepLoam.SOL");
     NameInRun(3, EntrySoil, "DeepLoam.SOL");
     const std::string silty = rt::Trim(test::SplitCrLf(folder.Read("DATA/SiltyClayLoam.SOL"))[0]);
+    const std::string bytes = folder.Read("DATA/Wageningen.PRM");
     LoadExample();
     Show("PRM", [&] {
         ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
@@ -1220,12 +1254,9 @@ TEST_F(ProjectUpdate, ARunThatKeepsTheSoilWaterShowsAndStoresTheSoilItRunsOn) {
             EXPECT_FALSE(w->SoilButton.Enabled);
             EXPECT_FALSE(w->PathButtonSoil.Enabled);
         }
-        Answer(&TConfirmForm::BitBtnYes);
         w->MainButton.Click();
     });
-    const ProjectContents saved = ReadProjectFile(DataPath + "Wageningen.PRM");
-    for (size_t r = 0; r < 3; ++r)
-        EXPECT_EQ(saved.Runs[r][EntrySoil].Name, "SiltyClayLoam.SOL") << r + 1;
+    EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), bytes);
 }
 
 // A perennial crop: the year of cultivation of run 1 and the lifetime of the stand give the runs, the
