@@ -2,6 +2,7 @@
 
 #include "climate_import/GlobalEToCalc.h"
 #include "core/Global.h"
+#include "core/SeriesReaders.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -19,6 +20,33 @@ bool IsSeparator(char c) {
 bool IsAllowed(char c) {
     return IsSeparator(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'E' ||
            c == 'e';
+}
+
+// A piece of a line saved as CSV by a spreadsheet that writes decimal commas: numbers (with a decimal comma
+// or a point) between semicolons, "1992;1;0,35" or "1992;".
+bool SemicolonSeparated(std::string_view piece) {
+    if (piece.find(';') == std::string_view::npos) return false;
+    bool anyNumber = false;
+    size_t start = 0;
+    for (;;) {
+        const size_t stop = piece.find(';', start);
+        std::string part(
+            piece.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start));
+        std::replace(part.begin(), part.end(), ',', '.');
+        double value = 0.0;
+        if (!part.empty()) {
+            if (!rt::TryStrToFloat(part, value)) return false;
+            anyNumber = true;
+        }
+        if (stop == std::string_view::npos) return anyNumber;
+        start = stop + 1;
+    }
+}
+
+std::string SemicolonSeparatedText(const std::string& text) {
+    return "\"" + text +
+           "\" holds values separated by semicolons, as a table saved as CSV: separate the values with "
+           "blanks, and write a decimal point";
 }
 
 void ClearColumnStatistics() {
@@ -190,9 +218,21 @@ ImportScanResult ScanImportFile(RepClimateFile& Settings) {
         if (line.empty()) break;
         lines.push_back(std::move(line));
     }
+    // The lines end at the first empty line; a note may follow it, but records after it would be dropped
+    // without a word (seven years of an eight-year file): such an empty line is refused, as the series
+    // readers refuse it.
+    bool recordsFollow = false;
+    while (!f.Eof() && !recordsFollow)
+        recordsFollow = ParseImportLine(f.ReadLine()).Status == ifsGood;
     f.Close();
     NrLines = static_cast<int>(lines.size());
+    const auto refuseEmptyLine = [&] {
+        result = {ifsBadLine, NrLines + 1, BlankLineBeforeRecordsText};
+        ShowImportFileStatus(Settings);
+        return result;
+    };
     if (NrLines == 0) {
+        if (recordsFollow) return refuseEmptyLine();
         result.Status = ifsEmpty;
         ShowImportFileStatus(Settings);
         return result;
@@ -217,12 +257,36 @@ ImportScanResult ScanImportFile(RepClimateFile& Settings) {
             result.Status = line.Status;
         if (result.Status != ifsGood) {
             result.Line = i;
+            result.Reason = result.Status == ifsUnequalColumns
+                                ? std::string()
+                                : RefusedImportLine(lines[static_cast<size_t>(i - 1)]);
             ShowImportFileStatus(Settings);
             return result;
         }
     }
+    if (recordsFollow) return refuseEmptyLine();
     Settings.ColumnCodes.fill(NoColumnCode);
     return result;
+}
+
+std::string RefusedImportLine(std::string_view Line) {
+    const std::string_view text = Line.substr(0, std::min<size_t>(Line.size(), MaxImportLineLength));
+    size_t i = 0;
+    for (bool first = true;; first = false) {
+        while (i < text.size() && IsSeparator(text[i]))
+            ++i;
+        if (i >= text.size()) return {};
+        const size_t start = i;
+        while (i < text.size() && !IsSeparator(text[i]))
+            ++i;
+        const std::string_view piece = text.substr(start, i - start);
+        double value = 0.0;
+        if (std::all_of(piece.begin(), piece.end(), IsAllowed) && rt::TryStrToFloat(piece, value)) continue;
+        if (SemicolonSeparated(piece)) return SemicolonSeparatedText(rt::Trim(text));
+        // A row saved as CSV is quoted whole, as the other readers quote it.
+        if (first) return rt::RefusedShortRow(text, {});
+        return rt::RefusedNumberText(piece);
+    }
 }
 
 std::string NrLinesText(int Lines) {

@@ -4,7 +4,8 @@
 //
 // Input file: one record a line, no header, numbers separated by one or more characters below code 33;
 // only the first 255 characters and the first 10 fields of a line count. The lines end at the first empty
-// line. A value equal to the marker `UndefinedValue` (at 1/1000) is missing.
+// line; an empty line with records after it is refused, since the records after it would be lost without
+// a word. A value equal to the marker `UndefinedValue` (at 1/1000) is missing.
 #include "climate_import/ImportSettings.h"
 
 #include <array>
@@ -72,11 +73,19 @@ std::vector<ImportLine> ReadImportLines(const std::string& FileName, int Count);
 struct ImportScanResult {
     int Status = ifsGood;
     int Line = 0; // the line that failed (status 3-5)
+    // What is wrong with that line, in the readers' words (English; the windows give it in French):
+    // values separated by commas or semicolons, a decimal comma, text, or an empty line with records
+    // after it. Empty when the status says all there is to say.
+    std::string Reason;
 };
 // Scans ImportFileFull: sets NrLines and the column statistics, and the number of columns of the settings
 // (-9 after a failure); after a good scan every column code is -9 (none assigned). A file that cannot be
-// opened raises rt::InOutError. No file selected gives status 1.
+// opened raises rt::InOutError. No file selected gives status 1. An empty line followed by a line of
+// numbers is refused as a bad line (status 3) naming the empty line.
 ImportScanResult ScanImportFile(RepClimateFile& Settings);
+// Why a line that ParseImportLine refuses (status 3 or 5) cannot be read, in the words the other readers
+// use for the same fault; empty for a line of blanks only.
+std::string RefusedImportLine(std::string_view Line);
 
 // The texts that report a scan: "365 lines (Time range)" or "empty file (no data)", and
 // "3 columns (Climatic parameters)".

@@ -102,9 +102,7 @@ void PassBlankLinesAtEnd(rt::TextReader& File, int blank) {
     while (!File.Eof() && Blank(File.PeekLineView()))
         File.SkipLine();
     if (File.Eof()) return;
-    throw rt::InOutError(File.FileName(), blank,
-                         "the line is blank, but records follow it: remove the line, or write on it the "
-                         "record of its day or period");
+    throw rt::InOutError(File.FileName(), blank, BlankLineBeforeRecordsText);
 }
 
 // The next record line of File and its number; false at the end of the records. Only a line that is read

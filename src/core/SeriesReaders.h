@@ -26,6 +26,10 @@ std::vector<rep_CO2Point> ReadCO2Table(const std::string& FileName);
 // it for a missing record, or leaving it out, would each move the dates of the records after it for some
 // reader.
 inline constexpr int SeriesHeaderLines = 8;
+// What is said of such a blank line, here and by the weather import for its own records.
+inline constexpr const char* BlankLineBeforeRecordsText =
+    "the line is blank, but records follow it: remove the line, or write on it the record of its day or "
+    "period";
 // The header's lines up to the first year; the empty line, the heading and the ruler follow them.
 inline constexpr int SeriesDateLines = 5;
 

@@ -524,6 +524,10 @@ const Phrase WithValues[] = {
      "write a decimal point",
      "\"{}\" contient des valeurs séparées par des virgules, comme un tableau enregistré en CSV: séparez les "
      "valeurs par des espaces, et écrivez un point décimal"},
+    {"\"{}\" holds values separated by semicolons, as a table saved as CSV: separate the values with blanks, "
+     "and write a decimal point",
+     "\"{}\" contient des valeurs séparées par des points-virgules, comme un tableau enregistré en CSV: "
+     "séparez les valeurs par des espaces, et écrivez un point décimal"},
     {"\"{}\" may be {}, with a point between thousands, or {}: write the whole number without a point",
      "\"{}\" peut valoir {}, avec un point entre les milliers, ou {}: écrivez le nombre entier sans point"},
     {"\"{}\" is written with points between thousands: write {} without a point",

@@ -682,6 +682,12 @@ bool SeasonRunner::Close(bool SaveOutputs) {
     }
     outputsOpened_ = false;
     EraseClimateWorkFiles();
+    // The state of the last stop, kept for the update window only while the run window shows the run.
+    try {
+        rt::EraseIfExists(ExchangeFilePath());
+    } catch (...) {
+        if (!failed) failed = std::current_exception();
+    }
     if (failed) std::rethrow_exception(failed);
     return transfer == SaveOutputs;
 }

@@ -168,7 +168,8 @@ public:
     // it (KeepOverEnvironment: the soil water and salt reached when the profile is kept), then with
     // SaveOutputs the evaluation statistics (when selected) and the transfer to the output folder, else the
     // work files erased. Returns false when the outputs were incomplete (an error in the loop) and were
-    // erased instead of transferred. After a refused NEXT RUN or REPEAT, the runs that finished before it
+    // erased instead of transferred. Either way the climate work files and the update window's exchange
+    // file (ExchangeData.SIM) go. After a refused NEXT RUN or REPEAT, the runs that finished before it
     // are transferred as closing after them would have. A file of the run that cannot be written to its
     // end makes the outputs incomplete: the closing still goes to its end (the environment given back, the
     // work files erased) and then raises rt::InOutError naming the file.

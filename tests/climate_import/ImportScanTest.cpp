@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 
 namespace {
@@ -78,11 +79,54 @@ TEST_F(ImportScanTest, BadFilesStopAtTheFirstFaultyLine) {
         EXPECT_EQ(r.Line, c.line);
         EXPECT_EQ(settings.NrColumns, -9); // nothing can be assigned or imported
     }
-    const ImportScanResult empty = Scan("Empty.TXT", "\r\n1 2\r\n");
+    const ImportScanResult empty = Scan("Empty.TXT", "\r\n\r\n");
     EXPECT_EQ(empty.Status, ifsEmpty);
     EXPECT_EQ(NrLines, 0);
     EXPECT_EQ(settings.NrColumns, -9);
     EXPECT_EQ(NrLinesText(0), "empty file (no data)");
+}
+
+// A refused line is told as the other readers tell the same fault, so that a user sees what to put right:
+// a row saved as CSV (commas or semicolons where blanks or tabs belong), a decimal comma, text. An empty
+// line with records after it would drop those records without a word: it is refused by its own number.
+TEST_F(ImportScanTest, ARefusedLineSaysWhatIsWrongWithIt) {
+    struct Case {
+        const char* text;
+        int status;
+        int line;
+        const char* reason; // the start of the reason; empty: none
+    } cases[] = {
+        {"1992,1,0.35,3.6\r\n", ifsBadLine, 1,
+         "\"1992,1,0.35,3.6\" holds values separated by commas, as a table saved as CSV: separate the values "
+         "with blanks"},
+        {"1992 1 0.35\r\n1992, 2, 0.76\r\n", ifsBadLine, 2,
+         "\"1992, 2, 0.76\" holds values separated by commas"},
+        {"1992;1;0,35;3,6\r\n", ifsBadLine, 1,
+         "\"1992;1;0,35;3,6\" holds values separated by semicolons, as a table saved as CSV: separate the "
+         "values with blanks, and write a decimal point"},
+        {"1992; 1; 0.35\r\n", ifsBadLine, 1, "\"1992; 1; 0.35\" holds values separated by semicolons"},
+        {"1 2\r\n3 12,5\r\n", ifsBadLine, 2, "\"12,5\" is written with a comma: write a decimal point"},
+        {"Tmax Tmin\r\n30 12\r\n", ifsBadLine, 1, "\"Tmax\" is not a number"},
+        {"1 2\r\n3 4\r\n\r\n5 6\r\n7 8\r\n", ifsBadLine, 3,
+         "the line is blank, but records follow it: remove the line"},
+        {"1 2\r\n\r\n\r\n   \r\n5 6\r\n", ifsBadLine, 2, "the line is blank, but records follow it"},
+        {"\r\n1 2\r\n", ifsBadLine, 1, "the line is blank, but records follow it"},
+        // What the data end on stays as it was: an empty line that no record follows, a note after it.
+        {"1 2\r\n3 4\r\n\r\n\r\n", ifsGood, 0, ""},
+        {"1 2\r\n3 4\r\n\r\nMeasured at the station; 2 gaps filled\r\n", ifsGood, 0, ""},
+        {"1 2\r\n3 4 5\r\n", ifsUnequalColumns, 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ImportScanResult r = Scan("Lines.TXT", c.text);
+        EXPECT_EQ(r.Status, c.status);
+        EXPECT_EQ(r.Line, c.line);
+        if (*c.reason == '\0')
+            EXPECT_EQ(r.Reason, "");
+        else
+            EXPECT_EQ(r.Reason.substr(0, std::strlen(c.reason)), c.reason) << r.Reason;
+        if (c.status == ifsGood) EXPECT_EQ(NrLines, 2);
+    }
 }
 
 TEST_F(ImportScanTest, OnlyTheFirst255CharactersAndTenFieldsCount) {

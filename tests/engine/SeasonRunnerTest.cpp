@@ -31,6 +31,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -517,6 +518,33 @@ TEST_F(SeasonRunnerTest, ASecondRunOfTheProjectGivesTheSameOutputs) {
     ASSERT_GE(saved[0].size(), 10u);
     EXPECT_EQ(saved[0], saved[1]);
     EXPECT_EQ(saved[0].count("ThreWabal.OUT") + saved[0].count("ThreeWabal.OUT"), 1u);
+}
+
+// The work files of a run (the climate of its days, the state of its last stop for the update window,
+// the output files not kept) live while the run window shows the run: closing it, with or without
+// keeping the outputs, leaves SIMUL as the run found it.
+TEST_F(SeasonRunnerTest, ClosingLeavesNoWorkFileOfTheRunInSimul) {
+    const std::string project = Project("One.PRO", {Season2014()});
+    const auto simulFiles = [&] {
+        std::set<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(SimulPath))
+            names.insert(e.path().filename().string());
+        return names;
+    };
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "outputs kept" : "outputs not kept");
+        LoadProjectForRunning(project);
+        const std::set<std::string> before = simulFiles();
+        SeasonRunner runner;
+        runner.Activate();
+        rep_StopPoint s;
+        s.Choice = StopChoice::Date;
+        s.StopDayNr = Simulation.FirstSimDay + 30;
+        runner.Continue(s);
+        ASSERT_TRUE(folder_.Exists(std::string("SIMUL/") + ExchangeFileName)) << "written at the stop";
+        runner.Close(save);
+        EXPECT_EQ(simulFiles(), before);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------

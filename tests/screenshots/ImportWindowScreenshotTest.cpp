@@ -26,6 +26,9 @@ TEST(ImportWindowOnScreen, EverySheetFitsItsTextInBothLanguages) {
     // A station whose maximum temperature of one day lies beyond what a series holds.
     folder.Write("IMPORT/STATION2.TXT",
                  "1992 1 0.35 3.6 8.1 0.80 5.8 0.0\r\n1992 2 0.76 5.5 75.0 0.79 6.3 1.2\r\n");
+    // The longest line the window quotes whole: a day of eight values saved as CSV.
+    folder.Write("IMPORT/WEATHER.TXT",
+                 "1992,1,0.35,3.6,8.1,0.80,5.8,0.0\r\n1992,2,0.76,5.5,7.3,0.79,6.3,-999\r\n");
     CreateClimateImportForms();
     ImportPath = folder.Path("IMPORT/");
     DataPath = folder.Path("DATA/");
@@ -132,6 +135,15 @@ TEST(ImportWindowOnScreen, EverySheetFitsItsTextInBothLanguages) {
         for (const ui::StringGrid* g : {&w.StringGridParamReport, &w.StringGridParamReport2})
             test::ExpectGridCellsFit(*g, lang + " beyond the limits");
         driver.SavePng(w, out + "/ImportClimMenu-beyond-limits-" + lang + ".png");
+        // A station file saved as CSV: the line, the file and the fault under the file's status.
+        ASSERT_EQ(w.FileImportStringGrid.Cells(0, 3), "WEATHER.TXT");
+        ASSERT_TRUE(w.FileImportStringGrid.SetRow(3));
+        w.FileImportStringGridDblClick(w);
+        w.PageControlImport.SetActivePageIndex(0);
+        ASSERT_NE(w.LabelLineReason.Caption(), "");
+        driver.Synchronise();
+        test::ExpectUsableLayout(w, lang + " refused line");
+        driver.SavePng(w, out + "/ImportClimMenu-refused-line-" + lang + ".png");
     }
 }
 

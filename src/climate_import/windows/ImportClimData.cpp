@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
@@ -104,8 +105,11 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     LabelCheckLine.Font.Color = ui::clRed;
     LabelLineNr.SetBounds(270, 180, 0, 0);
     LabelLineNr.Font.Color = ui::clRed;
-    LabelUndef.SetBounds(270, 220, 0, 0);
-    EditUndef.SetBounds(270, 240, 100, 21);
+    LabelLineReason.WordWrap = true;
+    LabelLineReason.SetBounds(270, 204, 590, 0);
+    LabelLineReason.Font.Color = ui::clRed;
+    LabelUndef.SetBounds(270, 290, 0, 0);
+    EditUndef.SetBounds(270, 310, 100, 21);
 
     RadioDay.SetBounds(12, 14, 220, 17);
     RadioDecade.SetBounds(12, 36, 220, 17);
@@ -546,7 +550,7 @@ void TImportClimMenu::FormActivate(ui::Control&) {
     ClimateFileImport.Station.clear();
     ResetImportSettings(ClimateFileImport);
     ResetImportScan();
-    scan_ = {ifsNoFile, 0};
+    scan_ = {ifsNoFile, 0, {}};
     UndefinedValue = DefaultUndefinedValue;
     created_.Clear();
     lastRain_.clear();
@@ -651,7 +655,7 @@ void TImportClimMenu::DirectoryListBoxINPUTChange(ui::Control&) {
     ListFiles();
     SelectImportFile(NoFileSelected);
     NrLines = 0;
-    scan_ = {ifsNoFile, 0};
+    scan_ = {ifsNoFile, 0, {}};
     ShowImportFileStatus(ClimateFileImport);
     MainMenuButton.Enabled = false;
     CreateCLIbutton.Enabled = false;
@@ -699,7 +703,7 @@ void TImportClimMenu::FileImportStringGridDblClick(ui::Control&) {
         EditEToFile.SetText(ClimateFileImport.Station);
         scan_ = ScanImportFile(ClimateFileImport);
     } else {
-        scan_ = {ifsNoFile, 0};
+        scan_ = {ifsNoFile, 0, {}};
     }
     MainMenuButton.Enabled = false;
     CreateCLIbutton.Enabled = false;
@@ -1101,6 +1105,7 @@ void TImportClimMenu::ShowScan() {
         LabelLineInfo.SetCaption("");
         LabelCheckLine.SetCaption("");
         LabelLineNr.SetCaption("");
+        LabelLineReason.SetCaption("");
         return;
     }
     // What is wrong with the file, and on which line, so that it can be put right.
@@ -1108,6 +1113,13 @@ void TImportClimMenu::ShowScan() {
     LabelLineInfo.SetCaption(t.FirstLine);
     LabelCheckLine.SetCaption(t.LineInfo.empty() ? t.SecondLine : t.LineInfo);
     LabelLineNr.SetCaption(t.CheckLine);
+    std::string reason;
+    if (status != ifsNoFile && !scan_.Reason.empty()) {
+        const rt::InOutError refusal(ImportFileName, scan_.Line, scan_.Reason);
+        reason = LanguageErrorText(refusal);
+        if (reason.empty()) reason = refusal.what();
+    }
+    LabelLineReason.SetCaption(reason);
 }
 
 void TImportClimMenu::ShowTimeRange() {

@@ -38,6 +38,8 @@ public:
     ui::Label LabelLineInfo{&FileSheet, "LabelLineInfo"};
     ui::Label LabelCheckLine{&FileSheet, "LabelCheckLine"};
     ui::Label LabelLineNr{&FileSheet, "LabelLineNr"};
+    // What is wrong with that line, with the file's name and the line's number, as the readers say it.
+    ui::Label LabelLineReason{&FileSheet, "LabelLineReason"};
     ui::Label LabelUndef{&FileSheet, "LabelUndef"};
     ui::Edit EditUndef{&FileSheet, "EditUndef"};
 
@@ -245,7 +247,7 @@ private:
     CreatedFilesList created_;
     // The series the last Create wrote (names in the data folder), offered to a new climate file.
     std::string lastRain_, lastTemperature_, lastETo_;
-    ImportScanResult scan_{ifsNoFile, 0};
+    ImportScanResult scan_{ifsNoFile, 0, {}};
     ImportFeasibility feasibility_;
     void ShowImportCaptions();
     void ListFiles();

@@ -105,8 +105,17 @@ struct ImportWindow : testing::Test {
 // Year, day, Rs (MJ), Tmin, Tmax, e (kPa), wind (m/s), rain (mm).
 const std::vector<int> WageningenCodes = {999, 999, 421, 103, 101, 221, 301, 601};
 
+// The README's import: beside the example's own series, which hold the same days. The import asks to
+// replace them (the README says so), and what it writes differs from them in the description line only.
 TEST_F(ImportWindow, WageningenBecomesRainTemperatureAndComputedEToSeries) {
     folder.CopyResource("IMPORT/WAGENINGEN.TXT");
+    const std::vector<std::string> series = {"DATA/Wageningen.PLU", "DATA/Wageningen.Tnx",
+                                             "DATA/Wageningen.ETo"};
+    std::vector<std::string> shipped;
+    for (const std::string& s : series) {
+        folder.CopyResource(s);
+        shipped.push_back(folder.Read(s));
+    }
     test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
         EXPECT_FALSE(w.CreateButton.Enabled);
         Pick(w, "WAGENINGEN.TXT");
@@ -152,12 +161,23 @@ TEST_F(ImportWindow, WageningenBecomesRainTemperatureAndComputedEToSeries) {
         // Every series that can be made is offered checked.
         EXPECT_TRUE(w.CheckBoxRain.Checked() && w.CheckBoxTemp.Checked() && w.CheckBoxETo.Checked());
         ASSERT_TRUE(w.CreateButton.Enabled);
+        test::AnswerConfirm(
+            user, &TConfirmForm::BitBtnYes,
+            {"Filename exists already", "Replace Wageningen.PLU, Wageningen.Tnx, Wageningen.ETo?"});
         w.CreateButton.Click();
         EXPECT_EQ(w.ListBoxCreated.Items.size(), 3u);
         EXPECT_TRUE(w.CreateCLIbutton.Enabled);
     });
-    const std::vector<double> rain = Values("DATA/WAGENINGEN.PLU");
-    const std::vector<double> eto = Values("DATA/WAGENINGEN.ETo");
+    for (size_t i = 0; i < series.size(); ++i) {
+        SCOPED_TRACE(series[i]);
+        const std::string made = folder.Read(series[i]);
+        const auto firstLineEnd = [](const std::string& text) { return text.find('\n'); };
+        EXPECT_NE(made.substr(0, firstLineEnd(made)), shipped[i].substr(0, firstLineEnd(shipped[i])));
+        EXPECT_EQ(made.substr(firstLineEnd(made)), shipped[i].substr(firstLineEnd(shipped[i])))
+            << "the same values as the example's series";
+    }
+    const std::vector<double> rain = Values("DATA/Wageningen.PLU");
+    const std::vector<double> eto = Values("DATA/Wageningen.ETo");
     ASSERT_EQ(rain.size(), 2922u);
     ASSERT_EQ(eto.size(), 2922u);
     EXPECT_DOUBLE_EQ(rain[0], 0.0);
@@ -609,6 +629,55 @@ TEST_F(ImportWindow, AStationFileWithCommentLinesIsRefusedNamingTheLine) {
         EXPECT_EQ(w.LabelLineNr.Caption(), "check line : 2");
         EXPECT_THAT(w.LabelCheckLine.Caption(), HasSubstr("same number of columns"));
     });
+}
+
+// A station file saved as CSV (the README's renamed ".csv"), and one with an empty line among its days: the
+// window names the file and the line and says what is wrong, in the user's language.
+TEST_F(ImportWindow, ARefusedLineIsToldWithTheFileTheLineAndTheFaultInBothLanguages) {
+    folder.Write("IMPORT/COMMAS.TXT", "1992,1,0.35,3.6,8.1\r\n1992,2,0.76,5.5,7.3\r\n");
+    folder.Write("IMPORT/SEMI.TXT", "1992;1;0,35;3,6;8,1\r\n");
+    folder.Write("IMPORT/GAP.TXT", "1992 1 0.35\r\n1992 2 0.76\r\n\r\n1992 3 0.51\r\n");
+    struct Case {
+        const char* file;
+        const char* english;
+        const char* french;
+    } cases[] = {
+        {"COMMAS.TXT",
+         "\"COMMAS.TXT\", line 1: \"1992,1,0.35,3.6,8.1\" holds values separated by commas, as a table "
+         "saved as CSV: separate the values with blanks, and write a decimal point",
+         "\"COMMAS.TXT\", ligne 1: \"1992,1,0.35,3.6,8.1\" contient des valeurs séparées par des "
+         "virgules, comme un tableau enregistré en CSV: séparez les valeurs par des espaces, et écrivez un "
+         "point décimal"},
+        {"SEMI.TXT",
+         "\"SEMI.TXT\", line 1: \"1992;1;0,35;3,6;8,1\" holds values separated by semicolons, as a table "
+         "saved as CSV: separate the values with blanks, and write a decimal point",
+         "\"SEMI.TXT\", ligne 1: \"1992;1;0,35;3,6;8,1\" contient des valeurs séparées par des "
+         "points-virgules, comme un tableau enregistré en CSV: séparez les valeurs par des espaces, et "
+         "écrivez un point décimal"},
+        {"GAP.TXT",
+         "\"GAP.TXT\", line 3: the line is blank, but records follow it: remove the line, or write on it "
+         "the record of its day or period",
+         "\"GAP.TXT\", ligne 3: la ligne est vide, mais des enregistrements la suivent: supprimez la "
+         "ligne, ou écrivez-y l'enregistrement de son jour ou de sa période"},
+    };
+    for (const int language : {2, 1}) {
+        Language = language;
+        test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.file);
+                Pick(w, c.file);
+                EXPECT_EQ(w.LabelLineReason.Caption(), language == 1 ? c.french : c.english);
+                EXPECT_EQ(ClimateFileImport.NrColumns, -9) << "nothing can be imported";
+                test::ExpectUsableLayout(w, std::string(c.file) + (language == 1 ? " in French" : ""));
+            }
+            // A file that reads says nothing of the one before.
+            folder.Write("IMPORT/GOOD.TXT", "1992 1 0.35\r\n1992 2 0.76\r\n");
+            w.DirectoryListBoxINPUTChange(w);
+            Pick(w, "GOOD.TXT");
+            EXPECT_EQ(w.LabelLineReason.Caption(), "");
+            EXPECT_EQ(ClimateFileImport.NrColumns, 3);
+        });
+    }
 }
 
 TEST_F(ImportWindow, AColumnWithMissingValuesMakesNoSeriesButTheOthersStillCan) {
