@@ -623,6 +623,7 @@ void SeasonRunner::ResetSingleRun() {
 
 void SeasonRunner::NextRun() {
     CloseRunFiles();
+    runMoved_ = false;
     Crop.CGC = budget_.SavedCGC;
     Crop.CGCPerGDD = budget_.SavedGDDCGC;
     if (RunState_ == RunPhase::AllRunsEnded) {
