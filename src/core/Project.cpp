@@ -691,6 +691,24 @@ void LoadProjectRun(const std::string& FileName, int RunNr) {
     LoadProjectRun(ReadProjectFile(FileName), FileName, RunNr);
 }
 
+void LoadProjectRunMoved(const std::string& FileName, int RunNr, int DaysLater) {
+    const std::shared_ptr<const HeldProject> held = ProjectHeldShare.Value.Held;
+    const bool kept = held && held->FileName == FileName &&
+                      RememberedDigest(FileName) == held->Contents.Digest &&
+                      rt::StampOfFile(FileName) == held->Contents.Stamp;
+    ProjectContents moved = kept ? held->Contents : ReadProjectFile(FileName);
+    RunOf(moved, FileName, RunNr);
+    ProjectRunBlock& b = moved.Runs[static_cast<size_t>(RunNr - 1)];
+    for (int* day : {&b.FirstSimDay, &b.LastSimDay, &b.FirstCropDay, &b.LastCropDay})
+        *day += DaysLater;
+    if (kept) {
+        const rt::TakingKeptReads taking(held->Files, &NotKnownOtherwise);
+        LoadProjectRun(moved, FileName, RunNr);
+    } else {
+        LoadProjectRun(moved, FileName, RunNr);
+    }
+}
+
 void LoadProjectRun(const ProjectContents& Project, const std::string& FileName, int RunNr) {
     // The files of the run are remembered from the bytes read here.
     const rt::DigestedReads digested;

@@ -168,6 +168,9 @@ void WriteProjectRun(const std::string& FileName, int RunNr, int YearNr);
 void LoadProjectRun(const std::string& FileName, int RunNr);
 // The same from a project already read; FileName is the file it was read from, named in errors.
 void LoadProjectRun(const ProjectContents& Project, const std::string& FileName, int RunNr);
+// Run RunNr loaded as LoadProjectRun loads it, had its four days been written DaysLater days later: its
+// simulation and cropping periods move together, and the crop is timed from its new first day.
+void LoadProjectRunMoved(const std::string& FileName, int RunNr, int DaysLater);
 
 // The trimmed first line of a file.
 void ReadFileDescription(const std::string& FileName, std::string& Description);

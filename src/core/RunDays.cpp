@@ -40,7 +40,10 @@ int RunDayOfTableDay(const RunDating& Run, const DatedTable& Table, int T) {
     const int runYear = YearOfDay(Run.FirstDay);
     if (LinkedToAYear(Table)) return Run.WithoutYears ? MovedYears(T, YearOfDay(Table.FirstDay), runYear) : T;
     if (Table.RepeatsEveryYear) return MovedYears(T, YearOfDay(T), runYear);
-    return MovedYears(T, YearNotLinked, runYear);
+    // A day and month that come before the run's first day in its first year lie in the year after it: the
+    // days of a run that crosses 31 December are found whichever day the table counts its days from.
+    const int day = MovedYears(T, YearNotLinked, runYear);
+    return day < Run.FirstDay ? MovedYears(T, YearNotLinked, runYear + 1) : day;
 }
 
 int WrittenYearOfRunDay(const RunDating& Run, int D) {

@@ -56,8 +56,10 @@ int TableDayOfRunDay(const RunDating& Run, const DatedTable& Table, int D);
 
 // The day of the run on which the day T of Table lies, the rule above taken back: the days of a table not
 // linked to a year (and on a run without years those of any table) lie in the run's first year and the
-// years after it, by their day and month. A table that repeats every year gives its day in the run's first
-// year.
+// years after it, by their day and month. A day of a table not linked to a year whose day and month come
+// before the run's first day in that year lies a year later, on the day of the run that has its day and
+// month (field data counted from 1 January on a run from November to July). A table that repeats every
+// year gives its day in the run's first year.
 int RunDayOfTableDay(const RunDating& Run, const DatedTable& Table, int T);
 
 // The year written for the run's day D in its season files (Run.OUT, Harvest.OUT): its year on a climate

@@ -11,7 +11,9 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 ModuleState<ObservationCursorState> ObservationCursor;
 
@@ -70,6 +72,21 @@ void OpenObservations() {
     Observed = {ReadObservationFile(ObservationsFileFull), 0};
     ObsSoilDepth = Observed.File.Depth;
     ObsDay1Nr = Observed.File.Day1;
+    // The cursor meets the observations in the order of the run's days, which is not the file's where a
+    // table not linked to a year counts from a day and month the run reaches after 31 December; of two
+    // observations on one day of the run, the first of the file is compared.
+    std::vector<FieldObservation>& rows = Observed.File.Rows;
+    const auto dayInRun = [](const FieldObservation& row) {
+        return ObservedDayInRun(ObsDay1Nr + row.DayNr - 1);
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](const FieldObservation& a, const FieldObservation& b) {
+        return dayInRun(a) < dayInRun(b);
+    });
+    rows.erase(std::unique(rows.begin(), rows.end(),
+                           [&](const FieldObservation& a, const FieldObservation& b) {
+                               return dayInRun(a) == dayInRun(b);
+                           }),
+               rows.end());
     SetCursor();
     while (ObsNextLine != -9 && ObsNextDayNr < Simulation.FirstSimDay)
         AdvanceObservation();

@@ -120,6 +120,9 @@ void SeasonRunner::Activate() {
     outputsIncomplete_ = false;
     finishedRunsKept_ = false;
     NextRunFirstDay_ = -9;
+    runBeforeEndedPast_ = -9;
+    runMoved_ = false;
+    startMessages_.clear();
     RunState_ = RunPhase::NotStarted;
     DayStep_ = Simulation.RunDaysStep;
     StartDayNr_ = Simulation.FirstSimDay;
@@ -213,13 +216,59 @@ void SeasonRunner::StartDayValuesOfRun() {
     BudgetDay.Reset();
 }
 
+// Soil water kept from the previous run, which ran past the days its file gives: a run whose crop starts
+// before the day after it would simulate days of that run again (their rain counted twice). It is moved
+// whole, crop and simulation, so that its crop starts on that day, as if written so many days later, and
+// the user is told; StartPeriodOfRun then starts its simulation there too. A run on a climate that dates
+// its days otherwise than the run before (a typical year's after a station's) shares no day with it.
+void SeasonRunner::MoveRunPastTheRunBefore() {
+    runMoved_ = false;
+    if (SWCIniFile != KeepSWCName || runBeforeEndedPast_ == -9 || runBeforeDated_ != ClimateLinkedToYear())
+        return;
+    const int days = runBeforeEndedPast_ - Crop.FirstCropDay;
+    if (days <= 0) return;
+    const int runBefore = RunNumber_ - 1;
+    const std::string lastDayBefore = rt::Trim(DayNumberToText(runBeforeEndedPast_ - 1));
+    LoadProjectRunMoved(ProjectFileOfRuns(), RunNumber_, days);
+    if (ClimateLinkedToYear() && Simulation.LastSimDay > ClimRecord.PeriodEndDayNumber)
+        throw rt::InOutError(
+            ProjectFileOfRuns(), 0,
+            LangText("run ", "la simulation ") + rt::IntToStr(RunNumber_) +
+                LangText(" keeps the soil water of run ", " garde l'eau du sol de la simulation ") +
+                rt::IntToStr(runBefore) +
+                LangText(", which now ends on ", ", qui se termine maintenant le ") + lastDayBefore +
+                LangText(": moved past that day, it would end after the last day of the climate data (",
+                         ": déplacée au-delà de ce jour, elle se terminerait après le dernier jour des "
+                         "données climatiques (") +
+                rt::Trim(DayNumberToText(ClimRecord.PeriodEndDayNumber)) +
+                LangText("). Start run ", "). Faites commencer la simulation ") + rt::IntToStr(RunNumber_) +
+                LangText(" later in the file, or end run ",
+                         " plus tard dans le fichier, ou terminez la simulation ") +
+                rt::IntToStr(runBefore) + LangText(" earlier.", " plus tôt."));
+    runMoved_ = true;
+    startMessages_.push_back(
+        LangText("Run ", "La simulation ") + rt::IntToStr(RunNumber_) +
+        LangText(" keeps the soil water of run ", " garde l'eau du sol de la simulation ") +
+        rt::IntToStr(runBefore) + LangText(", which now ends on ", ", qui se termine maintenant le ") +
+        lastDayBefore +
+        LangText(". So that no day is simulated twice, run ",
+                 ". Pour qu'aucun jour ne soit simulé deux fois, la simulation ") +
+        rt::IntToStr(RunNumber_) + LangText(" is moved ", " est déplacée de ") + rt::IntToStr(days) +
+        LangText(" days later: its crop starts on ", " jours plus tard: sa culture commence le ") +
+        rt::Trim(DayNumberToText(Crop.FirstCropDay)) +
+        LangText(" and the run ends on ", " et la simulation se termine le ") +
+        rt::Trim(DayNumberToText(Simulation.LastSimDay)) + ".");
+}
+
 void SeasonRunner::StartPeriodOfRun() {
-    // Soil water kept from the previous run: a run that the previous one, lengthened by a late germination,
-    // now overlaps starts the day after it, so that no day is simulated twice. A run written with days
-    // between the two keeps its own start: the soil water waits over the gap, as it does without the
+    // Soil water kept from the previous run, which ran past the days its file gives: a run whose crop starts
+    // after it but whose simulation would start within it starts the day after it, so that no day is
+    // simulated twice (MoveRunPastTheRunBefore moved a run whose crop started within it). A run written with
+    // days between the two keeps its own start: the soil water waits over the gap, as it does without the
     // lengthening (its day numbers may be another climate's, a typical year's before a station's).
-    if (SWCIniFile == KeepSWCName && NextRunFirstDay_ != -9 && Crop.FirstCropDay >= NextRunFirstDay_)
-        Simulation.FirstSimDay = std::max(Simulation.FirstSimDay, NextRunFirstDay_);
+    if (SWCIniFile == KeepSWCName && runBeforeEndedPast_ != -9 && Crop.FirstCropDay >= runBeforeEndedPast_)
+        Simulation.FirstSimDay = std::max(Simulation.FirstSimDay, runBeforeEndedPast_);
+    runBeforeEndedPast_ = -9;
     NextRunFirstDay_ = -9;
     CheckClimateOfRun();
 }
@@ -574,6 +623,7 @@ void SeasonRunner::ResetSingleRun() {
 
 void SeasonRunner::NextRun() {
     CloseRunFiles();
+    runMoved_ = false;
     Crop.CGC = budget_.SavedCGC;
     Crop.CGCPerGDD = budget_.SavedGDDCGC;
     if (RunState_ == RunPhase::AllRunsEnded) {
@@ -585,6 +635,7 @@ void SeasonRunner::NextRun() {
         CreateRunFile();
     } else {
         LoadProjectRun(ProjectFileOfRuns(), RunNumber_);
+        MoveRunPastTheRunBefore();
     }
     ResetSeasonTotals(SeasonTotals);
     StartRun();
@@ -816,7 +867,8 @@ void SeasonRunner::SimulateDay() {
     done.GerminationPending = !Simulation.GerminationDone && day >= day1;
     if (Simulation.DevelopmentDelay > 0 && Simulation.GerminationDone) {
         // Germination came late: the crop cycle moves to start today.
-        done.Messages = ShiftCropCalendar(day, NextRunFirstDay_);
+        const std::vector<std::string> shifted = ShiftCropCalendar(day, NextRunFirstDay_);
+        done.Messages.insert(done.Messages.end(), shifted.begin(), shifted.end());
         done.CalendarShifted = true;
         // The ageing of the crop coefficient counts in days of the moved cycle.
         cuts_.LastCutDay = std::max(0, cuts_.LastCutDay - (c.FirstCropDay - day1));
@@ -846,6 +898,8 @@ void SeasonRunner::GatherDayInputs(rep_DayDone& done) {
     if (!FileInUse(EToFile) || !FileInUse(RainFile)) ReadTypedEToAndRain(typed_.ETo, typed_.Rain);
     if (FirstDayPending_) {
         FirstDayPending_ = false;
+        done.Messages = std::move(startMessages_);
+        startMessages_.clear();
         CanopyCoverPrev = CanopyCover;
         // The stress labels start the run undefined.
         canopy_.StressLeafExpansion = -9.0;
@@ -1079,10 +1133,15 @@ void SeasonRunner::EndRun() {
                      cuts_.YieldAtLastCut);
     season_.SeasonBin = biomass_.SeasonBin;
     WriteSeasonalLine(RunNumber_, season_);
+    // A run that went past the days its file gives ends where the next run that keeps its soil water may
+    // start.
+    runBeforeEndedPast_ = NextRunFirstDay_ != -9 || runMoved_ ? CurrentDayNr_ : -9;
+    runBeforeDated_ = ClimateLinkedToYear();
     if (MultipleRunProject()) RunNumber_ += 1;
     if (!MultipleRunProject() || RunNumber_ > Simulation.RunCount) {
         RunState_ = RunPhase::AllRunsEnded;
         RunNumber_ = 1;
+        runBeforeEndedPast_ = -9; // run 1 follows no run
     } else {
         RunState_ = RunPhase::RunEnded;
     }

@@ -283,6 +283,14 @@ private:
     int CurrentDayNr_ = 0;
     int StartDayNr_ = 0;
     int NextRunFirstDay_ = -9;
+    // The day after the last day of the run that ended last, when that run ran past the days its file gives
+    // (a late germination lengthened it, or it was moved past the run before it), and whether its climate
+    // dates its days; -9 otherwise. A run that keeps its soil water simulates none of its days again.
+    int runBeforeEndedPast_ = -9;
+    bool runBeforeDated_ = false;
+    bool runMoved_ = false; // the run in hand was moved past the run before it
+    // What the run window is told with the first day of the run in hand (the run was moved).
+    std::vector<std::string> startMessages_;
     int DayStep_ = 10;
     int TargetDay_ = 0;
     bool FirstDayPending_ = false;
@@ -340,6 +348,7 @@ private:
     std::string StageText_;
 
     void StartRun();
+    void MoveRunPastTheRunBefore();
     // The steps of StartRun, in its order.
     void StartDayValuesOfRun();
     void StartPeriodOfRun();

@@ -2,13 +2,32 @@
 
 #include "core/ClimateFile.h"
 #include "core/CropTimings.h"
+#include "core/DayNumbers.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
 #include "core/RunDays.h"
 #include "core/TempProcessing.h"
 #include "engine/ClimateWorkFiles.h"
+#include "runtime/Numbers.h"
 
 #include <algorithm>
+
+std::string CropCutByDataText(int Sowing, int G, int LastDay) {
+    const std::string germinated = rt::Trim(DayNumberToText(G));
+    const std::string days = rt::IntToStr(G - Sowing);
+    const std::string last = rt::Trim(DayNumberToText(LastDay));
+    return LangText("Late germination: the crop germinated on ",
+                    "Germination retardée : la culture a germé le ") +
+           germinated + LangText(", ", ", ") + days +
+           LangText(
+               " days after its first day, and would reach maturity after the last day of the climate data (",
+               " jours après son premier jour, et atteindrait la maturité après le dernier jour des données "
+               "climatiques (") +
+           last +
+           LangText(
+               "). The cropping period and the simulation end on that day, cut by the data.",
+               "). La période de culture et la simulation s'arrêtent ce jour-là, coupées par les données.");
+}
 
 std::vector<std::string> ShiftCropCalendar(int G, int& NextRunFirstDay) {
     rep_Crop& c = Crop;
@@ -16,6 +35,7 @@ std::vector<std::string> ShiftCropCalendar(int G, int& NextRunFirstDay) {
     // length: the crop ends with it, as it would have without the delay.
     const int period = c.LastCropDay - c.FirstCropDay + 1;
     const bool periodEndsFirst = period < c.DaysToMaturity;
+    const int sowing = c.FirstCropDay;
     c.FirstCropDay = G;
     if (c.CropKind == CropKindForage) {
         // A forage crop keeps the end of its season: the cycle shortens by the delay.
@@ -35,6 +55,10 @@ std::vector<std::string> ShiftCropCalendar(int G, int& NextRunFirstDay) {
         if (available >= GDDRequiredByStages(c)) UpdateCropDaysFromGDD(G);
     }
     c.LastCropDay = G + (periodEndsFirst ? std::min(period, c.DaysToMaturity) : c.DaysToMaturity) - 1;
+    // The run goes no further than the climate's data: a crop that the delay moves past their last day ends
+    // there, as a cropping period that the data cut, and the run is kept whole.
+    const bool cutByData = ClimateLinkedToYear() && c.LastCropDay > ClimRecord.PeriodEndDayNumber;
+    if (cutByData) c.LastCropDay = std::max(G, ClimRecord.PeriodEndDayNumber);
 
     if (c.LastCropDay > Simulation.LastSimDay) {
         Simulation.LastSimDay = c.LastCropDay;
@@ -49,6 +73,7 @@ std::vector<std::string> ShiftCropCalendar(int G, int& NextRunFirstDay) {
         CanopyClosureInDays(c), FieldManagement.FertilityStress, Simulation.FertilityEffects);
 
     std::vector<std::string> messages;
+    if (cutByData) messages.push_back(CropCutByDataText(sowing, G, c.LastCropDay));
     if (!NamesNoFile(TemperatureFile) && !WriteTCropFile(c.FirstCropDay, c.LastCropDay))
         messages.push_back(MissingTemperatureFileText());
 

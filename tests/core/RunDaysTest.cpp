@@ -81,6 +81,30 @@ TEST(RunDays, EachTableReadsTheSameDaysOfItsOwnYearsWhateverTheRunsYearNumber) {
     }
 }
 
+// Field data not linked to a year, their days counted from 1 January, on runs from 1 October that cross
+// 31 December: each day lies on the day of the run that has its day and month, the days and months before
+// the run's first day in the run's next year.
+TEST(RunDays, FieldDataOfNoYearLieOnTheDayOfTheRunThatHasTheirDayAndMonth) {
+    const DatedTable fromJanuary{Day(1, 1, 1901), false};
+    struct Case {
+        const char* what;
+        RunDating run;
+        int tableDay, runDay;
+    } cases[] = {
+        {"station, after 31 December", Station, Day(15, 1, 1901), Day(15, 1, 1993)},
+        {"station, the day before its first", Station, Day(30, 9, 1901), Day(30, 9, 1993)},
+        {"station, its first day", Station, Day(1, 10, 1901), Day(1, 10, 1992)},
+        {"station, before 31 December", Station, Day(15, 11, 1901), Day(15, 11, 1992)},
+        {"typical year in 1903, after 31 December", Typical1903, Day(15, 1, 1901), Day(15, 1, 1904)},
+        {"no climate in 1902, a day written in the table's second year", NoClimate, Day(15, 1, 1902),
+         Day(15, 1, 1903)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Date(RunDayOfTableDay(c.run, fromJanuary, c.tableDay)), Date(c.runDay));
+    }
+}
+
 TEST(RunDays, ARunWithoutYearsWritesNoYearAndGrowsAtTheReferenceCO2) {
     struct Case {
         const char* what;

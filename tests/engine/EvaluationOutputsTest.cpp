@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -135,6 +136,58 @@ TEST_F(EvaluationData, FieldDataOfNoYearAreComparedByDayAndMonth) {
         EXPECT_EQ(lines[10].substr(37, 16), "    30.0     2.0") << lines[10];
         const EvaluationStatistics stats = ComputeEvaluationStatistics(EvalCanopyCover, first, first + 9, "");
         EXPECT_EQ(stats.n, 2);
+    }
+}
+
+// Field data not linked to a year, on a run that crosses 31 December: each observation lies on the day of
+// the run that has its day and month, whichever day and month the table counts its days from, also where
+// the file's order is not the run's (January to May, then November and December).
+TEST_F(EvaluationData, FieldDataOfNoYearKeepEveryObservationOfARunAcrossTheYearEnd) {
+    // 15 November, 15 December, 15 January, 15 March and 15 May of the run.
+    const int observed[][2] = {{15, 11}, {15, 12}, {15, 1}, {15, 3}, {15, 5}};
+    struct Case {
+        const char* what;
+        int runYear;          // the run lasts 1 November of it - 31 July of the next
+        int refDay, refMonth; // the table's day 1, in 1901
+    };
+    const Case cases[] = {
+        {"typical year, day 1 = 1 January", 1901, 1, 1},
+        {"typical year, day 1 = 1 November", 1901, 1, 11},
+        {"dated run 2010-2011, day 1 = 1 January", 2010, 1, 1},
+        {"dated run 2011-2012 over a leap day, day 1 = 1 February", 2011, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        first = DateToDayNumber(1, 11, c.runYear);
+        Simulation.FirstSimDay = first;
+        Simulation.LastSimDay = DateToDayNumber(31, 7, c.runYear + 1);
+        const int day1 = DateToDayNumber(c.refDay, c.refMonth, 1901);
+        std::vector<int> dayNrs;
+        for (const auto& dm : observed) {
+            int t = DateToDayNumber(dm[0], dm[1], 1901);
+            if (t < day1) t = DateToDayNumber(dm[0], dm[1], 1902);
+            dayNrs.push_back(t - day1 + 1);
+        }
+        std::sort(dayNrs.begin(), dayNrs.end()); // the order of the file
+        std::string rows;
+        for (int n : dayNrs)
+            rows += rt::FormatInt(n, 6) + "      " + rt::FormatReal(n / 10.0, 4, 1) +
+                    "     1.0         1.100     0.100          100.0      5.0\n";
+        folder.Write("OBS/plot.OBS",
+                     test::FieldDataFile("Field data of no year", 0.40, c.refDay, c.refMonth, 1901, rows));
+        ObservationsFile = "plot.OBS";
+        ObservationsFileFull = ObsPath + "plot.OBS";
+        const std::vector<std::string> lines = RunDays();
+        ASSERT_EQ(lines.size(), 5u + static_cast<size_t>(Simulation.LastSimDay - first + 1));
+        for (const auto& dm : observed) {
+            int year = dm[1] >= 11 ? c.runYear : c.runYear + 1;
+            const int dayNr = DateToDayNumber(dm[0], dm[1], year);
+            const std::string& line = lines[5 + static_cast<size_t>(dayNr - first)];
+            EXPECT_NE(line.substr(37, 8), "    -9.0") << dm[0] << "/" << dm[1] << ": " << line;
+        }
+        const EvaluationStatistics stats =
+            ComputeEvaluationStatistics(EvalCanopyCover, first, Simulation.LastSimDay, "");
+        EXPECT_EQ(stats.n, 5);
     }
 }
 

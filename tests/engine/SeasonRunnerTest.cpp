@@ -1139,3 +1139,237 @@ TEST_F(SeasonRunnerTest, RainThatTheRootZoneCannotHoldThinsThePondAndBringsNoSal
 }
 
 } // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------------
+// Runs kept whole: a late germination at the end of the data, a kept-soil-water run after a lengthened one
+// ---------------------------------------------------------------------------------------------------
+
+std::string Trimmed(const std::string& s) {
+    return rt::Trim(s);
+}
+
+// A late germination in the last season of the data moves the crop past their last day: the run ends on
+// that day, its crop cut there, and the user is told why; a rotation keeps that run with those before it.
+TEST_F(SeasonRunnerTest, ALateGerminationInTheDataLastSeasonEndsTheRunOnTheirLastDay) {
+    const int dataEnd = Day(31, 12, 2016);
+    const int sowing = dataEnd - maturity_ - 2; // the crop as written ends three days before the data
+    struct Case {
+        const char* name;
+        int language;
+        bool decades;  // the rain a 10-day series
+        bool rotation; // after a run of its own, keeping its soil water
+        const char* told;
+    };
+    const Case cases[] = {
+        {"a single run", 0, false, false, "Late germination"},
+        {"in French", 1, false, false, "Germination retardée"},
+        {"10-day rain", 0, true, false, "Late germination"},
+        {"the second run of a rotation, keeping the soil water", 0, false, true, "Late germination"},
+    };
+    std::vector<std::string> decades;
+    for (int decade = 0; decade < 3 * 36; ++decade)
+        decades.push_back(rt::FormatReal(decade % 3 == 0 ? 60.0 : 5.0, 9, 1));
+    runenv::WriteSeries(DataPath + "Decades.PLU", "10-day rain", decades, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runenv::Run last =
+            runenv::DefaultRun(DataPath, 1, sowing, sowing + maturity_ - 1, sowing, sowing + maturity_ - 1);
+        if (c.decades) last.files[EntryRain] = {"Decades.PLU", DataPath};
+        std::vector<runenv::Run> runs;
+        if (c.rotation) {
+            const int before = Day(1, 3, 2016);
+            runs.push_back(
+                runenv::DefaultRun(DataPath, 1, before, sowing - 1, before, before + maturity_ - 1));
+            last.files[EntryInitialConditions] = {KeepSWCName, "Keep soil water profile of previous run"};
+        }
+        runs.push_back(last);
+        LoadProjectForRunning(Project(c.rotation ? "Rotation.PRM" : "Last.PRO", runs));
+        Language = c.language;
+        Recorder rec;
+        if (c.rotation) {
+            // The run before ends in a drought, which the last one is sown into.
+            rec.onInputs = [&rec, sowing](SeasonRunner& r) {
+                if (rec.runNumber == 1 && r.CurrentDayNr() >= sowing - 90) DayRain = 0.0;
+                if (rec.runNumber == 2 && r.CurrentDayNr() < sowing + 12) DayRain = 0.0;
+                if (rec.runNumber == 2 && r.CurrentDayNr() == sowing + 12) DayRain = 40.0;
+            };
+        } else {
+            DryUntilRainTwelveDaysAfterSowing(rec);
+        }
+        std::vector<std::string> messages;
+        rec.onDay = [&messages](const SeasonRunner&, const rep_DayDone& d) {
+            messages.insert(messages.end(), d.Messages.begin(), d.Messages.end());
+        };
+        SeasonRunner runner(&rec);
+        runner.Activate();
+        rep_StopPoint all;
+        all.RunNrToGo = runner.RunCount();
+        runner.Continue(all);
+        rec.onInputs = nullptr;
+        ASSERT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
+        ASSERT_EQ(rec.waterAtRunEnd.size(), runs.size()) << "a run was lost";
+        ASSERT_GT(Crop.FirstCropDay, sowing) << "germination was not late: the test shows nothing";
+        EXPECT_EQ(Simulation.LastSimDay, dataEnd);
+        EXPECT_EQ(Crop.LastCropDay, dataEnd);
+        EXPECT_EQ(rec.days.back().dayNr, dataEnd);
+        for (const Recorder::Day& d : rec.days)
+            ASSERT_LT(std::abs(d.waterError), 1e-6) << "water, day " << DayNumberToText(d.dayNr);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_THAT(messages[0], HasSubstr(c.told));
+        EXPECT_THAT(messages[0], HasSubstr(Trimmed(DayNumberToText(Crop.FirstCropDay))));
+        EXPECT_THAT(messages[0], HasSubstr(Trimmed(DayNumberToText(dataEnd))));
+        runner.Close(false);
+        Language = 0;
+    }
+}
+
+// A run that keeps the soil water of a run a late germination lengthened past the run's first crop day is
+// moved whole, crop and simulation, past that run's last day, and the user is told; where the move would
+// take it past the data, it is refused before it starts, naming both runs and the day the first now ends.
+TEST_F(SeasonRunnerTest, AKeptSoilWaterRunOverlappedByALateGerminationIsMovedWholeOrRefused) {
+    const int sowing = Day(1, 4, 2016);
+    runenv::Run first =
+        runenv::DefaultRun(DataPath, 1, sowing, sowing + maturity_ - 1, sowing, sowing + maturity_ - 1);
+    struct Case {
+        const char* name;
+        int crop1, sim2; // of run 2, which starts with its crop
+        bool refused;
+    };
+    const Case cases[] = {
+        {"its crop written 5 days after the first's harvest", first.sim2 + 6, first.sim2 + 66, false},
+        {"written to the last day of the data", first.sim2 + 6, Day(31, 12, 2016), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runenv::Run second =
+            runenv::DefaultRun(DataPath, 2, c.crop1, c.sim2, c.crop1, c.crop1 + maturity_ - 1);
+        second.files[EntryInitialConditions] = {KeepSWCName, "Keep soil water profile of previous run"};
+        LoadProjectForRunning(Project("Overlap.PRM", {first, second}));
+        Recorder rec;
+        DryUntilRainTwelveDaysAfterSowing(rec);
+        std::vector<std::string> messages;
+        rec.onDay = [&messages](const SeasonRunner&, const rep_DayDone& d) {
+            messages.insert(messages.end(), d.Messages.begin(), d.Messages.end());
+        };
+        SeasonRunner runner(&rec);
+        runner.Activate();
+        runner.Continue(rep_StopPoint{});
+        rec.onInputs = nullptr;
+        const int firstEnds = Simulation.LastSimDay;
+        ASSERT_GE(firstEnds, c.crop1)
+            << "the first run does not reach the second's crop: the test shows nothing";
+        const std::string endText = Trimmed(DayNumberToText(firstEnds));
+        if (c.refused) {
+            try {
+                runner.Continue(rep_StopPoint{});
+                ADD_FAILURE() << "run 2 ran";
+            } catch (const rt::InOutError& e) {
+                EXPECT_THAT(e.what(), HasSubstr("run 2"));
+                EXPECT_THAT(e.what(), HasSubstr("run 1"));
+                EXPECT_THAT(e.what(), HasSubstr(endText));
+            }
+            EXPECT_TRUE(runner.FinishedRunsKept());
+            EXPECT_EQ(rec.waterAtRunEnd.size(), 1u);
+            runner.Close(false);
+            continue;
+        }
+        runner.Continue(rep_StopPoint{});
+        ASSERT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
+        runner.Close(false);
+        std::vector<int> daysOf2;
+        for (const Recorder::Day& d : rec.days)
+            if (d.run == 2) daysOf2.push_back(d.dayNr);
+        ASSERT_FALSE(daysOf2.empty());
+        EXPECT_EQ(daysOf2.front(), firstEnds + 1) << "a day simulated twice, or a gap";
+        EXPECT_EQ(static_cast<int>(daysOf2.size()), c.sim2 - c.crop1 + 1) << "the run was not moved whole";
+        EXPECT_EQ(rec.waterAtRunStart[1], rec.waterAtRunEnd[0]);
+        const auto told = std::find_if(messages.begin(), messages.end(), [](const std::string& m) {
+            return m.find("Run 2") != std::string::npos;
+        });
+        ASSERT_NE(told, messages.end()) << "nothing said of the move";
+        EXPECT_THAT(*told, HasSubstr("run 1"));
+        EXPECT_THAT(*told, HasSubstr(endText));
+    }
+}
+
+// A barley sown into a dry topsoil, then a cabbage that keeps the soil water, written to start five days
+// after the barley's expected harvest, on 64 sowings of the example's eight years: no day is simulated by
+// both runs, a cabbage the barley runs past is moved whole past the barley's last day and the user is
+// told, and the cabbage starts from the soil water the barley left (and may germinate late in its turn).
+TEST_F(SeasonRunnerTest, NoDayOfARotationIsSimulatedTwiceWhateverTheGermination) {
+    folder_.CopyResource("DATA");
+    const auto pair = [](int sowing, int maturity) {
+        runenv::Run barley = runenv::RunOfFiles(DataPath, "Wageningen", "Generic.CRO", "SiltyClayLoam.SOL", 1,
+                                                sowing, sowing + maturity - 1, sowing, sowing + maturity - 1);
+        const int cabbage1 = sowing + maturity - 1 + 5;
+        runenv::Run cabbage = runenv::RunOfFiles(DataPath, "Wageningen", "Generic.CRO", "SiltyClayLoam.SOL",
+                                                 1, cabbage1, cabbage1 + 59, cabbage1, cabbage1 + 59);
+        cabbage.files[EntryInitialConditions] = {KeepSWCName, "Keep soil water profile of previous run"};
+        return std::vector<runenv::Run>{barley, cabbage};
+    };
+    LoadProjectForRunning(Project("Barley.PRM", {pair(Day(1, 3, 1992), 100)[0]}));
+    const int maturity = Crop.DaysToMaturity;
+    int moved = 0, asWritten = 0, refused = 0;
+    for (int year = 1992; year <= 1999; ++year)
+        for (int k = 0; k < 8; ++k) {
+            const int sowing = Day(1, 3, year) + 10 * k;
+            SCOPED_TRACE(Trimmed(DayNumberToText(sowing)));
+            const std::vector<runenv::Run> runs = pair(sowing, maturity);
+            LoadProjectForRunning(Project("Rotation.PRM", runs));
+            Simulation.ResetProfileAtStart = false;
+            for (int i = 0; i < NrCompartments; ++i)
+                SoilCompartments[i].WaterContent = SoilHorizons[SoilCompartments[i].HorizonNr - 1].WP / 100.0;
+            Recorder rec;
+            std::vector<std::string> messages;
+            rec.onDay = [&messages](const SeasonRunner&, const rep_DayDone& d) {
+                messages.insert(messages.end(), d.Messages.begin(), d.Messages.end());
+            };
+            SeasonRunner runner(&rec);
+            runner.Activate();
+            rep_StopPoint all;
+            all.RunNrToGo = 2;
+            try {
+                runner.Continue(all);
+            } catch (const rt::InOutError& e) {
+                // Moved past 31 December 1999, the cabbage would end after the data.
+                EXPECT_EQ(year, 1999) << e.what();
+                EXPECT_THAT(e.what(), HasSubstr("run 2"));
+                EXPECT_THAT(e.what(), HasSubstr("run 1"));
+                ++refused;
+                runner.Close(false);
+                continue;
+            }
+            ASSERT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
+            runner.Close(false);
+            int last1 = 0, first2 = 0, days2 = 0;
+            for (const Recorder::Day& d : rec.days) {
+                ASSERT_LT(std::abs(d.waterError), 1e-6) << "water, day " << DayNumberToText(d.dayNr);
+                if (d.run == 1) last1 = std::max(last1, d.dayNr);
+                if (d.run == 2 && days2++ == 0) first2 = d.dayNr;
+            }
+            EXPECT_GT(first2, last1) << "days simulated by both runs";
+            EXPECT_GE(days2, 60) << "the cabbage was not run whole";
+            EXPECT_EQ(rec.waterAtRunStart[1], rec.waterAtRunEnd[0]);
+            const std::string endText = Trimmed(DayNumberToText(last1));
+            const bool told = std::any_of(messages.begin(), messages.end(), [&endText](const std::string& m) {
+                return m.find("Run 2") != std::string::npos && m.find("run 1") != std::string::npos &&
+                       m.find(endText) != std::string::npos;
+            });
+            if (last1 >= runs[1].crop1) {
+                ++moved;
+                EXPECT_EQ(first2, last1 + 1);
+                EXPECT_TRUE(told) << "nothing said of the move";
+            } else {
+                ++asWritten;
+                EXPECT_EQ(first2, runs[1].sim1);
+                EXPECT_FALSE(told);
+            }
+        }
+    EXPECT_GT(moved, 0) << "no barley ran past the cabbage's first day: the test shows nothing";
+    EXPECT_GT(asWritten, 0);
+    EXPECT_LE(refused, 8);
+}
+
+} // namespace

@@ -930,22 +930,19 @@ void TObsMenu::PlotEvaluation(int v, int PlotMax, int FromDay, int ToDay) {
     const std::string runText = RunText();
     const std::vector<double> simulatedOfDays = ReadSimulatedOfDays(t.Kind, FromDay, ToDay, runText);
 
+    // The rows by the day of the run they lie on: the file's order is not the run's where field data of no
+    // year count from a day and month the run reaches after 31 December.
     const int n = ObservedRows[v];
-    auto dateOfRow = [&](int r) {
+    std::vector<std::pair<int, int>> rowsByDate; // date, row
+    for (int r = 1; r <= n; ++r) {
         int dayNr = 0;
         rt::TryStrToInt(rt::Trim(grid.Cells(2, r)), dayNr);
-        return ObservedDate(dayNr);
-    };
-    int nextRow = -1, nextDate = -9;
-    if (n > 0) {
-        nextRow = n;
-        for (int r = 1; r <= n; ++r)
-            if (dateOfRow(r) >= FromDay) {
-                nextRow = r;
-                break;
-            }
-        nextDate = dateOfRow(nextRow);
+        rowsByDate.emplace_back(ObservedDate(dayNr), r);
     }
+    std::stable_sort(rowsByDate.begin(), rowsByDate.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto next = std::lower_bound(rowsByDate.begin(), rowsByDate.end(), FromDay,
+                                 [](const std::pair<int, int>& row, int day) { return row.first < day; });
 
     int x0 = 0, y0 = 0;
     int nameEnd = -4; // where the last month name ends
@@ -982,11 +979,8 @@ void TObsMenu::PlotEvaluation(int v, int PlotMax, int FromDay, int ToDay) {
                 nameEnd = tx + width;
             }
         }
-        if (d == nextDate) {
-            grid.Cells(EvalColSimulated, nextRow) = rt::FormatReal(simulated, 9, t.ValueDecimals);
-            ++nextRow;
-            nextDate = nextRow <= n ? dateOfRow(nextRow) : -9;
-        }
+        for (; next != rowsByDate.end() && next->first == d; ++next)
+            grid.Cells(EvalColSimulated, next->second) = rt::FormatReal(simulated, 9, t.ValueDecimals);
         x0 = x;
         y0 = y;
     }
@@ -1030,7 +1024,7 @@ void TObsMenu::PlotEvaluation(int v, int PlotMax, int FromDay, int ToDay) {
         rt::TryStrToInt(rt::Trim(ObservationsGrid.Cells(ObsColDayNr, r)), dayNr);
         const int date = ObservedDate(dayNr);
         if (date < FromDay) continue;
-        if (date > ToDay) break;
+        if (date > ToDay) continue; // the rows need not follow the run's days
         double mean = 0.0, std = 0.0;
         if (!CellValue(ObservationsGrid, t.MeanColumn, r, mean)) continue;
         const double xc = (date - 0.5 - FromDay) * W / span;

@@ -448,6 +448,39 @@ TEST_F(EvaluationWindow, FieldDataOfAnyYearLieInTheYearOfADatedRun) {
     }
 }
 
+// Field data of no year counted from 1 January, on a dated run from 29 December: the observations of
+// January lie in the run's next year, where the run compared them, though the file lists them first.
+TEST_F(EvaluationWindow, FieldDataOfAnyYearLieOnTheDayOfTheRunThatHasTheirDayAndMonth) {
+    ClimDataSetName = "Station.CLI";
+    ClimRecord.PeriodStartYear = 2010;
+    first = DateToDayNumber(29, 12, 2010);
+    Simulation.FirstSimDay = first;
+    Simulation.LastSimDay = first + 60;
+    UseRun(SixDays, 7);
+    // Days 1 and 2 of the table are 1 and 2 January (days 4 and 5 of the run), 363 to 365 its first three.
+    std::string rows;
+    for (const auto& [tableDay, i] : {std::pair{1, 3}, {2, 4}, {363, 0}, {364, 1}, {365, 2}}) {
+        const Day& v = SixDays[static_cast<size_t>(i)];
+        rows += rt::FormatInt(tableDay, 6) + rt::FormatReal(v.ccObs, 10, 1) + rt::FormatReal(v.ccStd, 8, 1) +
+                rt::FormatReal(v.bObs, 14, 3) + rt::FormatReal(v.bStd, 9, 3) +
+                rt::FormatReal(v.swcObs, 15, 1) + rt::FormatReal(v.swcStd, 9, 1) + "\n";
+    }
+    folder.Write("OBS/Wheat.OBS", test::FieldDataFile("Wheat, rainfed", 0.60, 1, 1, 1901, rows));
+    Evaluate([&](TObsMenu& w) {
+        const ui::StringGrid& g = w.ObservationsGridCC;
+        EXPECT_EQ(g.Cells(EvalColSimulated, 1), "     33.0"); // 2 January
+        EXPECT_EQ(g.Cells(EvalColSimulated, 2), "     12.0");
+        EXPECT_EQ(g.Cells(EvalColSimulated, 3), "     18.0");
+        int marks = 0, points = 0;
+        for (const ui::DrawOp& op : w.ImageCC.Canvas.Ops())
+            if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == ui::clBlack) ++marks;
+        for (const ui::DrawOp& op : w.Image11CC.Canvas.Ops())
+            if (op.Kind == ui::DrawKind::Ellipse) ++points;
+        EXPECT_EQ(marks, 3);
+        EXPECT_EQ(points, 3);
+    });
+}
+
 // A season of 1 May to 3 September: the name of September starts three days before the right edge, a
 // canopy cover of 99.5 % and one of 0 % lie at the chart's top and bottom, and an observed biomass of
 // 1.99 ton/ha lies above the 1.900 ton/ha simulated so far.
