@@ -261,6 +261,22 @@ TEST_F(RunCalendar, AWindowsFirstOnsetLiesInTheFirstWindowTheClimateHolds) {
     // Outside the seeding year a stand restarts by its own calendar: the year is the day's.
     UseClimate("FromJanuary.CLI");
     EXPECT_EQ(OnsetWindowYearOfRun(DateToDayNumber(6, 1, 1993), DataPath + "Rain16Dec.CAL", 2), 1993);
+
+    // A day of the climate's first January: the window that reaches it would start before the climate, where
+    // it cannot be searched; every road places it in the next December, as the loader does.
+    const std::string rain = DataPath + "Rain16Dec.CAL";
+    const int firstJanuary = DateToDayNumber(6, 1, 1992), nextJanuary = DateToDayNumber(6, 1, 1993);
+    EXPECT_EQ(OnsetWindowYearOfRun(firstJanuary, rain), 1992);
+    GrowingSettings s = Generic();
+    s.CalendarFileFull = rain;
+    s.OnsetDay = 6;
+    s.Year = 1991;
+    const GrowingPeriods g = ComputeGrowingPeriods(s);
+    ASSERT_EQ(g.Runs.size(), 1u);
+    EXPECT_EQ(g.Runs[0].FirstDay, nextJanuary);
+    const std::optional<RunPeriod> own = ComputeOwnGrowingPeriod({s.Crop, rain, firstJanuary, 1});
+    ASSERT_TRUE(own.has_value());
+    EXPECT_EQ(own->FirstDay, nextJanuary);
 }
 
 TEST_F(RunCalendar, SimulationPeriodsFollowTheChoiceOfTheNextRuns) {
