@@ -914,8 +914,8 @@ int OnsetWindowYearOfRun(int DayNr, const std::string& CalendarFileFull, int Yea
     const rep_Onset window = OnsetWindowOrFixed(CalendarFileFull);
     const int year = OnsetWindowYear(DayNr, window);
     // A window that would start before a dated climate's first day cannot be searched: the loader places it
-    // in the next year, and so does every project window.
-    if (window.OnsetGenerated && FileInUse(ClimFile) && !NoYear())
+    // in the next year, and so does every project window. Dated series without a climate file date it alike.
+    if (window.OnsetGenerated && !NoYear())
         return SearchableOnsetWindowYear(window, year, ClimRecord.PeriodStartDayNumber);
     // 1901 is the first year a project's date takes.
     return std::max(year, 1901);
