@@ -84,6 +84,7 @@ void RunPeriods::FindWhetherRunsDiffer(const Shown& S) {
 }
 
 // ---------------------------------------------------------------------------------------------- Files chosen
+// A run's crop or calendar is the file chosen when their full names are one (compared as climate files are).
 
 bool RunPeriods::CropExchanged(const Shown& S) const {
     if (S.CropFileFull != opened_.CropFileFull) return true;

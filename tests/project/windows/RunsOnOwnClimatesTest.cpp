@@ -9,6 +9,7 @@
 #include "engine/SeasonRunner.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
+#include "support/DataFiles.h"
 #include "support/RoundTrip.h"
 
 #include <gtest/gtest.h>
@@ -631,30 +632,47 @@ TEST_F(RotationsOfClimates, ACropYearARunsOwnStationCannotHoldIsRefusedNamingThe
 // run names: the rotation's winter crop chosen with its run shown gives the project the same choice from run
 // 1 gives; run 1's typical year chosen on typical year, station, station puts every run on it.
 TEST_F(RotationsOfClimates, AFileChosenThatTheShownRunNamesGoesIntoEveryRun) {
-    std::string fromRun1;
-    for (int shown : {1, 2}) {
-        SCOPED_TRACE("winter crop, run " + std::to_string(shown) + " shown");
-        WriteAsTheProgramWrites(WinterRotation());
-        Exchange(shown, true, [&](TUpdateCCCform& x) {
-            PickCrop("Winter.CRO");
-            x.CropButton.Click();
-            x.SelectFileButton.Click();
-            ASSERT_TRUE(x.GroupBoxAdjustGrow.Visible);
-            x.BitBtnAdjustGrow.Click();
-            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-            x.BitBtnAccept.Click();
-            EXPECT_FALSE(x.Showing());
-        });
-        const ProjectContents after = ReadProjectFile(DataPath + "Wageningen.PRM");
-        ASSERT_EQ(after.Runs.size(), 3u);
-        for (const ProjectRunBlock& b : after.Runs)
-            EXPECT_EQ(b[EntryCrop].Name, "Winter.CRO");
-        if (shown == 1)
-            fromRun1 = folder.Read("DATA/Wageningen.PRM");
-        else
-            EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), fromRun1) << "the same choice from run 1";
-        ExpectEveryRunLoads();
-        folder.CopyResource("DATA/Wageningen.PRM");
+    // Run 2's winter crop, and a calendar that only run 2 names (an onset after 10 mm of rain from 1
+    // October).
+    folder.Write("DATA/RainOct.CAL", test::GeneratedCalendarText("10 mm from 1 October", 274, 60, 1, "10"));
+    std::vector<RunSpec> calendarOfRun2 = WinterRotation();
+    calendarOfRun2[1].Calendar = "RainOct.CAL";
+    struct Case {
+        const char* name;
+        std::vector<RunSpec> runs;
+        ui::Button TUpdateCCCform::*button;
+        const char* file;
+        ProjectEntry entry;
+    };
+    const Case cases[] = {
+        {"winter crop", WinterRotation(), &TUpdateCCCform::CropButton, "Winter.CRO", EntryCrop},
+        {"run 2's calendar", calendarOfRun2, &TUpdateCCCform::CalendarButton, "RainOct.CAL", EntryCalendar}};
+    for (const Case& c : cases) {
+        std::string fromRun1;
+        for (int shown : {1, 2}) {
+            SCOPED_TRACE(std::string(c.name) + ", run " + std::to_string(shown) + " shown");
+            WriteAsTheProgramWrites(c.runs);
+            Exchange(shown, true, [&](TUpdateCCCform& x) {
+                PickCrop(c.file);
+                (x.*c.button).Click();
+                x.SelectFileButton.Click();
+                ASSERT_TRUE(x.GroupBoxAdjustGrow.Visible);
+                x.BitBtnAdjustGrow.Click();
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                x.BitBtnAccept.Click();
+                EXPECT_FALSE(x.Showing());
+            });
+            const ProjectContents after = ReadProjectFile(DataPath + "Wageningen.PRM");
+            ASSERT_EQ(after.Runs.size(), 3u);
+            for (const ProjectRunBlock& b : after.Runs)
+                EXPECT_EQ(b[c.entry].Name, c.file);
+            if (shown == 1)
+                fromRun1 = folder.Read("DATA/Wageningen.PRM");
+            else
+                EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), fromRun1) << "the same choice from run 1";
+            ExpectEveryRunLoads();
+            folder.CopyResource("DATA/Wageningen.PRM");
+        }
     }
     for (int shown : {1, 2}) {
         SCOPED_TRACE("run 1's typical year, run " + std::to_string(shown) + " shown");
