@@ -698,7 +698,8 @@ std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const 
 
 std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs,
                             const std::vector<bool>& SharesSeason,
-                            const std::vector<bool>& OtherClimateThanRunBefore) {
+                            const std::vector<bool>& OtherClimateThanRunBefore,
+                            const std::vector<std::string>& ClimateNames) {
     const bool fr = Language == 1;
     // A typical year's dates are shown without a year; once a run lies in a later year every date is named
     // with its year, or two runs of different years would seem to overlap.
@@ -734,15 +735,20 @@ std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs,
             const bool cropsOverlap = r.FirstCropDay <= Runs[i - 1].LastCropDay;
             const bool otherClimate = i < OtherClimateThanRunBefore.size() && OtherClimateThanRunBefore[i];
             if (cropsOverlap || otherClimate) {
+                // The climates named, where the caller knows their files.
+                const auto named = [&ClimateNames](size_t Run) {
+                    return Run < ClimateNames.size() ? " (" + ClimateNames[Run] + ")" : std::string();
+                };
                 const std::string why =
                     cropsOverlap ? (fr ? "Leurs périodes de croissance se chevauchent (l'exécution " +
                                              before + " croît jusqu'au " + date(Runs[i - 1].LastCropDay) + ")"
                                        : "Their growing periods overlap (run " + before + " grows until " +
                                              date(Runs[i - 1].LastCropDay) + ")")
-                                 : (fr ? "L'exécution " + run + " est sur un autre climat que l'exécution " +
-                                             before + ", les lier ne s'applique pas"
-                                       : "Run " + run + " lies on another climate than run " + before +
-                                             ", so linking them does not apply");
+                                 : (fr ? "L'exécution " + run + " est sur un autre climat" + named(i) +
+                                             " que l'exécution " + before + named(i - 1) +
+                                             ", les lier ne s'applique pas"
+                                       : "Run " + run + " lies on another climate" + named(i) + " than run " +
+                                             before + named(i - 1) + ", so linking them does not apply");
                 return fr ? "La simulation de l'exécution " + run + " commence (" + start +
                                 ") avant la fin de l'exécution " + before + " (" + end + ").\r" + why +
                                 " : donnez à l'exécution " + before +
@@ -988,6 +994,7 @@ std::string HeldRunsOrderProblem(const std::vector<RunDayNumbers>& Runs,
                                  const std::vector<std::string>& Climates) {
     std::vector<ComposedRunPeriods> order;
     std::vector<bool> sharesSeason, otherClimate;
+    std::vector<std::string> names;
     const auto climateOf = [&Climates](size_t i) {
         return Climates.empty() ? std::string(NoFileName) : Climates[std::min(i, Climates.size() - 1)];
     };
@@ -997,6 +1004,7 @@ std::string HeldRunsOrderProblem(const std::vector<RunDayNumbers>& Runs,
         sharesSeason.push_back(i > 0 && i < AtOpening.size() &&
                                AtOpening[i].FirstSimDay <= AtOpening[i - 1].LastSimDay);
         otherClimate.push_back(i > 0 && !SameClimateFile(climateOf(i), climateOf(i - 1)));
+        names.push_back(rt::ExtractFileName(rt::Trim(climateOf(i))));
     }
-    return RunOrderProblem(order, sharesSeason, otherClimate);
+    return RunOrderProblem(order, sharesSeason, otherClimate, names);
 }

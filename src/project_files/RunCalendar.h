@@ -153,10 +153,11 @@ std::vector<RunPeriod> ComputeSimulationPeriods(const std::vector<RunPeriod>& Gr
 // the run before when SharesSeason[i] is set: a study of sowing dates or treatments in one year, as
 // written. The advice is what parts the runs: linking them, or, where their growing periods overlap or run i
 // lies on another climate than the run before (OtherClimateThanRunBefore[i]), an earlier season of the run
-// before.
+// before; the two climates are named by their files where ClimateNames gives them (run i at index i).
 std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs,
                             const std::vector<bool>& SharesSeason = {},
-                            const std::vector<bool>& OtherClimateThanRunBefore = {});
+                            const std::vector<bool>& OtherClimateThanRunBefore = {},
+                            const std::vector<std::string>& ClimateNames = {});
 
 // ---- Each run on its own climate ----
 // A project's runs may name climates of their own (a typical year beside a station's years, two stations

@@ -279,6 +279,29 @@ TEST_F(RunCalendar, AWindowsFirstOnsetLiesInTheFirstWindowTheClimateHolds) {
     EXPECT_EQ(own->FirstDay, nextJanuary);
 }
 
+// Runs on two climates whose simulations overlap are refused naming both climate files, in either language:
+// linking cannot part them.
+TEST_F(RunCalendar, RunsOutOfOrderOnTwoClimatesAreRefusedNamingBothClimates) {
+    const int may92 = DateToDayNumber(1, 5, 1992), may93 = DateToDayNumber(1, 5, 1993);
+    const std::vector<RunDayNumbers> atOpening = {{1, may92, may92 + 124, may92, may92 + 124},
+                                                  {1, may93, may93 + 124, may93, may93 + 124}};
+    std::vector<RunDayNumbers> runs = atOpening;
+    runs[0].LastSimDay = DateToDayNumber(31, 12, 1992);
+    runs[1].FirstSimDay = DateToDayNumber(1, 12, 1992);
+    const std::vector<std::string> climates = {DataPath + "Wageningen.CLI", DataPath + "Other.CLI"};
+    for (int lang : {0, 1}) {
+        Language = lang;
+        const std::string said = HeldRunsOrderProblem(runs, atOpening, climates);
+        Language = 0;
+        EXPECT_NE(said.find(lang == 1
+                                ? "autre climat (Other.CLI) que l'exécution 1 (Wageningen.CLI)"
+                                : "Run 2 lies on another climate (Other.CLI) than run 1 (Wageningen.CLI)"),
+                  std::string::npos)
+            << said;
+    }
+    EXPECT_EQ(HeldRunsOrderProblem(atOpening, atOpening, climates), "");
+}
+
 TEST_F(RunCalendar, SimulationPeriodsFollowTheChoiceOfTheNextRuns) {
     UseClimate("Wageningen.CLI");
     const std::vector<RunPeriod> growing = {{DateToDayNumber(1, 5, 1992), DateToDayNumber(2, 9, 1992), 1},
