@@ -80,13 +80,36 @@ rep_Onset OnsetWindowOf(const std::string& CalendarFileFull) {
 
 // Day 1 of a run of a calendar file in Year: its fixed onset, or the day its criterion finds in its
 // window (the window's last day when the criterion is not met). WindowStart is the first day searched.
+// On a dated climate a window that would start before the climate's first day cannot be searched: it is
+// searched in the next year, as the loader places it.
 int CalendarOnset(const std::string& CalendarFileFull, int Year, const CropFileHeader& Crop,
                   int& WindowStart) {
     int day = -9;
     std::string message, dayText;
     DetermineOnsetDay(CalendarFileFull, Year, day, message, dayText, Crop.Tbase, Crop.Tupper);
+    if (Onset.OnsetGenerated && !NoYear()) {
+        const int searchable = SearchableOnsetWindowYear(Onset, Year, ClimRecord.PeriodStartDayNumber);
+        if (searchable != Year)
+            DetermineOnsetDay(CalendarFileFull, searchable, day, message, dayText, Crop.Tbase, Crop.Tupper);
+    }
     WindowStart = Onset.OnsetGenerated ? Onset.WindowFirstDay : day;
     return day;
+}
+
+// Why run Index (from 0), moved to be sown on Sown with run 1's year, cannot be: its own climate Climate does
+// not hold its season. Names the run and the climate file.
+std::string RunNotHeldByItsClimate(size_t Index, int Sown, const RunClimate& Climate) {
+    const auto date = [](int DayNr) { return rt::Trim(DayNumberToText(DayNr)); };
+    const std::string run = std::to_string(Index + 1), file = rt::ExtractFileName(Climate.FileFull);
+    const std::string days = date(Climate.FirstDay) + " - " + date(Climate.LastDay);
+    if (Language == 1)
+        return "La simulation " + run + " se déplacerait avec l'année de la simulation 1 (semis le " +
+               date(Sown) + "), mais son climat " + file + " ne contient pas sa saison (" + days +
+               ").\rChoisissez une autre année de culture, ou un climat qui contient la saison de chaque "
+               "simulation.";
+    return "Run " + run + " would move with run 1's year (sown on " + date(Sown) + "), but its climate " +
+           file + " does not hold its season (" + days +
+           ").\rChoose another crop year, or a climate that holds the season of every run.";
 }
 
 } // namespace
@@ -375,9 +398,7 @@ std::optional<RunPeriod> ComputeOwnGrowingPeriod(const OwnRunSettings& Run, std:
     s.Lifetime = s.YearNrFirstRun;
     // The run's onset window lies in the year that reaches its sowing day, the year before for a window
     // from December that found its onset in January.
-    const int year = s.YearNrFirstRun == 1
-                         ? OnsetWindowYear(Run.SowingDay, OnsetWindowOf(Run.CalendarFileFull))
-                         : YearOf(Run.SowingDay);
+    const int year = OnsetWindowYearOfRun(Run.SowingDay, Run.CalendarFileFull, s.YearNrFirstRun);
     s.Year = FileInUse(ClimFile) ? year : 1901;
     DayMonthOf(Run.SowingDay, s.OnsetDay, s.OnsetMonth);
     const GrowingPeriods g = ComputeGrowingPeriods(s);
@@ -522,10 +543,16 @@ void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<
             p.LastDay = own[i].LastDay;
             const RunDayNumbers &days = Held[i].Days, &before = Held[i - 1].Days;
             const bool linked = days.FirstSimDay == before.LastSimDay + 1;
-            // The choice for the next runs lays a run after the one before on one climate; a run linked to
-            // the run before follows its end whatever its climate, within the days its own holds.
+            // The choice for the next runs (with their growing period, or on a date) lays a run after the one
+            // before whatever their climates (a rotation of two stations), where the run before ends before
+            // the run is sown; a run whose crop lies before the end of the run before (a typical year's run
+            // after a station's season) keeps its start. Linking lays a run after the one before on one
+            // climate (on another the soil water it keeps waits over the gap); a run linked to the run before
+            // follows its end whatever its climate, within the days its own holds.
             const bool sameClimate = SameClimateFile(Held[i].Climate.FileFull, Held[i - 1].Climate.FileFull);
-            if (Made.NextStart && sameClimate) {
+            const bool afterRunBefore =
+                c.Next != NextRunStart::Link && Sim[i - 1].LastDay < Growing[i].FirstDay;
+            if (Made.NextStart && (sameClimate || afterRunBefore)) {
                 // After the run before, or from the first of the run's own days when that one ended before
                 // them (on a typical year a run holds a year before its sowing at most).
                 const RunClimate& runClimate = Held[i].Climate;
@@ -604,7 +631,9 @@ std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const 
         const RunDayNumbers& own = run.Held.Days;
         const RunClimate& climate = run.Held.Climate;
         const bool onRun1Climate = SameClimateFile(climate.FileFull, run1Climate.FileFull);
-        if (!onRun1Climate && !exchanged) {
+        // A rotation of stations moves whole with run 1's year, whichever station a run lies on.
+        const bool moves = i > 0 && shift != 0 && run.MovesWithRun1;
+        if (!onRun1Climate && !exchanged && !moves) {
             runs.push_back({own.FirstCropDay, own.LastCropDay, own.YearNr});
             continue;
         }
@@ -628,7 +657,13 @@ std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const 
             // Days written apart from the crop's cycle keep their length.
             p = RunPeriod{sown, sown + own.LastCropDay - own.FirstCropDay, own.YearNr};
         }
-        if (!p || !inClimate(*p, climate)) return runs;
+        if (!p || !inClimate(*p, climate)) {
+            // Runs that run 1's climate no longer holds are cut, as the question before saving says; a run
+            // moved on a climate of its own that does not hold it would drop the runs after it unsaid.
+            if (moves && !onRun1Climate && Problem && Problem->empty())
+                *Problem = RunNotHeldByItsClimate(i, sown, climate);
+            return runs;
+        }
         runs.push_back(*p);
     }
     const int added = Change.NrRuns - static_cast<int>(held);
@@ -663,7 +698,8 @@ std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const 
 
 std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs,
                             const std::vector<bool>& SharesSeason,
-                            const std::vector<bool>& OtherClimateThanRunBefore) {
+                            const std::vector<bool>& OtherClimateThanRunBefore,
+                            const std::vector<std::string>& ClimateNames) {
     const bool fr = Language == 1;
     // A typical year's dates are shown without a year; once a run lies in a later year every date is named
     // with its year, or two runs of different years would seem to overlap.
@@ -699,15 +735,20 @@ std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs,
             const bool cropsOverlap = r.FirstCropDay <= Runs[i - 1].LastCropDay;
             const bool otherClimate = i < OtherClimateThanRunBefore.size() && OtherClimateThanRunBefore[i];
             if (cropsOverlap || otherClimate) {
+                // The climates named, where the caller knows their files.
+                const auto named = [&ClimateNames](size_t Run) {
+                    return Run < ClimateNames.size() ? " (" + ClimateNames[Run] + ")" : std::string();
+                };
                 const std::string why =
                     cropsOverlap ? (fr ? "Leurs périodes de croissance se chevauchent (l'exécution " +
                                              before + " croît jusqu'au " + date(Runs[i - 1].LastCropDay) + ")"
                                        : "Their growing periods overlap (run " + before + " grows until " +
                                              date(Runs[i - 1].LastCropDay) + ")")
-                                 : (fr ? "L'exécution " + run + " est sur un autre climat que l'exécution " +
-                                             before + ", les lier ne s'applique pas"
-                                       : "Run " + run + " lies on another climate than run " + before +
-                                             ", so linking them does not apply");
+                                 : (fr ? "L'exécution " + run + " est sur un autre climat" + named(i) +
+                                             " que l'exécution " + before + named(i - 1) +
+                                             ", les lier ne s'applique pas"
+                                       : "Run " + run + " lies on another climate" + named(i) + " than run " +
+                                             before + named(i - 1) + ", so linking them does not apply");
                 return fr ? "La simulation de l'exécution " + run + " commence (" + start +
                                 ") avant la fin de l'exécution " + before + " (" + end + ").\r" + why +
                                 " : donnez à l'exécution " + before +
@@ -876,8 +917,14 @@ int WindowFirstDayIn(const rep_Onset& Window, int Year) {
 
 int OnsetWindowYearOfRun(int DayNr, const std::string& CalendarFileFull, int YearNr) {
     if (YearNr != 1 || !FileInUse(CalendarFileFull)) return YearOf(DayNr);
+    const rep_Onset window = OnsetWindowOrFixed(CalendarFileFull);
+    const int year = OnsetWindowYear(DayNr, window);
+    // A window that would start before a dated climate's first day cannot be searched: the loader places it
+    // in the next year, and so does every project window. Dated series without a climate file date it alike.
+    if (window.OnsetGenerated && !NoYear())
+        return SearchableOnsetWindowYear(window, year, ClimRecord.PeriodStartDayNumber);
     // 1901 is the first year a project's date takes.
-    return std::max(OnsetWindowYear(DayNr, OnsetWindowOrFixed(CalendarFileFull)), 1901);
+    return std::max(year, 1901);
 }
 
 namespace {
@@ -947,6 +994,7 @@ std::string HeldRunsOrderProblem(const std::vector<RunDayNumbers>& Runs,
                                  const std::vector<std::string>& Climates) {
     std::vector<ComposedRunPeriods> order;
     std::vector<bool> sharesSeason, otherClimate;
+    std::vector<std::string> names;
     const auto climateOf = [&Climates](size_t i) {
         return Climates.empty() ? std::string(NoFileName) : Climates[std::min(i, Climates.size() - 1)];
     };
@@ -956,6 +1004,7 @@ std::string HeldRunsOrderProblem(const std::vector<RunDayNumbers>& Runs,
         sharesSeason.push_back(i > 0 && i < AtOpening.size() &&
                                AtOpening[i].FirstSimDay <= AtOpening[i - 1].LastSimDay);
         otherClimate.push_back(i > 0 && !SameClimateFile(climateOf(i), climateOf(i - 1)));
+        names.push_back(rt::ExtractFileName(rt::Trim(climateOf(i))));
     }
-    return RunOrderProblem(order, sharesSeason, otherClimate);
+    return RunOrderProblem(order, sharesSeason, otherClimate, names);
 }

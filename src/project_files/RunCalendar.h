@@ -153,10 +153,11 @@ std::vector<RunPeriod> ComputeSimulationPeriods(const std::vector<RunPeriod>& Gr
 // the run before when SharesSeason[i] is set: a study of sowing dates or treatments in one year, as
 // written. The advice is what parts the runs: linking them, or, where their growing periods overlap or run i
 // lies on another climate than the run before (OtherClimateThanRunBefore[i]), an earlier season of the run
-// before.
+// before; the two climates are named by their files where ClimateNames gives them (run i at index i).
 std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs,
                             const std::vector<bool>& SharesSeason = {},
-                            const std::vector<bool>& OtherClimateThanRunBefore = {});
+                            const std::vector<bool>& OtherClimateThanRunBefore = {},
+                            const std::vector<std::string>& ClimateNames = {});
 
 // ---- Each run on its own climate ----
 // A project's runs may name climates of their own (a typical year beside a station's years, two stations
@@ -222,8 +223,10 @@ void KeepOwnSimulationPeriods(const std::vector<HeldRun>& Held, const std::vecto
                               std::vector<RunPeriod>& Sim);
 // The simulation periods Sim that the choices give every run, brought back to the runs the choices were
 // made on: a choice applies to the runs it was made on and to the runs linked to them (each starting the
-// day after the run before ends); every other run held keeps its own. The choice for the next runs does not
-// start a run after a run on another climate. Runs added after the held ones follow them on AddedOn.
+// day after the run before ends); every other run held keeps its own. The choice for the next runs starts
+// every run after the run before, whatever their climates, except a run sown before the run before ends (a
+// typical year's run after a station's season): it keeps its start. Runs added after the held ones follow
+// them on AddedOn.
 void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<RunPeriod>& Growing,
                             const SimulationChoices& Choices, const ChoicesMade& Made,
                             const RunClimate& AddedOn, std::vector<RunPeriod>& Sim);
@@ -243,7 +246,9 @@ struct OwnRun {
     std::optional<CropFileHeader> Crop;
     std::string CalendarFileFull = NoFileName;
     bool Derived = false;
-    bool MovesWithRun1 = true; // it was written on run 1's climate: it moves with run 1's year
+    // It moves with run 1's year: it lay on run 1's climate, or run 1 and it lay on dated climates (a
+    // rotation of stations); a run of a typical year beside a station's run 1 stays in its year.
+    bool MovesWithRun1 = true;
 };
 // What changes the growing periods of runs of their own.
 struct OwnRunsChange {
@@ -259,11 +264,13 @@ struct OwnRunsChange {
     RunClimate AddedOn;
 };
 // Each run held worked out from its own crop (or the one chosen), its own calendar (or the one chosen) and
-// its own sowing day, run 1 from Run1Sowing, each on its own climate: the runs on run 1's climate move with
-// run 1's year, so that they stay in their order; a run on another climate keeps its days until a crop or
-// calendar is chosen, then keeps its sowing day. Runs added follow the last one. The runs end at the first
-// run its climate does not hold. The climate in use is run 1's.
-// A run whose season its crop cannot grow ends them as well, its reason in *Problem.
+// its own sowing day, run 1 from Run1Sowing, each on its own climate: the runs that move with run 1 move by
+// the years it moved (on a dated climate, whichever station), so that a rotation stays whole and in its
+// order; a run on another climate that does not move keeps its days until a crop or calendar is chosen, then
+// its sowing day. Runs added follow the last one. The runs end at the first run its climate does not hold;
+// when that run was moved on a climate other than run 1's, *Problem says so, naming the run and its climate
+// file. The climate in use is run 1's. A run whose season its crop cannot grow ends them as well, its reason
+// in *Problem.
 std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const OwnRunsChange& Change,
                                          std::string* Problem = nullptr);
 

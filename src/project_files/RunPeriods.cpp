@@ -60,6 +60,7 @@ void RunPeriods::Open(const std::vector<RunDayNumbers>& Runs, std::vector<HeldRu
     chosen_ = {};
     runsCutToClimate_ = runsCutToLifetime_ = false;
     runsTyped_ = 0;
+    cropChosen_ = calendarChosen_ = climateChosen_ = false;
 }
 
 // The runs differ when they name other crops or calendars, or hold days that the window's crop, calendar
@@ -82,16 +83,48 @@ void RunPeriods::FindWhetherRunsDiffer(const Shown& S) {
     runsDiffer_ = opened.Differ;
 }
 
+// ---------------------------------------------------------------------------------------------- Files chosen
+// A run's crop or calendar is the file chosen when their full names are one (compared as climate files are).
+
+bool RunPeriods::CropExchanged(const Shown& S) const {
+    if (S.CropFileFull != opened_.CropFileFull) return true;
+    return cropChosen_ && std::any_of(files_.begin(), files_.end(), [&S](const HeldRunFiles& f) {
+               return !SameClimateFile(f.CropFileFull, S.CropFileFull);
+           });
+}
+
+bool RunPeriods::CalendarExchanged(const Shown& S) const {
+    if (S.CalendarFileFull != opened_.CalendarFileFull) return true;
+    const std::string shown = S.CalendarShownFull();
+    return calendarChosen_ && std::any_of(files_.begin(), files_.end(), [&shown](const HeldRunFiles& f) {
+               return !SameClimateFile(f.CalendarFileFull, shown);
+           });
+}
+
+bool RunPeriods::AnyRunOnAnotherClimateThan(const std::string& ClimateFull) const {
+    const size_t runs = std::min(runClimates_.size(), runsAtOpening_.size());
+    for (size_t i = 0; i < runs; ++i)
+        if (!SameClimateFile(runClimates_[i].FileFull, ClimateFull)) return true;
+    return false;
+}
+
 // ---------------------------------------------------------------------------------------------- Runs held
 
 bool RunPeriods::ClimateExchanged() const {
-    return !SameClimateFile(FileInUse(ClimFile) ? ClimFileFull : std::string(NoFileName),
-                            opened_.ClimateFileFull);
+    const std::string inUse = FileInUse(ClimFile) ? ClimFileFull : std::string(NoFileName);
+    return !SameClimateFile(inUse, opened_.ClimateFileFull) ||
+           (climateChosen_ && AnyRunOnAnotherClimateThan(inUse));
 }
 
 bool RunPeriods::OnOtherClimate(size_t Run) const {
     if (Run >= runClimates_.size() || ClimateExchanged()) return false;
     return !SameClimateFile(runClimates_[Run].FileFull, opened_.ClimateFileFull);
+}
+
+bool RunPeriods::MovesWithRun1(size_t Run) const {
+    const auto dated = [](const RunClimate& c) { return c.InUse && !c.WithoutYears; };
+    const RunClimate &own = runClimates_.at(Run), &run1 = runClimates_.front();
+    return SameClimateFile(own.FileFull, run1.FileFull) || (dated(own) && dated(run1));
 }
 
 bool RunPeriods::RunsOnOwnClimates() const {
@@ -114,7 +147,7 @@ RunClimate RunPeriods::AddedRunsClimate() const {
 }
 
 bool RunPeriods::OwnRuns(const Shown& S) const {
-    return runsDiffer_ && (S.CropFileFull == opened_.CropFileFull || RunsOnOwnClimates());
+    return runsDiffer_ && (!CropExchanged(S) || RunsOnOwnClimates());
 }
 
 bool RunPeriods::AnyStandAmongRuns() const {
@@ -132,7 +165,8 @@ std::vector<RunPeriod> RunPeriods::ComposedGrowingPeriods(const Shown& S, int& A
     s.NrRuns = S.NrRuns;
     s.Crop = S.Crop;
     s.CalendarFileFull = S.CalendarShownFull();
-    // The year typed is the year of the crop's first day; the onset window is placed in its own year.
+    // The year typed is the year of the crop's first day; the onset window is placed in its own year, never
+    // before a dated climate's first day (where it could not be searched), as the loader places it.
     s.Year = FileInUse(ClimFile)
                  ? OnsetWindowYearOfRun(DateWithinMonth(S.OnsetDay, S.OnsetMonth, S.TypedYear),
                                         s.CalendarFileFull, S.YearNrFirstRun)
@@ -150,14 +184,14 @@ std::vector<RunPeriod> RunPeriods::OwnGrowingPeriods(const Shown& S, int& Asked,
     std::vector<OwnRun> runs;
     const std::vector<HeldRun> held = HeldRuns(S.NrRuns);
     for (size_t i = 0; i < held.size(); ++i)
-        runs.push_back({held[i], runCrops_[i], files_[i].CalendarFileFull, runsDerivedAtOpening_[i],
-                        SameClimateFile(runClimates_.at(i).FileFull, runClimates_.front().FileFull)});
+        runs.push_back(
+            {held[i], runCrops_[i], files_[i].CalendarFileFull, runsDerivedAtOpening_[i], MovesWithRun1(i)});
     OwnRunsChange c;
     c.Run1Sowing = S.FirstCropDay;
     c.NrRuns = S.NrRuns;
     const std::string calendar = S.CalendarShownFull();
-    if (S.CropFileFull != opened_.CropFileFull) c.Crop = S.Crop;
-    if (S.CalendarFileFull != opened_.CalendarFileFull) c.CalendarFileFull = calendar;
+    if (CropExchanged(S)) c.Crop = S.Crop;
+    if (CalendarExchanged(S)) c.CalendarFileFull = calendar;
     c.Added.Crop = S.Crop;
     c.Added.CalendarFileFull = calendar;
     c.Added.OnsetDay = S.OnsetDay;
@@ -207,7 +241,7 @@ void RunPeriods::LaySimulationPeriods(const Shown& S, const SimulationChoices& C
     // Until the crop is exchanged every run has its own simulation period, which only a choice made on it
     // or on the run it is linked to changes; runs on climates of their own keep theirs whatever the crop.
     const bool own = OwnRuns(S);
-    if (!S.SingleRun && (S.CropFileFull == opened_.CropFileFull || own))
+    if (!S.SingleRun && (!CropExchanged(S) || own))
         ScopeSimulationChoices(HeldRuns(S.NrRuns), growing, Choices, chosen_, AddedRunsClimate(), sim);
     if (S.Crop.CropKind != CropKindForage && !own)
         for (RunPeriod& p : sim)
@@ -329,7 +363,7 @@ std::vector<RunDayNumbers> RunPeriods::HeldDayNumbers(const Shown& S) const {
     const bool perennial = S.Crop.CropKind == CropKindForage;
     // The window's crop is laid over every run only once it is exchanged: until then each run keeps its own
     // crop, and so its own year (a forage stand in a rotation shown from an annual run).
-    const bool ownCrops = S.CropFileFull == opened_.CropFileFull;
+    const bool ownCrops = !CropExchanged(S);
     const bool own = OwnRuns(S);
     std::vector<RunDayNumbers> runs;
     for (size_t i = 0; i < growing_.size() && i < sim_.size() && static_cast<int>(i) < S.NrRuns; ++i) {
@@ -348,8 +382,8 @@ std::vector<RunDayNumbers> RunPeriods::HeldDayNumbers(const Shown& S) const {
 
 bool RunPeriods::FilesOrCountChanged(const Shown& S, int RunsOfProject, bool KeepTurned) const {
     if (RunsOfProject != S.NrRuns) return true;
-    if (ClimFileFull != opened_.ClimateFileFull || S.CalendarFileFull != opened_.CalendarFileFull ||
-        S.CropFileFull != opened_.CropFileFull)
+    if (ClimFileFull != opened_.ClimateFileFull || ClimateExchanged() || CalendarExchanged(S) ||
+        CropExchanged(S))
         return true;
     return !S.SingleRun && KeepTurned;
 }

@@ -57,12 +57,29 @@ public:
     // sowing-date study), read with the window's crop and onset.
     void FindWhetherRunsDiffer(const Shown& S);
 
+    // ---- Files chosen for every run ----
+    // A crop, calendar or climate chosen in the window goes into every run, the one it shows included: a
+    // choice of the file the shown run names changes the runs that name another (a rotation's winter crop
+    // chosen with its run shown), and changes nothing where every run names it.
+    void NoteCropChosen() { cropChosen_ = true; }
+    void NoteCalendarChosen() { calendarChosen_ = true; }
+    void NoteClimateChosen(bool Chosen = true) { climateChosen_ = Chosen; }
+    bool ClimateChosen() const { return climateChosen_; }
+    bool CropExchanged(const Shown& S) const;
+    bool CalendarExchanged(const Shown& S) const;
+    // Whether a run held names another climate than ClimateFull (full name; "(None)": none).
+    bool AnyRunOnAnotherClimateThan(const std::string& ClimateFull) const;
+
     // ---- The runs held ----
-    // A climate was chosen for every run (the climate in use is not the one the window opened with).
+    // A climate was chosen for every run: the climate in use is not the one the window opened with, or it
+    // was chosen while a run names another.
     bool ClimateExchanged() const;
     // The run was written on another climate than run 1's, and the climate is not exchanged.
     bool OnOtherClimate(size_t Run) const;
     bool RunsOnOwnClimates() const;
+    // The run moves with run 1's year (a crop year typed): as it was opened it lay on run 1's climate, or
+    // both lay on dated climates (a rotation of stations).
+    bool MovesWithRun1(size_t Run) const;
     // Each run held (of the first NrRuns) and the climate it is worked out on.
     std::vector<HeldRun> HeldRuns(int NrRuns) const;
     // Runs added are worked out on the climate they will be written with: the one chosen, else the shown
@@ -162,4 +179,5 @@ private:
     bool runsCutToClimate_ = false;
     bool runsCutToLifetime_ = false;
     int runsTyped_ = 0;
+    bool cropChosen_ = false, calendarChosen_ = false, climateChosen_ = false;
 };

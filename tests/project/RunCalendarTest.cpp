@@ -261,6 +261,45 @@ TEST_F(RunCalendar, AWindowsFirstOnsetLiesInTheFirstWindowTheClimateHolds) {
     // Outside the seeding year a stand restarts by its own calendar: the year is the day's.
     UseClimate("FromJanuary.CLI");
     EXPECT_EQ(OnsetWindowYearOfRun(DateToDayNumber(6, 1, 1993), DataPath + "Rain16Dec.CAL", 2), 1993);
+
+    // A day of the climate's first January: the window that reaches it would start before the climate, where
+    // it cannot be searched; every road places it in the next December, as the loader does.
+    const std::string rain = DataPath + "Rain16Dec.CAL";
+    const int firstJanuary = DateToDayNumber(6, 1, 1992), nextJanuary = DateToDayNumber(6, 1, 1993);
+    EXPECT_EQ(OnsetWindowYearOfRun(firstJanuary, rain), 1992);
+    GrowingSettings s = Generic();
+    s.CalendarFileFull = rain;
+    s.OnsetDay = 6;
+    s.Year = 1991;
+    const GrowingPeriods g = ComputeGrowingPeriods(s);
+    ASSERT_EQ(g.Runs.size(), 1u);
+    EXPECT_EQ(g.Runs[0].FirstDay, nextJanuary);
+    const std::optional<RunPeriod> own = ComputeOwnGrowingPeriod({s.Crop, rain, firstJanuary, 1});
+    ASSERT_TRUE(own.has_value());
+    EXPECT_EQ(own->FirstDay, nextJanuary);
+}
+
+// Runs on two climates whose simulations overlap are refused naming both climate files, in either language:
+// linking cannot part them.
+TEST_F(RunCalendar, RunsOutOfOrderOnTwoClimatesAreRefusedNamingBothClimates) {
+    const int may92 = DateToDayNumber(1, 5, 1992), may93 = DateToDayNumber(1, 5, 1993);
+    const std::vector<RunDayNumbers> atOpening = {{1, may92, may92 + 124, may92, may92 + 124},
+                                                  {1, may93, may93 + 124, may93, may93 + 124}};
+    std::vector<RunDayNumbers> runs = atOpening;
+    runs[0].LastSimDay = DateToDayNumber(31, 12, 1992);
+    runs[1].FirstSimDay = DateToDayNumber(1, 12, 1992);
+    const std::vector<std::string> climates = {DataPath + "Wageningen.CLI", DataPath + "Other.CLI"};
+    for (int lang : {0, 1}) {
+        Language = lang;
+        const std::string said = HeldRunsOrderProblem(runs, atOpening, climates);
+        Language = 0;
+        EXPECT_NE(said.find(lang == 1
+                                ? "autre climat (Other.CLI) que l'exécution 1 (Wageningen.CLI)"
+                                : "Run 2 lies on another climate (Other.CLI) than run 1 (Wageningen.CLI)"),
+                  std::string::npos)
+            << said;
+    }
+    EXPECT_EQ(HeldRunsOrderProblem(atOpening, atOpening, climates), "");
 }
 
 TEST_F(RunCalendar, SimulationPeriodsFollowTheChoiceOfTheNextRuns) {

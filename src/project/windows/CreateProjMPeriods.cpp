@@ -24,7 +24,10 @@ void TCreateProjMMenu::UpdateRunCalendar(bool FromCalendar, bool Recompute) {
         s.NrRuns = ProjectType == ProjectTypeSingleRun ? 1 : NrRuns;
         s.Crop = CropHeader;
         s.CalendarFileFull = FromCalendar ? CalendarChoice.Full : std::string(NoFileName);
-        s.Year = OnsetYear();
+        // Dated series chosen without a climate file date the runs as a climate does: the year shown is the
+        // run's, as every other control of the calendar takes it (DatedClimateRecord).
+        s.Year =
+            DatedClimateRecord() ? rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000) : OnsetYear();
         s.OnsetDay = ComboCropDay.ItemIndex() + 1;
         s.OnsetMonth = ComboCropMonth.ItemIndex() + 1;
         s.YearNrFirstRun = YearNrFirstRun < 1 ? 1 : YearNrFirstRun;

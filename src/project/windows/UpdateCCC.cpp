@@ -767,11 +767,16 @@ void TUpdateCCCform::SelectFileButtonClick(ui::Control&) {
     if (!accepted) return;
     const TSelectSimpleMenu& s = *SelectSimpleMenu;
     const std::string name = s.SelectedName(), full = rt::Trim(s.LabelFleFull.Caption());
-    // The climate in use chosen again changes nothing: not its series, not the onset, not the runs.
-    if (climate && name == ClimFile && full == rt::Trim(ClimFileFull)) return;
+    // The climate in use chosen again changes nothing (not its series, not the onset, not the runs) where
+    // every run names it already; chosen while a run names another, it goes into every run.
+    if (climate && name == ClimFile && full == rt::Trim(ClimFileFull) &&
+        (ClimateExchanged() || !periods_.AnyRunOnAnotherClimateThan(full)))
+        return;
     if (climate) {
         const bool ownRuns = OwnRuns();
         const SharedStateSnapshot beforeClimate;
+        const bool chosenBefore = periods_.ClimateChosen();
+        periods_.NoteClimateChosen();
         ClimFile = name;
         ClimFileFull = full;
         ClimDescription = s.LabelDescription.Caption();
@@ -781,6 +786,7 @@ void TUpdateCCCform::SelectFileButtonClick(ui::Control&) {
         if (!gap.empty()) {
             // Nothing of the choice is kept: the runs are as they were before it.
             beforeClimate.Restore();
+            periods_.NoteClimateChosen(chosenBefore);
             ui::ShowMessage(gap);
             return;
         }
@@ -788,10 +794,12 @@ void TUpdateCCCform::SelectFileButtonClick(ui::Control&) {
         EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));
         DeriveOnsetFromClimate();
     } else if (calendar) {
+        periods_.NoteCalendarChosen();
         NewCalendarFile = name;
         NewCalendarFileFull = s.LabelFleFull.Caption();
         NewCalendarDescription = s.LabelDescription.Caption();
     } else {
+        periods_.NoteCropChosen();
         NewCropFile = name;
         NewCropFileFull = full;
         YearNrFirstRun = 1;

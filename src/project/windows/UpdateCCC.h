@@ -195,8 +195,9 @@ public:
     bool DayNumbersChanged();
     // A climate was chosen here for every run (run 1's own climate included, when another run was shown).
     bool ClimateExchanged() const;
-    // Set on leaving: the climate chosen goes into every run, even one the shown run already names.
-    bool ClimateTakenByEveryRun = false;
+    // Set on leaving: the climate, calendar or crop chosen goes into every run, even one the shown run
+    // already names.
+    bool ClimateTakenByEveryRun = false, CalendarTakenByEveryRun = false, CropTakenByEveryRun = false;
     void WriteDayNumbers(int Runs);
 
     void FormActivate(ui::Control& sender);

@@ -43,6 +43,11 @@ bool TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
         const int found = static_cast<int>(runs.size());
         if (found >= 1) {
             FirstCropDay = runs[0].FirstDay;
+            // A calendar gives run 1's onset: the hidden day and month and the year shown become the onset it
+            // found, so that a crop year stepped next moves the window from there, not from a day typed
+            // before.
+            if (FileInUse(NewCalendarFile) && !(CropHeader.CropKind == CropKindForage && YearNrFirstRun != 1))
+                ShowDate(ComboCropDay, ComboCropMonth, EditCropYear, FirstCropDay);
             StaticTextCropDay1.SetCaption(rt::Trim(DayNumberToText(runs[0].FirstDay)));
             StaticTextCropDayN.SetCaption(rt::Trim(DayNumberToText(runs[0].LastDay)));
             if (RadioSim1Cycle.Checked()) FirstSimDay = FirstCropDay;
@@ -182,6 +187,8 @@ bool TUpdateCCCform::Leave(bool Save) {
         WriteDayNumbers(NrRuns);
         DialogAccepted = true;
         ClimateTakenByEveryRun = ClimateExchanged();
+        CalendarTakenByEveryRun = !SingleRunProject && periods_.CalendarExchanged(Shown());
+        CropTakenByEveryRun = !SingleRunProject && periods_.CropExchanged(Shown());
         // Run 1's climate was taken only to read its controls: the shown run's climate is given back.
         if (periods_.OnRun1Climate() && !ClimateTakenByEveryRun) RestoreStateAtOpening();
         CalendarFile = NewCalendarFile;
@@ -193,7 +200,7 @@ bool TUpdateCCCform::Leave(bool Save) {
         if (!SingleRunProject) CheckBoxKeep.SetChecked(RadioIniLink.Checked());
     } else {
         DialogAccepted = false;
-        ClimateTakenByEveryRun = false;
+        ClimateTakenByEveryRun = CalendarTakenByEveryRun = CropTakenByEveryRun = false;
         RestoreStateAtOpening();
     }
     CloseCheckPending = false;

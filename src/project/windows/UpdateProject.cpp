@@ -971,8 +971,11 @@ void TUpdateProjectForm::UpdateButtonCCCClick(ui::Control& sender) {
             }
         } else {
             ExchangedFiles exchanged = ExchangedSince(shownBefore);
-            // A climate chosen for every run goes into every run, even when the shown run named it.
+            // A climate, calendar or crop chosen for every run goes into every run, even when the shown run
+            // named it.
             exchanged.Climate = exchanged.Climate || x.ClimateTakenByEveryRun;
+            exchanged.Calendar = exchanged.Calendar || x.CalendarTakenByEveryRun;
+            exchanged.Crop = exchanged.Crop || x.CropTakenByEveryRun;
             Work.MergeDayNumbersIntoProject(x.CheckBoxKeep.Checked(), x.NrRuns, exchanged);
             Work.ShownRun = 1;
             EditNri.SetText(rt::FormatInt(1, 8));

@@ -984,3 +984,29 @@ TEST_F(ProjectComposer, ACropYearPastTheClimateLeavesNoRunAndTheWindowStaysUsabl
 }
 
 } // namespace
+
+namespace {
+
+// Dated rain chosen without a climate file dates the runs as a climate does, and the composer asks that one
+// question everywhere: the crop's year it shows is the year of the run it works out and writes, within the
+// rain's days, not the 1901 of a composer without climate.
+TEST_F(ProjectComposer, DatedSeriesWithoutAClimateFileGiveTheRunTheYearShown) {
+    ClimFile = ClimFileFull = NoFileName;
+    ASSERT_TRUE(DatedClimateRecord());
+    const int firstDay = ClimRecord.PeriodStartDayNumber, lastDay = ClimRecord.PeriodEndDayNumber;
+    Compose(ProjectTypeSingleRun, [&] {
+        w->CropButton.Click();
+        const int shownYear = rt::ParseInt(rt::Trim(w->EditCropYear.Text())).value_or(0);
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(w->FirstCropDay, d, m, y);
+        EXPECT_EQ(y, shownYear);
+        EXPECT_GE(w->FirstCropDay, firstDay) << rt::Trim(DayNumberToText(w->FirstCropDay));
+        EXPECT_LE(w->FirstCropDay, lastDay);
+        w->SpinButtonCropYear.ClickUp();
+        DayNumberToDate(w->FirstCropDay, d, m, y);
+        EXPECT_EQ(y, shownYear + 1) << "the year stepped is the run's";
+        EXPECT_TRUE(w->CancelButton.Click());
+    });
+}
+
+} // namespace

@@ -24,6 +24,7 @@
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ProjectRunOutput.h"
+#include "support/RoundTrip.h"
 #include "support/ScriptedUser.h"
 #include "support/TextHelpers.h"
 #include "support/TypicalYear.h"
@@ -691,6 +692,102 @@ TEST_F(ExchangeOwnRuns, ADecemberWindowKeepsItsWinterWhenTheRunsAreWorkedOutAgai
             r.Crop = "Generic.CRO";
         }
         EXPECT_EQ(after, before);
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
+// An onset window from November or December taken by the exchange window is placed as the loader places
+// it: never before the climate's first day, where it could not be searched. Three runs sown on 15 January
+// take a calendar whose window starts on 1 December (rain) or 24 December (temperature): run 1's onset is
+// the one the composer and the main window give; a 27 November window on a rotation of two stations (the
+// second from 1993), and a crop year stepped back on a project that holds the calendar, likewise. Every run
+// loaded back starts within its own window.
+TEST_F(ExchangeOwnRuns, AnOnsetWindowTakenIsPlacedWithinTheClimateAsTheLoaderPlacesIt) {
+    folder.Write("DATA/RainDec.CAL", test::GeneratedCalendarText("40 mm from 1 December", 335, 60, 1, "40"));
+    folder.Write("DATA/ColdDec.CAL",
+                 test::GeneratedCalendarText("Tmin of 2 degC from 24 December", 358, 120, 11, "2.0", 3));
+    folder.Write("DATA/ColdNov.CAL",
+                 test::GeneratedCalendarText("Tmin of 2 degC from 27 November", 331, 120, 11, "2.0", 1));
+    test::WriteStationFrom1993(folder, "Later");
+    const auto sown15January = [](int Year, const char* Climate = "", const char* Calendar = "") {
+        const int first = DateToDayNumber(15, 1, Year);
+        return RunSpec{"Generic.CRO", 1, first, first + 124, Climate, 0, 0, Calendar};
+    };
+    const std::vector<RunSpec> threeYears = {sown15January(1992), sown15January(1993), sown15January(1994)};
+    // The project the composer writes with the December rain window from 1992, on the example's station.
+    std::vector<RunSpec> holdingCalendar;
+    {
+        WriteAndLoad(threeYears);
+        GrowingSettings s;
+        ReadCropFileHeader(DataPath + "Generic.CRO", s.Crop);
+        s.ProjectType = ProjectTypeSuccessiveYears;
+        s.NrRuns = 3;
+        s.Year = 1992;
+        s.CalendarFileFull = DataPath + "RainDec.CAL";
+        for (const RunPeriod& p : ComputeGrowingPeriods(s).Runs)
+            holdingCalendar.push_back({"Generic.CRO", 1, p.FirstDay, p.LastDay, "", 0, 0, "RainDec.CAL"});
+        ASSERT_EQ(holdingCalendar.size(), 3u);
+        ASSERT_EQ(holdingCalendar[0].FirstDay, DateToDayNumber(13, 12, 1992));
+    }
+    const auto takeCalendar = [this](const char* Name) {
+        return [this, Name](TUpdateCCCform& x) {
+            PickCrop(Name);
+            x.CalendarButton.Click();
+            x.SelectFileButton.Click();
+        };
+    };
+    struct Case {
+        const char* name;
+        std::vector<RunSpec> runs;
+        std::function<void(TUpdateCCCform&)> work;
+        int run1; // run 1's onset as the main window gives it; 0: not named
+    };
+    const Case cases[] = {
+        {"rain from 1 December", threeYears, takeCalendar("RainDec.CAL"), DateToDayNumber(13, 12, 1992)},
+        {"temperature from 24 December", threeYears, takeCalendar("ColdDec.CAL"),
+         DateToDayNumber(13, 1, 1993)},
+        {"27 November on two stations",
+         {sown15January(1992), sown15January(1993, "Later"), sown15January(1995)},
+         takeCalendar("ColdNov.CAL"),
+         0},
+        {"crop year stepped back", holdingCalendar,
+         [](TUpdateCCCform& x) {
+             ASSERT_TRUE(test::Reachable(x.SpinButtonCropYear));
+             x.SpinButtonCropYear.ClickDown();
+         },
+         DateToDayNumber(13, 12, 1992)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAsTheProgramWrites(c.runs);
+        user.AllowMessages();
+        user.ForgetMessages();
+        Exchange(1, true, [&](TUpdateCCCform& x) {
+            c.work(x);
+            ASSERT_TRUE(x.GroupBoxAdjustGrow.Visible);
+            x.BitBtnAdjustGrow.Click();
+            EXPECT_EQ(x.NrRuns, 3);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+            EXPECT_FALSE(x.Showing());
+        });
+        // The step back may leave nothing to save: the questions it did not ask are dropped.
+        user.DropScripts("ConfirmForm");
+        EXPECT_TRUE(user.MessageTexts().empty()) << testing::PrintToString(user.MessageTexts());
+        const std::vector<SavedRun> saved = Saved();
+        ASSERT_EQ(saved.size(), 3u);
+        if (c.run1 != 0)
+            EXPECT_EQ(saved[0].FirstCropDay, c.run1) << rt::Trim(DayNumberToText(saved[0].FirstCropDay));
+        for (size_t r = 0; r < saved.size(); ++r) {
+            SCOPED_TRACE("run " + std::to_string(r + 1));
+            ASSERT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", static_cast<int>(r + 1)));
+            ASSERT_TRUE(Onset.OnsetGenerated);
+            EXPECT_EQ(Crop.FirstCropDay, saved[r].FirstCropDay);
+            EXPECT_GE(Onset.WindowFirstDay, ClimRecord.PeriodStartDayNumber);
+            EXPECT_GE(Crop.FirstCropDay, Onset.WindowFirstDay)
+                << rt::Trim(DayNumberToText(Crop.FirstCropDay));
+            EXPECT_LE(Crop.FirstCropDay, Onset.WindowLastDay) << rt::Trim(DayNumberToText(Crop.FirstCropDay));
+        }
         folder.CopyResource("DATA/Wageningen.PRM");
     }
 }

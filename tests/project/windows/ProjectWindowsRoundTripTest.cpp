@@ -561,14 +561,17 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
          {"CheckBoxPrelimView", "hidden: the caller says whether the display is a preview"}}));
 }
 
-// Mixed projects (a typical year beside station seasons, two stations in turn, three climates, at times a
-// winter crop among the runs) worked step after step, each step a session of the update window with a run
-// shown: runs added by the number typed, a climate chosen for every run, run 1's crop year stepped on or
-// back, an end moved (run 1's past its crop's where the period window offers it, a project left with one
-// run; else how the next runs start, which moves the ends before them). After a step the project
+// Mixed projects (a typical year beside station seasons, two stations in turn or year by year, a winter crop
+// on the second station between two seasons of the first, three climates, at times a winter crop among the
+// runs) worked step after step, each step a session of the update window with a run shown: runs added by the
+// number typed, a climate chosen for every run, run 1's crop year stepped on or back, an end moved (run 1's
+// past its crop's where the period window offers it, a project left with one run; else how the next runs
+// start, which moves the ends before them), the shown run's own crop chosen. After a step the project
 // saved holds every run within its own climate's days and as the window showed it, no run is cut without a
 // question, and the state is the loader's; a step refused, by the exchange window or by the save, leaves
-// the file's bytes and the state as they were before it.
+// the file's bytes and the state as they were before it. A change reaches every run it concerns, whatever
+// the run's climate: a climate or crop chosen is every run's, a crop year moves every run of a dated climate
+// with run 1, and the next runs set on a date start on it after the run before.
 TEST_F(ProjectWindowsRoundTrip, MixedProjectsKeepEveryRunOnItsOwnClimateStepByStep) {
     const auto typicalYear = [](const std::string& climate) {
         return climate == "MeanYear.CLI" || climate == "MeanCopy.CLI";
@@ -586,14 +589,16 @@ TEST_F(ProjectWindowsRoundTrip, MixedProjectsKeepEveryRunOnItsOwnClimateStepBySt
         return testing::AssertionFailure() << a << " is not within its own climate ("
                                            << (typical ? "a typical year" : "the station's 1992-1999") << ")";
     };
-    const char* const stepNames[] = {"runs added", "a climate chosen", "crop year stepped", "an end moved"};
-    // Twelve seeds reach a typical year chosen over the station's linked years; run a hundred or more where a
-    // change touches these windows.
-    for (unsigned seed : test::RoundTripSeeds(12)) {
+    const char* const stepNames[] = {"runs added", "a climate chosen", "crop year stepped", "an end moved",
+                                     "the shown run's crop chosen"};
+    const auto dated = [&typicalYear](const std::string& climate) { return !typicalYear(climate); };
+    // Twenty-four seeds give each kind of project four sessions and reach a typical year chosen over the
+    // station's linked years; run a hundred or more where a change touches these windows.
+    for (unsigned seed : test::RoundTripSeeds(24)) {
         test::Dice dice(seed);
         std::vector<RunSpec> runs;
         std::string name;
-        switch (dice.Turn(4)) {
+        switch (dice.Turn(6)) {
         case 0:
             runs = StationBesideTypicalYear();
             name = "a typical year, then the station's 1992 and 1993";
@@ -608,6 +613,19 @@ TEST_F(ProjectWindowsRoundTrip, MixedProjectsKeepEveryRunOnItsOwnClimateStepBySt
                 runs.push_back({"Generic.CRO", 1, DateToDayNumber(1, 5, year),
                                 DateToDayNumber(1, 5, year) + 124, climate});
             name = "the station's 1994, a typical year, the second station's 1995";
+            break;
+        case 4:
+            for (int year : {1992, 1993, 1994, 1995})
+                runs.push_back({"Generic.CRO", 1, DateToDayNumber(1, 5, year),
+                                DateToDayNumber(1, 5, year) + 124, year % 2 == 0 ? "" : "Hoorn"});
+            name = "two stations year by year";
+            break;
+        case 5:
+            runs = {{"Generic.CRO", 1, DateToDayNumber(1, 5, 1992), DateToDayNumber(1, 5, 1992) + 124},
+                    {"Winter.CRO", 1, DateToDayNumber(15, 10, 1993), DateToDayNumber(15, 10, 1993) + 239,
+                     "Hoorn"},
+                    {"Generic.CRO", 1, DateToDayNumber(1, 7, 1994), DateToDayNumber(1, 7, 1994) + 124}};
+            name = "a winter crop on the second station between two seasons of the first";
             break;
         default:
             // The station's whole years, then a typical year.
@@ -646,8 +664,13 @@ TEST_F(ProjectWindowsRoundTrip, MixedProjectsKeepEveryRunOnItsOwnClimateStepBySt
         std::string steps;
         const int stepCount = dice.Int(2, 3);
         for (int n = 0; n < stepCount; ++n) {
-            const int step = dice.Int(0, 3);
+            const int step = dice.Int(0, 4);
             const std::string fileBefore = folder.Read("DATA/Wageningen.PRM");
+            const std::vector<SavedRun> savedBefore = Saved();
+            const ProjectContents contentsBefore = ReadProjectFile(DataPath + "Wageningen.PRM");
+            // What the step asks of every run: the file chosen for every run, the next runs' date.
+            std::string climateChosen, cropChosen;
+            int nextDay = 0, nextMonth = 0;
             const SharedStateSnapshot stateBefore;
             const size_t runsBefore = Saved().size();
             const int shownRun = dice.Int(1, static_cast<int>(runsBefore));
@@ -689,6 +712,7 @@ TEST_F(ProjectWindowsRoundTrip, MixedProjectsKeepEveryRunOnItsOwnClimateStepBySt
                         const std::string climates[] = {"Wageningen.CLI", "Hoorn.CLI", "Other.CLI",
                                                         "MeanYear.CLI", "MeanCopy.CLI"};
                         const std::string climate = climates[dice.Int(0, 4)];
+                        climateChosen = climate;
                         steps += " (" + climate + ")";
                         answeringYes([&] { PickClimate(x, climate); });
                     } else if (step == 2 && test::Reachable(x.SpinButtonCropYear)) {
@@ -718,7 +742,23 @@ TEST_F(ProjectWindowsRoundTrip, MixedProjectsKeepEveryRunOnItsOwnClimateStepBySt
                         if (test::Reachable(*next[choice])) {
                             steps += names[choice];
                             ASSERT_TRUE(next[choice]->Click());
+                            if (choice == 2) {
+                                nextDay = dice.Int(1, 28);
+                                nextMonth = dice.Int(1, 4);
+                                steps += " " + std::to_string(nextDay) + "/" + std::to_string(nextMonth);
+                                ASSERT_TRUE(x.ComboSimiMonth.Pick(nextMonth - 1));
+                                ASSERT_TRUE(x.ComboSimiDay.Pick(nextDay - 1));
+                                // Without years of run 1's climate a date after run 1's sowing is its sowing.
+                                nextDay = x.ComboSimiDay.ItemIndex() + 1;
+                                nextMonth = x.ComboSimiMonth.ItemIndex() + 1;
+                            }
                         }
+                    } else if (step == 4) {
+                        cropChosen = savedBefore.at(static_cast<size_t>(shownRun) - 1).Crop;
+                        steps += " (" + cropChosen + ")";
+                        x.CropButton.Click();
+                        PickCrop(cropChosen);
+                        x.SelectFileButton.Click();
                     }
                     if (x.GroupBoxAdjustGrow.Visible) answeringYes([&] { x.BitBtnAdjustGrow.Click(); });
                     for (int r = 1; r <= x.NrRuns; ++r) {
@@ -748,6 +788,13 @@ TEST_F(ProjectWindowsRoundTrip, MixedProjectsKeepEveryRunOnItsOwnClimateStepBySt
             SCOPED_TRACE(steps);
             EXPECT_TRUE(NoBrokenConversion(user.MessageTexts()));
             const std::string file = folder.Read("DATA/Wageningen.PRM");
+            // A file chosen for every run, said nothing against, is every run's.
+            const bool said = !user.MessageTexts().empty();
+            if (!refusedInWindow && !refusedSave && !said && (!climateChosen.empty() || !cropChosen.empty()))
+                for (const ProjectRunBlock& b : ReadProjectFile(DataPath + "Wageningen.PRM").Runs) {
+                    if (!climateChosen.empty()) EXPECT_EQ(b[EntryClimate].Name, climateChosen);
+                    if (!cropChosen.empty()) EXPECT_EQ(b[EntryCrop].Name, cropChosen);
+                }
             if (refusedInWindow || refusedSave || file == fileBefore) {
                 // Refused or unchanged: all or nothing.
                 EXPECT_EQ(file, fileBefore)
@@ -775,6 +822,31 @@ TEST_F(ProjectWindowsRoundTrip, MixedProjectsKeepEveryRunOnItsOwnClimateStepBySt
                           (std::array<int, 4>{after[r].FirstSimDay, after[r].LastSimDay,
                                               after[r].FirstCropDay, after[r].LastCropDay}));
             }
+            // A crop year moves every run of a dated climate by the years run 1 moved, whichever station; a
+            // typical year's run keeps its year.
+            const bool run1Dated = dated(contentsBefore.Runs[0][EntryClimate].Name);
+            if (step == 2 && run1Dated && accepted && after.size() == savedBefore.size()) {
+                const int years = Year(after[0].FirstCropDay) - Year(savedBefore[0].FirstCropDay);
+                for (size_t r = 1; r < after.size(); ++r)
+                    EXPECT_EQ(Year(after[r].FirstCropDay) - Year(savedBefore[r].FirstCropDay),
+                              dated(contentsBefore.Runs[r][EntryClimate].Name) ? years : 0)
+                        << "run " << r + 1 << " on " << contentsBefore.Runs[r][EntryClimate].Name;
+            }
+            // The next runs on a date start on the first such date after the run before ends (on a typical
+            // year within the year before their sowing, on a station within its days), at the latest on their
+            // sowing; a run sown before the run before ends keeps its start.
+            if (nextMonth != 0 && accepted)
+                for (size_t r = 1; r < after.size(); ++r) {
+                    if (after[r - 1].LastSimDay >= after[r].FirstCropDay) continue;
+                    const int earliest = typicalYear(saved.Runs[r][EntryClimate].Name)
+                                             ? after[r].FirstCropDay - 365
+                                             : DateToDayNumber(1, 1, 1992);
+                    const int before = std::max(after[r - 1].LastSimDay, earliest - 1);
+                    int start = DateToDayNumber(nextDay, nextMonth, Year(before));
+                    if (start <= before) start = DateToDayNumber(nextDay, nextMonth, Year(before) + 1);
+                    EXPECT_EQ(after[r].FirstSimDay, std::min(start, after[r].FirstCropDay))
+                        << "run " << r + 1 << " on " << saved.Runs[r][EntryClimate].Name;
+                }
             LoadProjectOrThrow(DataPath + "Wageningen.PRM");
             EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), reached)) << "the state the windows left";
         }

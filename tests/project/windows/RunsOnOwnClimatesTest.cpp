@@ -9,6 +9,7 @@
 #include "engine/SeasonRunner.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
+#include "support/DataFiles.h"
 #include "support/RoundTrip.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -50,7 +53,7 @@ TEST_F(RunsOnOwnClimates, Run1sControlsAreReadOnRun1sOwnClimateFromAnyRun) {
         int run1Year; // of the sowing, as the user reads it
         int sown;     // day and month of run 1's sowing as a day number of run1Year
         int simStart; // of run 1, 0: its sowing
-        // Runs on run 1's climate move with run 1's year, so that they stay in their order.
+        // Runs on dated climates move with run 1's year, whichever station, so that they stay in their order.
         int yearsMoved = 0;
     };
     const auto sowOn11May = [](TUpdateCCCform& x) {
@@ -111,9 +114,8 @@ TEST_F(RunsOnOwnClimates, Run1sControlsAreReadOnRun1sOwnClimateFromAnyRun) {
         EXPECT_EQ(after[0].LastCropDay, sown + 124);
         EXPECT_EQ(after[0].FirstSimDay, c.simStart ? c.simStart : sown);
         const std::vector<std::string> text = RunTexts();
-        const ProjectContents saved = ReadProjectFile(DataPath + "Wageningen.PRM");
         for (size_t r = 1; r < 3; ++r)
-            if (c.yearsMoved != 0 && saved.Runs[r][EntryClimate].Name == saved.Runs[0][EntryClimate].Name)
+            if (c.yearsMoved != 0)
                 EXPECT_EQ(after[r].FirstCropDay, MovedByYears(c.runs[r].FirstDay, c.yearsMoved))
                     << "run " << r + 1;
             else
@@ -123,13 +125,11 @@ TEST_F(RunsOnOwnClimates, Run1sControlsAreReadOnRun1sOwnClimateFromAnyRun) {
     }
 }
 
-// Run 1 moved onto the season of a run on another climate (its crop year stepped on, or a station copy chosen
-// for every run while run 1 lies in a typical year) is refused with that reason, no run cut; Cancel then
-// leaves the project file as it was, every run on its own climate.
+// Run 1 moved onto the season of a run on another climate (a station copy chosen for every run while run 1
+// lies in a typical year), or onto the next run of a typical year's rotation, is refused with that reason, no
+// run cut; Cancel then leaves the project file as it was, every run on its own climate. (A crop year stepped
+// on a rotation of stations moves it whole: RotationsOfClimates.)
 TEST_F(RunsOnOwnClimates, Run1MovedOntoAnotherRunIsRefusedAndCancelKeepsTheProject) {
-    std::vector<RunSpec> twoStations = TwoStationsInTurn();
-    twoStations[1].FirstDay = DateToDayNumber(1, 5, 1993);
-    twoStations[1].LastDay = twoStations[1].FirstDay + 124;
     struct Case {
         const char* name;
         std::vector<RunSpec> runs;
@@ -137,9 +137,6 @@ TEST_F(RunsOnOwnClimates, Run1MovedOntoAnotherRunIsRefusedAndCancelKeepsTheProje
         const char* refusal;
     };
     const Case cases[] = {
-        {"two stations in turn, crop year on", twoStations,
-         [](TUpdateCCCform& x) { x.SpinButtonCropYear.ClickUp(); },
-         "run 2 starts (1 May 1993) before the end of run 1"},
         {"typical year beside a station, station copy chosen", StationBesideTypicalYear(),
          [this](TUpdateCCCform& x) { PickClimate(x, "Other.CLI"); },
          "run 2 starts (1 May 1992) before the end of run 1"},
@@ -543,6 +540,244 @@ TEST_F(RunsOnOwnClimates, RunsLinkedThenUnlinkedRunOnTheirOwnSoilsAgain) {
             EXPECT_EQ(SoilFile, soils[r]);
             if (r == 1) EXPECT_DOUBLE_EQ(SoilHorizons[0].FC, 15.0) << "run 2 runs on its sand";
         }
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
+} // namespace
+
+namespace {
+
+using ownruns::RunSpec;
+using ownruns::SavedRun;
+
+// Rotations of two and three climates worked in the project windows: a choice applies to every run it
+// concerns whatever the climate the run lies on, and a choice that cannot be applied to a run is refused
+// naming the run and its climate file, the project file left as it was.
+class RotationsOfClimates : public ownruns::ProjectOfRuns {
+protected:
+    static RunSpec Sown(const char* CropName, int Day, int Month, int Year, int Days, const char* Climate) {
+        const int first = DateToDayNumber(Day, Month, Year);
+        return {CropName, 1, first, first + Days - 1, Climate};
+    }
+    // One crop sown on 1 May: Wageningen 1992, the second station 1993, Wageningen 1994, the second 1995.
+    static std::vector<RunSpec> TwoStationsYearByYear() {
+        std::vector<RunSpec> runs;
+        for (int year : {1992, 1993, 1994, 1995})
+            runs.push_back(Sown("Generic.CRO", 1, 5, year, 125, year % 2 == 0 ? "" : "Hoorn"));
+        return runs;
+    }
+    // Wageningen 1992, the second station 1993, a typical year's season laid in 1994, Wageningen 1995.
+    static std::vector<RunSpec> ThreeClimates() {
+        std::vector<RunSpec> runs = TwoStationsYearByYear();
+        runs[2].Climate = "MeanYear";
+        runs[3].Climate = "";
+        return runs;
+    }
+    // The generic crop on Wageningen from 1 May 1992, a winter crop on the second station from
+    // 15 October 1993, the generic crop on Wageningen from 1 July 1994.
+    static std::vector<RunSpec> WinterRotation(const char* Second = "Hoorn", int WinterYear = 1993) {
+        return {Sown("Generic.CRO", 1, 5, 1992, 125, ""), Sown("Winter.CRO", 15, 10, WinterYear, 240, Second),
+                Sown("Generic.CRO", 1, 7, 1994, 125, "")};
+    }
+
+    void ExpectEveryRunLoads() {
+        const std::vector<SavedRun> saved = Saved();
+        for (size_t r = 0; r < saved.size(); ++r) {
+            SCOPED_TRACE("run " + std::to_string(r + 1));
+            ASSERT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", static_cast<int>(r + 1)));
+            EXPECT_EQ(Crop.FirstCropDay, saved[r].FirstCropDay);
+            EXPECT_EQ(Simulation.FirstSimDay, saved[r].FirstSimDay);
+        }
+    }
+};
+
+// The next runs set to start on 1 March, from every run shown: each run after the first starts on the first
+// 1 March after the run before ends (within its own climate's days), whichever climate the run before lies
+// on; the crops stay where they were.
+TEST_F(RotationsOfClimates, NextRunsOnADateStartEveryRunAfterTheRunBeforeWhateverItsClimate) {
+    struct Case {
+        const char* name;
+        std::vector<RunSpec> runs;
+    };
+    const Case cases[] = {{"two stations year by year", TwoStationsYearByYear()},
+                          {"typical year, station, station", StationBesideTypicalYear()},
+                          {"three climates", ThreeClimates()}};
+    for (const Case& c : cases)
+        for (int shown : {1, 2}) {
+            SCOPED_TRACE(std::string(c.name) + ", run " + std::to_string(shown) + " shown");
+            WriteAsTheProgramWrites(c.runs);
+            const std::vector<SavedRun> before = Saved();
+            user.AllowMessages();
+            user.ForgetMessages();
+            Exchange(
+                shown, true,
+                [&](TUpdateCCCform& x) {
+                    ASSERT_TRUE(test::Reachable(x.RadioSimiDate));
+                    ASSERT_TRUE(x.RadioSimiDate.Click());
+                    ASSERT_TRUE(x.ComboSimiMonth.Pick(2));
+                    ASSERT_TRUE(x.ComboSimiDay.Pick(0));
+                    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                    x.BitBtnAccept.Click();
+                    EXPECT_FALSE(x.Showing());
+                },
+                [] {}, &TUpdateProjectForm::UpdateButtonSim);
+            EXPECT_TRUE(user.MessageTexts().empty()) << testing::PrintToString(user.MessageTexts());
+            const std::vector<SavedRun> after = Saved();
+            ASSERT_EQ(after.size(), before.size());
+            EXPECT_EQ(after[0], before[0]);
+            for (size_t r = 1; r < after.size(); ++r) {
+                SCOPED_TRACE("run " + std::to_string(r + 1));
+                EXPECT_EQ(after[r].FirstCropDay, before[r].FirstCropDay);
+                EXPECT_EQ(after[r].LastSimDay, before[r].LastSimDay);
+                EXPECT_EQ(after[r].FirstSimDay, DateToDayNumber(1, 3, Year(before[r].FirstCropDay)));
+            }
+            ExpectEveryRunLoads();
+            folder.CopyResource("DATA/Wageningen.PRM");
+        }
+}
+
+// The crop year stepped on, from run 1 or run 2 shown: a rotation of stations moves whole by that year,
+// every run on its own climate (a typical year's season stays in its year), each keeping the time between
+// harvest and the next sowing.
+TEST_F(RotationsOfClimates, ACropYearSteppedMovesTheWholeRotationOfStations) {
+    std::vector<RunSpec> withTypicalYear = WinterRotation();
+    withTypicalYear.push_back(Sown("Generic.CRO", 1, 5, 1996, 125, "MeanYear"));
+    std::vector<RunSpec> oneStationEachYear = TwoStationsInTurn();
+    oneStationEachYear[1].FirstDay = DateToDayNumber(1, 5, 1993);
+    oneStationEachYear[1].LastDay = oneStationEachYear[1].FirstDay + 124;
+    struct Case {
+        const char* name;
+        std::vector<RunSpec> runs;
+    };
+    const Case cases[] = {{"winter crop on the second station", WinterRotation()},
+                          {"three climates", withTypicalYear},
+                          {"a station each year", oneStationEachYear}};
+    for (const Case& c : cases)
+        for (int shown : {1, 2}) {
+            SCOPED_TRACE(std::string(c.name) + ", run " + std::to_string(shown) + " shown");
+            WriteAsTheProgramWrites(c.runs);
+            const ProjectContents before = ReadProjectFile(DataPath + "Wageningen.PRM");
+            user.AllowMessages();
+            user.ForgetMessages();
+            Exchange(shown, true, [&](TUpdateCCCform& x) {
+                ASSERT_TRUE(test::Reachable(x.SpinButtonCropYear));
+                x.SpinButtonCropYear.ClickUp();
+                ASSERT_TRUE(x.GroupBoxAdjustGrow.Visible);
+                x.BitBtnAdjustGrow.Click();
+                EXPECT_EQ(x.NrRuns, static_cast<int>(c.runs.size()));
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                x.BitBtnAccept.Click();
+                EXPECT_FALSE(x.Showing());
+            });
+            EXPECT_TRUE(user.MessageTexts().empty()) << testing::PrintToString(user.MessageTexts());
+            const ProjectContents after = ReadProjectFile(DataPath + "Wageningen.PRM");
+            ASSERT_EQ(after.Runs.size(), c.runs.size());
+            for (size_t r = 0; r < c.runs.size(); ++r) {
+                SCOPED_TRACE("run " + std::to_string(r + 1));
+                const bool typical = std::string(c.runs[r].Climate) == "MeanYear";
+                const int years = typical ? 0 : 1;
+                EXPECT_EQ(after.Runs[r][EntryClimate].Name, before.Runs[r][EntryClimate].Name);
+                EXPECT_EQ(after.Runs[r].FirstCropDay, MovedByYears(c.runs[r].FirstDay, years));
+                EXPECT_EQ(after.Runs[r].LastCropDay - after.Runs[r].FirstCropDay,
+                          c.runs[r].LastDay - c.runs[r].FirstDay);
+            }
+            ExpectEveryRunLoads();
+            folder.CopyResource("DATA/Wageningen.PRM");
+        }
+}
+
+// A crop year whose move a run's own station does not hold (a station of 1992 and 1993 only) is refused,
+// naming the run and its climate file in the user's language; nothing was changed.
+TEST_F(RotationsOfClimates, ACropYearARunsOwnStationCannotHoldIsRefusedNamingTheRunAndFile) {
+    test::WriteClimateFromExample(folder, "Short", "  1992", 0, 731);
+    for (int lang : {0, 1}) {
+        SCOPED_TRACE(lang);
+        WriteAsTheProgramWrites(WinterRotation("Short", 1992));
+        const std::string before = folder.Read("DATA/Wageningen.PRM");
+        Language = lang;
+        user.AllowMessages();
+        user.ForgetMessages();
+        Exchange(1, false, [&](TUpdateCCCform& x) {
+            x.SpinButtonCropYear.ClickUp();
+            x.BitBtnAdjustGrow.Click();
+            EXPECT_TRUE(x.GroupBoxAdjustGrow.Visible) << "the change waits for another choice";
+            EXPECT_EQ(x.NrRuns, 3);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+            x.BitBtnCancel.Click();
+        });
+        Language = 0;
+        ASSERT_EQ(user.MessageTexts().size(), 1u) << testing::PrintToString(user.MessageTexts());
+        const std::string said = user.MessageTexts()[0];
+        EXPECT_THAT(said, testing::HasSubstr("Short.CLI"));
+        EXPECT_THAT(said, testing::HasSubstr(lang == 1 ? "La simulation 2" : "Run 2"));
+        EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
+// A crop or climate chosen in the exchange window goes into every run, also when it is the file the shown
+// run names: the rotation's winter crop chosen with its run shown gives the project the same choice from run
+// 1 gives; run 1's typical year chosen on typical year, station, station puts every run on it.
+TEST_F(RotationsOfClimates, AFileChosenThatTheShownRunNamesGoesIntoEveryRun) {
+    // Run 2's winter crop, and a calendar that only run 2 names (an onset after 10 mm of rain from 1
+    // October).
+    folder.Write("DATA/RainOct.CAL", test::GeneratedCalendarText("10 mm from 1 October", 274, 60, 1, "10"));
+    std::vector<RunSpec> calendarOfRun2 = WinterRotation();
+    calendarOfRun2[1].Calendar = "RainOct.CAL";
+    struct Case {
+        const char* name;
+        std::vector<RunSpec> runs;
+        ui::Button TUpdateCCCform::*button;
+        const char* file;
+        ProjectEntry entry;
+    };
+    const Case cases[] = {
+        {"winter crop", WinterRotation(), &TUpdateCCCform::CropButton, "Winter.CRO", EntryCrop},
+        {"run 2's calendar", calendarOfRun2, &TUpdateCCCform::CalendarButton, "RainOct.CAL", EntryCalendar}};
+    for (const Case& c : cases) {
+        std::string fromRun1;
+        for (int shown : {1, 2}) {
+            SCOPED_TRACE(std::string(c.name) + ", run " + std::to_string(shown) + " shown");
+            WriteAsTheProgramWrites(c.runs);
+            Exchange(shown, true, [&](TUpdateCCCform& x) {
+                PickCrop(c.file);
+                (x.*c.button).Click();
+                x.SelectFileButton.Click();
+                ASSERT_TRUE(x.GroupBoxAdjustGrow.Visible);
+                x.BitBtnAdjustGrow.Click();
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                x.BitBtnAccept.Click();
+                EXPECT_FALSE(x.Showing());
+            });
+            const ProjectContents after = ReadProjectFile(DataPath + "Wageningen.PRM");
+            ASSERT_EQ(after.Runs.size(), 3u);
+            for (const ProjectRunBlock& b : after.Runs)
+                EXPECT_EQ(b[c.entry].Name, c.file);
+            if (shown == 1)
+                fromRun1 = folder.Read("DATA/Wageningen.PRM");
+            else
+                EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), fromRun1) << "the same choice from run 1";
+            ExpectEveryRunLoads();
+            folder.CopyResource("DATA/Wageningen.PRM");
+        }
+    }
+    for (int shown : {1, 2}) {
+        SCOPED_TRACE("run 1's typical year, run " + std::to_string(shown) + " shown");
+        WriteAsTheProgramWrites(StationBesideTypicalYear());
+        Exchange(shown, true, [&](TUpdateCCCform& x) {
+            EXPECT_EQ(rt::Trim(x.ClimateFileText.Caption()), "MeanYear.CLI") << "run 1's climate";
+            PickClimate(x, "MeanYear.CLI");
+            if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+            EXPECT_FALSE(x.Showing());
+        });
+        const ProjectContents after = ReadProjectFile(DataPath + "Wageningen.PRM");
+        ASSERT_EQ(after.Runs.size(), 3u);
+        for (const ProjectRunBlock& b : after.Runs)
+            EXPECT_EQ(b[EntryClimate].Name, "MeanYear.CLI");
+        ExpectEveryRunLoads();
         folder.CopyResource("DATA/Wageningen.PRM");
     }
 }
