@@ -22,33 +22,6 @@ bool IsAllowed(char c) {
            c == 'e';
 }
 
-// A piece of a line saved as CSV by a spreadsheet that writes decimal commas: numbers (with a decimal comma
-// or a point) between semicolons, "1992;1;0,35" or "1992;".
-bool SemicolonSeparated(std::string_view piece) {
-    if (piece.find(';') == std::string_view::npos) return false;
-    bool anyNumber = false;
-    size_t start = 0;
-    for (;;) {
-        const size_t stop = piece.find(';', start);
-        std::string part(
-            piece.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start));
-        std::replace(part.begin(), part.end(), ',', '.');
-        double value = 0.0;
-        if (!part.empty()) {
-            if (!rt::TryStrToFloat(part, value)) return false;
-            anyNumber = true;
-        }
-        if (stop == std::string_view::npos) return anyNumber;
-        start = stop + 1;
-    }
-}
-
-std::string SemicolonSeparatedText(const std::string& text) {
-    return "\"" + text +
-           "\" holds values separated by semicolons, as a table saved as CSV: separate the values with "
-           "blanks, and write a decimal point";
-}
-
 void ClearColumnStatistics() {
     for (ImportColumnScan& c : ImportColumnsScan) {
         c.DataMin = UndefinedValue;
@@ -282,8 +255,8 @@ std::string RefusedImportLine(std::string_view Line) {
         const std::string_view piece = text.substr(start, i - start);
         double value = 0.0;
         if (std::all_of(piece.begin(), piece.end(), IsAllowed) && rt::TryStrToFloat(piece, value)) continue;
-        if (SemicolonSeparated(piece)) return SemicolonSeparatedText(rt::Trim(text));
-        // A row saved as CSV is quoted whole, as the other readers quote it.
+        // A row saved as CSV (commas or semicolons between its values) is quoted whole, as the other readers
+        // quote it.
         if (first) return rt::RefusedShortRow(text, {});
         return rt::RefusedNumberText(piece);
     }

@@ -398,13 +398,14 @@ std::vector<rep_CO2Point> ReadCO2Table(const std::string& FileName) {
         if (std::any_of(pieces.begin(), pieces.end(),
                         [&](std::string_view piece) { return rt::TryStrToFloat(piece, number); }))
             break;
-        // A record saved as CSV ("1992,356.4") is one: taken for a heading, every year would be lost.
-        if (pieces.size() == 1 && rt::RunsIntoComma(pieces[0])) break;
+        // A record saved as CSV ("1992,356.4", "1992;356,4") is one: taken for a heading, every year would be
+        // lost, and the file refused as holding none.
+        if (pieces.size() == 1 && (rt::RunsIntoComma(pieces[0]) || rt::SeparatedBySemicolons(pieces[0])))
+            break;
     }
-    while (!f.Eof()) {
-        int line = f.LineNumber();
-        std::string text = f.ReadLine();
-        if (rt::Trim(text).empty()) continue;
+    int line = 0;
+    for (std::string_view row; ReadTableRow(f, row, line);) {
+        const std::string text(row);
         double year = 0, ppm = 0;
         if (rt::SplitPieces(text, 2).size() < 2)
             throw rt::InOutError(FileName, line,

@@ -7,6 +7,7 @@
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/SeriesReaders.h"
+#include "core/TableLines.h"
 #include "core/TempProcessing.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -427,10 +428,8 @@ MonthlyClimateChart MonthlyClimateChartValues(bool GDDNotStress, bool Temperatur
 std::vector<rep_YearTotalLine> ReadYearTotalsFile(const std::string& FileName, bool TwoValues) {
     std::vector<rep_YearTotalLine> lines;
     rt::TextReader f(FileName);
-    while (!f.Eof()) {
-        const int lineNr = f.LineNumber();
-        const std::string text = f.ReadLine();
-        if (rt::Trim(text).empty()) continue;
+    int lineNr = 0;
+    for (std::string_view text; ReadTableRow(f, text, lineNr);) {
         const std::vector<double> v = rt::ScanReals(text);
         if (v.size() < (TwoValues ? 3u : 2u))
             throw rt::InOutError(FileName, lineNr, "a year and its value were expected");

@@ -26,13 +26,15 @@ CuttingRuleLine ReadCuttingRuleLine(const std::string& Text, int Criterion, int 
     CuttingRuleLine rule;
     const size_t n = rt::ScanInt(rest, rule.FromDay);
     const size_t m = n == 0 ? 0 : rt::ScanReal(rest.substr(n), rule.Value);
-    if (m == 0)
-        throw rt::InOutError(
-            FileName, Line,
-            n == 0 ? rt::WholeNumberExpected(rest, "a cutting rule needs its first day (a whole number) and "
-                                                   "its value")
-                   : rt::NumberExpected(rest.substr(n),
-                                        "a cutting rule needs its first day (a whole number) and its value"));
+    if (m == 0) {
+        const std::string expected = "a cutting rule needs its first day (a whole number) and its value";
+        // A rule saved with semicolons ("1;20") has its first day end at the first of them: the row is
+        // quoted whole, as values separated by semicolons.
+        if (n == 0) throw rt::InOutError(FileName, Line, rt::WholeNumberExpected(rest, expected));
+        if (n < rest.size() && rest[n] == ';')
+            throw rt::InOutError(FileName, Line, rt::RefusedShortRow(rest, expected));
+        throw rt::InOutError(FileName, Line, rt::NumberExpected(rest.substr(n), expected));
+    }
     rt::HoldRecordEnd(rest, n + m, 2, FileName, Line);
     // Held to the limits the editor holds the rows to, the value by the criterion of the rules.
     rule.FromDay = static_cast<int>(HeldValue(rule.FromDay, limits::CuttingDay, FileName, Line));
@@ -51,11 +53,9 @@ void PassCuttingsListHead(rt::TextReader& File) {
 
 void HoldCuttingsList(rt::TextReader& File, bool Generated, int Criterion) {
     PassCuttingsListHead(File);
-    int previous = 0;
-    while (!File.Eof()) {
-        const int line = File.LineNumber();
-        const std::string text(File.ReadLineView());
-        if (rt::Trim(text).empty()) continue;
+    int previous = 0, line = 0;
+    for (std::string_view row; ReadTableRow(File, row, line);) {
+        const std::string text(row);
         previous = Generated ? ReadCuttingRuleLine(text, Criterion, previous, File.FileName(), line).FromDay
                              : ReadCuttingDayLine(text, previous, File.FileName(), line);
     }

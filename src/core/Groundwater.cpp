@@ -55,10 +55,9 @@ GroundwaterFileRows ReadGroundwaterFile(const std::string& FileName) {
     }
     const int head = f.LineNumber();
     PassTableHead(f, head, head + 3); // empty line, heading, ruler
-    while (!f.Eof()) {
-        const int lineNr = f.LineNumber();
-        const std::string line = f.ReadLine();
-        if (rt::Trim(line).empty()) continue;
+    int lineNr = 0;
+    for (std::string_view text; ReadTableRow(f, text, lineNr);) {
+        const std::string line(text);
         const double missing = std::numeric_limits<double>::quiet_NaN();
         double d = missing, z = missing, ec = missing;
         try {

@@ -86,6 +86,7 @@ void LoadInitialConditionsFile(const std::string& FileName, double& SurfaceWater
     FieldLimits depth = limits::InitialDepth;
     if (!Profile.GivenAtDepths) depth.High = limits::CreatedHorizonThickness.High;
     for (int i = 0; i < count; ++i) {
+        PassEmptyLines(f);
         const std::vector<double> v = rt::ReadDataLine(f, version < 32 ? 2 : 3);
         Profile.PointDepth[i] = HeldValue(f, v[0], depth);
         Profile.PointWaterContent[i] = HeldValue(f, v[1], limits::InitialWaterContent);

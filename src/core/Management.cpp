@@ -63,6 +63,7 @@ struct OffSeasonCounts {
 // it is of the other side ("before season", "after season") stands where the counts place another event.
 rep_IrriEvent ReadEvent(rt::TextReader& f, int PreviousDay, bool After, const OffSeasonCounts& Counts,
                         bool OldFormat) {
+    PassEmptyLines(f);
     int line = f.LineNumber();
     std::string text = f.ReadLine();
     double day = 0, depth = 0;
@@ -101,11 +102,8 @@ rep_IrriEvent ReadEvent(rt::TextReader& f, int PreviousDay, bool After, const Of
 void HoldIrrigationTable(rt::TextReader& f, bool OldFormat) {
     const bool rules = IrrigationMode == IrrigationGeneration;
     PassIrrigationTableHead(f, rules);
-    int previous = 0;
-    while (!f.Eof()) {
-        const int line = f.LineNumber();
-        const std::string_view text = f.ReadLineView();
-        if (rt::Trim(text).empty()) continue;
+    int previous = 0, line = 0;
+    for (std::string_view text; ReadTableRow(f, text, line);) {
         if (rules)
             previous = ReadIrrigationRuleLine(text, OldFormat, IrriTimeCriterion, IrriDepthCriterion,
                                               previous, f.FileName(), line)

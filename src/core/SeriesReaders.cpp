@@ -38,8 +38,10 @@ bool Blank(std::string_view line) {
 void HoldRecordNumbersOnly(std::string_view text, size_t stop, int count, const std::string& file, int line) {
     rt::HoldRecordEnd(text, stop, count, file, line);
     if (Blank(text.substr(stop))) return;
-    // A comma after the numbers is the separator of a record saved as CSV ("2.7,", "3.6,8.1,").
-    if (text[stop] == ',') throw rt::InOutError(file, line, rt::RefusedShortRow(rt::Trim(text), {}));
+    // A comma or a semicolon after the numbers is the separator of a record saved as CSV ("2.7,", "3.6,8.1,",
+    // "2.7;").
+    if (text[stop] == ',' || text[stop] == ';')
+        throw rt::InOutError(file, line, rt::RefusedShortRow(rt::Trim(text), {}));
     throw rt::InOutError(file, line,
                          "\"" + rt::Trim(text) +
                              "\" holds more than the numbers of its record: a record of a series is its "
@@ -232,6 +234,9 @@ rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_vie
             if (const std::string date = k > 0 ? rt::DateAfterValue(text, stop) : std::string();
                 !date.empty())
                 throw rt::InOutError(file, line, date);
+            // A record saved with semicolons ("3.6;8.1") has its first number end at the first of them.
+            if (k > 0 && text[stop] == ';')
+                throw rt::InOutError(file, line, rt::RefusedShortRow(rt::Trim(text), {}));
             RefuseRecord(file, line, rest[0]);
         }
         stop += used;

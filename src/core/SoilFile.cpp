@@ -119,6 +119,7 @@ void LoadSoilProfile(const std::string& fileName) {
     PassTableHead(f, 7, 9); // the column heads
 
     for (int h = 0; h < count; ++h) {
+        PassEmptyLines(f);
         const int lineNr = f.LineNumber();
         HorizonLineReader line(file, lineNr, f.ReadLine(), h + 1);
         rep_SoilHorizon& s = SoilHorizons[h];

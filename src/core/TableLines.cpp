@@ -69,6 +69,22 @@ void HoldEndOfFormat(rt::TextReader& File) {
     }
 }
 
+bool PassEmptyLines(rt::TextReader& File) {
+    while (!File.Eof() && rt::TrimView(File.PeekLineView()).empty())
+        File.SkipLine();
+    return !File.Eof();
+}
+
+bool ReadTableRow(rt::TextReader& File, std::string_view& Text, int& Line) {
+    // Each line is found once: read, and passed over when empty.
+    while (!File.Eof()) {
+        Line = File.LineNumber();
+        Text = File.ReadLineView();
+        if (!rt::TrimView(Text).empty()) return true;
+    }
+    return false;
+}
+
 void HoldAscendingDay(int Day, int PreviousDay, const std::string& FileName, int Line) {
     if (Day <= PreviousDay)
         throw rt::InOutError(FileName, Line,

@@ -28,6 +28,15 @@ void PassTableHead(rt::TextReader& File, int FirstHeadLine, int FirstRecordLine,
 // file and the line.
 void HoldEndOfFormat(rt::TextReader& File);
 
+// Passes the empty lines before the next row of a table: a line left empty between two rows or after the
+// last one, by a hand edit or a spreadsheet, is no row, in every table (the records of a series, one a
+// day, aside). True when a row follows, the reader standing on it; false at the end of the file.
+bool PassEmptyLines(rt::TextReader& File);
+
+// The next row of a table, the empty lines before it passed (PassEmptyLines), and its line; false at the
+// end of the file. The text is valid until the reader moves on.
+bool ReadTableRow(rt::TextReader& File, std::string_view& Text, int& Line);
+
 // A day of a table whose records the run takes in the order of the file, each waiting for its day: the day
 // must come after the day of the record before (PreviousDay, 0 before the first), else rt::InOutError
 // naming the file, the line and both days.

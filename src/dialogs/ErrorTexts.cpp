@@ -310,6 +310,13 @@ const Phrase AfterField[] = {
      "and write a decimal point",
      " \"{}\" contient des valeurs séparées par des virgules, comme un tableau enregistré en CSV: séparez "
      "les valeurs par des espaces, et écrivez un point décimal"},
+    {" \"{}\" holds values separated by semicolons, as a table saved as CSV: separate the values with "
+     "blanks, "
+     "and write a decimal point",
+     " \"{}\" contient des valeurs séparées par des points-virgules, comme un tableau enregistré en CSV: "
+     "séparez les valeurs par des espaces, et écrivez un point décimal"},
+    {" \"{}\" is a number glued to a unit: write the number without its unit",
+     " \"{}\" est un nombre collé à une unité: écrivez le nombre sans son unité"},
     {" must be larger than 0", " doit dépasser 0"},
     {" is empty: type a whole number", " est vide: saisissez un nombre entier"},
     {" is empty: type a number", " est vide: saisissez un nombre"},
@@ -528,6 +535,8 @@ const Phrase WithValues[] = {
      "and write a decimal point",
      "\"{}\" contient des valeurs séparées par des points-virgules, comme un tableau enregistré en CSV: "
      "séparez les valeurs par des espaces, et écrivez un point décimal"},
+    {"\"{}\" is a number glued to a unit: write the number without its unit",
+     "\"{}\" est un nombre collé à une unité: écrivez le nombre sans son unité"},
     {"\"{}\" may be {}, with a point between thousands, or {}: write the whole number without a point",
      "\"{}\" peut valoir {}, avec un point entre les milliers, ou {}: écrivez le nombre entier sans point"},
     {"\"{}\" is written with points between thousands: write {} without a point",

@@ -7,6 +7,7 @@
 #include "core/CropResponse.h"
 #include "core/CuttingsTable.h"
 #include "core/DayNumbers.h"
+#include "core/TableLines.h"
 #include "core/TrialSeasonBiomass.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -27,15 +28,13 @@ constexpr rt::TextReader& CuttingsList = reading.Value.List;
 constexpr bool& FirstRuleRead = reading.Value.FirstRuleRead;
 constexpr int& LastDay = reading.Value.LastDay;
 
-// The next line that holds something, or false at the end of the list. Blank lines left after the last
-// entry are not entries.
+// The next line that holds something, or false at the end of the list. Blank lines, between the entries or
+// after the last, are not entries.
 bool NextEntryLine(std::string& line, int& lineNr) {
-    while (!CuttingsList.Eof()) {
-        lineNr = CuttingsList.LineNumber();
-        line = CuttingsList.ReadLine();
-        if (!rt::Trim(line).empty()) return true;
-    }
-    return false;
+    std::string_view text;
+    if (!ReadTableRow(CuttingsList, text, lineNr)) return false;
+    line = text;
+    return true;
 }
 
 // A rule's first day and the value of the time criterion, read as the choice of the file read it; false at

@@ -3,6 +3,7 @@
 #include "core/DayNumbers.h"
 #include "core/IrrigationTable.h"
 #include "core/Management.h"
+#include "core/TableLines.h"
 
 #include <algorithm>
 #include <array>
@@ -64,11 +65,10 @@ int CycleLength() {
     return Crop.LastCropDay - Crop.FirstCropDay + 1;
 }
 
-// True when a further entry follows; blank lines (left-overs at the end of an edited file) are no entries.
+// True when a further entry follows; blank lines (left-overs of an edited file, between the entries or after
+// them) are no entries.
 bool MoreEntries() {
-    while (!scheduleFile.Eof() && rt::Trim(scheduleFile.PeekLine()).empty())
-        scheduleFile.SkipLine();
-    return !scheduleFile.Eof();
+    return PassEmptyLines(scheduleFile);
 }
 
 // The next event of a schedule, read as the choice of the file checked it; its day follows the day of the

@@ -3,6 +3,7 @@
 #include "core/CropLimits.h"
 #include "core/CuttingsTable.h"
 #include "core/DayNumbers.h"
+#include "core/TableLines.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -122,16 +123,19 @@ bool OpenList(rt::TextReader& f) {
     return PassToList(f, LinesBeforeManList);
 }
 
-// The remaining lines, without the empty lines that trail the last entry; Line receives the number of the
-// first of them.
-std::vector<std::string> EntryLines(rt::TextReader& f, int& Line) {
-    Line = f.LineNumber();
-    std::vector<std::string> lines;
-    while (!f.Eof())
-        lines.push_back(f.ReadLine());
-    while (!lines.empty() && rt::Trim(lines.back()).empty())
-        lines.pop_back();
-    return lines;
+struct EntryLine {
+    int Line = 0;
+    std::string Text;
+};
+
+// The remaining entries, each with its line: the empty lines between them and after the last are no
+// entries, as the run reads the list.
+std::vector<EntryLine> EntryLines(rt::TextReader& f) {
+    std::vector<EntryLine> entries;
+    int line = 0;
+    for (std::string_view text; ReadTableRow(f, text, line);)
+        entries.push_back({line, std::string(text)});
+    return entries;
 }
 
 } // namespace
@@ -223,20 +227,17 @@ int CountCuttingsEntries(bool Generated) {
     } else if (!OpenList(f)) {
         return 0;
     }
-    int line = 0;
-    return std::min(static_cast<int>(EntryLines(f, line).size()), MaxCountedEntries);
+    return std::min(static_cast<int>(EntryLines(f).size()), MaxCountedEntries);
 }
 
 std::vector<int> ReadCuttingsDays(int MaxEntries) {
     rt::TextReader f;
     std::vector<int> days;
     if (!OpenList(f)) return days;
-    int line = 0;
-    for (const std::string& text : EntryLines(f, line)) {
+    for (const EntryLine& entry : EntryLines(f)) {
         if (static_cast<int>(days.size()) >= MaxEntries) break;
-        if (!rt::Trim(text).empty())
-            days.push_back(ReadCuttingDayLine(text, days.empty() ? 0 : days.back(), f.FileName(), line));
-        ++line;
+        days.push_back(
+            ReadCuttingDayLine(entry.Text, days.empty() ? 0 : days.back(), f.FileName(), entry.Line));
     }
     return days;
 }
@@ -245,16 +246,12 @@ std::vector<rep_CuttingsRule> ReadCuttingsRules(int MaxEntries) {
     rt::TextReader f;
     std::vector<rep_CuttingsRule> rules;
     if (!OpenList(f)) return rules;
-    int line = 0;
-    for (const std::string& text : EntryLines(f, line)) {
+    for (const EntryLine& entry : EntryLines(f)) {
         if (static_cast<int>(rules.size()) >= MaxEntries) break;
-        if (!rt::Trim(text).empty()) {
-            const CuttingRuleLine r =
-                ReadCuttingRuleLine(text, FieldManagement.CuttingCriterion,
-                                    rules.empty() ? 0 : rules.back().FromDay, f.FileName(), line);
-            rules.push_back({r.FromDay, r.Value});
-        }
-        ++line;
+        const CuttingRuleLine r =
+            ReadCuttingRuleLine(entry.Text, FieldManagement.CuttingCriterion,
+                                rules.empty() ? 0 : rules.back().FromDay, f.FileName(), entry.Line);
+        rules.push_back({r.FromDay, r.Value});
     }
     return rules;
 }
@@ -270,11 +267,10 @@ bool CuttingsListChanged(const std::string& FullName, bool Generated, const std:
     } catch (const rt::InOutError&) {
         return true; // a list without its heading is not the list the editor holds
     }
-    int line = 0;
-    const std::vector<std::string> lines = EntryLines(f, line);
+    const std::vector<EntryLine> lines = EntryLines(f);
     if (lines.size() != count) return true;
     for (size_t i = 0; i < count; ++i) {
-        const std::vector<double> v = rt::ScanReals(lines[i]);
+        const std::vector<double> v = rt::ScanReals(lines[i].Text);
         if (v.empty()) return true;
         if (!Generated) {
             if (rt::Round(v[0]) != Days[i]) return true;

@@ -51,8 +51,8 @@ void AppendCuttingsList(const std::string& FullName, const std::vector<int>& Day
 
 // Number of entries of the current list (ManagementFileFull, or "Cuttings.Svn" when the management has
 // no file), at most 100. 0 for a ".MAN" file of a version before 7.0 or without a list, for a missing
-// "Cuttings.Svn", and for a "Cuttings.Svn" written in the other mode than Generated. Empty lines after
-// the last entry are not counted.
+// "Cuttings.Svn", and for a "Cuttings.Svn" written in the other mode than Generated. Empty lines, between
+// the entries or after the last, are not counted.
 int CountCuttingsEntries(bool Generated);
 
 // The first MaxEntries days of the current list (the editor and display show at most 100), and its first

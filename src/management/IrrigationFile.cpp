@@ -4,6 +4,7 @@
 #include "core/FieldLimits.h"
 #include "core/IrrigationTable.h"
 #include "core/Management.h"
+#include "core/TableLines.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -223,10 +224,8 @@ std::vector<rep_IrriScheduleEvent> LoadIrrigationEvents(const std::string& FileN
     const bool old = ReadIrrigationHeader(f).OldFormat;
     PassIrrigationTableHead(f, false);
     std::vector<rep_IrriScheduleEvent> events;
-    while (!f.Eof()) {
-        const int line = f.LineNumber();
-        const std::string_view text = f.ReadLineView();
-        if (rt::Trim(text).empty()) continue;
+    int line = 0;
+    for (std::string_view text; ReadTableRow(f, text, line);) {
         const IrrigationEventLine e =
             ReadIrrigationEventLine(text, old, events.empty() ? 0 : events.back().Day, FileName, line);
         events.push_back({e.Day, e.Depth, e.HasECw ? e.ECw : ECwOfOldFiles});
@@ -243,10 +242,8 @@ std::vector<rep_IrriGenerationRule> LoadIrrigationRules(const std::string& FileN
     const int depth = DepthCriterionOfCode(header.DepthCode);
     PassIrrigationTableHead(f, true);
     std::vector<rep_IrriGenerationRule> rules;
-    while (!f.Eof()) {
-        const int line = f.LineNumber();
-        const std::string_view text = f.ReadLineView();
-        if (rt::Trim(text).empty()) continue;
+    int line = 0;
+    for (std::string_view text; ReadTableRow(f, text, line);) {
         const IrrigationRuleLine r = ReadIrrigationRuleLine(
             text, old, time, depth, rules.empty() ? 0 : rules.back().FromDay, FileName, line);
         rules.push_back({r.FromDay, r.TimeValue, r.DepthValue, r.HasECw ? r.ECw : ECwOfOldFiles});

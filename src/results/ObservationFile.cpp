@@ -32,13 +32,6 @@ bool EmptyCell(const std::string& text) {
     return rt::Trim(text).empty();
 }
 
-// True when nothing but blank lines follows; the lines are consumed.
-bool OnlyBlankLinesLeft(rt::TextReader& file) {
-    while (!file.Eof())
-        if (!EmptyCell(file.ReadLine())) return false;
-    return true;
-}
-
 // Lines 4-6: the first day of observations.
 int ReadFirstDay(rt::TextReader& file) {
     const int dayLine = file.LineNumber();
@@ -229,10 +222,9 @@ FieldObservations ReadObservationFile(const std::string& FileName) {
     rt::TextReader file(FileName);
     FieldObservations result;
     ReadObservationHead(file, result.Depth, result.Day1);
-    while (!file.Eof()) {
-        const int lineNr = file.LineNumber();
-        const std::string text = file.ReadLine();
-        if (EmptyCell(text) && OnlyBlankLinesLeft(file)) break;
+    int lineNr = 0;
+    for (std::string_view row; ReadTableRow(file, row, lineNr);) {
+        const std::string text(row);
         const FieldObservation line = ReadObservationLine(file, lineNr, text);
         HoldObservation(FileName, lineNr, text, line, result.Day1);
         // The run waits for each observation's day in turn: one listed after a later day would never be

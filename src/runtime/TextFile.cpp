@@ -255,7 +255,34 @@ bool IsCommaSeparated(std::string_view piece) {
     return false;
 }
 
+// Whether the word, in any case, is a unit the files' values and comments are given in ("days", "mm",
+// "t/ha"): a number glued to one is that value and its unit, never a date, whatever the language of the
+// month list.
+bool IsUnitWord(std::string_view word) {
+    static constexpr std::string_view Units[] = {
+        "d",     "day",  "days",   "dap",  "j",       "jour", "jours",  "h",        "mm",   "cm",
+        "m",     "km",   "ha",     "t",    "kg",      "g",    "ppm",    "gdd",      "ds/m", "t/ha",
+        "kg/ha", "mm/d", "mm/day", "mm/j", "mm/jour", "m3",   "plants", "plants/ha"};
+    const std::string lower = LowerCase(word);
+    return std::find(std::begin(Units), std::end(Units), lower) != std::end(Units);
+}
+
+// Whether the piece is a number glued to a unit ("105days", "25mm", "1.5t/ha").
+bool IsNumberGluedToUnit(std::string_view piece) {
+    const size_t stop = NumberStop(piece);
+    return stop > 0 && stop < piece.size() && IsUnitWord(piece.substr(stop));
+}
+
 } // namespace
+
+bool SeparatedBySemicolons(std::string_view piece) {
+    const size_t semicolon = piece.find(';');
+    if (semicolon == std::string_view::npos || semicolon == 0) return false;
+    std::string first(piece.substr(0, semicolon));
+    std::replace(first.begin(), first.end(), ',', '.');
+    double value = 0;
+    return TryStrToFloat(first, value);
+}
 
 bool RunsIntoComma(std::string_view text) {
     size_t i = 0;
@@ -294,11 +321,24 @@ bool NumberBeforeAComma(std::string_view text) {
     return stop > 0 && stop + 1 == text.size() && text[stop] == ',';
 }
 
+// The one wording of values separated by semicolons, with what stands before it ("the day ").
+std::string SemicolonSeparatedText(const std::string& lead, const std::string& text) {
+    return lead + "\"" + text +
+           "\" holds values separated by semicolons, as a table saved as CSV: separate the values with "
+           "blanks, "
+           "and write a decimal point";
+}
+
+std::string GluedUnitText(const std::string& lead, const std::string& text) {
+    return lead + "\"" + text + "\" is a number glued to a unit: write the number without its unit";
+}
+
 } // namespace
 
 std::string RefusedShortRow(std::string_view line, const std::string& expected) {
     const std::vector<std::string_view> pieces = SplitPieces(line, 1);
     if (pieces.empty()) return expected;
+    if (SeparatedBySemicolons(pieces[0])) return SemicolonSeparatedText({}, Trim(line));
     if (RunsIntoComma(pieces[0]) || NumberBeforeAComma(pieces[0])) return CommaSeparatedText(Trim(line));
     double value = 0;
     if (!TryStrToFloat(pieces[0], value)) return RefusedNumberText(pieces[0]);
@@ -315,6 +355,11 @@ std::string RefusedNumberText(std::string_view piece, double limit, std::string_
     if (const std::string_view quoted = QuotedAtStart(text); !quoted.empty())
         return (subject.empty() ? std::string() : std::string(subject) + " ") + std::string(quoted) +
                " is written in quotes, as a spreadsheet saves text: remove the quotes";
+    const std::string lead = subject.empty() ? std::string() : std::string(subject) + " ";
+    if (const std::vector<std::string_view> first = SplitPieces(text, 1);
+        !first.empty() && SeparatedBySemicolons(first[0]))
+        return SemicolonSeparatedText(lead, text);
+    if (IsNumberGluedToUnit(text)) return GluedUnitText(lead, text);
     if ((RunsIntoComma(text) && IsCommaSeparated(SplitPieces(text, 1).at(0))) || NumberBeforeAComma(text))
         return (subject.empty() ? std::string() : std::string(subject) + " ") + "\"" + text +
                "\" holds values separated by commas, as a table saved as CSV: separate the values with "
@@ -334,7 +379,8 @@ std::string NumberExpected(std::string_view text, const std::string& expected, d
         return RefusedNumberText(quoted);
     const std::vector<std::string_view> pieces = SplitPieces(text, 1);
     if (pieces.empty() ||
-        !(RunsIntoComma(pieces[0]) || NumberBeyond(pieces[0], limit) || IsAnyDate(pieces[0])))
+        !(RunsIntoComma(pieces[0]) || NumberBeyond(pieces[0], limit) || IsAnyDate(pieces[0]) ||
+          SeparatedBySemicolons(pieces[0]) || IsNumberGluedToUnit(pieces[0])))
         return expected;
     return RefusedNumberText(pieces[0], limit);
 }
@@ -380,6 +426,31 @@ std::string DateAfterValue(std::string_view line, size_t stop) {
            "number)";
 }
 
+namespace {
+
+// Whether the word of `letters` letters at `word` is a unit that ends the line or stands before a comment
+// of the program's kind (" : ", a bracket): "15 days", "105 d : the first cutting".
+bool UnitBeforeComment(std::string_view line, size_t word, size_t letters) {
+    if (!IsUnitWord(line.substr(word, letters))) return false;
+    const size_t after = word + letters;
+    if (after < line.size() && BlankAt(line, after) == 0) return false;
+    const size_t next = SkipBlanks(line, after);
+    return next == line.size() || line[next] == ':' || line[next] == '(';
+}
+
+// Where a date that goes on at `at` ends: its next pieces, at most four of them ("május 1.", "m. gegužės 1
+// d."), up to a comment of the program's kind (" : ", a bracket).
+size_t DateRestEnd(std::string_view line, size_t at) {
+    size_t end = at;
+    for (int piece = 0; piece < 4 && at < line.size() && line[at] != ':' && line[at] != '('; ++piece) {
+        end = PieceEnd(line, at);
+        at = SkipBlanks(line, end);
+    }
+    return end;
+}
+
+} // namespace
+
 std::string DateShapeAfterDayNumber(std::string_view line, size_t stop, int value) {
     const size_t first = SkipBlanks(line, 0);
     const auto refuse = [&](size_t end) {
@@ -389,12 +460,26 @@ std::string DateShapeAfterDayNumber(std::string_view line, size_t stop, int valu
                "number)";
     };
     if (stop >= line.size()) return {};
-    if (LettersAt(line, stop) > 0 || (IsDateSeparator(line[stop]) && LettersAt(line, stop + 1) > 0))
+    if (LettersAt(line, stop) > 0 || (IsDateSeparator(line[stop]) && LettersAt(line, stop + 1) > 0)) {
+        // A number glued to its unit ("105days") is no date: the reader says what it is.
+        if (IsNumberGluedToUnit(line.substr(first, PieceEnd(line, stop) - first))) return {};
         return refuse(PieceEnd(line, stop));
+    }
     const size_t word = SkipBlanks(line, stop);
+    // A year first, as Hungarian, Latvian, Lithuanian and other languages write a date ("1992. május 1.",
+    // "1992. gada 1. maijs", "1992 m. gegužės 1 d.", "1992. V. 1." with the month in Roman numerals): the
+    // year, then the point of its ordinal before more of the date, or a word. Read as a day number, it is a
+    // day of 1906.
+    if (value >= 1901 && value <= 2099 && word > stop && word < line.size()) {
+        const size_t letters = LettersAt(line, word);
+        const bool point = stop > 0 && line[stop - 1] == '.';
+        if ((letters > 0 && !UnitBeforeComment(line, word, letters)) || (point && DigitAt(line, word)))
+            return refuse(DateRestEnd(line, word));
+    }
     if (word == stop) return {};
     const size_t letters = LettersAt(line, word);
     if (letters == 0) return {};
+    if (UnitBeforeComment(line, word, letters)) return {};
     const size_t year = SkipBlanks(line, word + letters);
     size_t digits = year;
     while (DigitAt(line, digits))
@@ -411,6 +496,9 @@ std::string RefusedAfterValues(std::string_view line, size_t stop, int count) {
     if (comment >= line.size()) return {};
     if (std::string date = DateAfterValue(line, stop); !date.empty()) return date;
     const char c = line[comment];
+    // A semicolon glued to the number before another one: the row of a table saved as CSV.
+    if (comment == stop && c == ';' && StartsNumber(line, SkipBlanks(line, stop + 1)))
+        return SemicolonSeparatedText({}, Trim(line));
     // Glued to the number, a character before a digit cuts the number in two ("185'000"); after a blank, a
     // comment starts with a word, a colon or a bracket, never with what starts a number or a date.
     const bool glued = comment == stop;
@@ -801,7 +889,10 @@ int TextReader::ReadDayNumber() {
     const std::string_view line = NextLine();
     int v = 0;
     const size_t stop = ScanInt(line, v);
-    if (stop > 0 && stop < line.size() && RefusedAfterValues(line, stop).empty())
+    // A year may be the first number of a date whose next one is refused as a second number: said to be
+    // a date ("1992. 5. 1.").
+    if (stop > 0 && stop < line.size() &&
+        ((v >= 1901 && v <= 2099) || RefusedAfterValues(line, stop).empty()))
         if (const std::string why = DateShapeAfterDayNumber(line, stop, v); !why.empty()) Fail(why);
     // Digits glued to a word are no number to ScanInt: said to be a date ("15kwietnia").
     size_t digits = SkipBlanks(line, 0);

@@ -122,25 +122,34 @@ int RoundedInRange(double value, int low, int high, const std::string& file, int
 // number to the readers, which refuse it saying so (RefusedNumberText) rather than take "0" or "185".
 bool RunsIntoComma(std::string_view text);
 
+// True when the piece (a run of characters without blanks) is values separated by semicolons, as a
+// spreadsheet saves a table as CSV where the comma is its decimal separator ("45;25;0,5", "1992;356.4",
+// "45;"): a number, written with a decimal point or a comma, before its first semicolon.
+bool SeparatedBySemicolons(std::string_view piece);
+
 // True when the text (blanks around it aside) starts with a number written as the files write one (a sign,
 // digits with a point, an exponent), ended as Pascal's Read ends one, whose magnitude lies beyond `limit`:
 // a number too large for its field, as against text that is no number at all.
 bool NumberBeyond(std::string_view text, double limit = MaxReal);
 // Why a piece of a file where a number belongs was refused, in one wording for every reader: for values
-// separated by commas ("3.6,8.1", a table saved as CSV) that they are, for a number running into a comma
+// separated by commas ("3.6,8.1", a table saved as CSV) or by semicolons ("45;25;0,5") that they are, for a
+// number glued to a unit ("25mm") "\"25mm\" is a number glued to a unit: write the number without its
+// unit", for a number running into a comma
 // "\"0,80\" is written with a comma: write a decimal point, and no thousands separator", for a number beyond
 // `limit` "the number 9e99 lies outside the range of its field", else
 // "\"9x\" is not a number".
 // A subject such as "the day" takes the place of "the number", and stands before the quoted text.
 std::string RefusedNumberText(std::string_view piece, double limit = MaxReal, std::string_view subject = {});
 // What to say of a row of a table that holds fewer blank-separated pieces than it has values: a row saved
-// as CSV ("45,25,0.5", "1992,356") is said to hold values separated by commas, quoted whole; a first piece
+// as CSV ("45,25,0.5", "1992,356", "45;25;0,5") is said to hold values separated by commas or semicolons,
+// quoted whole; a first piece
 // that is no number is quoted as RefusedNumberText quotes it; else `expected` (the values the row needs).
 std::string RefusedShortRow(std::string_view line, const std::string& expected);
 // What to say when the start of `text` is not the number a reader expected there: that wording for a
 // number running into a comma or beyond `limit`, else `expected` ("a number was expected").
-// A number written in quotes, as a spreadsheet saves text ("\"1.2\""), and a date written with a month's
-// name ("1May", "15.Jul") are said to be so too.
+// A number written in quotes, as a spreadsheet saves text ("\"1.2\""), a date written with a month's
+// name ("1May", "15.Jul"), values separated by semicolons and a number glued to a unit are said to be so
+// too.
 std::string NumberExpected(std::string_view text, const std::string& expected, double limit = MaxReal);
 // The same where a whole number belongs: a number with a fraction ("50.5") is said to be no whole number,
 // and one with points between thousands ("185.000", "1.000.000") to be written without them. "50.0" and
@@ -154,16 +163,21 @@ std::string WholeNumberExpected(std::string_view text, const std::string& expect
 // to a separator, a word and the same separator before a digit. Else a value read would be part of what was
 // written ("185 000" plants as 185, "01/05/1992" as day 1, a date or a day count before a day's rain as the
 // rain): the reason quotes the pieces and says what to write ("\"185 000\" is two numbers where one belongs:
-// write 185000 without a blank", "\"14/04\" is a date where a number belongs: ...").
+// write 185000 without a blank", "\"14/04\" is a date where a number belongs: ..."). A semicolon glued to the
+// number before another one is a row saved as CSV ("45;25"), said to hold values separated by semicolons.
 std::string RefusedAfterValues(std::string_view line, size_t stop, int count = 1);
 // The date whose day is the number that ends at `stop`, refused as RefusedAfterValues refuses it; empty when
 // no date follows the number.
 std::string DateAfterValue(std::string_view line, size_t stop);
 // Where one day number belongs, the date whose day or year is the number `value` that ends at `stop`,
 // whatever its words: the number glued to a word or to a separator and a word ("15kwietnia", "1992-W18-5",
-// the week date), a word and a year after it ("1 maja 1992", "1 Mayıs 1992"), or a word after a number that
-// may be a day of a month (1 to 31: "15 kwietnia", "15 Nisan", "15 Maret"), where the program's files put
-// " : " before their comments. The refusal as DateAfterValue words it; empty when no such shape follows.
+// the week date), a word and a year after it ("1 maja 1992", "1 Mayıs 1992"), a word after a number that
+// may be a day of a month (1 to 31: "15 kwietnia", "15 Nisan", "15 Maret"), or a number that may be a year
+// (1901 to 2099) followed by a word, or by its point before more of the date ("1992. május 1.", "1992 m.
+// gegužės 1 d.", "1992. V. 1."), where the program's files put " : " before their comments. A unit is no
+// month: a number glued to one ("105days") and one before a unit that ends the line or stands before such a
+// comment ("15 days") hold no date. The refusal as DateAfterValue words it; empty when no such shape
+// follows.
 std::string DateShapeAfterDayNumber(std::string_view line, size_t stop, int value);
 // The end of a record of a table, the one rule every row reader holds: what follows the record's `count`
 // values, which end at `stop`, is nothing or a comment, else InOutError naming the file, the line and what

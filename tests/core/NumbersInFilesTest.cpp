@@ -17,6 +17,7 @@
 #include "core/SettingsFiles.h"
 #include "core/SoilFile.h"
 #include "management/IrrigationFile.h"
+#include "results/ObservationFile.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
 #include "support/Refused.h"
@@ -81,6 +82,21 @@ const Lines IniLayers = {"ini",
                          "   0.20  30.00  2.00",
                          "   0.60  22.50  3.50"};
 using test::With;
+// Field data as the program writes them: three observations.
+const Lines ObservedTable = {
+    "trial",
+    "     7.1   : Selvanor Version (August 2023)",
+    "     1.20  : depth of sampled soil profile",
+    "    15     : first day of observations",
+    "     4     : first month of observations",
+    "  2014     : first year of observations (1901 if not linked to a specific year)",
+    "",
+    "   Day    Canopy cover (%)    dry Biomass (ton/ha)    Soil water content (mm)",
+    "            Mean     Std         Mean       Std           Mean      Std",
+    "=============================================================================",
+    "     1      12.5     1.5         0.125    0.011          210.4      5.2",
+    "    12      -9.0    -9.0         2.350    0.125           -9.0     -9.0",
+    "    40      85.0    -9.0        14.000   -9.000          188.8     12.7"};
 
 TEST_F(NumbersInFiles, EveryReaderRefusesANumberCutAtAComma) {
     struct Case {
@@ -178,6 +194,17 @@ TEST_F(NumbersInFiles, EveryReaderTakesOneNumberWhereOneBelongs) {
     };
     const auto written = [this](const char* rel, const Lines& lines) {
         return [=, this] { return Write(rel, lines); };
+    };
+    // A letter the files' code page does not hold ("ė") is saved in UTF-8.
+    const auto writtenUtf8 = [this](const char* rel, const Lines& lines) {
+        return [=, this] {
+            std::string bytes;
+            for (const std::string& line : lines)
+                bytes += line + "\r\n";
+            const std::string path = folder_.Path(rel);
+            std::ofstream(path, std::ios::binary) << bytes;
+            return path;
+        };
     };
     const std::string blank = " is two numbers where one belongs: write 185000 without a blank";
     const std::string two = " is two numbers where one belongs: keep the line's one number";
@@ -370,6 +397,42 @@ TEST_F(NumbersInFiles, EveryReaderTakesOneNumberWhereOneBelongs) {
         {"the day 1 of the cuttings in Turkish",
          written("DATA/Day1.MAN", With(test::ScheduledCuttings, 20, "  1 Nisan 1992  : dayNr for Day 1")),
          LoadFieldManagement, 21, "\"1 Nisan 1992\"" + date},
+        // A date written year first, as Hungarian, Latvian and Lithuanian write it, or with its month in
+        // Roman numerals: once read as day 1992 (a day of 1906), every event of the schedule and every
+        // cutting of the list outside the season, or the project refused for its crop or temperature.
+        {"a schedule's day 1 in Hungarian",
+         written("DATA/Day1.IRR", With(schedule, 5, "  1992. m\xC3\xA1jus 1.")), LoadIrrigationHeader, 6,
+         "\"1992. m\xC3\xA1jus 1.\"" + date},
+        {"a schedule's day 1 in Latvian",
+         written("DATA/Day1.IRR", With(schedule, 5, "  1992. gada 1. maijs  : Reference DayNr")),
+         LoadIrrigationHeader, 6, "\"1992. gada 1. maijs\"" + date},
+        {"the day 1 of the cuttings in Lithuanian",
+         writtenUtf8("DATA/Day1.MAN", With(test::ScheduledCuttings, 20,
+                                           "  1992 m. gegu\xC5\xBE\xC4\x97s 1 d.  : dayNr for Day 1")),
+         LoadFieldManagement, 21, "\"1992 m. gegu\xC5\xBE\xC4\x97s 1 d.\"" + date},
+        {"the day 1 of the cuttings with a Roman month",
+         written("DATA/Day1.MAN", With(test::ScheduledCuttings, 20, "  1992. V. 1.")), LoadFieldManagement,
+         21, "\"1992. V. 1.\"" + date},
+        {"a schedule's day 1 as a year, a month and a day after points",
+         written("DATA/Day1.IRR", With(schedule, 5, "  1992. 5. 1.")), LoadIrrigationHeader, 6,
+         "\"1992. 5. 1.\"" + date},
+        {"a project's first cropping day in Hungarian",
+         shipped("DATA/Wageningen.PRM", 6, "  1992. m\xC3\xA1jus 1.   : First day of cropping period"),
+         [](const std::string& p) { ReadProjectFile(p); }, 6, "\"1992. m\xC3\xA1jus 1.\"" + date},
+        {"a project's first day of simulation in Latvian",
+         writtenUtf8("DATA/Latvian.PRM",
+                     Shipped("DATA/Wageningen.PRM", 4, "  1992. gada 1. janv\xC4\x81ris   : First day")),
+         [](const std::string& p) { ReadProjectFile(p); }, 4, "\"1992. gada 1. janv\xC4\x81ris\"" + date},
+        // A number glued to its unit is that, not a date.
+        {"the day 1 of the cuttings glued to its unit",
+         written("DATA/Day1.MAN", With(test::ScheduledCuttings, 20, "  105days")), LoadFieldManagement, 21,
+         "\"105days\" is a number glued to a unit: write the number without its unit"},
+        {"a cutting day glued to its unit",
+         written("DATA/Cut.MAN", With(test::ScheduledCuttings, 24, "  30d")), LoadFieldManagement, 25,
+         "\"30d\" is a number glued to a unit: write the number without its unit"},
+        {"an irrigation depth glued to its unit",
+         shipped("DATA/Sprinkler.IRR", 10, "    60        25mm    0.5"), LoadIrrigationHeader, 10,
+         "\"25mm\" is a number glued to a unit: write the number without its unit"},
         {"a temperature record after its date in Dutch",
          shipped("DATA/Wageningen.Tnx", 9, "1 januari 1992   3.6   8.1"), series(SeriesValues::MinMax), 9,
          "\"1 januari 1992\"" + date},
@@ -423,6 +486,18 @@ TEST_F(NumbersInFiles, EveryReaderTakesOneNumberWhereOneBelongs) {
     LoadIrrigationHeader(Write("DATA/Day1.IRR", fullSchedule));
     LoadFieldManagement(Write("DATA/Day1.MAN",
                               With(test::ScheduledCuttings, 20, "    12         : dayNr for Day 1 of list")));
+    // A day number that may be a year, as the program writes it, with decimals, or with its unit after a
+    // blank, is the day it was.
+    for (const char* day1 : {"  1992     : Reference DayNr for Day 1 (= 16 June 1906)", "  1992.0", "  1992.",
+                             "  1992.  (16 June 1906)", "  1992 days"}) {
+        Lines withDay1 = fullSchedule;
+        withDay1.at(5) = day1;
+        LoadIrrigationHeader(Write("DATA/Day1.IRR", withDay1));
+        EXPECT_EQ(IrrigationDay1, 1992) << day1;
+        LoadFieldManagement(Write("DATA/Day1.MAN", With(test::ScheduledCuttings, 20, day1)));
+        EXPECT_EQ(FieldManagement.CuttingListDay1, 1992) << day1;
+    }
+    ReadProjectFile(Write("DATA/Days.PRM", Shipped("DATA/Wageningen.PRM", 6, "  33359 days : First day")));
     Write("SIMUL/Crop.PAR", Shipped("SIMUL/Crop.PAR", 2, "   1.10    evaporation coefficient of a wet soil"));
     ReadCropPAR();
 }
@@ -474,6 +549,198 @@ TEST_F(NumbersInFiles, EveryTableRowSavedAsCsvIsSaidToHoldValuesSeparatedByComma
         EXPECT_TRUE(test::RefusedNaming([&] { c.read(path); }, path, c.line,
                                         " holds values separated by commas, as a table saved as CSV"))
             << c.rel << " " << c.row;
+    }
+}
+
+// A row of a table saved with semicolons, as a spreadsheet saves CSV where the comma is the decimal
+// separator, is told so in every table reader, naming the file and the line, where the readers said only
+// that its first piece was no number, and the CO2 reader took the rows for a heading and named no line.
+TEST_F(NumbersInFiles, EveryTableRowSavedWithSemicolonsIsSaidToHoldValuesSeparatedBySemicolons) {
+    const Lines co2 = {"co2", "Year CO2(ppm)", "", "  1902    296.46", "  1950    310.00"};
+    const Lines offSeason = {"off",   "  7.1",
+                             " 30",   " 70",
+                             " 40",   " 2",
+                             " 1.5",  " 0",
+                             " 0.0",  " 60",
+                             "",      "  Day  Depth(mm)  When",
+                             "=====", "  10   25   before season"};
+    const auto ini = [](const std::string& p) {
+        double water = 0;
+        rep_IniSWC profile;
+        LoadInitialConditionsFile(p, water, profile);
+    };
+    const auto co2Table = [](const std::string& p) { ReadCO2Table(p); };
+    const auto gwt = [](const std::string& p) { ReadGroundwaterFile(p); };
+    const auto obs = [](const std::string& p) { ReadObservationFile(p); };
+    const auto rain = [](const std::string& p) { ReadSeriesRecords(p, SeriesValues::Rain); };
+    const auto minMax = [](const std::string& p) { ReadSeriesRecords(p, SeriesValues::MinMax); };
+    const Lines cuttingRules =
+        With(With(With(test::ScheduledCuttings, 17, "  1  : generated"), 18, "  1  : interval in days"), 24,
+             "    1    20");
+    const struct {
+        const char* rel;
+        Lines lines;
+        int line;
+        std::string row;
+        std::function<void(const std::string&)> read;
+    } cases[] = {
+        {"DATA/x.IRR", Shipped("DATA/Sprinkler.IRR"), 10, "45;25;0,5", LoadIrrigationHeader},
+        {"DATA/x.IRR", Shipped("DATA/Sprinkler.IRR"), 10, "45;25;0.5", LoadIrrigationHeader},
+        {"DATA/x.IRR", Shipped("DATA/Sprinkler.IRR"), 10, "45; 25; 0,5", LoadIrrigationHeader},
+        {"DATA/x.IRR", test::IntervalRules, 11, "1;10;10;2,0",
+         [](const std::string& p) { LoadIrrigationRules(p, 0.0); }},
+        {"SIMUL/x.CO2", co2, 4, "1902;296,46", co2Table},
+        {"SIMUL/x.CO2", co2, 5, "1950;310", co2Table},
+        {"DATA/x.GWT", Shipped("DATA/Shallow.GWT"), 11, "92;1,00;1,5", gwt},
+        {"DATA/x.SW0", IniLayers, 13, "0,20;30,00;2,00", ini},
+        {"DATA/x.OFF", offSeason, 14, "10;25", LoadOffSeasonFile},
+        {"OBS/x.OBS", ObservedTable, 12, "12;-9;-9;2,350;0,125;-9;-9", obs},
+        {"DATA/x.MAN", test::ScheduledCuttings, 25, "60;90", LoadFieldManagement},
+        {"DATA/x.MAN", cuttingRules, 25, "1;20", LoadFieldManagement},
+        {"DATA/x.MAN", cuttingRules, 25, "1;20,5", LoadFieldManagement},
+        {"DATA/x.PLU", Shipped("DATA/Wageningen.PLU"), 12, "2.7;", rain},
+        {"DATA/x.Tnx", Shipped("DATA/Wageningen.Tnx"), 9, "3.6;8.1", minMax},
+        {"DATA/x.Tnx", Shipped("DATA/Wageningen.Tnx"), 9, "3,6;8,1", minMax},
+    };
+    for (const auto& c : cases) {
+        Lines lines = c.lines;
+        lines.at(static_cast<size_t>(c.line - 1)) = "  " + c.row;
+        const std::string path = Write(c.rel, lines);
+        EXPECT_TRUE(test::RefusedNaming([&] { c.read(path); }, path, c.line,
+                                        " holds values separated by semicolons, as a table saved as CSV"))
+            << c.rel << " " << c.row;
+    }
+    // The whole record saved so, its heading too: refused on its first row.
+    const std::string saved =
+        Write("SIMUL/Semicolons.CO2", {"co2", "Year;CO2 (ppm)", "1902;296,46", "1903;296,84", "1904;297,22"});
+    EXPECT_TRUE(test::RefusedNaming([&] { ReadCO2Table(saved); }, saved, 3,
+                                    "\"1902;296,46\" holds values separated by semicolons"));
+}
+
+// An empty line between two rows of a table, left by a hand edit or a spreadsheet, is no row: every table
+// reads as without it, where the initial conditions, the off-season events, the field data and the soil
+// horizons refused it as a row without its numbers.
+TEST_F(NumbersInFiles, EveryTableTakesAnEmptyLineBetweenItsRows) {
+    const Lines offSeason = {"off",
+                             "  7.1",
+                             " 30",
+                             " 70",
+                             " 40",
+                             " 2",
+                             " 1.5",
+                             " 1",
+                             " 0.0",
+                             " 60",
+                             "",
+                             "  Day  Depth(mm)  When",
+                             "=====",
+                             "  10   25   before season",
+                             "  20   35   before season",
+                             "  15   40   after season"};
+    const Lines cuttingRules =
+        With(With(With(With(test::ScheduledCuttings, 17, "  1  : generated"), 18, "  1  : interval in days"),
+                  24, "    1    20"),
+             25, "   60    30");
+    // What each reader took, as text.
+    const auto numbers = [](const auto& values) {
+        std::string text;
+        for (const double v : values)
+            text += rt::FloatToStr(v) + " ";
+        return text;
+    };
+    const struct {
+        const char* name;
+        const char* rel;
+        Lines lines;
+        size_t row; // the empty line goes before this row (from 0)
+        std::function<std::string(const std::string&)> read;
+    } cases[] = {
+        {"the layers of the initial conditions", "DATA/x.SW0", IniLayers, 13,
+         [&](const std::string& p) {
+             double water = 0;
+             rep_IniSWC profile;
+             LoadInitialConditionsFile(p, water, profile);
+             return numbers(std::vector<double>{profile.PointDepth[0], profile.PointWaterContent[1],
+                                                profile.PointECe[1],
+                                                static_cast<double>(profile.PointCount)});
+         }},
+        {"the off-season events before the season", "DATA/x.OFF", offSeason, 14,
+         [&](const std::string& p) {
+             LoadOffSeasonFile(p);
+             return numbers(std::vector<double>{static_cast<double>(IrriBeforeSeason[1].EventDay),
+                                                static_cast<double>(IrriAfterSeason[0].EventDepth)});
+         }},
+        {"the off-season events, between the two sides", "DATA/x.OFF", offSeason, 15,
+         [&](const std::string& p) {
+             LoadOffSeasonFile(p);
+             return numbers(std::vector<double>{static_cast<double>(IrriBeforeSeason[1].EventDay),
+                                                static_cast<double>(IrriAfterSeason[0].EventDepth)});
+         }},
+        {"the field data", "OBS/x.OBS", ObservedTable, 11,
+         [&](const std::string& p) {
+             std::vector<double> values;
+             for (const FieldObservation& row : ReadObservationFile(p).Rows)
+                 values.insert(values.end(), {static_cast<double>(row.DayNr), row.Values[2]});
+             return numbers(values);
+         }},
+        {"the horizons of a soil", "DATA/x.SOL", test::TwoHorizonSoil, 9,
+         [&](const std::string& p) {
+             LoadSoilProfile(p);
+             return numbers(std::vector<double>{SoilHorizons[1].Thickness, SoilHorizons[1].FC,
+                                                static_cast<double>(SoilProfile.HorizonCount)});
+         }},
+        {"the events of a schedule", "DATA/x.IRR", Shipped("DATA/Sprinkler.IRR"), 9,
+         [&](const std::string& p) {
+             std::vector<double> values;
+             for (const rep_IrriScheduleEvent& e : LoadIrrigationEvents(p, 0.0))
+                 values.push_back(e.Day);
+             LoadIrrigationHeader(p);
+             return numbers(values);
+         }},
+        {"the rules of a generation file", "DATA/x.IRR", Shipped("DATA/SalineRules.IRR"), 11,
+         [&](const std::string& p) {
+             std::vector<double> values;
+             for (const rep_IrriGenerationRule& r : LoadIrrigationRules(p, 0.0))
+                 values.push_back(r.DepthValue);
+             LoadIrrigationHeader(p);
+             return numbers(values);
+         }},
+        {"the observations of a water table", "DATA/x.GWT", Shipped("DATA/Shallow.GWT"), 10,
+         [&](const std::string& p) {
+             std::vector<double> values;
+             for (const GroundwaterFileRows::Row& row : ReadGroundwaterFile(p).Rows)
+                 values.push_back(row.Day);
+             return numbers(values);
+         }},
+        {"a list of cuttings", "DATA/x.MAN", test::ScheduledCuttings, 24,
+         [&](const std::string& p) {
+             LoadFieldManagement(p);
+             return numbers(std::vector<double>{static_cast<double>(FieldManagement.CuttingListDay1)});
+         }},
+        {"the rules of cuttings", "DATA/x.MAN", cuttingRules, 24,
+         [&](const std::string& p) {
+             LoadFieldManagement(p);
+             return numbers(std::vector<double>{static_cast<double>(FieldManagement.CuttingCriterion)});
+         }},
+        {"a CO2 record", "SIMUL/x.CO2", Shipped("SIMUL/MaunaLoa.CO2"), 5,
+         [&](const std::string& p) {
+             std::vector<double> values;
+             for (const rep_CO2Point& point : ReadCO2Table(p))
+                 values.push_back(point.PPM);
+             return numbers(values);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string read = c.read(Write(c.rel, c.lines));
+        Lines spaced = c.lines;
+        spaced.insert(spaced.begin() + static_cast<long>(c.row), "");
+        spaced.insert(spaced.begin() + static_cast<long>(c.row), "   ");
+        try {
+            EXPECT_EQ(c.read(Write(c.rel, spaced)), read);
+        } catch (const rt::InOutError& e) {
+            ADD_FAILURE() << "refused on line " << e.Line() << ": " << e.What();
+        }
     }
 }
 

@@ -158,6 +158,39 @@ TEST(ErrorTexts, FileErrorsFollowTheLanguage) {
          "\"/d/T.Tnx\", ligne 9: \"3.6,8.1\" contient des valeurs séparées par des virgules, comme un "
          "tableau "
          "enregistré en CSV: séparez les valeurs par des espaces, et écrivez un point décimal"},
+        // A row saved with semicolons, a number glued to its unit, a date written year first: said so on
+        // the lines that carry them, as on a field of a grid.
+        {1, [] { rt::HoldRecordEnd("  45;25;0,5", 4, 3, "/d/S.IRR", 10); },
+         "\"/d/S.IRR\", ligne 10: \"45;25;0,5\" contient des valeurs séparées par des points-virgules, comme "
+         "un "
+         "tableau enregistré en CSV: séparez les valeurs par des espaces, et écrivez un point décimal"},
+        {1,
+         [] {
+             throw rt::InOutError("/d/I.IRR", 0,
+                                  "event row 2: " + rt::RefusedNumberText("45;25", INT32_MAX, "the depth"));
+         },
+         "\"/d/I.IRR\": ligne 2 des irrigations: la profondeur \"45;25\" contient des valeurs séparées par "
+         "des "
+         "points-virgules, comme un tableau enregistré en CSV: séparez les valeurs par des espaces, et "
+         "écrivez "
+         "un point décimal"},
+        {1,
+         [] {
+             rt::TextReader r;
+             r.OpenText("/d/C.MAN", "  105days\n");
+             r.ReadDayNumber();
+         },
+         "\"/d/C.MAN\", ligne 1: \"105days\" est un nombre collé à une unité: écrivez le nombre sans son "
+         "unité"},
+        {1,
+         [] {
+             rt::TextReader r;
+             r.OpenText("/d/S.IRR", "  1992. m\xC3\xA1jus 1.\n");
+             r.ReadDayNumber();
+         },
+         "\"/d/S.IRR\", ligne 1: \"1992. m\xC3\xA1jus 1.\" est une date là où un nombre est attendu: écrivez "
+         "le "
+         "nombre de la ligne sans date (un jour par son numéro de jour)"},
         {1,
          [] {
              throw rt::InOutError("/d/P.CRO", 45,

@@ -203,8 +203,7 @@ TEST_F(ObservationFile, MalformedFilesNameFileAndLine) {
     };
     std::string badMonth = Golden;
     badMonth.replace(badMonth.find("     4     : first month"), 6, "    13");
-    for (const Case& c : {Case{header + "     1      12.5     x.5\n", 11},
-                          Case{header + "     1      12.5\n\n     5      20.0\n", 12}, Case{badMonth, 5},
+    for (const Case& c : {Case{header + "     1      12.5     x.5\n", 11}, Case{badMonth, 5},
                           Case{"description\n 7.1\n  1.0\n", 4}}) {
         Use("Bad.OBS", c.text);
         GridWindow w(9);
@@ -226,9 +225,10 @@ TEST_F(ObservationFile, MalformedFilesNameFileAndLine) {
     EXPECT_THROW(ReadObservationsHeader(depth, day1, rows), rt::InOutError);
 }
 
-TEST_F(ObservationFile, BlankLinesAfterTheLastObservationAreNoRows) {
+// Blank lines between the observations, as in every table, or after the last are no rows.
+TEST_F(ObservationFile, BlankLinesBetweenAndAfterTheObservationsAreNoRows) {
     const std::string header = Golden.substr(0, Golden.find("=\n") + 2);
-    Use("Edited.OBS", header + "     1      12.5\n     5      20.0\n\n   \n");
+    Use("Edited.OBS", header + "     1      12.5\n\n   \n     5      20.0\n\n   \n");
     double depth = 0;
     int day1 = 0, rows = 0;
     ReadObservationsHeader(depth, day1, rows);

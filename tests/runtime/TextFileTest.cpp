@@ -190,6 +190,120 @@ TEST(TextReader, ValuesSeparatedByCommasAreToldApartFromANumberWithAComma) {
                 testing::ThrowsMessage<InOutError>(testing::HasSubstr("\"1,3.6,8.1\"" + csv)));
 }
 
+// Values separated by semicolons are a table saved as CSV where the comma is the decimal separator, and
+// are told so wherever a number belongs, quoting the row; a number glued to its unit is told so, not taken
+// for a date or for no number at all.
+TEST(TextReader, ValuesSeparatedBySemicolonsAndANumberGluedToItsUnitAreToldSo) {
+    const std::string semicolons = " holds values separated by semicolons, as a table saved as CSV: separate "
+                                   "the values with blanks, and write a decimal point";
+    const std::string unit = " is a number glued to a unit: write the number without its unit";
+    const struct {
+        const char* piece;
+        std::string why;
+    } pieces[] = {{"45;25;0,5", "\"45;25;0,5\"" + semicolons},
+                  {"0,5;12", "\"0,5;12\"" + semicolons},
+                  {"45;", "\"45;\"" + semicolons},
+                  {"25mm", "\"25mm\"" + unit},
+                  {"105days", "\"105days\"" + unit},
+                  {"1.5t/ha", "\"1.5t/ha\"" + unit},
+                  // No number before the semicolon, nor a unit after the number.
+                  {"a;b", "\"a;b\" is not a number"},
+                  {"25xy", "\"25xy\" is not a number"}};
+    for (const auto& c : pieces)
+        EXPECT_EQ(RefusedNumberText(c.piece), c.why) << c.piece;
+    EXPECT_EQ(RefusedShortRow("  45; 25; 0,5", "-"), "\"45; 25; 0,5\"" + semicolons);
+    EXPECT_EQ(RefusedNumberText("45;25", INT32_MAX, "the depth"), "the depth \"45;25\"" + semicolons);
+
+    // Read where one number, a whole number or a row belongs.
+    const struct {
+        const char* line;
+        std::string why;
+    } lines[] = {{"  45;25", "\"45;25\"" + semicolons},
+                 {"  45; 25", "\"45; 25\"" + semicolons},
+                 {"  0,5;1,5", "\"0,5;1,5\"" + semicolons},
+                 {"  25mm", "\"25mm\"" + unit},
+                 {"  105days  : first cutting", "\"105days\"" + unit}};
+    TempFolder dir;
+    for (const auto& c : lines)
+        for (int form = 0; form < 3; ++form) {
+            dir.WriteBytes("row.par", std::string("x\r\n") + c.line + "\r\n");
+            TextReader r(dir / "row.par");
+            r.SkipLine();
+            try {
+                form == 0 ? (void)r.ReadReal() : form == 1 ? (void)r.ReadInt() : (void)r.ReadDayNumber();
+                ADD_FAILURE() << "taken: " << c.line << " as " << form;
+            } catch (const InOutError& e) {
+                EXPECT_EQ(e.Line(), 2) << c.line;
+                EXPECT_EQ(e.What(), c.why) << c.line << " as " << form;
+            }
+        }
+    dir.WriteBytes("table.csv", "x\r\n1;3,6;8,1\r\n");
+    TextReader r(dir / "table.csv");
+    r.SkipLine();
+    EXPECT_THAT([&] { ReadDataLine(r, 3); },
+                testing::ThrowsMessage<InOutError>(testing::HasSubstr("\"1;3,6;8,1\"" + semicolons)));
+}
+
+// Where one day number belongs, a date is refused as a date whatever its language, the year first too
+// ("1992. május 1." was day 1992, in 1906); a day number, one that may be a year included, is taken as the
+// program and a user write it.
+TEST(TextReader, WhereADayNumberBelongsADateWrittenYearFirstIsADate) {
+    const struct {
+        const char* line;
+        int day;
+    } taken[] = {{"  1992     : Reference DayNr for Day 1 (= 16 June 1906)", 1992},
+                 {"  1992.0   : day 1", 1992},
+                 {"  1992.", 1992},
+                 {"  2000.00", 2000},
+                 {"  1992.  (16 June 1906)", 1992},
+                 {"  1992 days", 1992},
+                 {"  1992 : 1 May 1992", 1992},
+                 {"  33359         : dayNr for Day 1 of list of cuttings", 33359},
+                 {"  50.0", 50},
+                 {"     -9 : Day 1 is first day of growing period", -9},
+                 {"  105 days", 105},
+                 {"  15 days : the first cutting", 15},
+                 {"  2100 Reference day", 2100},
+                 {"  1900 Reference day", 1900}};
+    TempFolder dir;
+    for (const auto& c : taken) {
+        dir.WriteBytes("day.par", std::string(c.line) + "\r\n");
+        TextReader r(dir / "day.par");
+        EXPECT_EQ(r.ReadDayNumber(), c.day) << c.line;
+    }
+    const std::string date = " is a date where a number belongs: write the line's number without a date (a "
+                             "day as its day number)";
+    const struct {
+        const char* line;
+        const char* quoted;
+    } refused[] = {{"  1992. m\xC3\xA1jus 1.", "1992. m\xC3\xA1jus 1."},
+                   {"  1992. gada 1. maijs  : Day 1", "1992. gada 1. maijs"},
+                   {"  1992 m. gegu\xC5\xBE\xC4\x97s 1 d.  : Day 1", "1992 m. gegu\xC5\xBE\xC4\x97s 1 d."},
+                   {"  1992. V. 1.", "1992. V. 1."},
+                   {"  1992.V.1.", "1992.V.1."},
+                   {"  2024. 5. 1.", "2024. 5. 1."},
+                   {"  1992 m gegu\xC5\xBE\xC4\x97s", "1992 m gegu\xC5\xBE\xC4\x97s"},
+                   {"  1901 janvier", "1901 janvier"},
+                   {"  2099. december 31.", "2099. december 31."},
+                   // As before: dates in other shapes, glued to their day, or a week date.
+                   {"  15Maret", "15Maret"},
+                   {"  1992-W18-5", "1992-W18-5"},
+                   {"  15 kwietnia", "15 kwietnia"},
+                   {"  1 maja 1992", "1 maja 1992"}};
+    for (const auto& c : refused) {
+        dir.WriteBytes("date.par", std::string("x\r\n") + c.line + "\r\n");
+        TextReader r(dir / "date.par");
+        r.SkipLine();
+        try {
+            r.ReadDayNumber();
+            ADD_FAILURE() << "taken: " << c.line;
+        } catch (const InOutError& e) {
+            EXPECT_EQ(e.Line(), 2) << c.line;
+            EXPECT_EQ(e.What(), "\"" + std::string(c.quoted) + "\"" + date) << c.line;
+        }
+    }
+}
+
 // A file saved as UTF-16 ("Unicode" in a text editor), with or without its byte-order mark, is refused as
 // such when it is opened, before a reader finds no number on its second line.
 TEST(TextReader, AFileSavedAsUtf16IsRefusedSayingToSaveItAsPlainText) {
