@@ -55,11 +55,29 @@ std::optional<std::size_t> DigestOf(const std::string& FullName) {
     return rt::DigestOfFile(FullName);
 }
 
-// A file read that the program wrote itself (an editor's save) holds what it was given: its new bytes are
-// the ones known, not a change on disk.
+// Whether FullName is the file in use of a kind whose bytes the program remembers as it reads them (the
+// shipped CO2 record, read only by a run, is not).
+bool FileOfAKindInUse(const std::string& FullName) {
+    if (!FileInUse(FullName)) return false;
+    for (const std::string* full :
+         {&ClimFileFull, &TemperatureFileFull, &EToFileFull, &RainFileFull, &CalendarFileFull, &CropFileFull,
+          &IrrigationFileFull, &ManagementFileFull, &SoilFileFull, &GroundWaterFileFull, &SWCIniFileFull,
+          &OffSeasonFileFull, &ObservationsFileFull})
+        if (*full == FullName) return true;
+    return FullName == CO2FileFull && !rt::SameText(CO2File, DefaultCO2FileName);
+}
+
+// A file the program wrote itself (an editor's save) holds what it was given: its new bytes are the ones
+// known, not a change on disk. A file in use that a window wrote without its bytes being remembered (a
+// climate file saved from the climate window) is remembered from then on, so that a hand edit after the
+// save is read again as any other.
 void RememberFileWritten(const std::string& FullName) {
     const auto read = FilesRead().find(FullName);
-    if (read == FilesRead().end()) return;
+    if (read == FilesRead().end()) {
+        if (!FileOfAKindInUse(FullName)) return;
+        if (const std::optional<std::size_t> digest = DigestOf(FullName)) FilesRead()[FullName] = *digest;
+        return;
+    }
     if (const std::optional<std::size_t> digest = DigestOf(FullName))
         read->second = *digest;
     else

@@ -38,6 +38,47 @@ enum class EnvironmentKind {
 // as the read error it stands for, after the state was put back.
 void RaiseIfRefused(const EnvironmentResult& Result);
 
+// The last step of every transition of the environment, whatever the road: the compartments reaching the
+// roots the run needs (FitCompartmentsForRun, as the loader and the run button fit them; a soil water kept
+// under KEEP stays as it is), then the loader's check of the days (CheckDaysAsTheLoader), which raises
+// what the loader or the run would refuse.
+void EndAsTheLoader();
+
+// A transition: `Step`, then EndAsTheLoader, all or nothing (AllOrNothing). The choices, the editors'
+// exits, the climate and series changes and the typed periods and days of the environment are made
+// through it, so that none of them leaves a state the loader would refuse.
+[[nodiscard]] EnvironmentResult Transition(const std::string& File, const std::function<void()>& Step);
+
+// Held while the steps of a transition run: a transition made meanwhile (a step of this one) leaves the
+// end to the outermost, which ends as the loader on the state the whole change leaves.
+class InsideTransition {
+public:
+    InsideTransition();
+    ~InsideTransition();
+    InsideTransition(const InsideTransition&) = delete;
+    InsideTransition& operator=(const InsideTransition&) = delete;
+    // Whether no other transition was open when this one began.
+    bool Outermost() const { return outermost_; }
+
+private:
+    bool outermost_;
+};
+
+// The days the user set: the year of cultivation, the crop's days and the simulation period, set apart
+// from the crop or following it.
+struct DaysSet {
+    int YearNr = 1;
+    int CropFirst = 0, CropLast = 0;
+    int SimFirst = 0, SimLast = 0;
+    bool PeriodFollowsCrop = true;
+};
+DaysSet DaysInUse();
+
+// The crop file in use read again from disk (not chosen): the crop the file now holds on the days the
+// user set, as the loader takes a run's crop, with the soil water spread over its compartments. A period
+// set apart from the crop is the caller's to keep (KeepDaysOverFileReadAgain). Raises what refuses it.
+void ReadCropAgainSteps();
+
 // The kind of a file extension of the selection dialog ("SW0", "CRO" ...), from the table of kinds the
 // choice of a file goes by (environment/ChooseFile); nullopt for other kinds (series, projects).
 std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Extension);
