@@ -63,6 +63,12 @@ bool DaysHeld(int First, int Last, int FirstHeld) {
 
 } // namespace
 
+bool DaysAsTheLoaderHolds() {
+    const int first = FirstDayHeld();
+    return DaysHeld(Crop.FirstCropDay, Crop.LastCropDay, first) &&
+           DaysHeld(Simulation.FirstSimDay, Simulation.LastSimDay, first);
+}
+
 void CheckDaysAsTheLoader() {
     const rep_Crop& c = Crop;
     const rep_sim& s = Simulation;
@@ -203,10 +209,12 @@ EnvironmentResult ChooseClimateSeries(ClimateSeriesKind Kind, const std::string&
         }
         if (record == *s.Record && description == *s.Description) return std::nullopt;
     }
-    // The series in use read again from disk, not chosen: the days the user set stay.
+    // The series in use read again from disk, not chosen: the days the user set stay, and the step ends as
+    // every transition does. A series chosen is one step of a climate composed series by series (the
+    // climate window, a climate file's choice): the composition ends as the loader where it ends.
     const bool again = FileInUse(Name) && Name == *s.File && full == *s.Full;
     const DaysSet days = DaysInUse();
-    return Transition(FileInUse(Name) ? full : TemperaturesInForce(), [&] {
+    return (again ? Transition : AllOrNothing)(FileInUse(Name) ? full : TemperaturesInForce(), [&] {
         // As the project loader reads a run's series, read whole first: a series is taken or refused whole,
         // whatever its fault.
         *s.File = Name;

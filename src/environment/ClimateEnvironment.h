@@ -30,6 +30,8 @@ std::optional<ClimateSeriesKind> ClimateSeriesKindOf(const std::string& Kind);
 // a crop or a simulation that starts before the climate's first day or ends past dated data. The last step of
 // every transition that moves the crop's days.
 void CheckDaysAsTheLoader();
+// Whether CheckDaysAsTheLoader would pass on the state as it is.
+bool DaysAsTheLoaderHolds();
 
 // After files in use were read again from disk, not chosen: the days the user set before (`Days`) as a
 // project holding them loads them on the files now on disk. The crop goes back on its days where the data

@@ -54,10 +54,10 @@ void RaiseIfRefused(const EnvironmentResult& Result) {
     if (Result) throw rt::InOutError(Result->File, Result->Line, Result->Text);
 }
 
-void EndAsTheLoader() {
+void EndAsTheLoader(bool Check) {
     // The compartments reach the roots the run needs, as the loader and the run button fit them.
     if (Simulation.ResetProfileAtStart) FitCompartmentsForRun();
-    CheckDaysAsTheLoader();
+    if (Check) CheckDaysAsTheLoader();
 }
 
 namespace {
@@ -76,13 +76,14 @@ InsideTransition::~InsideTransition() {
 
 EnvironmentResult Transition(const std::string& File, const std::function<void()>& Step) {
     return AllOrNothing(File, [&] {
-        bool outermost = false;
+        bool outermost = false, heldBefore = false;
         {
             const InsideTransition inside;
             outermost = inside.Outermost();
+            heldBefore = outermost && DaysAsTheLoaderHolds();
             Step();
         }
-        if (outermost) EndAsTheLoader();
+        if (outermost) EndAsTheLoader(heldBefore);
     });
 }
 
@@ -110,8 +111,13 @@ static void SettleStepsAfter(EnvironmentKind Kind) {
         // The loader's soil under another crop: the profile of its file, not the one the roots of the crop
         // before deepened, in compartments reaching the new crop's roots.
         if (Simulation.ResetProfileAtStart) {
+            // The initial conditions in use are taken again over the new compartments, just below.
+            const std::string ini[] = {SWCIniFile, SWCIniFileFull, SWCIniDescription};
             SoilProfileAsItsFile();
             FitCompartmentsToRootingDepth();
+            SWCIniFile = ini[0];
+            SWCIniFileFull = ini[1];
+            SWCIniDescription = ini[2];
         }
         // The initial conditions over the new compartments, as loading the crop's files spreads them.
         SettleSoilWaterKeepingItsText();

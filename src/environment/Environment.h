@@ -40,13 +40,15 @@ void RaiseIfRefused(const EnvironmentResult& Result);
 
 // The last step of every transition of the environment, whatever the road: the compartments reaching the
 // roots the run needs (FitCompartmentsForRun, as the loader and the run button fit them; a soil water kept
-// under KEEP stays as it is), then the loader's check of the days (CheckDaysAsTheLoader), which raises
-// what the loader or the run would refuse.
-void EndAsTheLoader();
+// under KEEP stays as it is), then, with `Check`, the loader's check of the days (CheckDaysAsTheLoader),
+// which raises what the loader or the run would refuse.
+void EndAsTheLoader(bool Check = true);
 
 // A transition: `Step`, then EndAsTheLoader, all or nothing (AllOrNothing). The choices, the editors'
 // exits, the climate and series changes and the typed periods and days of the environment are made
-// through it, so that none of them leaves a state the loader would refuse.
+// through it, so that none of them leaves a state the loader would refuse. A state the loader refused
+// already before the step (days set outside any road) is not the step's to refuse: the step is taken and
+// the run refuses the days, naming them, as it always does.
 [[nodiscard]] EnvironmentResult Transition(const std::string& File, const std::function<void()>& Step);
 
 // Held while the steps of a transition run: a transition made meanwhile (a step of this one) leaves the
