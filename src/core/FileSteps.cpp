@@ -55,26 +55,20 @@ std::optional<std::size_t> DigestOf(const std::string& FullName) {
     return rt::DigestOfFile(FullName);
 }
 
-// Whether FullName is the file in use of a kind whose bytes the program remembers as it reads them (the
-// shipped CO2 record, read only by a run, is not).
-bool FileOfAKindInUse(const std::string& FullName) {
-    if (!FileInUse(FullName)) return false;
-    for (const std::string* full :
-         {&ClimFileFull, &TemperatureFileFull, &EToFileFull, &RainFileFull, &CalendarFileFull, &CropFileFull,
-          &IrrigationFileFull, &ManagementFileFull, &SoilFileFull, &GroundWaterFileFull, &SWCIniFileFull,
-          &OffSeasonFileFull, &ObservationsFileFull})
-        if (*full == FullName) return true;
-    return FullName == CO2FileFull && !rt::SameText(CO2File, DefaultCO2FileName);
+// Whether FullName is the climate file in use: the climate window writes it under a name of its own (a
+// climate composed there, or saved as another file) whose bytes no step read.
+bool ClimateFileInUse(const std::string& FullName) {
+    return FileInUse(ClimFile) && FullName == ClimFileFull;
 }
 
 // A file the program wrote itself (an editor's save) holds what it was given: its new bytes are the ones
-// known, not a change on disk. A file in use that a window wrote without its bytes being remembered (a
-// climate file saved from the climate window) is remembered from then on, so that a hand edit after the
-// save is read again as any other.
+// known, not a change on disk. The climate file in use written without its bytes being remembered (saved
+// from the climate window under a name of its own) is remembered from then on, so that a hand edit after
+// the save is read again as any other.
 void RememberFileWritten(const std::string& FullName) {
     const auto read = FilesRead().find(FullName);
     if (read == FilesRead().end()) {
-        if (!FileOfAKindInUse(FullName)) return;
+        if (!ClimateFileInUse(FullName)) return;
         if (const std::optional<std::size_t> digest = DigestOf(FullName)) FilesRead()[FullName] = *digest;
         return;
     }

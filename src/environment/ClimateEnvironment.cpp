@@ -184,7 +184,9 @@ void KeepDaysOverFileReadAgain(const DaysSet& Days) {
 }
 
 EnvironmentResult SettleAfterClimateChange() {
-    return Transition(TemperaturesInForce(), SettleClimate);
+    // The series editors and the new-series dialog settle here after their file is written: refusing the
+    // days then would part the state from the disk. Their check belongs before the write.
+    return AllOrNothing(TemperaturesInForce(), SettleClimate);
 }
 
 EnvironmentResult ChooseClimateSeries(ClimateSeriesKind Kind, const std::string& Name,
