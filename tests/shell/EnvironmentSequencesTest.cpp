@@ -2277,9 +2277,13 @@ TEST_P(TransitionSequences, EndWhereAFreshLoadOfTheirFilesDoes) {
     }
     EXPECT_TRUE(OnWhatWasRead([this] { return SameSeasonAsTheLoaders(false); })) << "steps:" << done;
 }
+// Seeds 1 to 16, and two that read a file again from disk under a simulation period over the crop's whole
+// year (28, 78), which the period used to be cut to the crop at.
 std::vector<unsigned> TransitionSeeds() {
     std::vector<unsigned> seeds;
     for (unsigned s = 1; s <= 16; ++s)
+        seeds.push_back(s);
+    for (unsigned s : {28u, 78u})
         seeds.push_back(s);
     return seeds;
 }
