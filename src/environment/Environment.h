@@ -88,8 +88,9 @@ std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Ext
 // The steps that follow a change of the file of `Kind` (chosen, created, "(None)" or deleted), once the
 // file itself is read: the soil water the initial conditions give over the compartments in use, with
 // their crop state and their water between the bunds, fitted to the water table. A crop also brings the
-// compartments back to their default thickness, as loading it does; a soil starts without initial
-// conditions, its compartments reaching the crop's roots.
+// soil back to the profile its file holds (not the one the roots of the crop before deepened), in
+// compartments of the default thickness reaching its own roots, as loading it does; a soil starts without
+// initial conditions, its compartments reaching the crop's roots.
 [[nodiscard]] EnvironmentResult SettleAfterFileChange(EnvironmentKind Kind);
 
 // The file of `Kind` in use was written by its editor, or made by a creation dialog: the state the loader
