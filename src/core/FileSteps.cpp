@@ -55,11 +55,23 @@ std::optional<std::size_t> DigestOf(const std::string& FullName) {
     return rt::DigestOfFile(FullName);
 }
 
-// A file read that the program wrote itself (an editor's save) holds what it was given: its new bytes are
-// the ones known, not a change on disk.
+// Whether FullName is the climate file in use: the climate window writes it under a name of its own (a
+// climate composed there, or saved as another file) whose bytes no step read.
+bool ClimateFileInUse(const std::string& FullName) {
+    return FileInUse(ClimFile) && FullName == ClimFileFull;
+}
+
+// A file the program wrote itself (an editor's save) holds what it was given: its new bytes are the ones
+// known, not a change on disk. The climate file in use written without its bytes being remembered (saved
+// from the climate window under a name of its own) is remembered from then on, so that a hand edit after
+// the save is read again as any other.
 void RememberFileWritten(const std::string& FullName) {
     const auto read = FilesRead().find(FullName);
-    if (read == FilesRead().end()) return;
+    if (read == FilesRead().end()) {
+        if (!ClimateFileInUse(FullName)) return;
+        if (const std::optional<std::size_t> digest = DigestOf(FullName)) FilesRead()[FullName] = *digest;
+        return;
+    }
     if (const std::optional<std::size_t> digest = DigestOf(FullName))
         read->second = *digest;
     else

@@ -189,6 +189,15 @@ double HorizonThicknessInFile(int h) {
                : SoilHorizons[h].Thickness;
 }
 
+void SoilProfileAsItsFile() {
+    const int count = std::clamp(SoilProfile.HorizonCount, 1, MaxHorizons);
+    if (SoilProfile.LastHorizonInFile > 0.0)
+        SoilHorizons[count - 1].Thickness = SoilProfile.LastHorizonInFile;
+    DivideProfileIntoCompartments();
+    SetProfileRootLimit();
+    FinishSoilProfile();
+}
+
 void FinishSoilProfile() {
     for (int h = ClampHorizonCount(SoilProfile.HorizonCount); h < MaxHorizons; ++h)
         ResetSoilHorizon(SoilHorizons[h]);

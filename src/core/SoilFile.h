@@ -26,6 +26,12 @@ double HorizonThicknessInFile(int h);
 // puts the compartments at field capacity, with no simulated day before them.
 void FinishSoilProfile();
 
+// The profile in use as loading its file gives it, without reading the file: the last horizon back to the
+// depth the file holds (a crop's roots deepened it in the state), divided into compartments of the default
+// thickness at field capacity without initial conditions (FinishSoilProfile), as loading the file leaves
+// it. What a crop's roots then need, and the initial conditions, are the caller's.
+void SoilProfileAsItsFile();
+
 // Gives a horizon the values of an unused one.
 void ResetSoilHorizon(rep_SoilHorizon& horizon);
 

@@ -42,28 +42,30 @@ bool RowChangedOnDisk(const FileKindRow& Row) {
     return false;
 }
 
-// The growing period fitted after the choices of one kind of fit, as the main window fits it after the
-// selection dialog; what cannot be read refuses the whole re-read.
+// The growing period fitted after the files of one kind of fit were read again, as the main window fits
+// it after the selection dialog: what cannot be read, and an onset or a climate the crop cannot start in,
+// refuse the whole re-read.
 void Fit(ChoiceFit Kind) {
-    if (Kind == ChoiceFit::Climate) {
-        RaiseIfRefused(FitGrowingPeriodToClimate().Unreadable);
-    } else if (Kind == ChoiceFit::Calendar) {
-        const GrowingPeriodFit fit = FitGrowingPeriodToCalendar(Simulation.CropDay1Selected);
-        RaiseIfRefused(fit.Unreadable);
-        // An onset the crop cannot start on refuses the calendar, as its choice does.
-        RaiseIfRefused(fit.StartRefused);
-    }
+    if (Kind == ChoiceFit::None) return;
+    const GrowingPeriodFit fit = Kind == ChoiceFit::Climate
+                                     ? FitGrowingPeriodToClimate()
+                                     : FitGrowingPeriodToCalendar(Simulation.CropDay1Selected);
+    RaiseIfRefused(fit.Unreadable);
+    RaiseIfRefused(fit.StartRefused);
 }
 
-// Each file in use changed on disk chosen again by the choice's own step, in the loader's order, from
-// the names in use before the first of them was read again.
-void ReadAgainSteps() {
+// Each file in use changed on disk (of the kind `Only`, or of every kind for none) read again by the step
+// of choosing it again, in the loader's order, from the names in use before the first of them was read
+// again and from what had changed then (a step may read a later kind's file on its way), each followed by
+// the fit of its kind: the one way a file changed on disk is taken, whichever road reads it first.
+void ReadAgainSteps(const FileKindRow* Only = nullptr) {
     struct Named {
         std::string File, Full;
+        bool Changed;
     };
     std::vector<Named> before;
     for (const FileKindRow& row : FileKindRows())
-        before.push_back({*row.File, *row.Full});
+        before.push_back({*row.File, *row.Full, (!Only || Only == &row) && RowChangedOnDisk(row)});
     std::size_t i = 0;
     ChoiceFit pending = ChoiceFit::None;
     for (const FileKindRow& row : FileKindRows()) {
@@ -74,8 +76,9 @@ void ReadAgainSteps() {
         }
         if (!FileInUse(named.File) || named.File == KeepSWCName) continue;
         const bool letGo = row.KeptOverEarlierSteps && *row.File != named.File;
-        if (!letGo && !RowChangedOnDisk(row)) continue;
-        RaiseIfRefused(ChooseFileAt(row, named.File, named.Full));
+        if (!letGo && !named.Changed) continue;
+        // Read on the way by an earlier kind's step, the kind's own step still takes it whole.
+        RaiseIfRefused(letGo ? ChooseFileAt(row, named.File, named.Full) : ReadFileAgainAt(row));
         if (row.Fit != ChoiceFit::None) pending = row.Fit;
     }
     Fit(pending);
@@ -100,7 +103,7 @@ EnvironmentResult ReadAgainWhatChanged() {
     const std::string first = FirstChangedFile();
     if (first.empty()) return std::nullopt;
     const rt::DigestedReads digested;
-    return AllOrNothing(first, ReadAgainSteps);
+    return Transition(first, [] { ReadAgainSteps(); });
 }
 
 EnvironmentResult ReadAgainIfChanged(const std::string& Kind) {
@@ -109,8 +112,10 @@ EnvironmentResult ReadAgainIfChanged(const std::string& Kind) {
     switch (FileInUseOnDisk(*row->File, *row->Full)) {
     case FileOnDisk::Gone:
         return RefuseGone(*row->Full);
-    case FileOnDisk::Changed:
-        return ChooseFileAt(*row, *row->File, *row->Full);
+    case FileOnDisk::Changed: {
+        const rt::DigestedReads digested;
+        return Transition(*row->Full, [row] { ReadAgainSteps(row); });
+    }
     case FileOnDisk::AsRead:
         break;
     }

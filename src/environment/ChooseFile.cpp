@@ -189,12 +189,28 @@ bool FileKindRowChanged(const FileKindRow& Row) {
 }
 
 EnvironmentResult ChooseFileAt(const FileKindRow& Row, const std::string& Name, const std::string& FullName) {
+    const bool again = Name == *Row.File && FullName == *Row.Full;
     // Chosen again as it was read: the state it gave stands, with what the windows set over it.
-    if (Name == *Row.File && FullName == *Row.Full && (!FileInUse(Name) || !RowChanged(Row)))
-        return std::nullopt;
+    if (again && (!FileInUse(Name) || !RowChanged(Row))) return std::nullopt;
     // The file chosen is remembered from the bytes read here.
     const rt::DigestedReads digested;
-    return AllOrNothing(FileInUse(Name) ? FullName : Name, [&] { Row.Take(Name, FullName); });
+    if (!again) return Transition(FileInUse(Name) ? FullName : Name, [&] { Row.Take(Name, FullName); });
+    return ReadFileAgainAt(Row);
+}
+
+EnvironmentResult ReadFileAgainAt(const FileKindRow& Row) {
+    // The file in use read again from disk, whichever step reads it first: the state a project of the
+    // days the user set gives for the files now on disk. Only a choice relinks the period to the crop.
+    const rt::DigestedReads digested;
+    const DaysSet days = DaysInUse();
+    const std::string name = *Row.File, full = *Row.Full;
+    return Transition(full, [&] {
+        if (Row.Environment == EnvironmentKind::Crop)
+            ReadCropAgainSteps();
+        else
+            Row.Take(name, full);
+        KeepDaysOverFileReadAgain(days);
+    });
 }
 
 std::vector<std::string> ChoosableFileKinds() {

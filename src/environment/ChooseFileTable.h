@@ -33,3 +33,7 @@ bool FileKindRowChanged(const FileKindRow& Row);
 // ChooseFile with the full name given: the file in use chosen again from the folder it was read from.
 [[nodiscard]] EnvironmentResult ChooseFileAt(const FileKindRow& Row, const std::string& Name,
                                              const std::string& FullName);
+
+// The file of the row in use read again from disk (changed, or read on the way by an earlier kind's
+// step): taken whole as a project of the days the user set takes it from the disk; the days stay.
+[[nodiscard]] EnvironmentResult ReadFileAgainAt(const FileKindRow& Row);

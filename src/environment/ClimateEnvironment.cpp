@@ -45,19 +45,39 @@ std::string DateText(int Day) {
 
 } // namespace
 
+namespace {
+
+// The first day the loader holds days against: the climate's, or without climate data the earliest of the
+// days in use (the crop's own, which no climate bounds).
+int FirstDayHeld() {
+    return ClimateDataInUse() ? ClimRecord.PeriodStartDayNumber
+                              : std::min(Crop.FirstCropDay, Simulation.FirstSimDay);
+}
+
+// Days First..Last as the loader holds them: in order, from the climate's first day, and on dated data
+// not past their end (a climate of no date repeats its year over any crop it starts).
+bool DaysHeld(int First, int Last, int FirstHeld) {
+    return First >= FirstHeld && Last >= First &&
+           (!ClimateLinkedToYear() || Last <= ClimRecord.PeriodEndDayNumber);
+}
+
+} // namespace
+
+bool DaysAsTheLoaderHolds() {
+    const int first = FirstDayHeld();
+    return DaysHeld(Crop.FirstCropDay, Crop.LastCropDay, first) &&
+           DaysHeld(Simulation.FirstSimDay, Simulation.LastSimDay, first);
+}
+
 void CheckDaysAsTheLoader() {
     const rep_Crop& c = Crop;
     const rep_sim& s = Simulation;
     const bool data = ClimateDataInUse();
-    // Without climate data the days are the crop's own, which no climate bounds.
-    const int first = data ? ClimRecord.PeriodStartDayNumber : std::min(c.FirstCropDay, s.FirstSimDay);
-    // Dated data end where they end; a climate of no date repeats its year over any crop it starts.
+    const int first = FirstDayHeld();
     const bool dated = ClimateLinkedToYear();
     const int last = ClimRecord.PeriodEndDayNumber;
-    const bool cropHeld =
-        c.FirstCropDay >= first && c.LastCropDay >= c.FirstCropDay && (!dated || c.LastCropDay <= last);
-    const bool simulationHeld =
-        s.FirstSimDay >= first && s.LastSimDay >= s.FirstSimDay && (!dated || s.LastSimDay <= last);
+    const bool cropHeld = DaysHeld(c.FirstCropDay, c.LastCropDay, first);
+    const bool simulationHeld = DaysHeld(s.FirstSimDay, s.LastSimDay, first);
     if (cropHeld && simulationHeld) return;
     const std::string where = data ? LangText(" the climatic data (", " les données climatiques (") +
                                          DateText(first) + " - " +
@@ -131,7 +151,41 @@ void SettleYearOfSimulation() {
     SettleYearAndCalendarOnset();
 }
 
+void KeepDaysOverFileReadAgain(const DaysSet& Days) {
+    rep_Crop& c = Crop;
+    rep_sim& s = Simulation;
+    const bool moved = c.FirstCropDay != Days.CropFirst || c.LastCropDay != Days.CropLast ||
+                       s.CultivationYear != Days.YearNr;
+    if (moved && DaysHeld(Days.CropFirst, Days.CropLast, FirstDayHeld())) {
+        s.CultivationYear = Days.YearNr;
+        c.FirstCropDay = Days.CropFirst;
+        c.LastCropDay = Days.CropLast;
+        // As the loader takes a run's crop on its days: a perennial crop's season is those days, an annual
+        // crop ends at its maturity from its first day (the stages timed by the temperatures now in force).
+        TakeCropFileOnItsDays(CropFile, CropFileFull);
+        if (c.CropKind != CropKindForage) {
+            std::string text;
+            ComputeMaturityDay(c.FirstCropDay, c.LastCropDay, text);
+        }
+        if (s.PeriodFollowsCrop) FitPeriodToCropInClimate();
+    }
+    if (!Days.PeriodFollowsCrop && DaysHeld(Days.SimFirst, Days.SimLast, FirstDayHeld()) &&
+        CropHasDayInSimulation(c.FirstCropDay, c.LastCropDay, Days.SimFirst, Days.SimLast)) {
+        const bool newFirst = s.FirstSimDay != Days.SimFirst;
+        s.FirstSimDay = Days.SimFirst;
+        s.LastSimDay = Days.SimLast;
+        if (newFirst) FitProfileToGroundwaterOfFirstDay();
+    } else if (Days.PeriodFollowsCrop && !s.PeriodFollowsCrop) {
+        s.PeriodFollowsCrop = true;
+        FitPeriodToCropInClimate();
+    }
+    LinkPeriodAsLoaded();
+    SettleYearOfSimulation();
+}
+
 EnvironmentResult SettleAfterClimateChange() {
+    // The series editors and the new-series dialog settle here after their file is written: refusing the
+    // days then would part the state from the disk. Their check belongs before the write.
     return AllOrNothing(TemperaturesInForce(), SettleClimate);
 }
 
@@ -157,7 +211,12 @@ EnvironmentResult ChooseClimateSeries(ClimateSeriesKind Kind, const std::string&
         }
         if (record == *s.Record && description == *s.Description) return std::nullopt;
     }
-    return AllOrNothing(FileInUse(Name) ? full : TemperaturesInForce(), [&] {
+    // The series in use read again from disk, not chosen: the days the user set stay, and the step ends as
+    // every transition does. A series chosen is one step of a climate composed series by series (the
+    // climate window, a climate file's choice): the composition ends as the loader where it ends.
+    const bool again = FileInUse(Name) && Name == *s.File && full == *s.Full;
+    const DaysSet days = DaysInUse();
+    return (again ? Transition : AllOrNothing)(FileInUse(Name) ? full : TemperaturesInForce(), [&] {
         // As the project loader reads a run's series, read whole first: a series is taken or refused whole,
         // whatever its fault.
         *s.File = Name;
@@ -178,6 +237,7 @@ EnvironmentResult ChooseClimateSeries(ClimateSeriesKind Kind, const std::string&
         // the combined climate places it (any series may move it).
         if (Kind == ClimateSeriesKind::Temperature) PlaceCropInTemperatureData();
         SettleClimate();
+        if (again) KeepDaysOverFileReadAgain(days);
         RememberFileRead(Kind == ClimateSeriesKind::Temperature ? "TMP"
                          : Kind == ClimateSeriesKind::Rain      ? "PLU"
                                                                 : "ETo",
@@ -189,7 +249,7 @@ EnvironmentResult ChangeTemperatureSettings(double DefaultTmin, double DefaultTm
     rep_param& p = ProgramSettings;
     if (p.DefaultTmin == DefaultTmin && p.DefaultTmax == DefaultTmax && p.GDDMethod == GDDMethod)
         return std::nullopt;
-    return AllOrNothing(SimulPath + "Temperature.PAR", [&] {
+    return Transition(SimulPath + "Temperature.PAR", [&] {
         p.DefaultTmin = DefaultTmin;
         p.DefaultTmax = DefaultTmax;
         p.GDDMethod = GDDMethod;
@@ -208,7 +268,7 @@ EnvironmentResult StartCropOn(int Day, int FromFirst, int FromLast) {
                          ":\nce jour est en dehors des données climatiques (") +
                 DayNumberToText(ClimRecord.PeriodStartDayNumber) + " - " +
                 DayNumberToText(ClimRecord.PeriodEndDayNumber) + ")."};
-    return AllOrNothing(TemperaturesInForce(), [&] {
+    return Transition(TemperaturesInForce(), [&] {
         rep_Crop& c = Crop;
         // Temperatures that hold the degree-days to maturity may still not time every stage from the day.
         if (!c.CalendarDaysMode && ClimateDataInUse() && Day != FromFirst) {
@@ -255,7 +315,7 @@ EnvironmentResult ChangeSimulationPeriod(int FirstSimDay, int LastSimDay) {
                     "):\nchoisissez une période qui en contient au moins un jour, ou liez la période à la "
                     "période de croissance.")};
     }
-    return AllOrNothing(GroundwaterFileInUse(), [&] {
+    return Transition(GroundwaterFileInUse(), [&] {
         Simulation.FirstSimDay = FirstSimDay;
         Simulation.LastSimDay = LastSimDay;
         LinkPeriodAsLoaded();
@@ -265,16 +325,19 @@ EnvironmentResult ChangeSimulationPeriod(int FirstSimDay, int LastSimDay) {
 
 EnvironmentResult KeepDaysInNewClimate(int CropFirst, int CropLast, bool FollowsCrop, int SimFirst,
                                        int SimLast) {
-    return AllOrNothing(GroundwaterFileInUse(), [&] {
+    return Transition(GroundwaterFileInUse(), [&] {
         rep_sim& s = Simulation;
-        if (InsideClimateData(CropFirst, CropLast)) {
+        // The crop back on its day where the loader would hold it there, else where the new climate
+        // placed it.
+        {
             const SharedStateSnapshot placed;
-            if (!StartCropOn(CropFirst, Crop.FirstCropDay, Crop.LastCropDay) &&
-                !InsideClimateData(Crop.FirstCropDay, Crop.LastCropDay))
+            if (!DaysHeld(CropFirst, CropLast, FirstDayHeld()) ||
+                StartCropOn(CropFirst, Crop.FirstCropDay, Crop.LastCropDay) ||
+                !DaysHeld(Crop.FirstCropDay, Crop.LastCropDay, FirstDayHeld()))
                 placed.Restore();
         }
         s.PeriodFollowsCrop = FollowsCrop;
-        if (!FollowsCrop && InsideClimateData(SimFirst, SimLast) && SimFirst <= Crop.FirstCropDay) {
+        if (!FollowsCrop && DaysHeld(SimFirst, SimLast, FirstDayHeld()) && SimFirst <= Crop.FirstCropDay) {
             s.FirstSimDay = SimFirst;
             s.LastSimDay = SimLast;
             FitProfileToGroundwaterOfFirstDay();
@@ -313,6 +376,14 @@ std::string CheckPerennialCalendarAgainstEnd(int Year) {
     int onset = Crop.FirstCropDay;
     if (FileInUse(CalendarFile)) {
         const rep_CalendarFileContents file = ReadCalendarFile(CalendarFileFull);
+        // The window is searched in the year the one onset rule gives, as the loader places it: the next
+        // one when it would start before the climate's first day.
+        if (file.Generated && ClimateLinkedToYear()) {
+            rep_Onset window = Onset;
+            window.OnsetGenerated = true;
+            window.WindowFirstDay = file.WindowFirstDay;
+            Year = SearchableOnsetWindowYear(window, Year, ClimRecord.PeriodStartDayNumber);
+        }
         int day, month, year;
         DayNumberToDate(file.Generated ? file.WindowFirstDay : file.FixedOnsetDay, day, month, year);
         // The window starts in Year and is searched to its last day, in the next year when it runs past
@@ -392,7 +463,10 @@ void FitGrowingPeriodSteps(GrowingPeriodFit& Fit) {
 template <class Steps> GrowingPeriodFit FitAllOrNothing(Steps steps, bool CheckEnd = true) {
     GrowingPeriodFit fit;
     const SharedStateSnapshot before;
+    bool outermost = false;
     try {
+        const InsideTransition inside;
+        outermost = inside.Outermost();
         steps(fit);
     } catch (const rt::InOutError& e) {
         before.Restore();
@@ -400,9 +474,9 @@ template <class Steps> GrowingPeriodFit FitAllOrNothing(Steps steps, bool CheckE
         fit.Unreadable = EnvironmentRefusal{e.FileName(), e.Line(), e.What()};
         return fit;
     }
-    if (!CheckEnd) return fit;
+    if (!CheckEnd || !outermost) return fit;
     try {
-        CheckDaysAsTheLoader();
+        EndAsTheLoader();
     } catch (const rt::InOutError& e) {
         before.Restore();
         const EnvironmentResult refused =
@@ -422,7 +496,7 @@ void AddConflict(GrowingPeriodFit& Fit, std::string Text) {
 GrowingPeriodFit TakenOrRestored(GrowingPeriodFit fit, const SharedStateSnapshot& before) {
     if (!fit.Unreadable && !fit.StartRefused) {
         try {
-            CheckDaysAsTheLoader();
+            EndAsTheLoader();
             return fit;
         } catch (const rt::InOutError& e) {
             fit.StartRefused = EnvironmentRefusal{e.FileName(), e.Line(), e.What()};
@@ -443,21 +517,28 @@ GrowingPeriodFit FitGrowingPeriod() {
 
 GrowingPeriodFit StartCropInYear(int Day, int Year) {
     const SharedStateSnapshot before;
-    const int reference = Crop.FirstCropDay;
-    Simulation.OnsetYear = Year;
-    Simulation.CropDay1Selected = reference;
-    Crop.FirstCropDay = Day;
-    GrowingPeriodFit fit = FitAllOrNothing(FitGrowingPeriodSteps, false);
-    // The fit of a perennial crop times its stages on the season it found before the start is tried: a
-    // start refused there would leave that timing on the day the crop keeps.
-    if (!fit.Unreadable && !fit.StartRefused)
-        fit.StartRefused = StartCropOrKeepReference(reference, Crop.LastCropDay);
-    Simulation.CropDay1Selected = 0;
+    GrowingPeriodFit fit;
+    {
+        const InsideTransition inside;
+        const int reference = Crop.FirstCropDay;
+        Simulation.OnsetYear = Year;
+        Simulation.CropDay1Selected = reference;
+        Crop.FirstCropDay = Day;
+        fit = FitAllOrNothing(FitGrowingPeriodSteps, false);
+        // The fit of a perennial crop times its stages on the season it found before the start is tried: a
+        // start refused there would leave that timing on the day the crop keeps.
+        if (!fit.Unreadable && !fit.StartRefused)
+            fit.StartRefused = StartCropOrKeepReference(reference, Crop.LastCropDay);
+        Simulation.CropDay1Selected = 0;
+    }
     return TakenOrRestored(std::move(fit), before);
 }
 
-GrowingPeriodFit StartCropOnTypedDay(int DayOfMonth, int Month, int Year) {
-    const SharedStateSnapshot before;
+namespace {
+
+// StartCropOnTypedDay's steps, inside the transition it makes.
+GrowingPeriodFit StartCropOnTypedDaySteps(int DayOfMonth, int Month, int Year) {
+    const InsideTransition inside;
     // The year of simulation is the crop's first day's again, not the one a dropped calendar's window was
     // placed in (the year before, for a window from December).
     if (FileInUse(CalendarFile)) {
@@ -481,6 +562,14 @@ GrowingPeriodFit StartCropOnTypedDay(int DayOfMonth, int Month, int Year) {
         fit = std::move(season);
     }
     Simulation.CropDay1Selected = 0;
+    return fit;
+}
+
+} // namespace
+
+GrowingPeriodFit StartCropOnTypedDay(int DayOfMonth, int Month, int Year) {
+    const SharedStateSnapshot before;
+    GrowingPeriodFit fit = StartCropOnTypedDaySteps(DayOfMonth, Month, Year);
     return TakenOrRestored(std::move(fit), before);
 }
 

@@ -30,6 +30,15 @@ std::optional<ClimateSeriesKind> ClimateSeriesKindOf(const std::string& Kind);
 // a crop or a simulation that starts before the climate's first day or ends past dated data. The last step of
 // every transition that moves the crop's days.
 void CheckDaysAsTheLoader();
+// Whether CheckDaysAsTheLoader would pass on the state as it is.
+bool DaysAsTheLoaderHolds();
+
+// After files in use were read again from disk, not chosen: the days the user set before (`Days`) as a
+// project holding them loads them on the files now on disk. The crop goes back on its days where the data
+// hold them (a climate read again places it in nothing new), timed by the temperatures in force; a period
+// set apart from the crop stays the user's where the data hold it and it holds a day of the crop. Only a
+// choice relinks the period to the crop. Raises what refuses it.
+void KeepDaysOverFileReadAgain(const DaysSet& Days);
 
 // The year of simulation of the crop's first day (the year of the onset window that reaches it, the year
 // before the day's own for an onset found after 31 December; 1901 without dated climate data) and the onset

@@ -9,6 +9,7 @@
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
 #include "core/Project.h"
+#include "core/SoilFile.h"
 #include "environment/ChangedOnDisk.h"
 #include "environment/ClimateEnvironment.h"
 #include "runtime/Files.h"
@@ -24,15 +25,6 @@ EnvironmentRefusal RefusalOf(const std::exception& e, const std::string& file) {
     if (const auto* io = dynamic_cast<const rt::InOutError*>(&e))
         return {io->FileName(), io->Line(), io->What()};
     return {file, 0, e.what()};
-}
-
-// Twelve compartments of the default thickness, with the soil water they held spread over them.
-void ResetCompartmentsToDefault() {
-    const CompartmentLayers old = CompartmentsAsLayers();
-    NrCompartments = 12;
-    for (int i = 0; i < NrCompartments; ++i)
-        SoilCompartments[i].Thickness = ProgramSettings.DefaultCompartmentThickness;
-    TransferProfileToNewCompartments(old);
 }
 
 // The loader's state for a project of the one run `Run`, in the version this program writes.
@@ -63,6 +55,39 @@ void RaiseIfRefused(const EnvironmentResult& Result) {
     if (Result) throw rt::InOutError(Result->File, Result->Line, Result->Text);
 }
 
+void EndAsTheLoader(bool Check) {
+    // The compartments reach the roots the run needs, as the loader and the run button fit them.
+    if (Simulation.ResetProfileAtStart) FitCompartmentsForRun();
+    if (Check) CheckDaysAsTheLoader();
+}
+
+namespace {
+// Transitions made inside another (the series of a climate chosen, the crop started on an onset found):
+// only the outermost ends as the loader, on the state the whole change leaves.
+int TransitionsOpen = 0;
+} // namespace
+
+InsideTransition::InsideTransition() : outermost_(TransitionsOpen == 0) {
+    ++TransitionsOpen;
+}
+
+InsideTransition::~InsideTransition() {
+    --TransitionsOpen;
+}
+
+EnvironmentResult Transition(const std::string& File, const std::function<void()>& Step) {
+    return AllOrNothing(File, [&] {
+        bool outermost = false, heldBefore = false;
+        {
+            const InsideTransition inside;
+            outermost = inside.Outermost();
+            heldBefore = outermost && DaysAsTheLoaderHolds();
+            Step();
+        }
+        if (outermost) EndAsTheLoader(heldBefore);
+    });
+}
+
 // The settle steps, which raise what they cannot do; the module's functions run them all or nothing.
 static void NoInitialConditionsSteps();
 
@@ -84,7 +109,17 @@ static void SettleSoilWaterKeepingItsText() {
 static void SettleStepsAfter(EnvironmentKind Kind) {
     switch (Kind) {
     case EnvironmentKind::Crop:
-        if (Simulation.ResetProfileAtStart) ResetCompartmentsToDefault();
+        // The loader's soil under another crop: the profile of its file, not the one the roots of the crop
+        // before deepened, in compartments reaching the new crop's roots.
+        if (Simulation.ResetProfileAtStart) {
+            // The initial conditions in use are taken again over the new compartments, just below.
+            const std::string ini[] = {SWCIniFile, SWCIniFileFull, SWCIniDescription};
+            SoilProfileAsItsFile();
+            FitCompartmentsToRootingDepth();
+            SWCIniFile = ini[0];
+            SWCIniFileFull = ini[1];
+            SWCIniDescription = ini[2];
+        }
         // The initial conditions over the new compartments, as loading the crop's files spreads them.
         SettleSoilWaterKeepingItsText();
         break;
@@ -154,32 +189,47 @@ EnvironmentResult TakeWrittenFile(EnvironmentKind Kind) {
     }
 }
 
+// The crop of its file started on FirstDay as an edited crop is (TakeEditedCrop), raising what refuses it.
+static void CropOnFirstDaySteps(int FirstDay) {
+    rep_Crop& c = Crop;
+    const int firstBefore = c.FirstCropDay, lastBefore = c.LastCropDay;
+    c.FirstCropDay = FirstDay;
+    TakeCropFileOnItsDays(CropFile, CropFileFull);
+    if (c.CropKind != CropKindForage) {
+        std::string text;
+        ComputeMaturityDay(c.FirstCropDay, c.LastCropDay, text);
+        ExtendAnyYearClimateToCrop();
+    }
+    // The year of simulation, and the calendar's onset in it, of a crop moved into another year.
+    if (!ClimateDataInUse() || c.FirstCropDay != firstBefore) SettleYearOfSimulation();
+    // A period set apart from the crop is the user's while the crop's days stay where they were.
+    if (Simulation.PeriodFollowsCrop || c.FirstCropDay != firstBefore || c.LastCropDay != lastBefore)
+        FitPeriodToCropInClimate();
+    SettleStepsAfter(EnvironmentKind::Crop);
+}
+
 EnvironmentResult TakeEditedCrop(int FirstDay) {
-    return AllOrNothing(CropFileFull, [FirstDay] {
-        rep_Crop& c = Crop;
-        const int firstBefore = c.FirstCropDay, lastBefore = c.LastCropDay;
+    return Transition(CropFileFull, [FirstDay] {
         // A first day the user moved off a calendar's fixed onset is the user's, as a day typed in the main
         // window is: the calendar, which would start the crop on its own day again, is dropped.
-        if (FirstDay != firstBefore && FileInUse(CalendarFile) && c.CropKind != CropKindForage) {
+        if (FirstDay != Crop.FirstCropDay && FileInUse(CalendarFile) && Crop.CropKind != CropKindForage) {
             const rep_CalendarFileContents calendar = ReadCalendarFile(CalendarFileFull);
             if (!calendar.Generated) SetCalendarToNone();
         }
-        c.FirstCropDay = FirstDay;
-        TakeCropFileOnItsDays(CropFile, CropFileFull);
-        if (c.CropKind != CropKindForage) {
-            std::string text;
-            ComputeMaturityDay(c.FirstCropDay, c.LastCropDay, text);
-            ExtendAnyYearClimateToCrop();
-        }
-        // The year of simulation, and the calendar's onset in it, of a crop moved into another year.
-        if (!ClimateDataInUse() || c.FirstCropDay != firstBefore) SettleYearOfSimulation();
-        // A period set apart from the crop is the user's while the crop's days stay where they were.
-        if (Simulation.PeriodFollowsCrop || c.FirstCropDay != firstBefore || c.LastCropDay != lastBefore)
-            FitPeriodToCropInClimate();
-        SettleStepsAfter(EnvironmentKind::Crop);
-        // A first day whose onset lies past the data, or before them, is not taken.
-        CheckDaysAsTheLoader();
+        CropOnFirstDaySteps(FirstDay);
     });
+}
+
+void ReadCropAgainSteps() {
+    // The crop of the file now on disk on the days the user set, as the loader takes a run's crop; the
+    // period set apart from it is the caller's to keep (KeepDaysOverFileReadAgain).
+    CropOnFirstDaySteps(Crop.FirstCropDay);
+}
+
+DaysSet DaysInUse() {
+    const rep_sim& s = Simulation;
+    return {s.CultivationYear, Crop.FirstCropDay, Crop.LastCropDay,
+            s.FirstSimDay,     s.LastSimDay,      s.PeriodFollowsCrop};
 }
 
 EnvironmentResult TakeChangedSoilSettings() {

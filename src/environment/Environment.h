@@ -38,6 +38,49 @@ enum class EnvironmentKind {
 // as the read error it stands for, after the state was put back.
 void RaiseIfRefused(const EnvironmentResult& Result);
 
+// The last step of every transition of the environment, whatever the road: the compartments reaching the
+// roots the run needs (FitCompartmentsForRun, as the loader and the run button fit them; a soil water kept
+// under KEEP stays as it is), then, with `Check`, the loader's check of the days (CheckDaysAsTheLoader),
+// which raises what the loader or the run would refuse.
+void EndAsTheLoader(bool Check = true);
+
+// A transition: `Step`, then EndAsTheLoader, all or nothing (AllOrNothing). The choices, the editors'
+// exits, the climate and series changes and the typed periods and days of the environment are made
+// through it, so that none of them leaves a state the loader would refuse. A state the loader refused
+// already before the step (days set outside any road) is not the step's to refuse: the step is taken and
+// the run refuses the days, naming them, as it always does.
+[[nodiscard]] EnvironmentResult Transition(const std::string& File, const std::function<void()>& Step);
+
+// Held while the steps of a transition run: a transition made meanwhile (a step of this one) leaves the
+// end to the outermost, which ends as the loader on the state the whole change leaves.
+class InsideTransition {
+public:
+    InsideTransition();
+    ~InsideTransition();
+    InsideTransition(const InsideTransition&) = delete;
+    InsideTransition& operator=(const InsideTransition&) = delete;
+    // Whether no other transition was open when this one began.
+    bool Outermost() const { return outermost_; }
+
+private:
+    bool outermost_;
+};
+
+// The days the user set: the year of cultivation, the crop's days and the simulation period, set apart
+// from the crop or following it.
+struct DaysSet {
+    int YearNr = 1;
+    int CropFirst = 0, CropLast = 0;
+    int SimFirst = 0, SimLast = 0;
+    bool PeriodFollowsCrop = true;
+};
+DaysSet DaysInUse();
+
+// The crop file in use read again from disk (not chosen): the crop the file now holds on the days the
+// user set, as the loader takes a run's crop, with the soil water spread over its compartments. A period
+// set apart from the crop is the caller's to keep (KeepDaysOverFileReadAgain). Raises what refuses it.
+void ReadCropAgainSteps();
+
 // The kind of a file extension of the selection dialog ("SW0", "CRO" ...), from the table of kinds the
 // choice of a file goes by (environment/ChooseFile); nullopt for other kinds (series, projects).
 std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Extension);
@@ -45,8 +88,9 @@ std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Ext
 // The steps that follow a change of the file of `Kind` (chosen, created, "(None)" or deleted), once the
 // file itself is read: the soil water the initial conditions give over the compartments in use, with
 // their crop state and their water between the bunds, fitted to the water table. A crop also brings the
-// compartments back to their default thickness, as loading it does; a soil starts without initial
-// conditions, its compartments reaching the crop's roots.
+// soil back to the profile its file holds (not the one the roots of the crop before deepened), in
+// compartments of the default thickness reaching its own roots, as loading it does; a soil starts without
+// initial conditions, its compartments reaching the crop's roots.
 [[nodiscard]] EnvironmentResult SettleAfterFileChange(EnvironmentKind Kind);
 
 // The file of `Kind` in use was written by its editor, or made by a creation dialog: the state the loader

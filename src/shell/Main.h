@@ -15,6 +15,7 @@
 #include "environment/ClimateEnvironment.h"
 #include "ui/Ui.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -224,7 +225,9 @@ public:
     // their periods and what they hold (an editor saves new values under the same header).
     struct ClimateInUse {
         std::string File, Temperature, ETo, Rain;
-        std::string TemperatureValues, EToValues, RainValues;
+        // What the program knows of each series' bytes (the digest of the bytes last read or written, as
+        // the environment remembers them): a series saved or read again since holds other values.
+        std::optional<std::uint64_t> TemperatureValues, EToValues, RainValues;
         rep_clim Record, TemperatureRecord, EToRecord, RainRecord;
         // The default temperatures and the degree-day method time a crop as the temperatures do.
         double DefaultTmin, DefaultTmax;

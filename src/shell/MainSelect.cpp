@@ -157,17 +157,11 @@ void PrepareSelectMenu(const std::string& kind) {
 
 namespace {
 
-// The bytes of a series file in use; none for no file or one that cannot be read. A file changed on disk
-// since the program read it holds other values than the state: marked so, it differs from itself read
-// again, and a choice of the same climate that reads it again places the crop anew.
-std::string SeriesValuesOf(const std::string& File, const std::string& FullName) {
-    if (!FileInUse(File)) return {};
-    try {
-        if (FileChangedSinceRead(FullName)) return std::string(1, '\0') + rt::ReadWholeFile(FullName);
-        return rt::ReadWholeFile(FullName);
-    } catch (const std::exception&) {
-        return {};
-    }
+// The digest the environment remembers of a series file in use (as last read or written); none for no
+// file. A series read again or saved since holds other values than the state had: the climate changed.
+std::optional<std::uint64_t> SeriesValuesOf(const std::string& File, const std::string& FullName) {
+    if (!FileInUse(File)) return std::nullopt;
+    return RememberedDigest(FullName);
 }
 
 } // namespace

@@ -215,8 +215,11 @@ public:
     // and that project loaded. What is no file's is taken over from the main window's state: the
     // compartments in use, the soil water a KEEP carries over and what a run leaves for the next (as the
     // run window gives them back), the session's choices, and the names of the project the main window
-    // holds. Leaves that state in force; the main window's state is `reached`.
-    testing::AssertionResult LoadFromDisk(const SharedStateSnapshot& reached) const {
+    // holds. Leaves that state in force; the main window's state is `reached`. With `SameCompartments`
+    // false the compartments are the loader's too: a road on which the user never set them must leave them
+    // as the files give them.
+    testing::AssertionResult LoadFromDisk(const SharedStateSnapshot& reached,
+                                          bool SameCompartments = true) const {
         const std::string project = folder.Path("REF/Environment.PRO");
         CompartmentValues thickness{};
         for (int i = 0; i < MaxCompartments; ++i)
@@ -233,8 +236,9 @@ public:
         } catch (const rt::InOutError& e) {
             return testing::AssertionFailure() << "the loader refused: " << e.what();
         }
-        if (const EnvironmentResult refused = ChangeCompartments(count, thickness, true))
-            return testing::AssertionFailure() << refused->Text;
+        if (SameCompartments)
+            if (const EnvironmentResult refused = ChangeCompartments(count, thickness, true))
+                return testing::AssertionFailure() << refused->Text;
         const ModelState& r = reached.Model();
         // A project file holds the simulation period's days, not whether they follow the crop: the loader
         // reads a period on the crop's days as following it. A period set apart by the user (a date typed
@@ -263,10 +267,10 @@ public:
     // A season (to the end of the run) from the state as it is; the state stays.
     static rep_SeasonTotals Season() { return test::SeasonFromHere(); }
     // The season of the main window's state and that of the state its files give.
-    testing::AssertionResult SameSeasonAsTheLoaders() const {
+    testing::AssertionResult SameSeasonAsTheLoaders(bool SameCompartments = true) const {
         const SharedStateSnapshot reached;
         const rep_SeasonTotals shown = Season();
-        const testing::AssertionResult loadedOk = LoadFromDisk(reached);
+        const testing::AssertionResult loadedOk = LoadFromDisk(reached, SameCompartments);
         const rep_SeasonTotals loaded = loadedOk ? Season() : rep_SeasonTotals{};
         reached.Restore();
         if (!loadedOk) return loadedOk;
@@ -275,9 +279,9 @@ public:
 
     // The whole state of the main window compared with the state its files give. The main window's state
     // stays.
-    testing::AssertionResult AsTheLoaderGivesIt() const {
+    testing::AssertionResult AsTheLoaderGivesIt(bool SameCompartments = true) const {
         const SharedStateSnapshot reached;
-        const testing::AssertionResult loadedOk = LoadFromDisk(reached);
+        const testing::AssertionResult loadedOk = LoadFromDisk(reached, SameCompartments);
         const SharedStateSnapshot loaded;
         reached.Restore();
         if (!loadedOk) return loadedOk;

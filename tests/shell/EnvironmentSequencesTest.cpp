@@ -2163,3 +2163,133 @@ TEST_F(EditedOnDiskRoads, EveryKindChangedByHandThenEachStep) {
 }
 
 } // namespace
+
+namespace {
+
+// ---- Every transition ends where the loader would ----
+
+// Sequences of every step above (the onset windows' included) but the two that set compartments of the
+// user's own (the compartments dialog, KEEP after a run), and of the steps that end where the loader would
+// only if every transition does: a crop chosen after a soil its roots deepened, the simulation period over
+// the crop's whole year, and files edited on disk then read again by whichever step meets them first. After
+// each step the whole state, the compartments included, is the one a fresh load of its files gives; a file
+// read again keeps a simulation period set apart from the crop.
+class TransitionSequences : public EditedOnDiskSequences {
+public:
+    void SetUp() override {
+        EditedOnDiskSequences::SetUp();
+        const SharedStateSnapshot before;
+        ReadCropFile(DataPath + "Generic.CRO");
+        Crop.Zmin = 0.30;
+        Crop.Zmax = 0.40;
+        CropDescription = "Shallow roots";
+        WriteCropFile(DataPath + "Roots40.CRO");
+        before.Restore();
+        std::string soil = folder.Read("DATA/DeepLoam.SOL");
+        soil.replace(soil.find("    4.00    50.0"), 8, "    0.50");
+        folder.Write("DATA/Thin.SOL", soil);
+    }
+};
+
+using TS = TransitionSequences;
+
+// The soil of 0.50 m under the crop in use (the generic crop's roots deepen it to 1.00 m), then another
+// crop: one rooting to 0.40 m, the generic crop or its degree-day twin.
+std::string ThinSoilThenCrop(TS& t) {
+    if (!t.m->SoilButton.Enabled) return NotOffered;
+    t.TooWarmForTheStation();
+    if (SoilFile != "Thin.SOL") t.Choose(t.m->SoilButton, "Thin.SOL");
+    const std::string crops[] = {"Roots40.CRO", "Generic.CRO", "GenericGDD.CRO"};
+    std::string crop = crops[t.Draw(3)];
+    if (crop == CropFile) crop = crop == "Roots40.CRO" ? "Generic.CRO" : "Roots40.CRO";
+    t.Choose(t.m->CropButton, crop);
+    return crop;
+}
+
+// The simulation period from 1 January to 31 December of the year the crop starts in, set in the period
+// window; where the climate does not hold it, the refusal is left by Cancel.
+std::string WholeYear(TS& t) {
+    t.user.OnModal("PeriodMenu", [](ui::Form& f) {
+        auto& p = static_cast<TPeriodMenu&>(f);
+        ASSERT_TRUE(p.FromDaySimBox.Pick(0));
+        ASSERT_TRUE(p.FromMonthSimBox.Pick(0));
+        ASSERT_TRUE(p.ToDaySimBox.Pick(0));
+        ASSERT_TRUE(p.ToMonthSimBox.Pick(11));
+        ASSERT_TRUE(p.ToDaySimBox.Pick(30));
+        p.OKButton.Click();
+        if (p.Showing()) ASSERT_TRUE(p.CancelButton.Click());
+    });
+    EXPECT_TRUE(t.m->PeriodButton.Click());
+    return Simulation.PeriodFollowsCrop ? "refused" : "";
+}
+
+// A file in use edited by hand, then read again (chosen again, a run, its editor) or not: a simulation
+// period set apart from the crop stays the user's, unless a calendar in use moved the crop.
+std::string EditedOnDiskKeepingTheDays(TS& t) {
+    const rep_sim before = Simulation;
+    const std::string step = EditedOnDisk(t);
+    const bool read = !step.ends_with(", nothing") && step != NotOffered;
+    if (read && !before.PeriodFollowsCrop && !FileInUse(CalendarFile) && !Simulation.PeriodFollowsCrop &&
+        CropHasDayInSimulation(Crop.FirstCropDay, Crop.LastCropDay, before.FirstSimDay, before.LastSimDay)) {
+        EXPECT_EQ(Simulation.FirstSimDay, before.FirstSimDay) << "the first day the user set";
+        EXPECT_EQ(Simulation.LastSimDay, before.LastSimDay) << "the last day the user set";
+    }
+    return step;
+}
+
+std::vector<std::pair<std::string, std::function<std::string(TS&)>>> TransitionSteps() {
+    std::vector<std::pair<std::string, std::function<std::string(TS&)>>> steps;
+    for (const StepKind& s : Steps) {
+        const std::string name = s.Name;
+        if (name == "compartments" || name == "KEEP after a run") continue;
+        steps.emplace_back(name, [take = s.Take](TS& t) { return take(t); });
+    }
+    for (const auto& s : ClimateSteps)
+        steps.emplace_back(s.first, [take = s.second](TS& t) { return take(t); });
+    for (const auto& s : OnsetWindowSteps)
+        steps.emplace_back(s.first, [take = s.second](TS& t) { return take(t); });
+    for (int k = 0; k < 3; ++k) {
+        steps.emplace_back("a thin soil, then a crop", ThinSoilThenCrop);
+        steps.emplace_back("simulation period over the crop's year", WholeYear);
+    }
+    for (int k = 0; k < 8; ++k)
+        steps.emplace_back("edited on disk", EditedOnDiskKeepingTheDays);
+    return steps;
+}
+
+TEST_P(TransitionSequences, EndWhereAFreshLoadOfTheirFilesDoes) {
+    random.seed(GetParam());
+    static const auto steps = TransitionSteps();
+    if (Draw(2) == 0) Choose(m->ClimateButton, "Wageningen.CLI");
+    const int length = Draw(8) + 6;
+    std::string done;
+    for (int k = 0; k < length; ++k) {
+        const auto& [name, step] = steps[static_cast<std::size_t>(Draw(static_cast<int>(steps.size())))];
+        {
+            SCOPED_TRACE("steps:" + done + "\n  " + name);
+            const std::string variant = step(*this);
+            done += "\n  " + name + (variant.empty() ? "" : " (" + variant + ")");
+        }
+        SCOPED_TRACE("steps:" + done);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(OnWhatWasRead([this] { return AsTheLoaderGivesIt(false); }));
+        ASSERT_TRUE(OnWhatWasRead([] { return SameAsTheCalendarChosenAgain(); }));
+    }
+    EXPECT_TRUE(OnWhatWasRead([this] { return SameSeasonAsTheLoaders(false); })) << "steps:" << done;
+}
+// Seeds 1 to 16, and two that read a file again from disk under a simulation period over the crop's whole
+// year (28, 78), which the period used to be cut to the crop at.
+std::vector<unsigned> TransitionSeeds() {
+    std::vector<unsigned> seeds;
+    for (unsigned s = 1; s <= 16; ++s)
+        seeds.push_back(s);
+    for (unsigned s : {28u, 78u})
+        seeds.push_back(s);
+    return seeds;
+}
+INSTANTIATE_TEST_SUITE_P(Seeded, TransitionSequences, testing::ValuesIn(TransitionSeeds()),
+                         [](const testing::TestParamInfo<unsigned>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
+
+} // namespace

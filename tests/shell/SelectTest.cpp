@@ -422,9 +422,9 @@ TEST_F(SelectDialog, AClimateWithASeriesThatCannotBeReadIsRefusedWhateverTheFaul
         test::SeriesText("Daily ETo", 1, 1, 1, 2000, 100, "       4.0"),
         test::SeriesText("Daily temperatures", 1, 1, 1, 2000, 100, "  8.0  21.0"),
     };
-    // The climate in use, of other files: rain and ETo only, from 1 March 2001.
-    folder.Write("DATA/Before.PLU", test::SeriesText("Rain before", 1, 1, 3, 2001, 60, "       1.0"));
-    folder.Write("DATA/Before.ETo", test::SeriesText("ETo before", 1, 1, 3, 2001, 60, "       3.0"));
+    // The climate in use, of other files: rain and ETo only, from 1 March 2001, a season long for the crop.
+    folder.Write("DATA/Before.PLU", test::SeriesText("Rain before", 1, 1, 3, 2001, 250, "       1.0"));
+    folder.Write("DATA/Before.ETo", test::SeriesText("ETo before", 1, 1, 3, 2001, 250, "       3.0"));
     SaveClimateFile(DataPath + "Before.CLI", "Before", "(None)", "Before.ETo", "Before.PLU", "MaunaLoa.CO2");
     SaveClimateFile(DataPath + "Daily.CLI", "Daily", series[2], series[1], series[0], "MaunaLoa.CO2");
     const struct {

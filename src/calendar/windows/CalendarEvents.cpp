@@ -4,6 +4,7 @@
 #include "dialogs/DateControls.h"
 
 #include "calendar/windows/DisplayCalendar.h"
+#include "core/ClimateFile.h"
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/FieldLimits.h"
@@ -109,7 +110,13 @@ void TCalendarForm::FormActivate(ui::Control&) {
     // The year the window in force was placed in, which the main window settles on every road; never the
     // year of the onset it found, which for a window from December is the next one.
     year_ = Simulation.OnsetYear;
-    if (year_ < 1901) year_ = OnsetWindowYear(Crop.FirstCropDay, Onset);
+    if (year_ < 1901) {
+        // The one onset rule: a window that would start before the climate's first day is searched in the
+        // next year, as the loader places it.
+        year_ = OnsetWindowYear(Crop.FirstCropDay, Onset);
+        if (Onset.OnsetGenerated && ClimateLinkedToYear())
+            year_ = SearchableOnsetWindowYear(Onset, year_, ClimRecord.PeriodStartDayNumber);
+    }
     const bool climate = Climate.DescribeClimateForCalendar(year_);
     ShowClimatePeriod();
     RangeRainOnset.Enabled = climate;

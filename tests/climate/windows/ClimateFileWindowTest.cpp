@@ -8,6 +8,7 @@
 #include "climate/windows/TempClimate.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
+#include "core/FileSteps.h"
 #include "core/Global.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
@@ -48,6 +49,8 @@ void UseClimateFile(test::ProgramFolder& folder, const std::string& name, const 
     ClimFile = name;
     ClimFileFull = DataPath + name;
     LoadClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
+    // As the choice of the file remembers the bytes it read.
+    RememberFileRead("CLI", ClimFileFull);
     for (const char* kind : {"PLU", "ETo", "TMP", "CO2"}) {
         const std::string& file = std::string(kind) == "PLU"   ? RainFile
                                   : std::string(kind) == "ETo" ? EToFile
