@@ -8,12 +8,12 @@
 #include "core/Management.h"
 #include "core/SoilFile.h"
 #include "environment/ChooseFileTable.h"
-#include "results/ObservationFile.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/WrittenFiles.h"
 
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -39,17 +39,34 @@ std::string SaveCopyOf(const std::string& FullName) {
     return FullName + ".new~";
 }
 
+HeldEdit::HeldEdit(const std::string& FullName) {
+    if (!FullName.empty() && FileInUse(FullName)) onDisk_.HoldBytes(FullName);
+}
+
+void HeldEdit::PutBack() const {
+    try {
+        onDisk_.PutBack();
+    } catch (...) {
+        state_.Restore();
+        throw;
+    }
+    // After the bytes: the digests the state remembers are those of the bytes put back.
+    state_.Restore();
+}
+
 EnvironmentResult SaveEditedFile(const EditorSave& Save) {
-    const SharedStateSnapshot before;
     const std::string copy = SaveCopyOf(Save.FullName);
-    rt::HeldFiles onDisk;
+    std::optional<HeldEdit> before;
     const auto putBack = [&] {
-        rt::EraseIfExists(copy);
-        onDisk.PutBack();
-        before.Restore();
+        try {
+            rt::EraseIfExists(copy);
+        } catch (const std::exception&) {
+            // A copy that cannot be erased is no file of the user's: the refusal says what went wrong.
+        }
+        if (before) before->PutBack();
     };
     try {
-        onDisk.HoldBytes(Save.FullName);
+        before.emplace(Save.FullName);
         rt::EraseIfExists(copy);
         Save.Write(copy);
         if (Save.ReadBack) {
@@ -101,11 +118,12 @@ std::function<void(const std::string& Path)> ReaderOfKind(EnvironmentKind Kind) 
         };
     case EnvironmentKind::OffSeason:
         return [](const std::string& Path) { LoadOffSeasonFile(Path); };
-    case EnvironmentKind::Observations:
-        return [](const std::string& Path) { ReadObservationFile(Path); };
     case EnvironmentKind::Calendar:
         return [](const std::string& Path) { ReadCalendarFile(Path); };
     case EnvironmentKind::Climate:
+    case EnvironmentKind::Observations:
+        // Read by readers above this module (the climate's series, the field data): their editors give
+        // them.
         break;
     }
     return {};

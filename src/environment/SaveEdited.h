@@ -14,10 +14,27 @@
 //         return; // the editor stays open
 //     }
 #include "core/EnvironmentRefusal.h"
+#include "core/Global.h"
 #include "environment/Environment.h"
+#include "runtime/Files.h"
 
 #include <functional>
 #include <string>
+
+// The bytes of a file and the whole state, held when an edit of the file starts and put back whole when
+// the edit is refused: the save step's own undo, and the one of an editor that writes its file itself
+// before the step that takes it (the calendar, whose onset is fitted once the window has closed).
+class HeldEdit {
+public:
+    // FullName "(None)" or empty holds the state alone.
+    explicit HeldEdit(const std::string& FullName);
+    // Raises rt::InOutError naming a file that cannot be put back, after the state is put back.
+    void PutBack() const;
+
+private:
+    SharedStateSnapshot state_;
+    rt::HeldFiles onDisk_;
+};
 
 struct EditorSave {
     // The file the editor saves, as it will be named (the file in use, or the one a Save as named).
@@ -38,7 +55,8 @@ struct EditorSave {
 // the file's bytes and the state are then as before the call, and no copy is left beside the file.
 [[nodiscard]] EnvironmentResult SaveEditedFile(const EditorSave& Save);
 
-// The reader of a kind of file, as ReadBack: the one the loader reads that kind by.
+// The reader of a kind of file, as ReadBack: the one the loader reads that kind by. None for the climate
+// and the field data, whose readers their editors give.
 std::function<void(const std::string& Path)> ReaderOfKind(EnvironmentKind Kind);
 
 // The save of a file of `Kind` that the loader takes by its kind's step: ReaderOfKind(Kind) and
