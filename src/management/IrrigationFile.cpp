@@ -102,13 +102,9 @@ void WriteGenerationLines(rt::TextWriter& f, int TimeCriterion, int DepthCriteri
     const bool whole = std::string_view(Column) != "ECw";
     // An emptied cell has no text to quote: the field is named with what it needs.
     if (rt::Trim(Text).empty())
-        throw rt::InOutError(
-            FileName, 0,
-            LanguageIsFrench() ? std::string(Grid == std::string_view("rule") ? "règle" : "événement") +
-                                     ", ligne " + std::to_string(Row + 1) + " : la case « " + Column +
-                                     " » est vide : " + (whole ? "tapez un nombre entier" : "tapez un nombre")
-                               : std::string(Grid) + " row " + std::to_string(Row + 1) + ": the " + Column +
-                                     (whole ? " is empty: type a whole number" : " is empty: type a number"));
+        throw rt::InOutError(FileName, 0,
+                             std::string(Grid) + " row " + std::to_string(Row + 1) + ": the " + Column +
+                                 (whole ? " is empty: type a whole number" : " is empty: type a number"));
     throw rt::InOutError(
         FileName, 0,
         std::string(Grid) + " row " + std::to_string(Row + 1) + ": " +
