@@ -1248,3 +1248,33 @@ TEST_F(EditTransitions, EveryEditorIsLeftByEveryExitAfterARefusedSaveWithItsFile
             folder.Write(path, bytes);
         }
 }
+
+// A save whose file the loader's step refuses, for a reason outside the editor (the initial conditions in
+// use, which the field practices are taken with, broken on disk while the editor is open): the refusal
+// names that file, and the practices keep their bytes and the state its values, where the file was
+// written before it was taken and then kept what the state did not.
+TEST_F(EditTransitions, AManagementSaveTheLoaderRefusesLeavesTheFileAsItWas) {
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->FieldButton, "Field.MAN");
+    Choose(m->InitialButton, "Pond.SW0");
+    ASSERT_EQ(ManagementFile, "Field.MAN");
+    const std::string practices = folder.Read("DATA/Field.MAN");
+    user.OnModal("ManagementMenu", [&](ui::Form& f) {
+        auto& e = static_cast<TManagementMenu&>(f);
+        ASSERT_TRUE(test::TypeInto(e.ManDescriptionEdit, "Edited in the editor"));
+        folder.Write("DATA/Pond.SW0",
+                     Replaced(PondStart, "     0.00  : electrical", "     salty : electrical"));
+        const SharedStateSnapshot beforeSave;
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        user.ExpectMessage(testing::AllOf(testing::HasSubstr("Pond.SW0"), testing::HasSubstr("line 7")));
+        ASSERT_TRUE(e.MainMenuButton.Click());
+        EXPECT_TRUE(f.Showing()) << "the editor stays open with the edits";
+        EXPECT_EQ(folder.Read("DATA/Field.MAN"), practices) << "the practices keep their bytes";
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), beforeSave)) << "and the state its values";
+        folder.Write("DATA/Pond.SW0", PondStart);
+        ASSERT_TRUE(e.CancelButton.Click());
+    });
+    OpenEditor(Road::Panel, m->FieldButton, "Field.MAN");
+    EXPECT_EQ(folder.Read("DATA/Field.MAN"), practices);
+    Check("left by Cancel");
+}
