@@ -190,8 +190,16 @@ void Form::Close() {
     if (App().MainForm == this) App().Terminate();
 }
 
+void Form::GiveBackFieldBeingTyped() {
+    // Its text goes back to what the program last put in it, which its exit takes as untouched: no
+    // refusal of the typing holds a window that is being left.
+    if (auto* field = dynamic_cast<CustomEdit*>(focused_); field && field->Text() != field->ProgramText())
+        field->SetText(field->ProgramText());
+}
+
 bool Form::CloseByUser() {
     if (CloseBoxButton && CloseBoxButton->CanUserAct()) {
+        GiveBackFieldBeingTyped();
         closeBoxPressing_ = true;
         try {
             CloseBoxButton->Click();

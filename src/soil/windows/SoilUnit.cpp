@@ -390,6 +390,8 @@ TSoilNewMenu::TSoilNewMenu() : ui::Form("SoilNewMenu") {
     OnActivate = [this](ui::Control& s) { FormActivate(s); };
     SaveButton.OnClick = [this](ui::Control& s) { SaveButtonClick(s); };
     CancelButton.OnClick = [this](ui::Control& s) { CancelButtonClick(s); };
+    // Escape cancels, and Cancel leaves whatever the field being typed holds.
+    CancelButton.Cancel = true;
     SaveAsButton.OnClick = [this](ui::Control& s) { SaveAsButtonClick(s); };
     ParamButton.OnClick = [this](ui::Control& s) { ParamButtonClick(s); };
     UpdateButton.OnClick = [this](ui::Control& s) { UpdateButtonClick(s); };
