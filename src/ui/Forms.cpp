@@ -199,7 +199,9 @@ void Form::GiveBackFieldBeingTyped() {
 
 bool Form::CloseByUser() {
     if (CloseBoxButton && CloseBoxButton->CanUserAct()) {
-        GiveBackFieldBeingTyped();
+        // A close box that cancels leaves whatever the field being typed holds, as its button does; one
+        // that asks about the edits asks about what was typed.
+        if (CloseBoxButton->Cancel || CloseBoxButton->ModalResult == mrCancel) GiveBackFieldBeingTyped();
         closeBoxPressing_ = true;
         try {
             CloseBoxButton->Click();

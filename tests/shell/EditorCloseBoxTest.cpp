@@ -468,10 +468,11 @@ TEST_F(CropEditorCloseBox, ANewFirstDayIsAskedAboutAndNoTakesNothing) {
 
 } // namespace
 
-// A value out of its field's range, typed and not yet left: Cancel and the close box leave the editor at
-// once, without a word about the value, which is given back rather than held; the file keeps its bytes and
-// nothing of the value reaches the state.
-TEST_F(EditorCloseBoxOfTheFieldEditors, CancelAndTheCloseBoxLeaveWhateverAFieldHolds) {
+// A value out of its field's range, typed and not yet left: Cancel leaves the editor at once, without a
+// word about the value, which is given back rather than held; the file keeps its bytes and nothing of the
+// value reaches the state. (The close box of these editors asks about the edits, the typed value among
+// them: it is refused with a word there, as by Main Menu.)
+TEST_F(EditorCloseBoxOfTheFieldEditors, CancelLeavesWhateverAFieldHolds) {
     struct Case {
         const char* Name;
         const char* File;
@@ -507,23 +508,19 @@ TEST_F(EditorCloseBoxOfTheFieldEditors, CancelAndTheCloseBoxLeaveWhateverAFieldH
          [](ui::Form& f) -> ui::Edit& { return static_cast<TSoilNewMenu&>(f).EditCN; }, "250",
          [](ui::Form& f) -> ui::Button& { return static_cast<TSoilNewMenu&>(f).CancelButton; }},
     };
-    for (const Case& c : cases)
-        for (bool closeBox : {false, true}) {
-            SCOPED_TRACE(std::string(c.Name) + (closeBox ? ", the close box" : ", Cancel"));
-            c.Prepare();
-            const std::string bytes = folder.Read(std::string("DATA/") + c.File);
-            const SharedStateSnapshot before;
-            test::ShowModal(user, c.Form(), [&](ui::Form& f) {
-                test::ShowSheetsOf(c.Field(f));
-                test::TypeOver(c.Field(f), c.OutOfRange);
-                if (closeBox)
-                    EXPECT_TRUE(f.CloseByUser());
-                else
-                    EXPECT_TRUE(c.Cancel(f).Click());
-                EXPECT_FALSE(f.Showing()) << "the editor is left at once";
-                if (f.Showing()) f.ModalResult = ui::mrCancel;
-            });
-            EXPECT_EQ(folder.Read(std::string("DATA/") + c.File), bytes);
-            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
-        }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Prepare();
+        const std::string bytes = folder.Read(std::string("DATA/") + c.File);
+        const SharedStateSnapshot before;
+        test::ShowModal(user, c.Form(), [&](ui::Form& f) {
+            test::ShowSheetsOf(c.Field(f));
+            test::TypeOver(c.Field(f), c.OutOfRange);
+            EXPECT_TRUE(c.Cancel(f).Click());
+            EXPECT_FALSE(f.Showing()) << "the editor is left at once";
+            if (f.Showing()) f.ModalResult = ui::mrCancel;
+        });
+        EXPECT_EQ(folder.Read(std::string("DATA/") + c.File), bytes);
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+    }
 }
