@@ -108,7 +108,13 @@ bool Control::Act(const std::function<bool()>& action) {
 }
 
 bool Control::TakeFocusByUser() {
-    return !TakesFocus() || form_->MoveFocus(this);
+    if (!TakesFocus()) return true;
+    // A button that cancels leaves whatever the field being typed holds (Escape, which presses without
+    // moving the focus, leaves it the same way).
+    if (const auto* button = dynamic_cast<const Button*>(this);
+        button && (button->Cancel || button->ModalResult == mrCancel))
+        form_->GiveBackFieldBeingTyped();
+    return form_->MoveFocus(this);
 }
 
 void Control::ClickAction() {

@@ -190,8 +190,18 @@ void Form::Close() {
     if (App().MainForm == this) App().Terminate();
 }
 
+void Form::GiveBackFieldBeingTyped() {
+    // Its text goes back to what the program last put in it, which its exit takes as untouched: no
+    // refusal of the typing holds a window that is being left.
+    if (auto* field = dynamic_cast<CustomEdit*>(focused_); field && field->Text() != field->ProgramText())
+        field->SetText(field->ProgramText());
+}
+
 bool Form::CloseByUser() {
     if (CloseBoxButton && CloseBoxButton->CanUserAct()) {
+        // A close box that cancels leaves whatever the field being typed holds, as its button does; one
+        // that asks about the edits asks about what was typed.
+        if (CloseBoxButton->Cancel || CloseBoxButton->ModalResult == mrCancel) GiveBackFieldBeingTyped();
         closeBoxPressing_ = true;
         try {
             CloseBoxButton->Click();

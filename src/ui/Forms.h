@@ -91,6 +91,9 @@ private:
 
     // Moves the focus as a person does; false when the exit of the focused control refused it.
     bool MoveFocus(Control* target);
+    // The window is being left without its edits (a button that cancels, a close box that does): the
+    // field being typed shows again what the program last put in it.
+    void GiveBackFieldBeingTyped();
     void FocusFirst();
     void BecomeShowing();
     void StopShowing();

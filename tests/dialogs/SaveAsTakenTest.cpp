@@ -58,7 +58,8 @@ struct EditorCase {
     // What the window works on, put in place before the state the failure must leave is taken (none: the
     // fixture's).
     std::function<void(test::ProgramFolder&)> Prepare;
-    // Where the new file is put together, after its name: a folder of that name blocks the writing.
+    // Where the new file is put together, after its name: a folder of that name blocks the writing. An
+    // editor's save and a project's are both put together beside the file ("*.new~").
     const char* Building;
 };
 
@@ -84,7 +85,7 @@ const EditorCase Editors[] = {
          e.CancelButton.Click();
      },
      {},
-     ".tmp~"},
+     ".new~"},
     {"management",
      "MAN",
      [](test::ScriptedUser& user) {
@@ -100,7 +101,7 @@ const EditorCase Editors[] = {
          ManagementMenu->ShowModal();
      },
      {},
-     ".tmp~"},
+     ".new~"},
     {"groundwater",
      "GWT",
      [](test::ScriptedUser& user) {
@@ -116,7 +117,7 @@ const EditorCase Editors[] = {
              });
      },
      {},
-     ".tmp~"},
+     ".new~"},
     {"initial conditions",
      "SW0",
      [](test::ScriptedUser& user) {
@@ -131,7 +132,7 @@ const EditorCase Editors[] = {
              });
      },
      {},
-     ".tmp~"},
+     ".new~"},
     {"field data",
      "OBS",
      [](test::ScriptedUser& user) {
@@ -147,7 +148,7 @@ const EditorCase Editors[] = {
              });
      },
      {},
-     ".tmp~"},
+     ".new~"},
     {"irrigation",
      "IRR",
      [](test::ScriptedUser& user) {
@@ -161,7 +162,7 @@ const EditorCase Editors[] = {
              });
      },
      {},
-     ".tmp~"},
+     ".new~"},
     {"off-season",
      "OFF",
      [](test::ScriptedUser& user) {
@@ -174,7 +175,7 @@ const EditorCase Editors[] = {
          });
      },
      {},
-     ".tmp~"},
+     ".new~"},
     {"calendar",
      "CAL",
      [](test::ScriptedUser& user) {
@@ -188,7 +189,7 @@ const EditorCase Editors[] = {
              });
      },
      {},
-     ".tmp~"},
+     ".new~"},
     {"climate", "CLI",
      [](test::ScriptedUser& user) {
          test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [](TDisplayClimMenu& w) {
@@ -210,7 +211,7 @@ const EditorCase Editors[] = {
          ClimFileFull = DataPath + ClimFile;
          RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Climate));
      },
-     ".tmp~"},
+     ".new~"},
     {"project update", "PRM",
      [](test::ScriptedUser& user) {
          user.OnModal("UpdateProjectForm", [](ui::Form& f) {
@@ -349,7 +350,9 @@ TEST_F(FailedSaveAs, ACreationThatCannotBeWrittenLeavesTheFileInUse) {
     for (const auto& c : creations) {
         SCOPED_TRACE(std::string(c.Creation) + " creation");
         const std::string blocked = std::string("Blocked.") + c.Extension;
-        rt::CreateDirectories(DataPath + blocked + ".tmp~");
+        // A creation is written by its dialog (".tmp~") or through the editors' save step (".new~").
+        for (const char* building : {".tmp~", ".new~"})
+            rt::CreateDirectories(DataPath + blocked + building);
         const SharedStateSnapshot before;
         c.CreateAndLeave(user);
         EXPECT_FALSE(rt::FileExists(DataPath + blocked));

@@ -467,3 +467,60 @@ TEST_F(CropEditorCloseBox, ANewFirstDayIsAskedAboutAndNoTakesNothing) {
 }
 
 } // namespace
+
+// A value out of its field's range, typed and not yet left: Cancel leaves the editor at once, without a
+// word about the value, which is given back rather than held; the file keeps its bytes and nothing of the
+// value reaches the state. (The close box of these editors asks about the edits, the typed value among
+// them: it is refused with a word there, as by Main Menu.)
+TEST_F(EditorCloseBoxOfTheFieldEditors, CancelLeavesWhateverAFieldHolds) {
+    struct Case {
+        const char* Name;
+        const char* File;
+        std::function<void()> Prepare;
+        std::function<ui::Form&()> Form;
+        std::function<ui::Edit&(ui::Form&)> Field;
+        const char* OutOfRange;
+        std::function<ui::Button&(ui::Form&)> Cancel;
+    };
+    const Case cases[] = {
+        {"field management", "field.MAN",
+         [] {
+             SetFieldManagementToNone();
+             ManagementDescription = "Straw mulch";
+             ManagementFile = "field.MAN";
+             ManagementFileFull = DataPath + ManagementFile;
+             SaveFieldManagement(ManagementFileFull);
+             LoadFieldManagement(ManagementFileFull);
+         },
+         []() -> ui::Form& { return *ManagementMenu; },
+         [](ui::Form& f) -> ui::Edit& { return static_cast<TManagementMenu&>(f).EditProcentMulch; }, "170",
+         [](ui::Form& f) -> ui::Button& { return static_cast<TManagementMenu&>(f).CancelButton; }},
+        {"soil", "Trial.SOL",
+         [] {
+             SoilDescription = "Trial field";
+             SoilProfile.CurveNumber = 61;
+             SoilFile = "Trial.SOL";
+             SoilFileFull = DataPath + SoilFile;
+             SaveSoilProfile(SoilFileFull);
+             LoadSoilProfile(SoilFileFull);
+         },
+         []() -> ui::Form& { return *SoilNewMenu; },
+         [](ui::Form& f) -> ui::Edit& { return static_cast<TSoilNewMenu&>(f).EditCN; }, "250",
+         [](ui::Form& f) -> ui::Button& { return static_cast<TSoilNewMenu&>(f).CancelButton; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Prepare();
+        const std::string bytes = folder.Read(std::string("DATA/") + c.File);
+        const SharedStateSnapshot before;
+        test::ShowModal(user, c.Form(), [&](ui::Form& f) {
+            test::ShowSheetsOf(c.Field(f));
+            test::TypeOver(c.Field(f), c.OutOfRange);
+            EXPECT_TRUE(c.Cancel(f).Click());
+            EXPECT_FALSE(f.Showing()) << "the editor is left at once";
+            if (f.Showing()) f.ModalResult = ui::mrCancel;
+        });
+        EXPECT_EQ(folder.Read(std::string("DATA/") + c.File), bytes);
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+    }
+}

@@ -163,8 +163,11 @@ TEST_F(SelectDialog, ListsTheFilesOfTheKindWithTheirDescriptionsAndMarksTheCurre
     });
     EXPECT_EQ(TemperatureFile, "BETA.tnx") << "Cancel loads nothing";
 
-    // Field data come from the observation folder.
-    folder.Write("OBS/plot1.OBS", "Plot 1, 2003\n");
+    // Field data come from the observation folder, and are chosen as their reader reads them.
+    folder.Write(
+        "OBS/plot1.OBS",
+        test::FieldDataFile("Plot 1, 2003", 1.0, 1, 4, 2003,
+                            "    30      22.0     2.0         0.800    0.100          300.0     10.0\n"));
     folder.Write("DATA/stray.OBS", "not listed\n");
     Select("OBS", [](TSelectMenu& s) {
         EXPECT_THAT(test::GridColumn(s.StringGrid1, 0), ElementsAre("File Name", "plot1.OBS"));

@@ -118,6 +118,8 @@ template <class Editor> void WireClimRecordControls(Editor& e) {
     e.GraphButton.OnClick = [&e](ui::Control& s) { e.GraphButtonClick(s); };
     e.SaveButton.OnClick = [&e](ui::Control& s) { e.SaveButtonClick(s); };
     e.CancelButton.OnClick = [&e](ui::Control& s) { e.CancelButtonClick(s); };
+    // Escape cancels, and Cancel leaves whatever the field being typed holds.
+    e.CancelButton.Cancel = true;
 }
 
 template <class Editor> void SetClimRecordCaptions(Editor& e) {

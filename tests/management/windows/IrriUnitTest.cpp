@@ -1076,7 +1076,7 @@ TEST(IrrigationEditor, ARefusedSaveThenCancelKeepsTheDescriptionInUse) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
     UseFile(folder, "sched.IRR", ScheduleFile);
-    rt::CreateDirectories(folder.Path("DATA/sched.IRR.tmp~")); // where the file is put together
+    rt::CreateDirectories(folder.Path("DATA/sched.IRR.new~")); // where the file is put together
     test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     user.ExpectMessage(HasSubstr("sched.IRR"));
     OpenEditor(user, [&](TIrrigationMenu& f) {

@@ -310,7 +310,7 @@ TEST_F(IrrigationRoundTrip, RandomEditsAreReadAsShown) {
 TEST_F(IrrigationRoundTrip, AFailedSaveAsLeavesTheIrrigationInUse) {
     SetIrrigationToNone();
     IrrigationFile = NoFileName;
-    rt::CreateDirectories(DataPath + "Blocked.IRR.tmp~"); // where the new file is put together
+    rt::CreateDirectories(DataPath + "Blocked.IRR.new~"); // where the new file is put together
     SaveAs(user, "Blocked");
     user.ExpectMessage(testing::HasSubstr("Blocked.IRR"));
     test::OpenModal(

@@ -133,7 +133,7 @@ TEST_F(OffSeasonRoundTrip, AFailedSaveAsLeavesTheConditionsInUse) {
     SetOffSeasonToNone();
     OffSeasonFile = OffSeasonFileFull = NoFileName;
     const SharedStateSnapshot before;
-    rt::CreateDirectories(DataPath + "Blocked.OFF.tmp~"); // where the new file is put together
+    rt::CreateDirectories(DataPath + "Blocked.OFF.new~"); // where the new file is put together
     user.OnModal("CopyMenu", [](ui::Form& c) {
         auto& copy = static_cast<TCopyMenu&>(c);
         test::TypeOver(copy.EditNewName, "Blocked");
