@@ -153,15 +153,17 @@ EnvironmentResult TakeWrittenFile(EnvironmentKind Kind) {
     }
 }
 
-EnvironmentResult TakeEditedCrop(int FirstDay) {
-    return AllOrNothing(CropFileFull, [FirstDay] {
+EnvironmentResult TakeEditedCrop(int FirstDay, bool DayTyped) {
+    return AllOrNothing(CropFileFull, [FirstDay, DayTyped] {
         rep_Crop& c = Crop;
         const int firstBefore = c.FirstCropDay, lastBefore = c.LastCropDay;
         // A first day the user moved off a calendar's fixed onset is the user's, as a day typed in the main
         // window is: the calendar, which would start the crop on its own day again, is dropped.
-        if (FirstDay != firstBefore && FileInUse(CalendarFile) && c.CropKind != CropKindForage) {
-            const rep_CalendarFileContents calendar = ReadCalendarFile(CalendarFileFull);
-            if (!calendar.Generated) SetCalendarToNone();
+        bool dropped = false;
+        if ((DayTyped || FirstDay != firstBefore) && FileInUse(CalendarFile) &&
+            c.CropKind != CropKindForage) {
+            dropped = DayTyped || !ReadCalendarFile(CalendarFileFull).Generated;
+            if (dropped) SetCalendarToNone();
         }
         c.FirstCropDay = FirstDay;
         TakeCropFileOnItsDays(CropFile, CropFileFull);
@@ -171,7 +173,8 @@ EnvironmentResult TakeEditedCrop(int FirstDay) {
             ExtendAnyYearClimateToCrop();
         }
         // The year of simulation, and the calendar's onset in it, of a crop moved into another year.
-        if (!ClimateDataInUse() || c.FirstCropDay != firstBefore) SettleYearOfSimulation();
+        // A dropped calendar's window no longer places the year either, as in the main window.
+        if (dropped || !ClimateDataInUse() || c.FirstCropDay != firstBefore) SettleYearOfSimulation();
         // A period set apart from the crop is the user's while the crop's days stay where they were.
         if (Simulation.PeriodFollowsCrop || c.FirstCropDay != firstBefore || c.LastCropDay != lastBefore)
             FitPeriodToCropInClimate();
