@@ -148,6 +148,10 @@ EnvironmentResult TakeWrittenFile(EnvironmentKind Kind) {
     case EnvironmentKind::OffSeason:
         if (!FileInUse(OffSeasonFile)) return std::nullopt;
         return AllOrNothing(OffSeasonFileFull, [] { TakeOffSeasonFile(OffSeasonFile, OffSeasonFileFull); });
+    case EnvironmentKind::Observations:
+        if (!FileInUse(ObservationsFile)) return std::nullopt;
+        return AllOrNothing(ObservationsFileFull,
+                            [] { TakeObservationsFile(ObservationsFile, ObservationsFileFull); });
     default:
         return std::nullopt;
     }

@@ -102,9 +102,13 @@ void WriteGenerationLines(rt::TextWriter& f, int TimeCriterion, int DepthCriteri
     const bool whole = std::string_view(Column) != "ECw";
     // An emptied cell has no text to quote: the field is named with what it needs.
     if (rt::Trim(Text).empty())
-        throw rt::InOutError(FileName, 0,
-                             std::string(Grid) + " row " + std::to_string(Row + 1) + ": the " + Column +
-                                 (whole ? " is empty: type a whole number" : " is empty: type a number"));
+        throw rt::InOutError(
+            FileName, 0,
+            LanguageIsFrench() ? std::string(Grid == std::string_view("rule") ? "règle" : "événement") +
+                                     ", ligne " + std::to_string(Row + 1) + " : la case « " + Column +
+                                     " » est vide : " + (whole ? "tapez un nombre entier" : "tapez un nombre")
+                               : std::string(Grid) + " row " + std::to_string(Row + 1) + ": the " + Column +
+                                     (whole ? " is empty: type a whole number" : " is empty: type a number"));
     throw rt::InOutError(
         FileName, 0,
         std::string(Grid) + " row " + std::to_string(Row + 1) + ": " +
@@ -155,21 +159,17 @@ std::vector<rep_IrriScheduleEvent> IrrigationEventsFromCells(const std::vector<I
 std::vector<rep_IrriGenerationRule> IrrigationRulesFromCells(const std::vector<IrriRuleCells>& Rows,
                                                              const std::string& FileName) {
     std::vector<rep_IrriGenerationRule> rules;
-    rep_IrriGenerationRule previous;
     for (size_t i = 0; i < Rows.size(); ++i) {
         const IrriRuleCells& r = Rows[i];
         if (Empty(r.FromDay)) continue;
-        rep_IrriGenerationRule rule = previous;
+        // Every value written is one the grid shows: an emptied cell is refused, never filled from the rule
+        // before it.
+        rep_IrriGenerationRule rule;
         rule.FromDay = WholeCell(r.FromDay, FileName, "rule", i, "from day");
-        // The first rule has none before it to repeat: an emptied cell there would be written as -9.
-        const bool first = rules.empty();
-        if (first || !Empty(r.TimeValue))
-            rule.TimeValue = WholeCell(r.TimeValue, FileName, "rule", i, "time value");
-        if (first || !Empty(r.DepthValue))
-            rule.DepthValue = WholeCell(r.DepthValue, FileName, "rule", i, "depth value");
-        if (first || !Empty(r.ECw)) rule.ECw = RealCell(r.ECw, FileName, "rule", i);
+        rule.TimeValue = WholeCell(r.TimeValue, FileName, "rule", i, "time value");
+        rule.DepthValue = WholeCell(r.DepthValue, FileName, "rule", i, "depth value");
+        rule.ECw = RealCell(r.ECw, FileName, "rule", i);
         rules.push_back(rule);
-        previous = rule;
     }
     return rules;
 }

@@ -67,8 +67,8 @@ std::string FixedDateText(int DayNr);
 // FileName (the file it is meant for), the row and the column.
 std::vector<rep_IrriScheduleEvent> IrrigationEventsFromCells(const std::vector<IrriScheduleCells>& Rows,
                                                              const std::string& FileName);
-// The rules of the rule grid: every row whose from-day cell is not empty; an empty time, depth or ECw
-// cell repeats the value of the previous rule; in the first rule it is refused. Failures as above.
+// The rules of the rule grid: every row whose from-day cell is not empty, each with the values its cells
+// show; an empty time, depth or ECw cell is refused. Failures as above.
 std::vector<rep_IrriGenerationRule> IrrigationRulesFromCells(const std::vector<IrriRuleCells>& Rows,
                                                              const std::string& FileName);
 

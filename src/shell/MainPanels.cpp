@@ -22,6 +22,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "environment/ChangedOnDisk.h"
 #include "environment/Environment.h"
+#include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
 #include "groundwater/windows/DisplayGroundWater.h"
 #include "groundwater/windows/GroundWaterUnit.h"
@@ -270,14 +271,11 @@ bool TMainMenu::EditCurrentFile(const std::string& Kind) {
         const int reference = Crop.FirstCropDay;
         // An exit whose onset the crop cannot start on is refused whole, as a calendar chosen is: the state
         // and the calendar's bytes as before the editor.
-        const SharedStateSnapshot before;
-        rt::HeldFiles written;
-        if (FileInUse(CalendarFile)) written.HoldBytes(CalendarFileFull);
+        const HeldEdit before(FileInUse(CalendarFile) ? CalendarFileFull : std::string());
         OpenCalendarForm(CalendarOpening::Edit);
         GrowingPeriodFit fit = FitGrowingPeriodToCalendar(reference);
         if (fit.StartRefused && !fit.Unreadable) {
-            written.PutBack();
-            before.Restore();
+            before.PutBack();
             const EnvironmentResult refused = fit.StartRefused;
             fit = GrowingPeriodFit{};
             fit.StartRefused = refused;

@@ -6,6 +6,7 @@
 #include "environment/ChooseFile.h"
 #include "environment/Environment.h"
 #include "project_files/ProjectLoading.h"
+#include "results/ObservationFile.h"
 #include "runtime/FilesRead.h"
 
 #include <exception>
@@ -53,6 +54,9 @@ void TSelectMenu::LoadSelectedFile() {
     const std::string kind = FileExtEdit.Text();
     const std::string& name = SelectedFileName;
     if (IsChoosableFileKind(kind)) {
+        // Field data are read whole by the editor and before a run: a file their reader refuses is never
+        // chosen, so the main window never names as in use a file that neither can read.
+        if (kind == "OBS" && FileInUse(name)) ReadObservationFile(ObsPath + name);
         RaiseIfRefused(ChooseFile(kind, name));
         return;
     }

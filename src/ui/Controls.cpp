@@ -108,7 +108,16 @@ bool Control::Act(const std::function<bool()>& action) {
 }
 
 bool Control::TakeFocusByUser() {
-    return !TakesFocus() || form_->MoveFocus(this);
+    if (!TakesFocus()) return true;
+    // A button that cancels leaves whatever the field being typed holds: its text goes back to what the
+    // program last put in it, which its exit takes as untouched, so no refusal of the typing holds the
+    // window (Escape, which presses without moving the focus, leaves it the same way).
+    if (const auto* button = dynamic_cast<const Button*>(this);
+        button && (button->Cancel || button->ModalResult == mrCancel))
+        if (auto* field = dynamic_cast<CustomEdit*>(form_->focused_);
+            field && field != this && field->Text() != field->ProgramText())
+            field->SetText(field->ProgramText());
+    return form_->MoveFocus(this);
 }
 
 void Control::ClickAction() {

@@ -204,9 +204,9 @@ TEST_F(IrrigationFileTest, GridCellsBecomeEventsAndRules) {
     EXPECT_THAT(IrrigationEventsFromCells(events, "x.IRR"),
                 ElementsAre(Event(3, 30, 1.5), Event(9, 25, 0.0)));
 
-    // An empty cell repeats the previous rule's value; rows without a from day go.
+    // Each rule holds the values its cells show; rows without a from day go.
     const std::vector<IrriRuleCells> rules = {
-        {"1", "7", "10", "0.5"}, {"", "99", "99", "9.9"}, {"15", "8", "", "2.5"}, {"40", "", "-5", ""}};
+        {"1", "7", "10", "0.5"}, {"", "99", "99", "9.9"}, {"15", "8", "10", "2.5"}, {"40", "8", "-5", "2.5"}};
     EXPECT_THAT(IrrigationRulesFromCells(rules, "x.IRR"),
                 ElementsAre(Rule(1, 7, 10, 0.5), Rule(15, 8, 10, 2.5), Rule(40, 8, -5, 2.5)));
 
@@ -221,8 +221,12 @@ TEST_F(IrrigationFileTest, GridCellsBecomeEventsAndRules) {
         {{{"1 May", "1", "10", "0.0"}, {"2 May", "2.5", "10", "0.0"}}, {}, "event row 2: the day \"2.5\""},
         {{{"1 May", "1", "10", "salty"}}, {}, "event row 1: the ECw \"salty\" is not a number"},
         {{}, {{"1", "7", "0", "0.0"}, {"x", "7", "0", "0.0"}}, "rule row 2: the from day \"x\""},
-        // The first rule has no value before it to repeat.
+        // An emptied cell is refused, in the first rule and in a later one: no value of the rule above
+        // is written where the user typed none.
         {{}, {{"1", "", "0", "0.0"}}, "rule row 1: the time value is empty: type a whole number"},
+        {{}, {{"1", "10", "0", "0.0"}, {"40", "", "0", "0.0"}}, "rule row 2: the time value is empty"},
+        {{}, {{"1", "10", "30", "0.0"}, {"40", "7", "", "0.0"}}, "rule row 2: the depth value is empty"},
+        {{}, {{"1", "10", "30", "0.5"}, {"40", "7", "30", " "}}, "rule row 2: the ECw is empty"},
         {{}, {{"1", "7", " ", "0.0"}}, "rule row 1: the depth value is empty: type a whole number"},
         {{}, {{"1", "7", "0", ""}, {"20", "5", "0", "1.0"}}, "rule row 1: the ECw is empty: type a number"},
     };

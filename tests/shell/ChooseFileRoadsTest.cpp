@@ -11,6 +11,7 @@
 #include "results/ObservationFile.h"
 #include "run/RunWindow.h"
 #include "shell/EnvironmentRoads.h"
+#include "support/DataFiles.h"
 #include "support/MeadowCrop.h"
 
 #include <algorithm>
@@ -300,3 +301,37 @@ TEST_F(ChooseFileRoads, TheProjectDisplayShowsTheFilesAsTheDiskHoldsThem) {
 }
 
 } // namespace
+
+// Field data edited by hand so that their reader refuses them (a day that does not follow the one before)
+// are refused where they are chosen, by OK and by Display/Update alike: the refusal names the file, no
+// editor opens on it, and the main window still shows the field data it had.
+TEST_F(ChooseFileRoads, FieldDataTheReaderRefusesAreNeverShownAsChosen) {
+    folder.Write(
+        "OBS/Hand.OBS",
+        test::FieldDataFile("Edited by hand", 1.0, 1, 4, 1992,
+                            "    30      22.0     2.0         0.800    0.100          300.0     10.0\n"
+                            "    20      25.0     2.0         0.900    0.100          290.0     10.0\n"));
+    m->RefreshMainMenu();
+    const std::string shown = m->ObsFileText.Caption();
+    ASSERT_EQ(ObservationsFile, NoFileName);
+    for (ui::Button TSelectMenu::*button : {&TSelectMenu::OkButton, &TSelectMenu::UpdateButton}) {
+        SCOPED_TRACE(button == &TSelectMenu::OkButton ? "OK" : "Display/Update");
+        user.OnModal("SelectMenu", [&](ui::Form& f) {
+            auto& s = static_cast<TSelectMenu&>(f);
+            int row = -1;
+            for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+                if (s.StringGrid1.Cells(0, r) == "Hand.OBS") row = r;
+            ASSERT_GT(row, 0);
+            s.StringGrid1.SelectCell(0, row);
+            user.ExpectMessage(HasSubstr("Hand.OBS"));
+            ASSERT_TRUE((s.*button).Click());
+            EXPECT_TRUE(f.Showing()) << "the dialog stays, for another choice";
+            ASSERT_TRUE(s.CancelButton.Click());
+        });
+        ASSERT_TRUE(m->ObservationsButton.Click());
+        ASSERT_TRUE(m->SelectButtonBis.Click());
+        EXPECT_EQ(ObservationsFile, NoFileName);
+        EXPECT_EQ(m->ObsFileText.Caption(), shown);
+        EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+    }
+}

@@ -23,6 +23,7 @@
 #include "management/windows/OffSeason.h"
 #include "results/windows/ObsInput.h"
 #include "run/RunWindow.h"
+#include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
@@ -1071,4 +1072,179 @@ TEST_F(EditTransitions, ASeriesExtendedByHandIsEditedWhole) {
     EXPECT_EQ(RainDescription, "Edited in the editor");
     EXPECT_EQ(RainRecord.RecordCount, static_cast<int>(records) + 365);
     Check("saved");
+}
+
+namespace {
+
+// The ways out of an editor.
+enum class EditorExit { MainMenuYes, SaveAs, Cancel, CloseBox };
+
+const char* ExitName(EditorExit exit) {
+    switch (exit) {
+    case EditorExit::MainMenuYes:
+        return "Main Menu -> Yes";
+    case EditorExit::SaveAs:
+        return "Save as";
+    case EditorExit::Cancel:
+        return "Cancel";
+    case EditorExit::CloseBox:
+        return "the close box";
+    }
+    return "";
+}
+
+struct EditorExitRow {
+    const char* file;
+    ui::Button TMainMenu::*kind;
+    const char* editor;
+    ui::Edit& (*description)(ui::Form&);
+    ui::Button& (*leave)(ui::Form&);  // Main Menu, which asks to save the edits
+    ui::Button& (*saveAs)(ui::Form&); // none for the series
+    ui::Button& (*cancel)(ui::Form&);
+    const char* folder = "DATA/";
+    ui::TabSheet TDisplayClimMenu::*page = nullptr;
+    ui::Button TDisplayClimMenu::*display = nullptr;
+};
+
+} // namespace
+
+// Every editor, and every way out of it, after a save refused: the copy the save writes beside the file
+// cannot be made (a folder holds its name). The refusal names the file and keeps the editor open with the
+// edits; the file holds its bytes and the state is as it was. Then each way out leaves the editor: Main
+// Menu -> Yes (the copy free again) writes the edits, Save as writes them under a new name, Cancel and the
+// close box (No) write nothing; the state is then what the loader gives for the files on disk.
+// The annual and perennial crop editors join this table once their save goes through the same step.
+TEST_F(EditTransitions, EveryEditorIsLeftByEveryExitAfterARefusedSaveWithItsFileAsItWas) {
+    const EditorExitRow rows[] = {
+        {"DeepLoam.SOL", &TMainMenu::SoilButton, "SoilNewMenu", &EditOf<&TSoilNewMenu::ProfDescriptionEdit>,
+         &ButtonOf<&TSoilNewMenu::SaveButton>, &ButtonOf<&TSoilNewMenu::SaveAsButton>,
+         &ButtonOf<&TSoilNewMenu::CancelButton>},
+        {"Shallow.GWT", &TMainMenu::PhreatButton, "GroundWaterMenu",
+         &EditOf<&TGroundWaterMenu::EditDescription>, &ButtonOf<&TGroundWaterMenu::SaveButton>,
+         &ButtonOf<&TGroundWaterMenu::SaveAsButton>, &ButtonOf<&TGroundWaterMenu::CancelButton>},
+        {"Sprinkler.IRR", &TMainMenu::IrrigationButton, "IrrigationMenu",
+         &EditOf<&TIrrigationMenu::IrriDescriptionEdit>, &ButtonOf<&TIrrigationMenu::SaveButton>,
+         &ButtonOf<&TIrrigationMenu::SaveDiskButton>, &ButtonOf<&TIrrigationMenu::CancelButton>},
+        {"Field.MAN", &TMainMenu::FieldButton, "ManagementMenu",
+         &EditOf<&TManagementMenu::ManDescriptionEdit>, &ButtonOf<&TManagementMenu::MainMenuButton>,
+         &ButtonOf<&TManagementMenu::SaveAsButton>, &ButtonOf<&TManagementMenu::CancelButton>},
+        {"Pond.SW0", &TMainMenu::InitialButton, "IniCondMenu", &EditOf<&TIniCondMenu::EditDescription>,
+         &ButtonOf<&TIniCondMenu::MainMenuButton>, &ButtonOf<&TIniCondMenu::SaveButton>,
+         &ButtonOf<&TIniCondMenu::CancelButton>},
+        {"Wageningen.CLI", &TMainMenu::ClimateButton, "DisplayClimMenu",
+         &EditOf<&TDisplayClimMenu::DescriptionEdit>, &ButtonOf<&TDisplayClimMenu::MainMenuButton>,
+         &ButtonOf<&TDisplayClimMenu::SaveAsButton>, &ButtonOf<&TDisplayClimMenu::CancelButton>},
+        {"Before.OFF", &TMainMenu::OffSeasonButton, "OffSeasonForm",
+         &EditOf<&TOffSeasonForm::DescriptionEdit>, &ButtonOf<&TOffSeasonForm::MainButton>,
+         &ButtonOf<&TOffSeasonForm::SaveButton>, &ButtonOf<&TOffSeasonForm::CancelButton>},
+        {"May.CAL", &TMainMenu::CallendarButton, "CalendarForm",
+         &EditOf<&TCalendarForm::CalendarDescriptionEdit>, &ButtonOf<&TCalendarForm::MainButton>,
+         &ButtonOf<&TCalendarForm::BitBtnSaveAs>, &ButtonOf<&TCalendarForm::BitBtnCancel>},
+        {"Plot.OBS", &TMainMenu::ObservationsButton, "ObsInputForm",
+         &EditOf<&TObsInputForm::ObsDescriptionEdit>, &ButtonOf<&TObsInputForm::MainMenuButton>,
+         &ButtonOf<&TObsInputForm::SaveAsButton>, &ButtonOf<&TObsInputForm::CancelButton>, "OBS/"},
+        {"Wageningen.PLU", &TMainMenu::ClimateButton, "ClimateMenu", &EditOf<&TClimateMenu::DescriptionEdit>,
+         &ButtonOf<&TClimateMenu::SaveButton>, nullptr, &ButtonOf<&TClimateMenu::CancelButton>, "DATA/",
+         &TDisplayClimMenu::TabRain, &TDisplayClimMenu::DisplayRainButton},
+        {"Wageningen.ETo", &TMainMenu::ClimateButton, "ClimateMenu", &EditOf<&TClimateMenu::DescriptionEdit>,
+         &ButtonOf<&TClimateMenu::SaveButton>, nullptr, &ButtonOf<&TClimateMenu::CancelButton>, "DATA/",
+         &TDisplayClimMenu::TabETo, &TDisplayClimMenu::DisplayEToButton},
+        {"Wageningen.Tnx", &TMainMenu::ClimateButton, "ClimateTmpMenu",
+         &EditOf<&TClimateTmpMenu::DescriptionEdit>, &ButtonOf<&TClimateTmpMenu::SaveButton>, nullptr,
+         &ButtonOf<&TClimateTmpMenu::CancelButton>, "DATA/", &TDisplayClimMenu::TabTemp,
+         &TDisplayClimMenu::DisplayTempButton},
+    };
+    folder.Write("DATA/May.CAL", MayCalendar);
+    folder.Write("DATA/Before.OFF", PreIrrigation);
+    folder.Write(
+        "OBS/Plot.OBS",
+        test::FieldDataFile("Field data of the season", 1.0, 1, 4, 1992,
+                            "    30      22.0     2.0         0.800    0.100          300.0     10.0\n"));
+    const SharedStateSnapshot start;
+    for (const EditorExitRow& row : rows)
+        for (EditorExit exit :
+             {EditorExit::MainMenuYes, EditorExit::SaveAs, EditorExit::Cancel, EditorExit::CloseBox}) {
+            if (exit == EditorExit::SaveAs && !row.saveAs) continue;
+            SCOPED_TRACE(std::string(row.file) + ", " + ExitName(exit));
+            start.Restore();
+            const std::string path = row.folder + std::string(row.file);
+            const std::string chosen = row.display ? "Wageningen.CLI" : row.file;
+            Choose(m->ClimateButton, "Wageningen.CLI");
+            if (row.kind == &TMainMenu::OffSeasonButton) {
+                Simulation.FirstSimDay = Crop.FirstCropDay - 30;
+                Simulation.PeriodFollowsCrop = false;
+                m->RefreshMainMenu();
+            }
+            Choose(m->*row.kind, chosen);
+            if (HasFatalFailure()) return;
+            const std::string bytes = folder.Read(path);
+            const std::string blocked = path + ".new~";
+            const std::string copyName = std::string("Copy") + rt::ExtractFileExt(row.file);
+            folder.Write(blocked + "/held", "the copy cannot be written here");
+            const auto edit = [&](ui::Form& f) {
+                ASSERT_TRUE(test::TypeInto(row.description(f), "Edited in the editor"));
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                user.ExpectMessage(testing::HasSubstr(row.file));
+                // What the editor holds of the state while it is open (the page shown, its working onset)
+                // is its own: the save refused must leave the state as it was just before it.
+                const SharedStateSnapshot beforeSave;
+                ASSERT_TRUE(row.leave(f).Click());
+                EXPECT_TRUE(f.Showing()) << "a refused save keeps the editor open";
+                EXPECT_EQ(rt::Trim(row.description(f).Text()), "Edited in the editor") << "with the edits";
+                EXPECT_EQ(folder.Read(path), bytes) << "a refused save leaves the file's bytes";
+                EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), beforeSave)) << "and the state";
+                switch (exit) {
+                case EditorExit::MainMenuYes:
+                    folder.Remove(blocked);
+                    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                    EXPECT_TRUE(row.leave(f).Click());
+                    break;
+                case EditorExit::SaveAs:
+                    user.OnModal("CopyMenu", [&](ui::Form& c) {
+                        auto& copy = static_cast<TCopyMenu&>(c);
+                        test::TypeOver(copy.EditNewName, rt::ChangeFileExt(copyName, ""));
+                        test::TypeOver(copy.EditDescription, "Edited in the editor");
+                        ASSERT_TRUE(copy.CopyButton.Click());
+                    });
+                    EXPECT_TRUE(row.saveAs(f).Click());
+                    break;
+                case EditorExit::Cancel:
+                    EXPECT_TRUE(row.cancel(f).Click());
+                    break;
+                case EditorExit::CloseBox:
+                    // The editors whose close box asks about the edits are answered No; the others ask
+                    // nothing.
+                    test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+                    f.CloseByUser();
+                    user.DropScripts("ConfirmForm");
+                    break;
+                }
+                EXPECT_FALSE(f.Showing()) << "the editor is left";
+                if (f.Showing()) f.ModalResult = ui::mrCancel;
+            };
+            if (row.display) {
+                user.OnModal("DisplayClimMenu", [&](ui::Form& f) {
+                    auto& w = static_cast<TDisplayClimMenu&>(f);
+                    user.OnModal(row.editor, edit);
+                    ASSERT_TRUE(w.PageControlClim.SelectTab((w.*row.page).PageIndex()));
+                    ASSERT_TRUE((w.*row.display).Click());
+                    ASSERT_TRUE(w.CancelButton.Click());
+                });
+            } else {
+                user.OnModal(row.editor, edit);
+            }
+            // Every other kind by the selection dialog's Display/Update, the others by the side panel.
+            OpenEditor((&row - rows) % 2 == 1 ? Road::Dialog : Road::Panel, m->*row.kind, chosen);
+            if (folder.Exists(blocked)) folder.Remove(blocked);
+            if (exit == EditorExit::MainMenuYes)
+                EXPECT_EQ(folder.Read(path).rfind("Edited in the editor", 0), 0u) << "Yes writes the edits";
+            else
+                EXPECT_EQ(folder.Read(path), bytes) << "the file keeps its bytes";
+            if (exit == EditorExit::SaveAs)
+                EXPECT_EQ(folder.Read(row.folder + copyName).rfind("Edited in the editor", 0), 0u);
+            Check(ExitName(exit));
+            // The next exit starts from the files as they were.
+            if (exit == EditorExit::SaveAs) folder.Remove(row.folder + copyName);
+            folder.Write(path, bytes);
+        }
 }

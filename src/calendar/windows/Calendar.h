@@ -264,7 +264,8 @@ private:
     int DetermineEndOfCycle(int OnsetDay, int Year);
     int ShowGrowingPeriod(int OnsetDay, int LastDay);
     void ChangeYear(int NewYear);
-    void SaveCalendar(const std::string& FileName);
+    // False, the refusal shown and the file and state as they were, when the save step refuses it.
+    bool SaveCalendar(const std::string& FileName);
     void KeepNewYear();
     bool OfferSaveAs(const std::string& Description);
     // Reads a field into Value within its limits; text that is not a number puts Value back into the

@@ -12,9 +12,11 @@
 #include "core/SettingsFiles.h"
 #include "core/TempProcessing.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SaveAsTaken.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -811,15 +813,24 @@ bool TCalendarForm::CalendarChanged() const {
            window_.WindowLength != Onset.WindowLength;
 }
 
-void TCalendarForm::SaveCalendar(const std::string& FileName) {
+bool TCalendarForm::SaveCalendar(const std::string& FileName) {
     if (rt::Trim(CalendarDescriptionEdit.Text()) == rt::Trim(generatedDescription_))
         CalendarDescriptionEdit.SetText(DescribeOnsetCriterion());
-    CalendarDescription = CalendarDescriptionEdit.Text();
     rep_CalendarOnset settings = loaded_;
     settings.CriterionNr = criterionNr_;
     settings.FixedOnsetDay = onsetDay_;
     settings.Occurrences = occurrences_;
-    SaveCalendarFile(FileName, settings, values_, window_);
+    // Through the editors' one save step: the growing period is then fitted to the calendar by the road
+    // that opened the editor, which puts the file back when the crop cannot start on its onset.
+    const EnvironmentResult refused =
+        SaveEditedFile(EditorSaveOf(EnvironmentKind::Calendar, FileName, [&](const std::string& Path) {
+            CalendarDescription = CalendarDescriptionEdit.Text();
+            SaveCalendarFile(Path, settings, values_, window_);
+        }));
+    if (refused) {
+        ShowRefusal(*refused);
+        return false;
+    }
     WriteOnsetPAR(values_);
     // What was saved is what the calendar holds from now on.
     LoadCalendarFile(FileName, loaded_, values_);
@@ -850,6 +861,7 @@ void TCalendarForm::SaveCalendar(const std::string& FileName) {
                                                                  : std::string());
         DisplayTheCalendar->LabelOnsetDay.SetCaption(warning ? LabelMessageOnset2.Caption() : std::string());
     }
+    return true;
 }
 
 void TCalendarForm::KeepNewYear() {
@@ -867,7 +879,7 @@ void TCalendarForm::MainButtonClick(ui::Control&) {
     if (CalendarChanged()) {
         const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::Calendar, CalendarFileFull);
         if (answer == ConfirmAnswer::Cancel) return;
-        if (answer == ConfirmAnswer::Yes) SaveCalendar(CalendarFileFull);
+        if (answer == ConfirmAnswer::Yes && !SaveCalendar(CalendarFileFull)) return;
     } else if (year_ != Simulation.OnsetYear) {
         KeepNewYear();
     }
@@ -878,7 +890,7 @@ void TCalendarForm::MainButtonClick(ui::Control&) {
 bool TCalendarForm::OfferSaveAs(const std::string& Description) {
     return SaveAsTaken(CalendarFile, "CAL", Description, [this] {
         CalendarDescriptionEdit.SetText(CalendarDescription);
-        SaveCalendar(CalendarFileFull);
+        if (!SaveCalendar(CalendarFileFull)) return false;
         // The copy is taken as choosing it takes a calendar: from then on it is a file in use like any
         // other, and an edit of it by hand is read again before a run.
         TakeCalendarFile(CalendarFile, CalendarFileFull);
@@ -911,7 +923,11 @@ void TCalendarForm::FormClose(ui::Control&, ui::TCloseAction& action) {
                 return;
             }
             if (answer == ConfirmAnswer::Yes) {
-                SaveCalendar(CalendarFileFull);
+                // A refused save keeps the window open with the edits, as Main Menu does.
+                if (!SaveCalendar(CalendarFileFull)) {
+                    action = ui::caNone;
+                    return;
+                }
                 saved = true;
             }
         }

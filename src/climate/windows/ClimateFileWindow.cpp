@@ -18,6 +18,7 @@
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/ClimateEnvironment.h"
+#include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -1000,8 +1001,23 @@ bool TDisplayClimMenu::ComposedClimateIsEmpty() const {
            rt::SameText(CO2File, DefaultCO2File);
 }
 
-void TDisplayClimMenu::WriteShownClimateFile() {
-    SaveClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
+bool TDisplayClimMenu::WriteShownClimateFile() {
+    // Through the editors' one save step, read back as the climate's reader reads it; the climate the
+    // file names is then fitted by the main window, as after every road through this window.
+    EditorSave save;
+    save.FullName = ClimFileFull;
+    save.Write = [](const std::string& Path) {
+        SaveClimateFile(Path, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
+    };
+    save.ReadBack = [](const std::string& Path) {
+        std::string description, temperature, eto, rain, co2;
+        LoadClimateFile(Path, description, temperature, eto, rain, co2);
+    };
+    if (const EnvironmentResult refused = SaveEditedFile(save)) {
+        ShowRefusal(*refused);
+        return false;
+    }
+    return true;
 }
 
 bool TDisplayClimMenu::ClimateFileChanged() const {
@@ -1025,9 +1041,11 @@ bool TDisplayClimMenu::StoreClimateFileAsked() {
         CancelButtonClick(CancelButton);
         return true;
     }
+    const std::string descriptionBefore = ClimDescription;
     ClimDescription = DescriptionEdit.Text();
-    WriteShownClimateFile();
-    return true;
+    if (WriteShownClimateFile()) return true;
+    ClimDescription = descriptionBefore;
+    return false;
 }
 
 void TDisplayClimMenu::MainMenuButtonClick(ui::Control&) {
@@ -1035,10 +1053,7 @@ void TDisplayClimMenu::MainMenuButtonClick(ui::Control&) {
         if (!StoreClimateFileAsked()) return;
     } else if (!ComposedClimateIsEmpty()) {
         // A file that cannot be written raises through SaveAsTaken, the climate put back and the window open.
-        if (SaveAsTaken(SavedClimFile, "CLI", "", [this] {
-                WriteShownClimateFile();
-                return true;
-            }))
+        if (SaveAsTaken(SavedClimFile, "CLI", "", [this] { return WriteShownClimateFile(); }))
             SelectSimpleMenu->FileListBox1.Update();
         else
             SetClimateToNone();
@@ -1051,8 +1066,7 @@ void TDisplayClimMenu::SaveAsButtonClick(ui::Control&) {
     const std::string typed = DescriptionEdit.Text();
     const auto write = [this] {
         DescriptionEdit.SetText(ClimDescription);
-        WriteShownClimateFile();
-        return true;
+        return WriteShownClimateFile();
     };
     if (!SaveAsTaken(SavedClimFile, "CLI", typed, write, [this, typed] { DescriptionEdit.SetText(typed); }))
         return;
@@ -1114,8 +1128,14 @@ void TDisplayClimMenu::FormClose(ui::Control& sender, ui::TCloseAction&) {
         return;
     }
     if (FileInUse(ClimFile)) {
+        const std::string descriptionBefore = ClimDescription;
         ClimDescription = DescriptionEdit.Text();
-        WriteShownClimateFile();
+        // A file the step refuses is not stored by the close box, which asks nothing: it cancels.
+        if (!WriteShownClimateFile()) {
+            ClimDescription = descriptionBefore;
+            CancelButtonClick(sender);
+            return;
+        }
     } else if (!ComposedClimateIsEmpty()) {
         // A composition without climate file is dropped without question. The empty one has nothing to
         // drop: making it empty again would link the simulation period to the crop.

@@ -350,7 +350,8 @@ private:
     // editors ask; false when the user chose to stay in the window.
     bool StoreClimateFileAsked();
     // The climate file with the four names shown on the description page.
-    void WriteShownClimateFile();
+    // False, the refusal shown and the file and state as they were, when the reader refuses what was written.
+    bool WriteShownClimateFile();
     bool ComposedClimateIsEmpty() const;
 };
 

@@ -6,12 +6,14 @@
 #include "core/DayNumbers.h"
 #include "core/FileSteps.h"
 #include "core/RunDays.h"
+#include "core/SeriesReaders.h"
 #include "core/TempProcessing.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/ChangedOnDisk.h"
 #include "environment/ClimateEnvironment.h"
+#include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
@@ -557,23 +559,23 @@ bool TClimateMenu::WriteSeries() {
     rep_clim record = record_;
     record.RecordCount = ClimGridRowCount;
     const std::string description = DescriptionEdit.Text();
-    rep_clim& shown = IsRain() ? RainRecord : EToRecord;
-    std::string& shownDescription = IsRain() ? RainDescription : EToDescription;
-    const rep_clim recordBefore = shown;
-    const std::string descriptionBefore = shownDescription;
-    rt::HeldFiles onDisk;
-    onDisk.HoldBytes(fullName_);
-    SaveClimSeriesFile(fullName_, Series(), description, record, values, SeriesRulerLength,
-                       SeriesDecimals::KeepDecimals);
-    CompleteClimRecord(record);
-    shown = record;
-    shownDescription = description;
+    const bool rain = IsRain();
+    EditorSave save;
+    save.FullName = fullName_;
+    save.Write = [&](const std::string& Path) {
+        SaveClimSeriesFile(Path, Series(), description, record, values, SeriesRulerLength,
+                           SeriesDecimals::KeepDecimals);
+        CompleteClimRecord(record);
+        (rain ? RainRecord : EToRecord) = record;
+        (rain ? RainDescription : EToDescription) = description;
+    };
+    save.ReadBack = [rain](const std::string& Path) {
+        ReadSeriesRecords(Path, rain ? SeriesValues::Rain : SeriesValues::ETo);
+    };
     // The series is in use: the climate as the loader gives it with the series saved. A series that moves a
     // crop in degree-days where its temperatures cannot time it is refused, the file as it was.
-    if (const EnvironmentResult refused = SettleAfterClimateChange()) {
-        onDisk.PutBack();
-        shown = recordBefore;
-        shownDescription = descriptionBefore;
+    save.Take = [] { return SettleAfterClimateChange(); };
+    if (const EnvironmentResult refused = SaveEditedFile(save)) {
         ShowRefusal(*refused);
         return false;
     }

@@ -8,11 +8,13 @@
 #include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/RunDays.h"
+#include "core/SeriesReaders.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/ChangedOnDisk.h"
 #include "environment/ClimateEnvironment.h"
+#include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
@@ -434,21 +436,20 @@ bool TClimateTmpMenu::SaveTemperatureFile() {
     rep_clim record = record_;
     record.RecordCount = ClimGridRowCount;
     const std::string description = DescriptionEdit.Text();
-    const rep_clim recordBefore = TemperatureRecord;
-    const std::string descriptionBefore = TemperatureDescription;
-    rt::HeldFiles onDisk;
-    onDisk.HoldBytes(fullName_);
-    SaveTemperatureSeriesFile(fullName_, description, record, values, TemperatureEditorRulerLength,
-                              SeriesDecimals::KeepDecimals);
-    CompleteClimRecord(record);
-    TemperatureRecord = record;
-    TemperatureDescription = description;
+    EditorSave save;
+    save.FullName = fullName_;
+    save.Write = [&](const std::string& Path) {
+        SaveTemperatureSeriesFile(Path, description, record, values, TemperatureEditorRulerLength,
+                                  SeriesDecimals::KeepDecimals);
+        CompleteClimRecord(record);
+        TemperatureRecord = record;
+        TemperatureDescription = description;
+    };
+    save.ReadBack = [](const std::string& Path) { ReadSeriesRecords(Path, SeriesValues::MinMax); };
     // The series is in use: a crop timed in degree-days is timed by what was saved, as by a series chosen
     // anew, and a series that cannot hold its cycle is refused as one chosen would be.
-    if (const EnvironmentResult refused = SettleAfterClimateChange()) {
-        onDisk.PutBack();
-        TemperatureRecord = recordBefore;
-        TemperatureDescription = descriptionBefore;
+    save.Take = [] { return SettleAfterClimateChange(); };
+    if (const EnvironmentResult refused = SaveEditedFile(save)) {
         CombineClimateRecords();
         ShowRefusal(*refused);
         return false;

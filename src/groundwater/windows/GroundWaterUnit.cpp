@@ -3,6 +3,7 @@
 #include "core/RunDays.h"
 #include "dialogs/DateControls.h"
 #include "environment/Environment.h"
+#include "environment/SaveEdited.h"
 
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
@@ -10,6 +11,7 @@
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/GridRows.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SaveAsTaken.h"
@@ -822,16 +824,29 @@ bool TGroundWaterMenu::ObservationsMissing() {
     return true;
 }
 
+bool TGroundWaterMenu::SaveAndTake(const std::string& FullName, const std::function<void()>& Store) {
+    const EnvironmentResult refused =
+        SaveEditedFile(EditorSaveOf(EnvironmentKind::Groundwater, FullName, [&](const std::string& Path) {
+            if (Store) Store();
+            SaveGroundWaterFile(Path);
+        }));
+    if (refused) ShowRefusal(*refused);
+    return !refused;
+}
+
 bool TGroundWaterMenu::CreateGroundWaterFile() {
     std::string name = rt::Trim(EditFileName.Text());
     if (!ValidNewFileName(DataPath, name, "GWT", false)) {
         EditFileName.SetFocus();
         return false;
     }
-    StoreGroundWaterEdits();
-    GroundWaterFile = name + ".GWT";
-    GroundWaterFileFull = DataPath + GroundWaterFile;
-    SaveGroundWaterFile(GroundWaterFileFull);
+    const std::string file = name + ".GWT";
+    if (!SaveAndTake(DataPath + file, [&] {
+            StoreGroundWaterEdits();
+            GroundWaterFile = file;
+            GroundWaterFileFull = DataPath + file;
+        }))
+        return false;
     if (SelectSimpleMenu) SelectSimpleMenu->FileListBox1.Update();
     return true;
 }
@@ -841,22 +856,16 @@ void TGroundWaterMenu::SaveButtonClick(ui::Control&) {
         PageControlWT.SetActivePage(&TabSheetTable);
         if (ObservationsMissing()) return;
         // A new file that cannot be written or read back never becomes the table in use.
-        if (!WrittenOrPutBack([this] {
-                if (!CreateGroundWaterFile()) return false;
-                RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Groundwater));
-                return true;
-            }))
-            return;
+        if (!CreateGroundWaterFile()) return;
     } else {
         if (ObservationsMissing()) return;
         if (FileInUse(GroundWaterFile)) {
             if (GroundWaterFileChanged()) {
                 const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::Groundwater, GroundWaterFileFull);
                 if (answer == ConfirmAnswer::Cancel) return;
-                if (answer == ConfirmAnswer::Yes) {
-                    StoreGroundWaterEdits();
-                    SaveGroundWaterFile(GroundWaterFileFull);
-                }
+                if (answer == ConfirmAnswer::Yes &&
+                    !SaveAndTake(GroundWaterFileFull, [this] { StoreGroundWaterEdits(); }))
+                    return;
             }
         } else {
             // A table held without a file: a varying one lives in the work file of the table in use.
@@ -880,12 +889,11 @@ void TGroundWaterMenu::SaveAsButtonClick(ui::Control&) {
     if (ObservationsMissing()) return;
     const auto write = [this] {
         EditDescription.SetText(GroundWaterDescription);
-        GroundWaterDepth = depth_;
-        GroundWaterEC = salinity_;
-        ProgramSettings.GroundwaterConstant = constant_;
-        SaveGroundWaterFile(GroundWaterFileFull);
-        RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Groundwater));
-        return true;
+        return SaveAndTake(GroundWaterFileFull, [this] {
+            GroundWaterDepth = depth_;
+            GroundWaterEC = salinity_;
+            ProgramSettings.GroundwaterConstant = constant_;
+        });
     };
     if (!SaveAsTaken(GroundWaterFile, "GWT", EditDescription.Text(), write)) return;
     closeWarning_ = false;

@@ -295,6 +295,9 @@ public:
     bool GroundWaterFileChanged();
     void SaveGroundWaterFile(const std::string& FullName);
     bool CreateGroundWaterFile();
+    // The file written by the editors' one save step, with Store's values in the state; false, the
+    // refusal shown and the file and state as they were, when the reader or the loader refuses it.
+    bool SaveAndTake(const std::string& FullName, const std::function<void()>& Store = {});
     void CheckObservationCell();
     void ObservationCellEdited();
     void AddObservationRows(int Count);

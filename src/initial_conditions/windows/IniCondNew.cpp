@@ -7,11 +7,13 @@
 #include "core/TempProcessing.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SaveAsTaken.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
+#include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
 #include "initial_conditions/InitialConditionsFile.h"
 #include "runtime/Files.h"
@@ -1063,16 +1065,24 @@ void TIniCondMenu::MainMenuButtonClick(ui::Control&) {
         bool yes = false;
         if (!AskSaveChanges(yes)) return;
         if (yes) {
-            SWCIniDescription = EditDescription.Text();
-            TakeOverWorkingCopies();
-            SaveInitialConditions(SWCIniFileFull, crop_.CCiniWork, crop_.BiniWork, crop_.ZriniWork);
-            StoreIniCondEdits();
-            RaiseIfRefused(TakeWrittenFile(EnvironmentKind::InitialConditions));
+            if (!SaveAndTake(SWCIniFileFull, [this] { SWCIniDescription = EditDescription.Text(); })) return;
         } else {
             RestoreSurfaceWater();
         }
     }
     CloseByButton();
+}
+
+bool TIniCondMenu::SaveAndTake(const std::string& FullName, const std::function<void()>& Store) {
+    const EnvironmentResult refused = SaveEditedFile(
+        EditorSaveOf(EnvironmentKind::InitialConditions, FullName, [&](const std::string& Path) {
+            if (Store) Store();
+            TakeOverWorkingCopies();
+            SaveInitialConditions(Path, crop_.CCiniWork, crop_.BiniWork, crop_.ZriniWork);
+            StoreIniCondEdits();
+        }));
+    if (refused) ShowRefusal(*refused);
+    return !refused;
 }
 
 void TIniCondMenu::CreateIniCondFile() {
@@ -1081,25 +1091,19 @@ void TIniCondMenu::CreateIniCondFile() {
         EditCreateName.SetFocus();
         return;
     }
-    SWCIniFile = name + ".SW0";
-    SWCIniFileFull = DataPath + SWCIniFile;
-    SWCIniDescription = EditCreateDescription.Text();
-    TakeOverWorkingCopies();
-    SaveInitialConditions(SWCIniFileFull, crop_.CCiniWork, crop_.BiniWork, crop_.ZriniWork);
-    StoreIniCondEdits();
-    RaiseIfRefused(TakeWrittenFile(EnvironmentKind::InitialConditions));
+    const std::string file = name + ".SW0";
+    if (!SaveAndTake(DataPath + file, [&] {
+            SWCIniFile = file;
+            SWCIniFileFull = DataPath + file;
+            SWCIniDescription = EditCreateDescription.Text();
+        }))
+        return;
     if (SelectSimpleMenu) SelectSimpleMenu->FileListBox1.Update();
     CloseByButton();
 }
 
 void TIniCondMenu::SaveButtonClick(ui::Control&) {
-    const auto write = [this] {
-        TakeOverWorkingCopies();
-        SaveInitialConditions(SWCIniFileFull, crop_.CCiniWork, crop_.BiniWork, crop_.ZriniWork);
-        StoreIniCondEdits();
-        RaiseIfRefused(TakeWrittenFile(EnvironmentKind::InitialConditions));
-        return true;
-    };
+    const auto write = [this] { return SaveAndTake(SWCIniFileFull); };
     if (SaveAsTaken(SWCIniFile, "SW0", WithoutFile() ? std::string() : EditDescription.Text(), write)) {
         CloseByButton();
         return;

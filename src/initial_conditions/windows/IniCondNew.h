@@ -16,6 +16,7 @@
 #include "ui/Ui.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -441,6 +442,9 @@ private:
     void RestoreSurfaceWater();
     bool AskSaveChanges(bool& yes);
     void CreateIniCondFile();
+    // The file written by the editors' one save step, with Store's values in the state; false, the
+    // refusal shown and the file and state as they were, when the reader or the loader refuses it.
+    bool SaveAndTake(const std::string& FullName, const std::function<void()>& Store = {});
     void CloseByButton();
 };
 

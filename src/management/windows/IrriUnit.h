@@ -17,6 +17,7 @@
 #include "management/windows/IrriPanels.h"
 #include "ui/Ui.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -306,6 +307,9 @@ private:
     bool ChangeTest();
     ConfirmAnswer AskAndSave();
     void SaveToFile(const std::string& FullName);
+    // The file written by the editors' one save step, with Store's values in the state; false, the
+    // refusal shown and the file and state as they were, when the reader or the loader refuses it.
+    bool SaveAndTake(const std::string& FullName, const std::function<void()>& Store = {});
     rep_IrriEditorSettings EditorSettings() const;
     std::vector<rep_IrriScheduleEvent> EventsOfGrid(const std::string& FileName) const;
     std::vector<rep_IrriGenerationRule> RulesOfGrid(const std::string& FileName) const;

@@ -8,11 +8,13 @@
 #include "core/TempProcessing.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/CropTemperatures.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SaveAsTaken.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
+#include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
 #include "management/windows/IrriDrawings.h"
 #include "runtime/Numbers.h"
@@ -452,6 +454,16 @@ bool TIrrigationMenu::ChangeTest() {
 // Storing and writing
 // ---------------------------------------------------------------------------------------------------
 
+bool TIrrigationMenu::SaveAndTake(const std::string& FullName, const std::function<void()>& Store) {
+    const EnvironmentResult refused =
+        SaveEditedFile(EditorSaveOf(EnvironmentKind::Irrigation, FullName, [&](const std::string& Path) {
+            if (Store) Store();
+            SaveToFile(Path);
+        }));
+    if (refused) ShowRefusal(*refused);
+    return !refused;
+}
+
 void TIrrigationMenu::SaveToFile(const std::string& FullName) {
     const std::vector<rep_IrriScheduleEvent> events =
         IrrigationMode == ModeSchedule ? EventsOfGrid(FullName) : std::vector<rep_IrriScheduleEvent>{};
@@ -521,16 +533,24 @@ bool TIrrigationMenu::CreateFile(int Mode) {
     const std::string full = DataPath + name + ".IRR";
     const auto events = Mode == ModeSchedule ? EventsOfGrid(full) : std::vector<rep_IrriScheduleEvent>{};
     const auto rules = Mode == ModeGeneration ? RulesOfGrid(full) : std::vector<rep_IrriGenerationRule>{};
-    IrrigationMode = Mode;
-    if (Mode == ModeNetRequirement) {
-        WorkIrriECw = 0.0;
-        Simulation.IrriECwSeason = 0.0;
+    const double ecwBefore = WorkIrriECw;
+    const EnvironmentResult refused =
+        SaveEditedFile(EditorSaveOf(EnvironmentKind::Irrigation, full, [&](const std::string& Path) {
+            IrrigationMode = Mode;
+            if (Mode == ModeNetRequirement) {
+                WorkIrriECw = 0.0;
+                Simulation.IrriECwSeason = 0.0;
+            }
+            IrrigationFile = name + ".IRR";
+            IrrigationFileFull = full;
+            IrrigationDescription = EditDescription.Text();
+            ::SaveIrrigationFile(Path, EditorSettings(), events, rules);
+        }));
+    if (refused) {
+        WorkIrriECw = ecwBefore;
+        ShowRefusal(*refused);
+        return false;
     }
-    IrrigationFile = name + ".IRR";
-    IrrigationFileFull = DataPath + IrrigationFile;
-    IrrigationDescription = EditDescription.Text();
-    ::SaveIrrigationFile(IrrigationFileFull, EditorSettings(), events, rules);
-    RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Irrigation));
     if (SelectSimpleMenu) SelectSimpleMenu->FileListBox1.Update();
     return true;
 }
@@ -567,22 +587,15 @@ void TIrrigationMenu::SaveButtonClick(ui::Control&) {
             const ConfirmAnswer answer = AskAndSave();
             if (answer == ConfirmAnswer::Cancel) return;
             if (answer == ConfirmAnswer::Yes) {
-                // A refused save leaves the irrigation in use with its own description.
-                const std::string descriptionBefore = IrrigationDescription;
-                IrrigationDescription = IrriDescriptionEdit.Text();
-                try {
-                    SaveToFile(IrrigationFileFull);
-                    RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Irrigation));
-                } catch (...) {
-                    IrrigationDescription = descriptionBefore;
-                    throw;
-                }
+                // A refused save leaves the irrigation in use with its own description, and the window.
+                if (!SaveAndTake(IrrigationFileFull,
+                                 [this] { IrrigationDescription = IrriDescriptionEdit.Text(); }))
+                    return;
             } else if ((IrrigationMode == ModeSchedule || IrrigationMode == ModeGeneration) &&
                        rt::Round(10.0 * ReadFileVersion(IrrigationFileFull)) < 32) {
                 // A file of a version before 3.2 is brought to the current layout all the same, and taken
                 // as the loader now reads it.
-                SaveToFile(IrrigationFileFull);
-                RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Irrigation));
+                if (!SaveAndTake(IrrigationFileFull)) return;
             }
         }
         Leave();
@@ -639,9 +652,7 @@ void TIrrigationMenu::SaveDiskButtonClick(ui::Control&) {
         default:
             break;
         }
-        SaveToFile(IrrigationFileFull);
-        RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Irrigation));
-        return true;
+        return SaveAndTake(IrrigationFileFull);
     };
     const auto undo = [&] {
         WorkIrriECw = ecwBefore;

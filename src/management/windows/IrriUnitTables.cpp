@@ -501,6 +501,11 @@ void TIrrigationMenu::EditParamGrid() {
             c == RColECw ? rt::FormatReal(value, 6, 1) : rt::FormatInt(rt::Round(value), 10);
         if (c == RColFrom) {
             ParamGrid.Cells(RColDate, r) = RuleDateText(static_cast<int>(rt::Round(value)));
+            // A new rule starts from the values of the rule above, shown in its cells: what is saved is
+            // what the grid shows.
+            if (r > 1)
+                for (const int k : {RColTime, RColDepth})
+                    if (Empty(ParamGrid.Cells(k, r))) ParamGrid.Cells(k, r) = ParamGrid.Cells(k, r - 1);
             if (Empty(ParamGrid.Cells(RColECw, r))) ParamGrid.Cells(RColECw, r) = EditECwBis.Text();
         }
         if (r == ParamGrid.RowCount() - 1 && ParamGrid.RowCount() <= GrowRowsUpTo)

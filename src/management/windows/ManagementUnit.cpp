@@ -8,10 +8,12 @@
 #include "core/Management.h"
 #include "core/TempProcessing.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SaveAsTaken.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
+#include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
 #include "management/FieldManagementEdits.h"
 #include "management/windows/FieldDrawings.h"
@@ -235,13 +237,16 @@ bool TManagementMenu::StoreAndWrite(const std::string& FileName) {
     std::vector<int> days;
     std::vector<rep_CuttingsRule> rules;
     if (Work.CuttingsOn && !ReadCuttingsTables(days, rules)) return false;
-    StoreManagementEdits();
-    SaveFieldManagement(FileName);
-    if (FieldManagement.CuttingsOn) AppendCuttingsList(FileName, days, rules);
     // The practices as the file gives them, with what they change of the initial conditions in use (the
-    // water between new bunds).
-    if (FileName == ManagementFileFull) RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Management));
-    return true;
+    // water between new bunds); a file the reader or the loader refuses stays as it was.
+    const EnvironmentResult refused =
+        SaveEditedFile(EditorSaveOf(EnvironmentKind::Management, FileName, [&](const std::string& Path) {
+            StoreManagementEdits();
+            SaveFieldManagement(Path);
+            if (FieldManagement.CuttingsOn) AppendCuttingsList(Path, days, rules);
+        }));
+    if (refused) ShowRefusal(*refused);
+    return !refused;
 }
 
 // Both exits ask as the other editors do: only when something changed, with a Cancel that keeps the

@@ -559,6 +559,7 @@ private:
     // Shows the adjusted curve number of a change, with its warnings; returns it.
     int ShowAdjustedCN(int SoilCN, int Change);
     void ShowCNChange();
+    int CNChangeToStore() const;
     void ShowSurface();
     int SurfaceChoice() const;
     double BundHeightToStore() const;

@@ -206,6 +206,7 @@ void TManagementMenu::FillSurfacePage() {
 void TManagementMenu::RadioROsoilClick() {
     if (!RadioROsoil.Checked()) return;
     ShowSurfacePractice(1);
+    ShowCNChange();
     if (!filling_) MainMenuButton.SetFocus();
 }
 
@@ -216,15 +217,16 @@ void TManagementMenu::RadioROfieldClick() {
         Work.CNChange = 10;
         Work.CNReduced = false;
         ComboBoxAdjustCN.SetItemIndex(1);
-        ShowCNChange();
     }
     ShowSurfacePractice(2);
+    ShowCNChange();
     if (!filling_) ComboBoxAdjustCN.SetFocus();
 }
 
 void TManagementMenu::RadioROnoClick() {
     if (!RadioROno.Checked()) return;
     ShowSurfacePractice(3);
+    ShowCNChange();
     if (!filling_) MainMenuButton.SetFocus();
 }
 
@@ -233,6 +235,7 @@ void TManagementMenu::RadioBundsClick() {
     const double stored = FieldManagement.BundHeight;
     EditBundHeight.SetText(rt::FormatReal(stored > 0 ? stored : ProposedBundHeight, 6, 2));
     ShowSurfacePractice(4);
+    ShowCNChange();
     if (!filling_) EditBundHeight.SetFocus();
 }
 
@@ -282,7 +285,7 @@ int TManagementMenu::ShowAdjustedCN(int SoilCN, int Change) {
     PanelCN100.Visible = adjusted >= 95;
     PanelCN40.Visible = adjusted < 46;
     EditAdjustCNVal.SetText(rt::FormatInt(adjusted, 6));
-    LabelCNadj.SetCaption("CN = " + rt::IntToStr(adjusted));
+    LabelCNadj.SetCaption("CN = " + rt::IntToStr(AdjustedCurveNumber(SoilCN, CNChangeToStore())));
     LabelNOT.Visible = Change == 0;
     LabelNOT.SetCaption(LangText("not", "pas"));
     ImageRunoff.Visible = Change != 0;
@@ -295,13 +298,19 @@ void TManagementMenu::ShowCNChange() {
     if (change != 0) {
         Work.CNReduced = change < 0;
         ComboBoxAdjustCN.SetItemIndex(Work.CNReduced ? 0 : 1);
-        LabelPlusMin.SetCaption(Work.CNReduced ? LangText("reduced", "réduit")
-                                               : LangText("increased", "augmenté"));
-    } else {
-        LabelPlusMin.SetCaption(LangText("not affected", "pas affecté"));
     }
+    const int stored = CNChangeToStore();
+    LabelPlusMin.SetCaption(stored < 0   ? LangText("reduced", "réduit")
+                            : stored > 0 ? LangText("increased", "augmenté")
+                                         : LangText("not affected", "pas affecté"));
     EditAdjustCNProc.SetText(rt::FormatInt(std::abs(change), 6));
     adjustedCN_ = ShowAdjustedCN(SoilProfile.CurveNumber, change);
+}
+
+// The summary column says what the file will hold: only the field's own alternative changes the curve
+// number, whatever change its panel keeps for a return to it.
+int TManagementMenu::CNChangeToStore() const {
+    return SurfaceChoice() == 1 ? Work.CNChange : 0;
 }
 
 int TManagementMenu::SurfaceChoice() const {

@@ -192,6 +192,9 @@ private:
     ConfirmAnswer AskAndSave();
     void StoreAndDescribe();
     void Leave();
+    // The file written by the editors' one save step; false, the refusal shown and the file and state
+    // as they were, when the reader or the loader refuses it.
+    bool SaveAndTake(const std::string& FullName);
 };
 
 extern TOffSeasonForm* OffSeasonForm; // created by CreateManagementForms()

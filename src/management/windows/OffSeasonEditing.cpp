@@ -6,11 +6,13 @@
 #include "core/Global.h"
 #include "core/Management.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/GridRows.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SaveAsTaken.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
+#include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
 #include "management/windows/IrriUnit.h"
 #include "runtime/Numbers.h"
@@ -481,6 +483,16 @@ void TOffSeasonForm::StoreAndDescribe() {
     OffSeasonDescription = DescribeOffSeason(BeforePresent, AfterPresent);
 }
 
+bool TOffSeasonForm::SaveAndTake(const std::string& FullName) {
+    const EnvironmentResult refused =
+        SaveEditedFile(EditorSaveOf(EnvironmentKind::OffSeason, FullName, [this](const std::string& Path) {
+            StoreOffSeasonEdits();
+            SaveOffSeasonFile(Path);
+        }));
+    if (refused) ShowRefusal(*refused);
+    return !refused;
+}
+
 void TOffSeasonForm::Leave() {
     Close();
 }
@@ -491,11 +503,7 @@ void TOffSeasonForm::MainButtonClick(ui::Control&) {
         if (OffSeasonChanged()) {
             const ConfirmAnswer answer = AskAndSave();
             if (answer == ConfirmAnswer::Cancel) return;
-            if (answer == ConfirmAnswer::Yes) {
-                StoreOffSeasonEdits();
-                SaveOffSeasonFile(OffSeasonFileFull);
-                RaiseIfRefused(TakeWrittenFile(EnvironmentKind::OffSeason));
-            }
+            if (answer == ConfirmAnswer::Yes && !SaveAndTake(OffSeasonFileFull)) return;
         }
     } else if (ApplyAskedOnCloseBox(CloseBoxPressing(), [this] { StoreAndDescribe(); }) ==
                ConfirmAnswer::Cancel) {
@@ -512,10 +520,7 @@ void TOffSeasonForm::SaveButtonClick(ui::Control&) {
     CheckCurrentCells();
     const auto write = [this] {
         DescriptionEdit.SetText(OffSeasonDescription);
-        StoreOffSeasonEdits();
-        SaveOffSeasonFile(OffSeasonFileFull);
-        RaiseIfRefused(TakeWrittenFile(EnvironmentKind::OffSeason));
-        return true;
+        return SaveAndTake(OffSeasonFileFull);
     };
     if (!SaveAsTaken(OffSeasonFile, "OFF", FileInUse(OffSeasonFile) ? OffSeasonDescription : std::string(),
                      write))

@@ -8,11 +8,13 @@
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/GridRows.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SaveAsTaken.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
 #include "results/ObservationFile.h"
 #include "results/windows/ObservationGrid.h"
@@ -718,6 +720,24 @@ void TObsInputForm::StoreEditedHeader() {
     ObsDepthStored = ObsDepth;
 }
 
+bool TObsInputForm::SaveAndTake(const std::string& FullName, const std::function<void()>& Store) {
+    const int day1Before = ObsDay1Stored;
+    const double depthBefore = ObsDepthStored;
+    EditorSave save = EditorSaveOf(EnvironmentKind::Observations, FullName, [&](const std::string& Path) {
+        if (Store) Store();
+        StoreEditedHeader();
+        SaveObservationsFile(Path, ObservationsGrid);
+    });
+    save.ReadBack = [](const std::string& Path) { ReadObservationFile(Path); };
+    const EnvironmentResult refused = SaveEditedFile(save);
+    if (refused) {
+        ObsDay1Stored = day1Before;
+        ObsDepthStored = depthBefore;
+        ShowRefusal(*refused);
+    }
+    return !refused;
+}
+
 void TObsInputForm::CloseWindow() {
     ObsWarnOnClose = false;
     ModalResult = ui::mrOk;
@@ -729,11 +749,13 @@ bool TObsInputForm::CreateObservationsFile() {
         EditFileName.SetFocus();
         return false;
     }
-    ObservationsFile = name + ".OBS";
-    ObservationsFileFull = ObsPath + ObservationsFile;
-    ObservationsDescription = EditDescriptionCreate.Text();
-    StoreEditedHeader();
-    SaveObservationsFile(ObservationsFileFull, ObservationsGrid);
+    const std::string file = name + ".OBS";
+    if (!SaveAndTake(ObsPath + file, [&] {
+            ObservationsFile = file;
+            ObservationsFileFull = ObsPath + file;
+            ObservationsDescription = EditDescriptionCreate.Text();
+        }))
+        return false;
     dialogs::RefreshFileSelection();
     if (SelectSimpleMenu) SelectSimpleMenu->FileListBox1.Update();
     return true;
@@ -744,9 +766,7 @@ void TObsInputForm::SaveAsButtonClick(ui::Control&) {
     if (NoObservationsLeft(n)) return;
     const auto write = [this] {
         ObsDescriptionEdit.SetText(ObservationsDescription);
-        StoreEditedHeader();
-        SaveObservationsFile(ObservationsFileFull, ObservationsGrid);
-        return true;
+        return SaveAndTake(ObservationsFileFull);
     };
     if (!SaveAsTaken(ObservationsFile, "OBS", FileInUse(ObservationsFile) ? ObsDescriptionEdit.Text() : "",
                      write))
@@ -770,10 +790,11 @@ void TObsInputForm::MainMenuButtonClick(ui::Control&) {
                 ObsWarnOnClose = true;
                 return;
             }
-            if (answer == ConfirmAnswer::Yes) {
-                ObservationsDescription = ObsDescriptionEdit.Text();
-                StoreEditedHeader();
-                SaveObservationsFile(ObservationsFileFull, ObservationsGrid);
+            if (answer == ConfirmAnswer::Yes && !SaveAndTake(ObservationsFileFull, [this] {
+                    ObservationsDescription = ObsDescriptionEdit.Text();
+                })) {
+                ObsWarnOnClose = true;
+                return;
             }
         }
         CloseWindow();

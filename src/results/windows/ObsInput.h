@@ -15,6 +15,7 @@
 #include "ui/Ui.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -192,6 +193,9 @@ private:
     bool NoObservationsLeft(int& N);
     void StoreEditedHeader();
     void CloseWindow();
+    // The file written by the editors' one save step, with Store's values in the state; false, the
+    // refusal shown and the file and state as they were, when the reader or the loader refuses it.
+    bool SaveAndTake(const std::string& FullName, const std::function<void()>& Store = {});
 };
 
 extern TObsInputForm* ObsInputForm; // created by CreateResultsForms()

@@ -9,10 +9,12 @@
 #include "core/Project.h"
 #include "core/SoilFile.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SaveAsTaken.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
+#include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
 #include "runtime/Numbers.h"
 #include "soil/SoilTextureTable.h"
@@ -985,11 +987,15 @@ bool TSoilNewMenu::EditsChanged() const {
 // Stores the copy, writes the ".SOL" file and takes it as choosing it would: every exit that keeps the
 // edits leaves the soil as the loader gives it, without the initial conditions of another soil, and with
 // compartments down to the crop's roots in a profile shallower than they reach.
-void TSoilNewMenu::WriteSoilFile() {
-    StoreSoilProfileEdits();
-    DivideProfileIntoCompartments();
-    SaveSoilProfile(SoilFileFull);
-    RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Soil));
+bool TSoilNewMenu::WriteSoilFile() {
+    const EnvironmentResult refused =
+        SaveEditedFile(EditorSaveOf(EnvironmentKind::Soil, SoilFileFull, [this](const std::string& Path) {
+            StoreSoilProfileEdits();
+            DivideProfileIntoCompartments();
+            SaveSoilProfile(Path);
+        }));
+    if (refused) ShowRefusal(*refused);
+    return !refused;
 }
 
 namespace {
@@ -1012,7 +1018,7 @@ void TSoilNewMenu::SaveButtonClick(ui::Control&) {
                 cancelled = true;
             }
         }
-        if (answer == ConfirmAnswer::Yes && !cancelled) WriteSoilFile();
+        if (answer == ConfirmAnswer::Yes && !cancelled && !WriteSoilFile()) cancelled = true;
     }
     SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Crop.Zmax);
     if (cancelled) return;
@@ -1028,8 +1034,7 @@ void TSoilNewMenu::SaveAsButtonClick(ui::Control&) {
     const auto write = [this] {
         ProfDescriptionEdit.SetText(SoilDescription);
         FileNameEdit.SetText(ShownFileName(SoilFile));
-        WriteSoilFile();
-        return true;
+        return WriteSoilFile();
     };
     if (!SaveAsTaken(SoilFile, "SOL", ProfDescriptionEdit.Text(), write,
                      [&] { FileNameEdit.SetText(shownName); }))

@@ -332,7 +332,8 @@ private:
     bool filled_ = false;     // the working copy belongs to the current showing
     void FillWorkingCopy();
     bool EditsChanged() const;
-    void WriteSoilFile();
+    // False, the refusal shown and the file and state as they were, when the reader or the loader refuses it.
+    bool WriteSoilFile();
     void ShowSoilSurfaceEstimates();
     void ShowCRParameters(int horizon);
     void EstimateAfresh(int horizon, bool newClass);

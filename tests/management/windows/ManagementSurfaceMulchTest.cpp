@@ -274,3 +274,35 @@ TEST(ManagementDescription, NamesTheSoilFertilityClassThenTheOtherPractices) {
     }
     Language = 0;
 }
+
+// The summary column shows what the file will hold: a change of the curve number picked and then left for
+// the soil's own runoff is not stored, and the summary does not keep it. Opened again on what was stored,
+// the editor shows the same words.
+TEST(ManagementSurfacePage, TheSummaryShowsTheRunoffTheFileWillHoldAfterTheChoiceIsChangedBack) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    NoFileOnSoil(61);
+    std::string shownCN, shownWord;
+    test::OpenManagementEditor(user, [&](TManagementMenu& f) {
+        test::SelectPage(f.SurfaceSheet);
+        ASSERT_TRUE(f.RadioROfield.Click());
+        EXPECT_EQ(f.LabelCNadj.Caption(), "CN = 67");
+        EXPECT_EQ(f.LabelPlusMin.Caption(), "increased");
+        ASSERT_TRUE(f.RadioROsoil.Click());
+        shownCN = f.LabelCNadj.Caption();
+        shownWord = f.LabelPlusMin.Caption();
+        f.MainMenuButton.Click();
+    });
+    EXPECT_EQ(FieldManagement.CNChange, 0);
+    EXPECT_EQ(shownWord, "not affected");
+    EXPECT_EQ(shownCN, "CN = 61");
+    test::OpenManagementEditor(user, [&](TManagementMenu& f) {
+        test::SelectPage(f.SurfaceSheet);
+        EXPECT_EQ(f.LabelCNadj.Caption(), shownCN);
+        EXPECT_EQ(f.LabelPlusMin.Caption(), shownWord);
+        // Back to the field's own change: the change its panel kept is the one shown and stored.
+        ASSERT_TRUE(f.RadioROfield.Click());
+        EXPECT_EQ(f.LabelPlusMin.Caption(), "increased");
+        f.CancelButton.Click();
+    });
+}

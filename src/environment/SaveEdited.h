@@ -1,0 +1,69 @@
+#pragma once
+// The one save step of every editor (soil, crop, management, irrigation, groundwater, initial conditions,
+// off-season, field data, calendar, the series editors, the climate window), as StoreProject is for a
+// project: the editor's values go into the state, the file is written beside the user's file, read back
+// by its reader, put in place, and the state taken as the loader gives it for the files now named. A step
+// refused anywhere (a value the reader or the loader does not take, a file that cannot be written) leaves
+// the bytes of the user's file, and the state, as they were before the step: the editor stays open with
+// its edits, and Cancel leaves it with nothing written.
+//
+// Calling it from an exit that writes:
+//     if (const EnvironmentResult refused = SaveEditedFile(EditorSaveOf(EnvironmentKind::Soil, SoilFileFull,
+//             [&](const std::string& Path) { StoreEdits(); SaveSoilProfile(Path); }))) {
+//         ShowRefusal(*refused);
+//         return; // the editor stays open
+//     }
+#include "core/EnvironmentRefusal.h"
+#include "core/Global.h"
+#include "environment/Environment.h"
+#include "runtime/Files.h"
+
+#include <functional>
+#include <string>
+
+// The bytes of a file and the whole state, held when an edit of the file starts and put back whole when
+// the edit is refused: the save step's own undo, and the one of an editor that writes its file itself
+// before the step that takes it (the calendar, whose onset is fitted once the window has closed).
+class HeldEdit {
+public:
+    // FullName "(None)" or empty holds the state alone.
+    explicit HeldEdit(const std::string& FullName);
+    // Raises rt::InOutError naming a file that cannot be put back, after the state is put back.
+    void PutBack() const;
+
+private:
+    SharedStateSnapshot state_;
+    rt::HeldFiles onDisk_;
+};
+
+struct EditorSave {
+    // The file the editor saves, as it will be named (the file in use, or the one a Save as named).
+    std::string FullName;
+    // Puts the editor's values into the state where the file's writer takes them, and writes the file at
+    // Path (a copy beside FullName, which it must not touch).
+    std::function<void(const std::string& Path)> Write;
+    // Reads the file at Path as its reader reads it, raising rt::InOutError on what the reader refuses. What
+    // it does to the state is undone.
+    std::function<void(const std::string& Path)> ReadBack;
+    // With the file in place: the state the loader gives for the files now named (TakeWrittenFile,
+    // TakeEditedCrop, SettleAfterClimateChange ...), refused whole otherwise.
+    std::function<EnvironmentResult()> Take;
+};
+
+// Runs the save: Write to the copy, ReadBack of the copy, the copy put in place of FullName, Take. A
+// refusal names FullName (never the copy), with the line and the reason of the reader or the loader;
+// the file's bytes and the state are then as before the call, and no copy is left beside the file.
+[[nodiscard]] EnvironmentResult SaveEditedFile(const EditorSave& Save);
+
+// The reader of a kind of file, as ReadBack: the one the loader reads that kind by. None for the climate
+// and the field data, whose readers their editors give.
+std::function<void(const std::string& Path)> ReaderOfKind(EnvironmentKind Kind);
+
+// The save of a file of `Kind` that the loader takes by its kind's step: ReaderOfKind(Kind) and
+// TakeWrittenFile(Kind). A file not in use of its kind (an editor opened from the selection dialog on
+// another file) is only read back: the state keeps the file in use.
+EditorSave EditorSaveOf(EnvironmentKind Kind, const std::string& FullName,
+                        std::function<void(const std::string& Path)> Write);
+
+// The copy the step writes beside `FullName` before it takes its place.
+std::string SaveCopyOf(const std::string& FullName);
