@@ -135,8 +135,8 @@ TEST_F(CropEditorExits, ARefusedSaveLeavesTheCropFileAndTheSessionAsTheyWere) {
 // Generic.CRO on Wageningen in degree-days, sown on 13 January 1993: cold days add no degree-day, so days to
 // maximum rooting at the field's minimum come back as fewer days once timed from their degree-days. Typed
 // below the minimum, the value is refused with a word and the field gives back the time the crop holds,
-// which it takes; the user then leaves by Cancel, the close box or Main Menu, each at the first press and
-// without another message.
+// which it takes; the user then leaves by Cancel at once, or by the close box or Main Menu after at most
+// the field's message.
 TEST_F(CropEditorExits, ARootingTimeTheDegreeDaysCannotHoldIsGivenBackAndEveryExitLeaves) {
     Choose(m->ClimateButton, "Wageningen.CLI");
     Choose(m->CropButton, "Generic.CRO");
@@ -162,16 +162,17 @@ TEST_F(CropEditorExits, ARootingTimeTheDegreeDaysCannotHoldIsGivenBackAndEveryEx
                 user.ForgetMessages();
                 ASSERT_TRUE(test::TypeInto(field, rt::Trim(field.Text())));
                 EXPECT_TRUE(user.Messages().empty());
-                // Typed again and left by the exit: the message may take the first press, never more.
+                // Typed again and left by an exit: Cancel gives the typing back and leaves at once; the
+                // message of the field may take the first press of another exit, never more.
                 test::TypeOver(field, "10");
-                user.ExpectMessage(HasSubstr("Minimum"));
-                if (byMainMenu || out == Leave::CloseBox) test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
-                const auto press = [&] {
-                    return byMainMenu             ? e.SaveButton.Click()
-                           : out == Leave::Cancel ? e.CancelButton.Click()
-                                                  : e.CloseByUser();
-                };
-                if (!press()) press();
+                if (out == Leave::Cancel && !byMainMenu) {
+                    EXPECT_TRUE(e.CancelButton.Click());
+                } else {
+                    user.ExpectMessage(HasSubstr("Minimum"));
+                    test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+                    const auto press = [&] { return byMainMenu ? e.SaveButton.Click() : e.CloseByUser(); };
+                    if (!press()) press();
+                }
                 EXPECT_FALSE(e.Showing()) << "the editor is left";
                 if (e.Showing()) e.CancelButton.Click();
             });
@@ -181,7 +182,7 @@ TEST_F(CropEditorExits, ARootingTimeTheDegreeDaysCannotHoldIsGivenBackAndEveryEx
     }
 }
 
-// A calendar whose rain window opens on 1 November puts Generic.CRO's first day on its onset in December.
+// A calendar whose rain window opens on 1 November puts Generic.CRO's first day on its onset late in the year.
 // The user picks 12 March in the crop editor: the day is the user's, as a day typed in the main window is,
 // and the window says that the calendar is dropped (in either language). Cancel keeps the calendar and the
 // day; Main Menu takes the day without the calendar, as the loader takes the same files.

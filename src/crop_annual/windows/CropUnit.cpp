@@ -17,8 +17,8 @@
 #include "dialogs/SaveAsTaken.h"
 #include "dialogs/SettingsScope.h"
 #include "dialogs/ValidatedInput.h"
-#include "environment/CheckedSave.h"
 #include "environment/Environment.h"
+#include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -964,20 +964,22 @@ void TCropNewMenu::StoreAndWrite(const std::string& fileName) {
     const rep_Crop before = Crop;
     // The file takes the user's place only once the crop it holds is taken: a refusal leaves the file,
     // the crop and the session as they were, and the window open with the edits.
-    StoreCheckedFile(
-        fileName,
-        [&](const std::string& copy) {
-            Crop = stored;
-            CropDescription = CropDescriptionEdit.Text();
-            WriteCropFile(copy);
-        },
-        [&] {
-            // The module measures a moved first day from the days the crop had: the period and the year
-            // of simulation follow it.
-            Crop.FirstCropDay = before.FirstCropDay;
-            Crop.LastCropDay = before.LastCropDay;
-            RaiseIfRefused(TakeEditedCrop(Work.SowingDay, calendarDropped_));
-        });
+    EditorSave save;
+    save.FullName = fileName;
+    save.Write = [&](const std::string& copy) {
+        Crop = stored;
+        CropDescription = CropDescriptionEdit.Text();
+        WriteCropFile(copy);
+    };
+    save.ReadBack = ReaderOfKind(EnvironmentKind::Crop);
+    save.Take = [&] {
+        // The module measures a moved first day from the days the crop had: the period and the year of
+        // simulation follow it.
+        Crop.FirstCropDay = before.FirstCropDay;
+        Crop.LastCropDay = before.LastCropDay;
+        return TakeEditedCrop(Work.SowingDay, calendarDropped_);
+    };
+    RaiseIfRefused(SaveEditedFile(save));
 }
 
 void TCropNewMenu::SaveButtonClick(ui::Control&) {

@@ -17,8 +17,8 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SaveAsTaken.h"
 #include "dialogs/ValidatedInput.h"
-#include "environment/CheckedSave.h"
 #include "environment/Environment.h"
+#include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
@@ -440,17 +440,20 @@ void TCropPlusMenu::StoreAndWrite(const std::string& fileName) {
     const int firstBefore = Crop.FirstCropDay;
     // The file takes the user's place only once the season it holds is taken, in the year of cultivation
     // shown: a refusal leaves the file, the crop and the session as they were, and the window open.
-    StoreCheckedFile(
-        fileName,
-        [&](const std::string& copy) {
-            Crop = stored;
-            CropDescription = CropDescriptionEdit.Text();
-            WritePerennialCropFile(copy);
-        },
-        [&] {
-            Simulation.CultivationYear = yearShown_;
-            TakeCropOfSeason(firstBefore);
-        });
+    EditorSave save;
+    save.FullName = fileName;
+    save.Write = [&](const std::string& copy) {
+        Crop = stored;
+        CropDescription = CropDescriptionEdit.Text();
+        WritePerennialCropFile(copy);
+    };
+    save.ReadBack = ReaderOfKind(EnvironmentKind::Crop);
+    save.Take = [&]() -> EnvironmentResult {
+        Simulation.CultivationYear = yearShown_;
+        TakeCropOfSeason(firstBefore);
+        return std::nullopt;
+    };
+    RaiseIfRefused(SaveEditedFile(save));
 }
 
 // The stored crop, or the crop file with the season of the first day shown, as the loader takes the
