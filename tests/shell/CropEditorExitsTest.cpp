@@ -182,10 +182,10 @@ TEST_F(CropEditorExits, ARootingTimeTheDegreeDaysCannotHoldIsGivenBackAndEveryEx
     }
 }
 
-// A calendar whose rain window opens on 1 November puts Generic.CRO's first day on its onset late in the year.
-// The user picks 12 March in the crop editor: the day is the user's, as a day typed in the main window is,
-// and the window says that the calendar is dropped (in either language). Cancel keeps the calendar and the
-// day; Main Menu takes the day without the calendar, as the loader takes the same files.
+// A calendar whose rain window opens on 1 November puts Generic.CRO's first day on its onset late in the
+// year. The user picks 12 March in the crop editor: the day is the user's, as a day typed in the main window
+// is, and the window says that the calendar is dropped (in either language). Cancel keeps the calendar and
+// the day; Main Menu takes the day without the calendar, as the loader takes the same files.
 TEST_F(CropEditorExits, ADayPickedUnderAnOnsetCalendarIsTakenAndDropsTheCalendar) {
     folder.Write("DATA/Rains.CAL", test::GeneratedCalendarText("40 mm from 1 November", 305, 90, 1, "40"));
     Choose(m->ClimateButton, "Wageningen.CLI");
