@@ -194,7 +194,8 @@ EnvironmentResult TakeWrittenFile(EnvironmentKind Kind) {
 }
 
 // The crop of its file started on FirstDay as an edited crop is (TakeEditedCrop), raising what refuses it.
-static void CropOnFirstDaySteps(int FirstDay) {
+// A calendar just dropped no longer places the year, as in the main window.
+static void CropOnFirstDaySteps(int FirstDay, bool CalendarDropped = false) {
     rep_Crop& c = Crop;
     const int firstBefore = c.FirstCropDay, lastBefore = c.LastCropDay;
     c.FirstCropDay = FirstDay;
@@ -205,22 +206,24 @@ static void CropOnFirstDaySteps(int FirstDay) {
         ExtendAnyYearClimateToCrop();
     }
     // The year of simulation, and the calendar's onset in it, of a crop moved into another year.
-    if (!ClimateDataInUse() || c.FirstCropDay != firstBefore) SettleYearOfSimulation();
+    if (CalendarDropped || !ClimateDataInUse() || c.FirstCropDay != firstBefore) SettleYearOfSimulation();
     // A period set apart from the crop is the user's while the crop's days stay where they were.
     if (Simulation.PeriodFollowsCrop || c.FirstCropDay != firstBefore || c.LastCropDay != lastBefore)
         FitPeriodToCropInClimate();
     SettleStepsAfter(EnvironmentKind::Crop);
 }
 
-EnvironmentResult TakeEditedCrop(int FirstDay) {
-    return Transition(CropFileFull, [FirstDay] {
-        // A first day the user moved off a calendar's fixed onset is the user's, as a day typed in the main
-        // window is: the calendar, which would start the crop on its own day again, is dropped.
-        if (FirstDay != Crop.FirstCropDay && FileInUse(CalendarFile) && Crop.CropKind != CropKindForage) {
-            const rep_CalendarFileContents calendar = ReadCalendarFile(CalendarFileFull);
-            if (!calendar.Generated) SetCalendarToNone();
+EnvironmentResult TakeEditedCrop(int FirstDay, bool DayTyped) {
+    return Transition(CropFileFull, [FirstDay, DayTyped] {
+        // A first day the user typed, or moved off a calendar's fixed onset, is the user's, as a day typed in
+        // the main window is: the calendar, which would start the crop on its own day again, is dropped.
+        bool dropped = false;
+        if ((DayTyped || FirstDay != Crop.FirstCropDay) && FileInUse(CalendarFile) &&
+            Crop.CropKind != CropKindForage) {
+            dropped = DayTyped || !ReadCalendarFile(CalendarFileFull).Generated;
+            if (dropped) SetCalendarToNone();
         }
-        CropOnFirstDaySteps(FirstDay);
+        CropOnFirstDaySteps(FirstDay, dropped);
     });
 }
 

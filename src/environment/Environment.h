@@ -105,8 +105,10 @@ std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Ext
 // at its maturity from that day; a perennial crop keeps its season. The simulation period follows the
 // crop when it is linked to it or when the crop's days moved (a period set apart then ends at the new
 // maturity); the initial conditions are spread over the crop's compartments as a chosen crop has them.
-// Without climate data the crop stands in the climate's year.
-[[nodiscard]] EnvironmentResult TakeEditedCrop(int FirstDay);
+// Without climate data the crop stands in the climate's year. A first day moved off a fixed onset drops
+// the calendar; `DayTyped` (a day and month the user typed in the editor) drops any calendar, one that
+// generates the onset too, as a day typed in the main window does.
+[[nodiscard]] EnvironmentResult TakeEditedCrop(int FirstDay, bool DayTyped = false);
 
 // The soil settings in force changed (salt diffusion and solubility): the horizons' salt cells under them,
 // and the initial conditions in use spread again over the compartments as the loader spreads them now.

@@ -18,6 +18,7 @@
 #include "dialogs/SettingsScope.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
+#include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -244,6 +245,8 @@ void TCropNewMenu::FormActivate(ui::Control&) {
     ComboBoxM1.SetItemIndex(0);
     CheckBoxProcent.SetChecked(true); // typed extraction keeps its distribution until the user says not
     ShowTemperatureFileOnModeSheet();
+    // The mode sheet's years and months are this crop's, in the language of now, before it is shown.
+    ShowGDDVariationYears();
     DefaultDayGDDText();
     // Captions name the planting method and the mode: those of this crop, not of the one shown before.
     SetCropFormLanguage();
@@ -497,14 +500,25 @@ void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesCh
     if (!daysMissing) KeepCanopyAsWritten(Work);
     // A degree-day crop whose canopy growth was derived again takes the CGC per day its degree-days give,
     // as reading its file and a run take it: the one shown is the one saved and reopened.
-    if (!c.CalendarDaysMode && !daysMissing && deriveCGC && c.CropKind != CropKindForage) {
+    // A forage crop too: a later year's regrowth is timed from it.
+    bool cgcAsRead = false;
+    if (!c.CalendarDaysMode && !daysMissing && deriveCGC) {
         rep_Crop read = c;
         DeriveRegrowthCoverTimesAsRead(read);
-        if (CropDaysFromGDD(Work.SowingDay, read, Work.TminDefault, Work.TmaxDefault) && read.CGC > 0)
+        if (CropDaysFromGDD(Work.SowingDay, read, Work.TminDefault, Work.TmaxDefault) && read.CGC > 0) {
             c.CGC = rt::StrToFloat(rt::FormatReal(read.CGC, 1, 5));
+            cgcAsRead = true;
+        }
     }
     // The days shown are those the saved degree-days give back; they are the aligned ones from now on.
     if (!daysMissing && TakeStageDaysAsRead(Work)) alignedDays_ = StageLengthsOf(c);
+    // The stages of the CGC taken, not of the one the days gave before it: those the crop opened again has.
+    if (cgcAsRead) {
+        double cgc = c.CGC;
+        int full = c.DaysToCCx, senescence = c.DaysToSenescenceStart;
+        DeriveStageLengths(c.DaysToEmergence, c.DaysToMaturity, true, cgc, full, c.StageLengths, senescence,
+                           c.PlantingMethod, c.DaysSeedlingToRegrowthCC, c.CDC, c.CCo, c.CCx);
+    }
     ShowCanopy();
     ShowStages();
     ShowSheetFields();
@@ -948,22 +962,24 @@ void TCropNewMenu::StoreAndWrite(const std::string& fileName) {
     // derives those it runs with from its degree-days.
     if (!stored.CalendarDaysMode) TakeOwnDayCoefficients(Work, stored);
     const rep_Crop before = Crop;
-    const std::string descriptionBefore = CropDescription;
-    Crop = stored;
-    CropDescription = CropDescriptionEdit.Text();
-    try {
-        WriteCropFile(fileName);
+    // The file takes the user's place only once the crop it holds is taken: a refusal leaves the file,
+    // the crop and the session as they were, and the window open with the edits.
+    EditorSave save;
+    save.FullName = fileName;
+    save.Write = [&](const std::string& copy) {
+        Crop = stored;
+        CropDescription = CropDescriptionEdit.Text();
+        WriteCropFile(copy);
+    };
+    save.ReadBack = ReaderOfKind(EnvironmentKind::Crop);
+    save.Take = [&] {
         // The module measures a moved first day from the days the crop had: the period and the year of
         // simulation follow it.
         Crop.FirstCropDay = before.FirstCropDay;
         Crop.LastCropDay = before.LastCropDay;
-        RaiseIfRefused(TakeEditedCrop(Work.SowingDay));
-    } catch (...) {
-        // Nothing the user had is lost: the crop stays as it was, the window stays open with the edits.
-        Crop = before;
-        CropDescription = descriptionBefore;
-        throw;
-    }
+        return TakeEditedCrop(Work.SowingDay, calendarDropped_);
+    };
+    RaiseIfRefused(SaveEditedFile(save));
 }
 
 void TCropNewMenu::SaveButtonClick(ui::Control&) {
@@ -1003,7 +1019,8 @@ void TCropNewMenu::SaveButtonClick(ui::Control&) {
     }
     // The crop file as it is, on the first day shown, or on its own day under new default temperatures.
     if (!stored && ((taken && dayChanged) || newDefaults))
-        RaiseIfRefused(TakeEditedCrop(taken && dayChanged ? Work.SowingDay : Crop.FirstCropDay));
+        RaiseIfRefused(TakeEditedCrop(taken && dayChanged ? Work.SowingDay : Crop.FirstCropDay,
+                                      taken && dayChanged && calendarDropped_));
     if (taken && dayChanged) PassOnsetToCalendarDisplay();
     // The salinity switch is the window's while it is open; a run derives it from the crop at its start,
     // so every way out gives back what the window found, as reading the crop file does.

@@ -1262,7 +1262,11 @@ protected:
     GrowingTemperatures Temperatures(const rep_Crop& c) const { return GrowingTemperaturesOf(c, cycle_); }
     // The calendar file generates the onset: a new first day is the onset it finds in the year chosen.
     bool onsetGenerated_ = false;
-    bool onsetByTemperature_ = false;         // by a temperature criterion: new crop temperatures move it
+    bool onsetByTemperature_ = false; // by a temperature criterion: new crop temperatures move it
+    // A day and month typed off the calendar's onset are the user's, as a day typed in the main window is:
+    // the calendar is dropped when the crop is taken (not by Cancel), and the panel says so meanwhile.
+    bool calendarDropped_ = false;
+    void DropCalendarForTypedDay();
     std::string onsetMessage_, onsetDayText_; // why the onset is not where the calendar asked for it
     bool CropFormActivating = false;
     bool protected_ = false;
@@ -1298,6 +1302,10 @@ protected:
     };
     StageEditState StageState() const { return {Work, alignedDays_, gddAligned_}; }
     bool KeepStagesOrGiveBack(const StageEditState& before);
+    // A field whose value, once the crop is timed again (a degree-day crop's days follow its degree-days),
+    // lies outside what the field itself takes: the edit is given back whole and said to be, unless a
+    // message already said so. The field is never left holding a value its next exit would refuse.
+    void GiveBackIfNotTaken(const FieldRow& row, const StageEditState& before, int dialogsBefore);
     void ShiftStagesAfterEmergence(int oldL0);
     void StepStage(ui::Edit& edit, int delta);
     void StepCCx(int delta);

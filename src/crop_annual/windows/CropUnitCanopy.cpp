@@ -284,8 +284,12 @@ void TCropNewMenu::EditCCoExit(ui::Control&) {
         // The cover at regrowth lies between CCo and CCx; it sets the size of the plants. The ends are
         // checked as the field shows them: CCo follows the plants and the seedling cover to the ten
         // thousandth, and the field, showing it in hundredths, would refuse what it shows for it
-        // (RegrowthCoverOnCurve brings a cover at a shown end to that end).
-        const auto shown = [](double percent) { return static_cast<double>(rt::Round(100 * percent)) / 100; };
+        // (RegrowthCoverOnCurve brings a cover at a shown end to that end). Shown as the field writes
+        // them (2.775 as 2.77), not rounded otherwise: an end the field shows below itself would be
+        // refused on every exit.
+        const auto shown = [](double percent) {
+            return rt::ParseReal(rt::Trim(rt::FormatReal(percent, 8, 2))).value_or(percent);
+        };
         double cover = RealOf(EditCCo, Work.CCxPercent / 2);
         if (!CheckRealRange(cover, 8, 2, shown(Work.CCoPercent), shown(Work.CCxPercent), EditCCo)) return;
         ApplyRegrowthCover(RegrowthCoverOnCurve(cover, 100.0 * c.RegrowthCCo, true));

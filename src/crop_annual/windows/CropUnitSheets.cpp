@@ -507,6 +507,8 @@ void TCropNewMenu::FieldExit(FieldRow& row) {
     const CropFieldSpec& f = *row.Spec;
     temperaturesBefore_ = {Work.c.Tbase, Work.c.Tupper};
     if (!CropFieldConsidered(f, Work)) return;
+    const StageEditState before = StageState();
+    const int dialogsBefore = ui::App().DialogCount();
     {
         // Text that is not a number is refused by the field's name, and the value stays; a number too
         // long for any field meets the range check below, which keeps the value too.
@@ -538,6 +540,31 @@ void TCropNewMenu::FieldExit(FieldRow& row) {
         ApplyCropField(f, Work, v);
     }
     AfterFieldChange(f);
+    GiveBackIfNotTaken(row, before, dialogsBefore);
+}
+
+void TCropNewMenu::GiveBackIfNotTaken(const FieldRow& row, const StageEditState& before, int dialogsBefore) {
+    const CropFieldSpec& f = *row.Spec;
+    if (!CropFieldConsidered(f, Work)) return;
+    const double value = f.Get(Work);
+    const double low = f.Decimals < 0 ? std::ceil(f.Min(Work) - 1e-9) : f.Min(Work);
+    const double high = f.Decimals < 0 ? std::floor(f.Max(Work) + 1e-9) : f.Max(Work);
+    if (value >= low - 1e-9 && value <= high + 1e-9) return;
+    const std::string typed = rt::Trim(CropFieldText(f, value));
+    Work = before.Work;
+    alignedDays_ = before.AlignedDays;
+    gddAligned_ = before.GDDAligned;
+    ShowCanopy();
+    ShowStages();
+    ShowSheetFields();
+    if (ui::App().DialogCount() != dialogsBefore) return;
+    ui::ShowMessage(
+        std::string(LangText(SErrorEN, SErrorFR)) + "\r" +
+        NamedMessage(LangText(f.En, f.Fr),
+                     LangText("the value is not taken: the crop timed again would hold ",
+                              "la valeur n'est pas retenue : la culture recalculée aurait ") +
+                         typed +
+                         LangText(", which the field does not take", ", que le champ n'accepte pas")));
 }
 
 void TCropNewMenu::FieldStep(FieldRow& row, int direction) {

@@ -18,6 +18,7 @@
 #include "dialogs/SaveAsTaken.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
+#include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
@@ -436,17 +437,23 @@ void TCropPlusMenu::UpdateButtonGPClick(ui::Control&) {
 
 void TCropPlusMenu::StoreAndWrite(const std::string& fileName) {
     const rep_Crop stored = StoredPerennialCrop(Work, ControlStates());
-    const rep_Crop before = Crop;
-    const std::string descriptionBefore = CropDescription;
-    Crop = stored;
-    CropDescription = CropDescriptionEdit.Text();
-    try {
-        WritePerennialCropFile(fileName);
-    } catch (...) {
-        Crop = before;
-        CropDescription = descriptionBefore;
-        throw;
-    }
+    const int firstBefore = Crop.FirstCropDay;
+    // The file takes the user's place only once the season it holds is taken, in the year of cultivation
+    // shown: a refusal leaves the file, the crop and the session as they were, and the window open.
+    EditorSave save;
+    save.FullName = fileName;
+    save.Write = [&](const std::string& copy) {
+        Crop = stored;
+        CropDescription = CropDescriptionEdit.Text();
+        WritePerennialCropFile(copy);
+    };
+    save.ReadBack = ReaderOfKind(EnvironmentKind::Crop);
+    save.Take = [&]() -> EnvironmentResult {
+        Simulation.CultivationYear = yearShown_;
+        TakeCropOfSeason(firstBefore);
+        return std::nullopt;
+    };
+    RaiseIfRefused(SaveEditedFile(save));
 }
 
 // The stored crop, or the crop file with the season of the first day shown, as the loader takes the
@@ -485,7 +492,6 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
     if (!stayOpen && a == CropExitAnswer::Yes && changed) {
         Work.c.FirstCropDay = Work.SowingDay;
         StoreAndWrite(CropFileFull);
-        Simulation.CultivationYear = yearShown_;
         stored = true;
     }
     // A new first day is the start of a growing period of the year of cultivation shown. Without storing,
@@ -493,8 +499,10 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
     const bool dayTaken =
         dayChanged && !stored && !stayOpen && yearShown_ == std::max(1, Simulation.CultivationYear) &&
         TakeGrowingPeriodIntoCrop(Work.SowingDay, yearShown_, Work.TminDefault, Work.TmaxDefault);
-    if (stored || dayTaken) {
+    if (dayTaken) {
         TakeCropOfSeason(firstBefore);
+    } else if (stored) {
+        // Taken by the save.
     } else if (newDefaults) {
         RaiseIfRefused(TakeEditedCrop(Crop.FirstCropDay));
     } else {
@@ -511,15 +519,12 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
 
 void TCropPlusMenu::SaveAsButtonClick(ui::Control&) {
     // Not accepted, the window stays open with its default temperatures: they are taken when it closes.
-    const int firstBefore = Crop.FirstCropDay;
     const int workFirstBefore = Work.c.FirstCropDay;
     const auto write = [&] {
         TakeDefaultTemperatures();
         CropDescriptionEdit.SetText(CropDescription);
         Work.c.FirstCropDay = Work.SowingDay;
         StoreAndWrite(CropFileFull);
-        Simulation.CultivationYear = yearShown_;
-        TakeCropOfSeason(firstBefore);
         return true;
     };
     if (!SaveAsTaken(CropFile, "CRO", CropDescriptionEdit.Text(), write,

@@ -316,7 +316,7 @@ TEST_F(PerennialEditor, TheDaysToEmergenceLeaveTheSeasonTheCalendarSets) {
 TEST_F(PerennialEditor, AFailedWriteLeavesTheFileAndTheCropAsTheyWere) {
     const std::string file = folder.Read("DATA/Grass.CRO");
     const rep_Crop before = Crop;
-    rt::CreateDirectories(DataPath + "Grass.CRO.new"); // where the new file is put together
+    rt::CreateDirectories(DataPath + "Grass.CRO.new~"); // where the new file is put together
     test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     user.ExpectMessage(HasSubstr("Grass.CRO"));
     test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {
@@ -1112,6 +1112,40 @@ TEST_F(PerennialEditor, ThePlantDensityRefusesLettersAndItsPlantsPerSquareMetreF
         EXPECT_EQ(m.LabelPlperm2.Caption(), "20.0 plants/m2");
         ASSERT_TRUE(m.CancelButton.Click());
     });
+}
+
+} // namespace
+namespace {
+
+// A meadow set transplanted and shown in a later year ("not 1st") regrows from a cover at regrowth whose
+// lowest value, CCo (2.775 %), the field shows as 2.77, in calendar days and in degree-days. That text
+// left as it is, or typed, is taken without a word; a cover typed below it is refused with a word and the
+// field gives back a cover it takes; every exit then leaves at once.
+TEST_F(PerennialEditor, TheLowestCoverAtRegrowthIsTakenAsShownAndEveryExitLeaves) {
+    for (const bool calendarDays : {true, false}) {
+        SCOPED_TRACE(calendarDays ? "calendar days" : "degree-days");
+        WriteGrass(calendarDays);
+        Simulation.CultivationYear = 1;
+        user.OnModal("FormSize", [](ui::Form& f) { ASSERT_TRUE(f.FindControl("CloseButton")->Click()); });
+        test::EditCropClosedByScript(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+            test::ShowSheetsOf(m.RadioTransplanted);
+            ASSERT_TRUE(m.RadioTransplanted.Click());
+            test::ShowSheetsOf(m.ComboBoxYear);
+            ASSERT_TRUE(m.ComboBoxYear.Pick(1));
+            test::ShowSheetsOf(m.EditCCo);
+            ASSERT_EQ(rt::Trim(m.EditCCo.Text()), "2.77");
+            EXPECT_TRUE(test::TypeInto(m.EditCCo, m.EditCCo.Text()));
+            EXPECT_TRUE(test::TypeInto(m.EditCCo, "2.77"));
+            EXPECT_EQ(rt::Trim(m.EditCCo.Text()), "2.77");
+            user.ExpectMessage(HasSubstr("Minimum"));
+            EXPECT_FALSE(test::TypeInto(m.EditCCo, "2.5"));
+            EXPECT_EQ(rt::Trim(m.EditCCo.Text()), "2.77");
+            EXPECT_TRUE(user.Messages().size() == 1u);
+            ASSERT_TRUE(m.CancelButton.Click());
+        });
+        EXPECT_EQ(user.Messages().size(), 1u) << "no other message";
+        user.ForgetMessages();
+    }
 }
 
 } // namespace

@@ -501,3 +501,55 @@ TEST_F(PerennialRoundTrip, TheYearOfTheBiomassDeclineIsTheSameInEveryYearShown) 
 }
 
 } // namespace
+
+namespace {
+
+// What the editor shows of a degree-day meadow's later year: the stage lengths, the days and degree-days to
+// each stage, the days from CCo to the canopy at regrowth, and the day of full canopy on the fertility sheet.
+std::vector<std::string> LaterYearShown(TCropPlusMenu& m) {
+    std::vector<std::string> shown;
+    test::ShowSheetsOf(m.LabelL12SF);
+    shown.push_back(m.LabelL12SF.Caption());
+    test::ShowSheetsOf(m.EditL12);
+    for (ui::Label* l : {&m.LabelIni3, &m.LabelDev3, &m.LabelMid3, &m.LabelEnd3, &m.LabelGDDL0,
+                         &m.LabelGDDL12, &m.LabelGDDL123, &m.LabelGDDL1234, &m.LabelDaysToCC1})
+        shown.push_back(l->Name + " " + l->Caption());
+    for (ui::Edit* e : {&m.EditL0, &m.EditL12, &m.EditL123, &m.EditL1234})
+        shown.push_back(e->Name + " " + rt::Trim(e->Text()));
+    return shown;
+}
+
+// A degree-day meadow set transplanted in its first year and then shown in a later year ("not 1st"): what
+// the editor shows of that year before the save (its stages, the degree-days to them, the days to the
+// canopy at regrowth, the day of full canopy on the fertility sheet) is what it shows opened again on the
+// saved file, on every kind of climate, for a meadow restarting on 1 April or on 1 March.
+TEST_F(PerennialRoundTrip, ATransplantedMeadowsLaterYearShowsWhatItsSavedFileShows) {
+    for (const ClimateKind kind : {ClimateKind::None, ClimateKind::Dated, ClimateKind::TypicalYear})
+        for (const int restart : {4, 3}) {
+            SCOPED_TRACE("climate " + std::to_string(static_cast<int>(kind)) + ", restart in month " +
+                         std::to_string(restart));
+            const int year = UseClimate(kind);
+            test::WriteForageCrop(
+                folder, year, false, [&] { Crop.FirstCropDay = DateToDayNumber(1, restart, year); },
+                [&] { PerennialPeriod.RestartMonth = restart; });
+            Simulation.CultivationYear = 1;
+            std::vector<std::string> beforeSave, reopened;
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            test::EditCropClosedByScript(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+                test::ShowSheetsOf(m.RadioTransplanted);
+                ASSERT_TRUE(m.RadioTransplanted.Click());
+                test::ShowSheetsOf(m.ComboBoxYear);
+                ASSERT_TRUE(m.ComboBoxYear.Pick(1));
+                beforeSave = LaterYearShown(m);
+                m.SaveButton.Click();
+            });
+            ASSERT_EQ(Simulation.CultivationYear, 2);
+            test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+                ASSERT_EQ(m.ComboBoxYear.ItemIndex(), 1);
+                reopened = LaterYearShown(m);
+            });
+            EXPECT_EQ(beforeSave, reopened);
+        }
+}
+
+} // namespace
