@@ -69,6 +69,9 @@ set(NOT_MODEL_STATE
   # it holds, the shape returned is the one its arguments give, so a reset has nothing to restore. It
   # spares a season the search for the build-up rate on every day of yield formation.
   "src/core/CropResponse.cpp:(anonymous namespace)::HIBuildUpShapeOf(int, double)::last"
+  # How deep the transitions under way nest: each one counts itself in and out, so it is 0 whenever none
+  # runs and a reset has nothing to restore; a snapshot put back inside a refused transition must leave it.
+  "src/environment/Environment.cpp:(anonymous namespace)::TransitionsOpen"
 )
 
 if(NOT OBJECT_LIST AND NOT HEADER_DIRS)

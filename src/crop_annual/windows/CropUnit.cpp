@@ -549,6 +549,15 @@ bool TCropNewMenu::StagesKeptInFields(const rep_Crop& c, int firstDay) const {
     return c.CalendarDaysMode || (StageDaysInFields(c) && DegreeDaysHeld(c, firstDay));
 }
 
+void TCropNewMenu::GiveBackStageState(const StageEditState& before) {
+    Work = before.Work;
+    alignedDays_ = before.AlignedDays;
+    gddAligned_ = before.GDDAligned;
+    ShowCanopy();
+    ShowStages();
+    ShowSheetFields();
+}
+
 bool TCropNewMenu::KeepStagesOrGiveBack(const StageEditState& before) {
     // A calendar-day crop's full canopy follows a typed CGC, and may then come later than its stage field
     // takes: stages the fields held are not taken beyond them, whatever the crop's mode.
@@ -556,12 +565,7 @@ bool TCropNewMenu::KeepStagesOrGiveBack(const StageEditState& before) {
     if (inFields && StagesKeptInFields(Work.c, Work.SowingDay)) return true;
     const rep_Crop& c = Work.c;
     const int last = std::max({c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, c.DaysToMaturity});
-    Work = before.Work;
-    alignedDays_ = before.AlignedDays;
-    gddAligned_ = before.GDDAligned;
-    ShowCanopy();
-    ShowStages();
-    ShowSheetFields();
+    GiveBackStageState(before);
     // Stages beyond their fields are said as such, for a crop in days as in degree-days.
     if (last > MostStageDays)
         ShowStagesBeyondFieldsError(last, MostStageDays);

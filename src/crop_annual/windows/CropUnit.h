@@ -1301,6 +1301,8 @@ protected:
         rep_Crop GDDAligned;
     };
     StageEditState StageState() const { return {Work, alignedDays_, gddAligned_}; }
+    // The crop and its days as they were before an edit not taken, shown again.
+    void GiveBackStageState(const StageEditState& before);
     bool KeepStagesOrGiveBack(const StageEditState& before);
     // A field whose value, once the crop is timed again (a degree-day crop's days follow its degree-days),
     // lies outside what the field itself takes: the edit is given back whole and said to be, unless a

@@ -551,12 +551,7 @@ void TCropNewMenu::GiveBackIfNotTaken(const FieldRow& row, const StageEditState&
     const double high = f.Decimals < 0 ? std::floor(f.Max(Work) + 1e-9) : f.Max(Work);
     if (value >= low - 1e-9 && value <= high + 1e-9) return;
     const std::string typed = rt::Trim(CropFieldText(f, value));
-    Work = before.Work;
-    alignedDays_ = before.AlignedDays;
-    gddAligned_ = before.GDDAligned;
-    ShowCanopy();
-    ShowStages();
-    ShowSheetFields();
+    GiveBackStageState(before);
     if (ui::App().DialogCount() != dialogsBefore) return;
     ui::ShowMessage(
         std::string(LangText(SErrorEN, SErrorFR)) + "\r" +
