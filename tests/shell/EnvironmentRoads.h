@@ -4,6 +4,7 @@
 // and loaded fresh through the project loader. Shared by the roads of the environment and by their
 // generated sequences.
 #include "core/Compartments.h"
+#include "core/CropFile.h"
 #include "core/GivingBack.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
@@ -68,6 +69,21 @@ public:
     // A season ran through the run window: what a run leaves for the next (a perennial crop's storage, the
     // ETo and rain typed last) stays beside the files.
     bool ran = false;
+
+    // The generic crop rooting to 0.40 m (Roots40.CRO) and the example's deep loam cut to 0.50 m (Thin.SOL):
+    // a soil and a crop whose compartments differ from those of the files the environment starts with.
+    void WriteShallowCropAndThinSoil() {
+        const SharedStateSnapshot before;
+        ReadCropFile(DataPath + "Generic.CRO");
+        Crop.Zmin = 0.30;
+        Crop.Zmax = 0.40;
+        CropDescription = "Shallow roots";
+        WriteCropFile(DataPath + "Roots40.CRO");
+        before.Restore();
+        std::string soil = folder.Read("DATA/DeepLoam.SOL");
+        soil.replace(soil.find("    4.00    50.0"), 8, "    0.50");
+        folder.Write("DATA/Thin.SOL", soil);
+    }
 
     void SetUp() override {
         folder.CopyResource("DATA");

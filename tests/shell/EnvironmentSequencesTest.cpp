@@ -2178,16 +2178,7 @@ class TransitionSequences : public EditedOnDiskSequences {
 public:
     void SetUp() override {
         EditedOnDiskSequences::SetUp();
-        const SharedStateSnapshot before;
-        ReadCropFile(DataPath + "Generic.CRO");
-        Crop.Zmin = 0.30;
-        Crop.Zmax = 0.40;
-        CropDescription = "Shallow roots";
-        WriteCropFile(DataPath + "Roots40.CRO");
-        before.Restore();
-        std::string soil = folder.Read("DATA/DeepLoam.SOL");
-        soil.replace(soil.find("    4.00    50.0"), 8, "    0.50");
-        folder.Write("DATA/Thin.SOL", soil);
+        WriteShallowCropAndThinSoil();
     }
 };
 

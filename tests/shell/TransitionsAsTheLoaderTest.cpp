@@ -27,17 +27,7 @@ public:
     void SetUp() override {
         EnvironmentRoads::SetUp();
         user.AllowMessages();
-        // The generic crop rooting to 0.40 m, and a soil of 0.50 m.
-        const SharedStateSnapshot before;
-        ReadCropFile(DataPath + "Generic.CRO");
-        Crop.Zmin = 0.30;
-        Crop.Zmax = 0.40;
-        CropDescription = "Shallow roots";
-        WriteCropFile(DataPath + "Roots40.CRO");
-        before.Restore();
-        std::string soil = folder.Read("DATA/DeepLoam.SOL");
-        soil.replace(soil.find("    4.00    50.0"), 8, "    0.50");
-        folder.Write("DATA/Thin.SOL", soil);
+        WriteShallowCropAndThinSoil();
     }
 
     // The text of the file `rel` with its first occurrence of `from` replaced by `to`, by hand.
