@@ -253,6 +253,40 @@ EnvironmentResult ChooseFile(const std::string& Kind, const std::string& Name) {
     return ChooseFileAt(*row, Name, full);
 }
 
+EnvironmentResult ChooseFileAndFit(const std::string& Kind, const std::string& Name, GrowingPeriodFit& Fit) {
+    Fit = GrowingPeriodFit{};
+    const FileKindRow* row = FileKindRowOf(Kind);
+    const bool crop = row && row->Environment == EnvironmentKind::Crop;
+    const bool calendar = row && row->Fit == ChoiceFit::Calendar;
+    const bool climate = row && std::string(row->Kind) == "CLI";
+    if (!crop && !calendar && !climate) return ChooseFile(Kind, Name);
+    GrowingPeriodFit fit;
+    // Past the reading of the files, what refuses the choice is the start of the crop in it: the fit's, or
+    // the loader's check of the days that ends the transition.
+    bool startRefused = false;
+    const EnvironmentResult refused = Transition(FileInUse(Name) ? row->FullOf(Name) : Name, [&] {
+        const std::string cropBefore = rt::Trim(CropFileFull);
+        const SharedStateSnapshot before;
+        RaiseIfRefused(ChooseFile(Kind, Name));
+        // A crop or a climate chosen again as it was read moved nothing to fit; a calendar places its onset
+        // anew whenever it is chosen.
+        if (crop && rt::Trim(CropFileFull) == cropBefore) return;
+        if (climate && SharedStateSnapshot() == before) return;
+        fit = crop       ? FitGrowingPeriodToChosenCrop()
+              : calendar ? FitGrowingPeriodToCalendar(Simulation.CropDay1Selected)
+                         : FitGrowingPeriodToClimate();
+        RaiseIfRefused(fit.Unreadable);
+        startRefused = true;
+        RaiseIfRefused(fit.StartRefused);
+    });
+    if (refused && startRefused) {
+        Fit.StartRefused = refused;
+        return std::nullopt;
+    }
+    if (!refused) Fit = std::move(fit);
+    return refused;
+}
+
 std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Extension) {
     const FileKindRow* row = FileKindRowOf(Extension);
     return row ? row->Environment : std::nullopt;

@@ -7,6 +7,7 @@
 // Window-free: a choice that cannot be made returns a refusal (the file, its line, and what to do) and
 // leaves the whole state as it was.
 #include "core/EnvironmentRefusal.h"
+#include "environment/ClimateEnvironment.h"
 
 #include <string>
 #include <vector>
@@ -33,3 +34,12 @@ bool FileOfKindChangedSinceRead(const std::string& Kind);
 // The growing period a calendar or a climate moves is fitted by the caller, which shows what the fit
 // tells. All or nothing: refused, the whole state stays as it was.
 [[nodiscard]] EnvironmentResult ChooseFile(const std::string& Kind, const std::string& Name);
+
+// ChooseFile followed, in the same transition, by the fit of the growing period the choice moves: a crop
+// (FitGrowingPeriodToChosenCrop, when another crop file was chosen), a calendar (FitGrowingPeriodToCalendar
+// from the reference start day) or a climate (FitGrowingPeriodToClimate, when the climate changed). Fit
+// holds what the fit tells, for the window to show. A start the fit refuses refuses the whole choice: the
+// state as it was, Fit holding only that refusal (StartRefused) and nothing returned, the window showing
+// it as a start refused; a file that cannot be read is the refusal returned, as for ChooseFile.
+[[nodiscard]] EnvironmentResult ChooseFileAndFit(const std::string& Kind, const std::string& Name,
+                                                 GrowingPeriodFit& Fit);

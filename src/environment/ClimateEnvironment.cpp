@@ -573,6 +573,35 @@ GrowingPeriodFit StartCropOnTypedDay(int DayOfMonth, int Month, int Year) {
     return TakenOrRestored(std::move(fit), before);
 }
 
+GrowingPeriodFit ChangeCultivationYear(int Year) {
+    const SharedStateSnapshot before;
+    GrowingPeriodFit fit = FitAllOrNothing(
+        [Year](GrowingPeriodFit& fit) {
+            const bool wasFirst = Simulation.CultivationYear == 1;
+            Simulation.CultivationYear = Year;
+            // Within the later years the crop regrows alike: only a move into or out of the first year
+            // changes how it starts, and so its growing period.
+            if (wasFirst != (Year == 1)) {
+                AdjustCropToCultivationYear(Year, Crop);
+                Simulation.CropDay1Selected = Crop.FirstCropDay;
+                if (Year == 1) AddConflict(fit, CheckPerennialCalendarAgainstEnd(Simulation.OnsetYear));
+                FitGrowingPeriodSteps(fit);
+                Simulation.CropDay1Selected = 0;
+            }
+            AdjustCropToCultivationYear(Year, Crop);
+        },
+        false);
+    return TakenOrRestored(std::move(fit), before);
+}
+
+EnvironmentResult DropCalendarForTypedStart() {
+    if (!FileInUse(CalendarFile)) return std::nullopt;
+    return Transition(CalendarFileFull, [] {
+        SetCalendarToNone();
+        SettleYearOfSimulation();
+    });
+}
+
 GrowingPeriodFit FitGrowingPeriodToChosenCrop() {
     return FitAllOrNothing([](GrowingPeriodFit& fit) {
         Simulation.CropDay1Selected = Crop.FirstCropDay;

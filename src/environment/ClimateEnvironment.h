@@ -121,6 +121,18 @@ std::string CheckPerennialCalendarAgainstEnd(int Year);
 // days.
 [[nodiscard]] GrowingPeriodFit FitGrowingPeriod();
 
+// The year of cultivation of a perennial crop set to `Year` (1 to 125): the crop as it starts in that year
+// (sown or transplanted in the first, regrowing in the later ones) and, when the year moves into or out of
+// the first, the growing period fitted again from the crop's first day as FitGrowingPeriod fits it (a
+// calendar too close to the end of the period dropped on the way back to the first year, as Conflicts say).
+// All or nothing, as StartCropInYear: refused, the year, the crop and its days are as they were.
+[[nodiscard]] GrowingPeriodFit ChangeCultivationYear(int Year);
+
+// The calendar in use dropped for a start given by hand: the year of simulation is the crop's first day's
+// again, not the year its onset window was placed in (the year before, for a window from December). None
+// in use, nothing done.
+[[nodiscard]] EnvironmentResult DropCalendarForTypedStart();
+
 // After another crop was chosen: a perennial crop's first day checked against the end of its growing
 // period (the calendar in use, or the restart of the period), then the growing period fitted from the day
 // the crop had.

@@ -202,25 +202,18 @@ public:
 
     // ---- Growing period, year of simulation, year of cultivation ----
     // False when the text was refused (not a number): the field shows its last value again and nothing
-    // else may follow from it. The year of simulation is read into `Year`, the state left as it is.
+    // else may follow from it. The year is read into `Year`, the state left as it is.
     bool ReadSimulationYear(int& Year);
-    bool ReadCultivationYear();
+    bool ReadCultivationYear(int& Year);
+    // The year of cultivation set through the module's one step, and what it tells shown.
+    void SetCultivationYear(int Year);
     // ReferenceLastDay: the crop's last day before the change, when the caller kept it (-1: the crop's last
     // day now). A start the module refuses is shown, and the controls show the day the crop keeps.
     void ApplyCropStartDay(int ReferenceDay, int ReferenceLastDay = -1);
     void ShowStartRefused(const EnvironmentResult& Refused);
-    // The growing period fitted by the module, and what the fit tells shown: its conflicts, the calendar
-    // display's warnings, a start refused; a file that cannot be read is raised, nothing changed.
-    // The growing period fitted after a step of the year of cultivation; a fit refused (a start the loader
-    // would refuse) undoes the whole step, the year and the crop as BeforeStep held them.
-    void DetermineGrowingPeriod(const SharedStateSnapshot& BeforeStep);
+    // What the module's fit of the growing period tells shown: its conflicts, the calendar display's
+    // warnings, a start refused; a file that cannot be read is raised, nothing changed.
     void ShowGrowingPeriodFit(const GrowingPeriodFit& Fit);
-    // The reference start day holds a day only while a change of the crop's start is under way, so that a
-    // rejected change can be undone; once the change is done it holds none (0), as the program's start and
-    // a loaded project leave it.
-    static void ForgetReferenceStartDay();
-    void CheckOnsetAgainstEnd(int FallbackDay);
-    void CheckCalendarAgainstEnd(int Year);
     // What of the climate the year of simulation and the growing period follow: its file, its series,
     // their periods and what they hold (an editor saves new values under the same header).
     struct ClimateInUse {
@@ -240,6 +233,9 @@ public:
     // and the growing period determined again in that year. Nothing when the climate is as it was before.
     // A start the new climate refuses puts back `BeforeChange`, when given: the state before the climate.
     void FitToChangedClimate(const ClimateInUse& Before, const SharedStateSnapshot* BeforeChange = nullptr);
+    // What a fit after a creation or a window tells shown; a start it refuses puts back `Before`, when
+    // given: the change refused whole.
+    void ShowFitRefusingWhole(GrowingPeriodFit Fit, const SharedStateSnapshot* Before);
 
     // ---- Event handlers ----
     void FormActivate(ui::Control& sender);
@@ -308,12 +304,6 @@ private:
     void ShowRunNr();
     bool ProjectLoaded() const;
     void CreateFileOfKind(const std::string& Kind);
-    // What follows the choice of another file of the kind (initial conditions, crop, groundwater,
-    // calendar) in the selection dialog; the crop's steps run only when CropFileFull differs from
-    // CropFileBefore. A calendar whose onset cannot start the crop is refused with its message and the
-    // state `BeforeChoice` held comes back; false then.
-    bool FollowChosenFile(const std::string& Kind, const std::string& CropFileBefore,
-                          const SharedStateSnapshot& BeforeChoice);
     // The editor of the current soil, crop, groundwater, initial conditions or calendar with the steps
     // after it, one road whether the side panel or the selection dialog opens it; false for the other
     // kinds.

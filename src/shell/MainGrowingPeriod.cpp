@@ -16,26 +16,6 @@
 
 #include <stdexcept>
 
-namespace {
-
-// The calendar dropped for a start given by hand: the year of simulation is the crop's first day's again,
-// not the year its onset window was placed in (the year before, for a window from December).
-// True when a calendar was in use.
-bool DropCalendar() {
-    const bool inUse = FileInUse(CalendarFile);
-    SetCalendarToNone();
-    if (inUse) SettleYearOfSimulation();
-    return inUse;
-}
-
-// The reference start day: the first day before a change, kept so that a rejected change can be undone.
-int KeepReferenceDay() {
-    Simulation.CropDay1Selected = Crop.FirstCropDay;
-    return Crop.FirstCropDay;
-}
-
-} // namespace
-
 bool TMainMenu::ReadSimulationYear(int& Year) {
     Year = 2000;
     if (!rt::TryStrToInt(rt::Trim(EditYear.Text()), Year)) Year = 2000;
@@ -45,15 +25,13 @@ bool TMainMenu::ReadSimulationYear(int& Year) {
     return CheckIntegerRange(Year, MinimumInt, MaximumInt, EditYear, FieldWidth);
 }
 
-bool TMainMenu::ReadCultivationYear() {
-    int year = 2;
+bool TMainMenu::ReadCultivationYear(int& year) {
+    year = 2;
     if (!rt::TryStrToInt(rt::Trim(EditYforage.Text()), year)) year = 2;
     MinimumInt = 1;
     MaximumInt = 125;
     FieldWidth = 5;
-    if (!CheckByteRange(year, MinimumInt, MaximumInt, EditYforage, FieldWidth)) return false;
-    Simulation.CultivationYear = year;
-    return true;
+    return CheckByteRange(year, MinimumInt, MaximumInt, EditYforage, FieldWidth);
 }
 
 void TMainMenu::ApplyCropStartDay(int ReferenceDay, int ReferenceLastDay) {
@@ -73,16 +51,6 @@ void TMainMenu::ShowStartRefused(const EnvironmentResult& Refused) {
     ComboMonth.SetItemIndex(month - 1);
     EditYear.SetText(rt::FormatInt(Simulation.OnsetYear, 6));
     settingControls_ = wasSetting;
-}
-
-void TMainMenu::ForgetReferenceStartDay() {
-    Simulation.CropDay1Selected = 0;
-}
-
-void TMainMenu::DetermineGrowingPeriod(const SharedStateSnapshot& BeforeStep) {
-    const GrowingPeriodFit fit = FitGrowingPeriod();
-    if (fit.StartRefused || fit.Unreadable) BeforeStep.Restore();
-    ShowGrowingPeriodFit(fit);
 }
 
 void TMainMenu::ShowGrowingPeriodFit(const GrowingPeriodFit& Fit) {
@@ -107,16 +75,6 @@ void TMainMenu::ShowGrowingPeriodFit(const GrowingPeriodFit& Fit) {
     RaiseIfRefused(Fit.Unreadable);
     ShowStartRefused(Fit.StartRefused);
     RefreshMainMenu();
-}
-
-void TMainMenu::CheckOnsetAgainstEnd(int FallbackDay) {
-    if (const std::string conflict = CheckPerennialOnsetAgainstEnd(FallbackDay); !conflict.empty())
-        ui::ShowMessage(conflict);
-}
-
-void TMainMenu::CheckCalendarAgainstEnd(int Year) {
-    if (const std::string conflict = CheckPerennialCalendarAgainstEnd(Year); !conflict.empty())
-        ui::ShowMessage(conflict);
 }
 
 // ---- Day and month of the start, year of simulation ----
@@ -175,7 +133,7 @@ void TMainMenu::RadioCalSpecifyClick(ui::Control&) {
     CharacteristicsButton.Enabled = false;
     PathButton.Enabled = false;
     GroupBoxSelected.Visible = false;
-    DropCalendar();
+    ShowStartRefused(DropCalendarForTypedStart());
     ShowCurrentFiles();
 }
 
@@ -195,19 +153,9 @@ void TMainMenu::EditYforageClick(ui::Control&) {
 
 void TMainMenu::EditYforageExit(ui::Control&) {
     if (settingControls_) return;
-    const int old = Simulation.CultivationYear;
-    const SharedStateSnapshot before;
-    if (!ReadCultivationYear()) return;
-    const int year = Simulation.CultivationYear;
-    if ((old == 1 && year > 1) || (old >= 2 && year == 1)) {
-        AdjustCropToCultivationYear(year, Crop);
-        KeepReferenceDay();
-        if (year == 1) CheckCalendarAgainstEnd(Simulation.OnsetYear);
-        DetermineGrowingPeriod(before);
-        ForgetReferenceStartDay();
-    }
-    RefreshMainMenu();
-    AdjustCropToCultivationYear(Simulation.CultivationYear, Crop);
+    int year = 1;
+    if (!ReadCultivationYear(year)) return;
+    SetCultivationYear(year);
 }
 
 void TMainMenu::EditYforageKeyDown(ui::Control& sender, int& key) {
@@ -215,41 +163,14 @@ void TMainMenu::EditYforageKeyDown(ui::Control& sender, int& key) {
 }
 
 void TMainMenu::SpinYforageDownClick(ui::Control&) {
-    int& year = Simulation.CultivationYear;
-    const SharedStateSnapshot before;
-    if (year > 1) {
-        --year;
-        EditYforage.SetText(rt::FormatInt(year, 5));
-        LabelYforage.SetCaption(rt::IntToStr(year));
-        if (year == 1) {
-            AdjustCropToCultivationYear(year, Crop);
-            KeepReferenceDay();
-            CheckCalendarAgainstEnd(Simulation.OnsetYear);
-            DetermineGrowingPeriod(before);
-            ForgetReferenceStartDay();
-        }
-    }
-    RefreshMainMenu();
-    AdjustCropToCultivationYear(Simulation.CultivationYear, Crop);
+    if (Simulation.CultivationYear > 1) SetCultivationYear(Simulation.CultivationYear - 1);
 }
 
 void TMainMenu::SpinYforageUpClick(ui::Control&) {
-    int& year = Simulation.CultivationYear;
-    const SharedStateSnapshot before;
-    if (year < 125) {
-        const bool wasFirst = year == 1;
-        ++year;
-        EditYforage.SetText(rt::FormatInt(year, 5));
-        LabelYforage.SetCaption(rt::IntToStr(year));
-        if (wasFirst) {
-            // A regrowing crop reaches its canopy in other days than a sown one: the fit times the stages
-            // of the crop as it is in the new year, as the loader does.
-            AdjustCropToCultivationYear(year, Crop);
-            KeepReferenceDay();
-            DetermineGrowingPeriod(before);
-            ForgetReferenceStartDay();
-        }
-    }
-    RefreshMainMenu();
-    AdjustCropToCultivationYear(Simulation.CultivationYear, Crop);
+    if (Simulation.CultivationYear < 125) SetCultivationYear(Simulation.CultivationYear + 1);
+}
+
+// A year refused leaves everything as it was, the controls showing it again.
+void TMainMenu::SetCultivationYear(int Year) {
+    ShowGrowingPeriodFit(ChangeCultivationYear(Year));
 }

@@ -187,15 +187,18 @@ void TMainMenu::FitToChangedClimate(const ClimateInUse& Before, const SharedStat
     if (ClimateInUse::Now() == Before) return;
     // The road that changed the climate placed the crop in it (a choice as the loader does, a creation on
     // the crop's own days): the year of simulation and the growing period follow that crop.
-    GrowingPeriodFit fit = FitGrowingPeriodToClimate();
     // A climate the crop cannot start in is refused whole, as a calendar is: the climate the user had stays.
-    if (BeforeChange && fit.StartRefused && !fit.Unreadable) {
-        BeforeChange->Restore();
-        const EnvironmentResult refused = fit.StartRefused;
-        fit = GrowingPeriodFit{};
-        fit.StartRefused = refused;
+    ShowFitRefusingWhole(FitGrowingPeriodToClimate(), BeforeChange);
+}
+
+void TMainMenu::ShowFitRefusingWhole(GrowingPeriodFit Fit, const SharedStateSnapshot* Before) {
+    if (Before && Fit.StartRefused && !Fit.Unreadable) {
+        Before->Restore();
+        GrowingPeriodFit refused;
+        refused.StartRefused = Fit.StartRefused;
+        Fit = std::move(refused);
     }
-    ShowGrowingPeriodFit(fit);
+    ShowGrowingPeriodFit(Fit);
 }
 
 void TMainMenu::WindowNotAvailable() {
@@ -209,31 +212,44 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     if (IsProject(kind) && !ProjectLoaded()) environmentBeforeProject_.emplace();
     PrepareSelectMenu(kind);
     const std::string fileBefore = SelectMenu->CurrentFileOfKind();
-    const std::string cropFileBefore = rt::Trim(CropFileFull);
-    const ClimateInUse climateBefore = ClimateInUse::Now();
+    // The climate a change after the dialog's choices is measured from: a choice fits the growing period
+    // to the climate it takes in its own step.
+    ClimateInUse climateBefore = ClimateInUse::Now();
     DialogAccepted = false;
     // "Display/Update" on a soil, crop, groundwater, initial conditions or calendar: the choice is
     // followed up as "Main Menu" would, and the editor reached as from the side panel; nothing is left to
     // do afterwards.
     bool edited = false;
     // What a creation left without a new file gives back (the dialog starts some creations from no file
-    // of the kind), and what a refused calendar leaves.
+    // of the kind), and what a climate created or imported there that the crop cannot start in leaves.
     const SharedStateSnapshot beforeDialog;
+    SelectMenu->ChoiceFit.reset();
+    SelectMenu->ChoiceTaken = [&] { climateBefore = ClimateInUse::Now(); };
+    // What the choices' fits tell, once: false when the last one refused the crop's start (and so the choice).
+    const auto ShowChoiceFit = [this] {
+        if (!SelectMenu->ChoiceFit) return true;
+        GrowingPeriodFit fit = std::move(*SelectMenu->ChoiceFit);
+        SelectMenu->ChoiceFit.reset();
+        ShowGrowingPeriodFit(fit);
+        return !fit.StartRefused;
+    };
     SelectMenu->EditChosenFile = [&](const std::string& kind) {
         if (kind != "SOL" && kind != "CRO" && kind != "GWT" && kind != "SW0" && kind != "CAL") return false;
         edited = true;
-        if (SelectMenu->CurrentFileOfKind() != fileBefore &&
-            !FollowChosenFile(kind, cropFileBefore, beforeDialog))
-            return true;
+        if (!ShowChoiceFit()) return true;
         // A calendar refused by the follow-up (its message said why) is no longer there to edit.
         if (kind == "CAL" && !FileInUse(CalendarFile)) return true;
         return EditCurrentFile(kind);
     };
     struct Unhook {
-        ~Unhook() { SelectMenu->EditChosenFile = nullptr; }
+        ~Unhook() {
+            SelectMenu->EditChosenFile = nullptr;
+            SelectMenu->ChoiceTaken = nullptr;
+        }
     } unhook;
     // Cancel and the close box load nothing: there is nothing to place anew.
     const bool loaded = SelectMenu->ShowModal() == ui::mrOk;
+    ShowChoiceFit();
 
     // The dialog may have switched between the two project kinds.
     const std::string chosen = SelectMenu->FileExtEdit.Text();
@@ -272,8 +288,10 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     } else if (!loaded || edited || (creation && SelectMenu->CurrentFileOfKind() == fileBefore)) {
         // The current file of the kind is the one the dialog was opened with: nothing was chosen, or the
         // creation window was left without a new file. Or the editor's road has followed up already.
-    } else if (chosen == "SW0" || chosen == "CRO" || chosen == "GWT" || chosen == "CAL" || chosen == "MAN") {
-        FollowChosenFile(chosen, cropFileBefore, beforeDialog);
+    } else if (creation && chosen == "CRO" && SelectMenu->CurrentFileOfKind() != fileBefore) {
+        // A new crop is fitted to the growing period as a crop chosen is; one that cannot start there is
+        // refused whole, the crop the user had in use again.
+        ShowFitRefusingWhole(FitGrowingPeriodToChosenCrop(), &beforeDialog);
     } else if (chosen == "CLI") {
         // The step of every road that changes the climate; an import or a creation left without a new
         // climate file changed nothing to place anew.
@@ -283,37 +301,6 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     }
     CloseBackPanel();
     CloseSimulPanel();
-}
-
-bool TMainMenu::FollowChosenFile(const std::string& Kind, const std::string& CropFileBefore,
-                                 const SharedStateSnapshot& BeforeChoice) {
-    // Initial conditions, field management and groundwater were taken whole by the dialog's step.
-    const auto ShowFitOrRefuseWhole = [&](GrowingPeriodFit fit, const SharedStateSnapshot& Before) {
-        if (fit.StartRefused && !fit.Unreadable) {
-            Before.Restore();
-            const EnvironmentResult refused = fit.StartRefused;
-            fit = GrowingPeriodFit{};
-            fit.StartRefused = refused;
-            ShowGrowingPeriodFit(fit);
-            return false;
-        }
-        ShowGrowingPeriodFit(fit);
-        return true;
-    };
-    if (Kind == "CRO") {
-        // The crop and the soil water over its compartments were taken by the dialog's step; its growing
-        // period follows from the calendar or the perennial period in use.
-        if (rt::Trim(CropFileFull) == CropFileBefore) return true;
-        // A crop that cannot start where its season or the calendar puts it is refused whole, as a
-        // calendar is: the crop and its period the user had stay, and the message says why.
-        return ShowFitOrRefuseWhole(FitGrowingPeriodToChosenCrop(), BeforeChoice);
-    }
-    if (Kind == "CAL")
-        // The day the crop started on before the choice, which loading the calendar kept. An onset the
-        // crop cannot start on (a window past the end of dated data) refuses the calendar whole: the
-        // calendar, the crop and its period the user had stay, and the message says why.
-        return ShowFitOrRefuseWhole(FitGrowingPeriodToCalendar(Simulation.CropDay1Selected), BeforeChoice);
-    return true;
 }
 
 void TMainMenu::FitPeriodToCalendar(int ReferenceDay) {

@@ -556,7 +556,7 @@ void TSelectMenu::CreateButtonClick(ui::Control&) {
         SelectedFileName = NoFileName;
         SelectedFile.SetText(ShownFileName(NoFileName));
         // The kind's "(None)" step, rainfed for irrigation whatever was set without a file.
-        if (!LoadSelection()) return;
+        if (!LoadSelection(false)) return;
     }
     DialogAccepted = true;
     ModalResult = ui::mrOk;

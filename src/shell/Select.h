@@ -26,9 +26,11 @@
 //
 // Topic files: Select.cpp (layout, captions, list and the user's actions), SelectLoad.cpp (loading the
 // chosen file into the shared state).
+#include "environment/ClimateEnvironment.h"
 #include "ui/Ui.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class TSelectMenu : public ui::Form {
@@ -97,6 +99,12 @@ public:
     // Update", with the caller's steps after the choice and after the editor, and returns true; false
     // leaves the kind's editor to the dialog. The editor is then reached as from the caller's own button.
     std::function<bool(const std::string& kind)> EditChosenFile;
+    // What the fit of the growing period that the last choice made with it (a crop, a calendar, a climate)
+    // tells, for the caller to show once the dialog has closed; a start it refused refused the choice.
+    // The caller takes it (and resets it).
+    std::optional<GrowingPeriodFit> ChoiceFit;
+    // Set by the caller: called after each choice the dialog made, what the choice changed taken whole.
+    std::function<void()> ChoiceTaken;
 
 private:
     std::string SelectedFileName; // the chosen name (no folder); "(None)" for none
@@ -109,12 +117,13 @@ private:
     void ShowProjectKind(const std::string& fileName);
     void TakeGridRow();
 
-    // Makes SelectedFileName the current file of the kind (ChooseFile, or the project loaded); false, with
-    // the shared state untouched and a message naming the file, when a file cannot be read.
-    bool LoadSelection();
+    // Makes SelectedFileName the current file of the kind (ChooseFileAndFit, or the project loaded); false,
+    // with the shared state untouched and a message naming the file, when a file cannot be read. Without
+    // `Fit` (the "(None)" a creation starts from) the growing period is left to the creation's exit.
+    bool LoadSelection(bool Fit = true);
     // How a message names a file of the kind ("Groundwater file"), in the user's language.
     static std::string FileOfKindText(const std::string& kind);
-    void LoadSelectedFile();
+    void LoadSelectedFile(bool Fit);
 };
 
 extern TSelectMenu* SelectMenu; // created by CreateShellDialogs()

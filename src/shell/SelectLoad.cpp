@@ -27,14 +27,15 @@ void ShowProjectNotLoaded(const std::string& FullName) {
 
 } // namespace
 
-bool TSelectMenu::LoadSelection() {
+bool TSelectMenu::LoadSelection(bool Fit) {
     const std::string kind = FileExtEdit.Text();
     const std::string chosen = SelectedFileName;
     const SharedStateSnapshot before;
     // The file chosen is remembered from the bytes read here.
     const rt::DigestedReads digested;
     try {
-        LoadSelectedFile();
+        LoadSelectedFile(Fit);
+        if (ChoiceTaken) ChoiceTaken();
         return true;
     } catch (const std::exception& e) {
         before.Restore();
@@ -50,14 +51,20 @@ bool TSelectMenu::LoadSelection() {
 
 // The step of choosing a file of the environment's kinds (a file chosen again is read again only when
 // its bytes changed since it was read); a project is loaded whole.
-void TSelectMenu::LoadSelectedFile() {
+void TSelectMenu::LoadSelectedFile(bool Fit) {
     const std::string kind = FileExtEdit.Text();
     const std::string& name = SelectedFileName;
     if (IsChoosableFileKind(kind)) {
         // Field data are read whole by the editor and before a run: a file their reader refuses is never
         // chosen, so the main window never names as in use a file that neither can read.
         if (kind == "OBS" && FileInUse(name)) ReadObservationFile(ObsPath + name);
-        RaiseIfRefused(ChooseFile(kind, name));
+        if (!Fit) {
+            RaiseIfRefused(ChooseFile(kind, name));
+            return;
+        }
+        GrowingPeriodFit fit;
+        RaiseIfRefused(ChooseFileAndFit(kind, name, fit));
+        ChoiceFit = std::move(fit);
         return;
     }
     if (kind == "PRO" || kind == "PRM") {

@@ -781,13 +781,13 @@ TEST_F(MainWindow, APerennialOnsetTooCloseToTheEndOfItsGrowingPeriodIsReplaced) 
     const int fallback = test::Day(1, 4, 2001);
 
     Crop.FirstCropDay = test::Day(25, 9, 2001);
-    m->CheckOnsetAgainstEnd(fallback);
+    EXPECT_EQ(CheckPerennialOnsetAgainstEnd(fallback), "");
     EXPECT_EQ(Crop.FirstCropDay, test::Day(25, 9, 2001));
 
     Crop.FirstCropDay = test::Day(26, 9, 2001);
-    user.ExpectMessage(testing::AllOf(testing::HasSubstr("Conflict:   Onset day <-> End of growing period"),
-                                      testing::HasSubstr("1 April 2001:  is considered as the onset")));
-    m->CheckOnsetAgainstEnd(fallback);
+    EXPECT_THAT(CheckPerennialOnsetAgainstEnd(fallback),
+                testing::AllOf(testing::HasSubstr("Conflict:   Onset day <-> End of growing period"),
+                               testing::HasSubstr("1 April 2001:  is considered as the onset")));
     EXPECT_EQ(Crop.FirstCropDay, fallback);
 
     // A generated end counts from the first day of its window.
@@ -811,8 +811,7 @@ TEST_F(MainWindow, ACalendarWhoseOnsetFallsTooLateIsDropped) {
     PerennialPeriod.EndDay = 15;
     PerennialPeriod.EndMonth = 10;
     // Day 280 is 7 October: later than 25 September.
-    user.ExpectMessage(testing::HasSubstr("Calendar file NOT loaded"));
-    m->CheckCalendarAgainstEnd(2001);
+    EXPECT_THAT(CheckPerennialCalendarAgainstEnd(2001), testing::HasSubstr("Calendar file NOT loaded"));
     EXPECT_EQ(CalendarFile, NoFileName);
     EXPECT_EQ(Crop.FirstCropDay, test::Day(1, 3, 2001));
 }
