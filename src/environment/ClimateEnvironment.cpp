@@ -467,6 +467,7 @@ template <class Steps> GrowingPeriodFit FitAllOrNothing(Steps steps, bool CheckE
     try {
         const InsideTransition inside;
         outermost = inside.Outermost();
+        RaiseIfRefused(TemperaturesAsOnDisk(inside));
         steps(fit);
     } catch (const rt::InOutError& e) {
         before.Restore();
@@ -520,6 +521,8 @@ GrowingPeriodFit StartCropInYear(int Day, int Year) {
     GrowingPeriodFit fit;
     {
         const InsideTransition inside;
+        fit.Unreadable = TemperaturesAsOnDisk(inside);
+        if (fit.Unreadable) return TakenOrRestored(std::move(fit), before);
         const int reference = Crop.FirstCropDay;
         Simulation.OnsetYear = Year;
         Simulation.CropDay1Selected = reference;
@@ -539,6 +542,11 @@ namespace {
 // StartCropOnTypedDay's steps, inside the transition it makes.
 GrowingPeriodFit StartCropOnTypedDaySteps(int DayOfMonth, int Month, int Year) {
     const InsideTransition inside;
+    if (EnvironmentResult unreadable = TemperaturesAsOnDisk(inside)) {
+        GrowingPeriodFit refused;
+        refused.Unreadable = std::move(unreadable);
+        return refused;
+    }
     // The year of simulation is the crop's first day's again, not the one a dropped calendar's window was
     // placed in (the year before, for a window from December).
     if (FileInUse(CalendarFile)) {

@@ -75,6 +75,12 @@ InsideTransition::~InsideTransition() {
     --TransitionsOpen;
 }
 
+EnvironmentResult TemperaturesAsOnDisk(const InsideTransition& Inside) {
+    if (!Inside.Outermost() || FileInUseOnDisk(TemperatureFile, TemperatureFileFull) != FileOnDisk::Changed)
+        return std::nullopt;
+    return ReadAgainIfChanged("TMP");
+}
+
 EnvironmentResult Transition(const std::string& File, const std::function<void()>& Step) {
     return AllOrNothing(File, [&] {
         bool outermost = false, heldBefore = false;
@@ -82,6 +88,7 @@ EnvironmentResult Transition(const std::string& File, const std::function<void()
             const InsideTransition inside;
             outermost = inside.Outermost();
             heldBefore = outermost && DaysAsTheLoaderHolds();
+            RaiseIfRefused(TemperaturesAsOnDisk(inside));
             Step();
         }
         if (outermost) EndAsTheLoader(heldBefore);

@@ -66,6 +66,14 @@ private:
     bool outermost_;
 };
 
+// The first step of an outermost transition, whatever its road (Transition, the growing period's fits, a
+// start typed): the temperatures in use as the disk holds them. The state holds only their record, and
+// every timing of a crop in degree-days reads the file: one changed on disk since it was read is read
+// again first, as before a run (ReadAgainIfChanged), so the step times the crop on the temperatures the
+// state then holds, as the loader would. A file that no longer reads is the refusal returned. Nothing done
+// inside another transition, whose outermost took that step.
+[[nodiscard]] EnvironmentResult TemperaturesAsOnDisk(const InsideTransition& Inside);
+
 // The days the user set: the year of cultivation, the crop's days and the simulation period, set apart
 // from the crop or following it.
 struct DaysSet {

@@ -1369,13 +1369,16 @@ std::string SeriesAgain(C& t) {
     const bool temperature = t.Draw(2) == 0;
     const std::string name = temperature ? TemperatureFile : EToFile;
     if (!FileInUse(name)) return NotOffered;
+    // The climate window reads every file in use changed on disk as it opens: the state then is the disk's.
+    const bool asRead = !AnyFileInUseChanged();
     const SharedStateSnapshot before;
     if (temperature)
         t.ChooseSeriesAgain(&TDisplayClimMenu::TabTemp, &TDisplayClimMenu::SelectTempButton, name);
     else
         t.ChooseSeriesAgain(&TDisplayClimMenu::TabETo, &TDisplayClimMenu::SelectEToButton, name);
-    EXPECT_TRUE(test::StatesEqual(before, SharedStateSnapshot()))
-        << "a series chosen again changed the state";
+    if (asRead)
+        EXPECT_TRUE(test::StatesEqual(before, SharedStateSnapshot()))
+            << "a series chosen again changed the state";
     return name;
 }
 // A year of the station typed in the calendar panel, where the climate holds years; before the last of them,
@@ -2023,7 +2026,8 @@ class EditedOnDiskRoads : public EditedOnDiskSequences {};
 // degree-days and the climate chosen again (the choice took the same bytes before and after as no change,
 // and the meadow stayed timed on the old temperatures), and a fixed onset moved by hand then a crop chosen
 // (its onset came from the disk, the calendar's settings and what the program knew of it from the old
-// read).
+// read). And warmer days not read again, then a crop in degree-days chosen, its first day or a year typed,
+// or a calendar chosen: the crop was timed on the temperatures on disk, the state kept their old read.
 TEST_F(EditedOnDiskRoads, LeaveTheStateOfTheFilesAsLastReadThenOfTheDisk) {
     struct Case {
         const char* Name;
@@ -2035,6 +2039,9 @@ TEST_F(EditedOnDiskRoads, LeaveTheStateOfTheFilesAsLastReadThenOfTheDisk) {
         t.lastRead[full] = read;
         disk::WriteBytes(full, disk::Edited(read, e));
         ASSERT_NE(disk::ReadBytes(full), read);
+    };
+    const auto warmer = [&changed](E& t) {
+        changed(t, "DATA/Wageningen.Tnx", {disk::Shape::Series, {}, [](double v) { return v + 2.0; }, 2});
     };
     const Case cases[] = {
         {"a water table changed, chosen again",
@@ -2100,6 +2107,38 @@ TEST_F(EditedOnDiskRoads, LeaveTheStateOfTheFilesAsLastReadThenOfTheDisk) {
              CalendarChoice(t);
              changed(t, "DATA/May.CAL", {disk::Shape::Calendar, {}, [](double v) { return v + 10; }});
              t.Choose(t.m->CropButton, "GenericGDD.CRO");
+         }},
+        {"warmer days, then a crop in degree-days chosen",
+         [&](E& t) {
+             t.Choose(t.m->ClimateButton, "Wageningen.CLI");
+             warmer(t);
+             t.Choose(t.m->CropButton, "GenericGDD.CRO");
+         }},
+        {"warmer days under a crop in degree-days, then its first day typed",
+         [&](E& t) {
+             t.Choose(t.m->ClimateButton, "Wageningen.CLI");
+             t.Choose(t.m->CropButton, "GenericGDD.CRO");
+             warmer(t);
+             StartDay(t);
+         }},
+        {"warmer days under a crop in degree-days, then a year typed",
+         [&](E& t) {
+             t.Choose(t.m->ClimateButton, "Wageningen.CLI");
+             t.Choose(t.m->CropButton, "GenericGDD.CRO");
+             warmer(t);
+             if (!t.m->EditYear.CanUserAct()) EXPECT_TRUE(t.m->CallendarButton.Click());
+             test::TypeOver(t.m->EditYear, "1993");
+             t.m->EditYear.Leave();
+             int day = 0, month = 0, year = 0;
+             DayNumberToDate(Crop.FirstCropDay, day, month, year);
+             EXPECT_EQ(year, 1993) << "the crop's year";
+         }},
+        {"warmer days under a meadow in degree-days, then a calendar",
+         [&](E& t) {
+             t.Choose(t.m->ClimateButton, "Wageningen.CLI");
+             t.Choose(t.m->CropButton, "MeadowGDD.CRO");
+             warmer(t);
+             CalendarChoice(t);
          }},
     };
     const SharedStateSnapshot start;
@@ -2270,11 +2309,14 @@ TEST_P(TransitionSequences, EndWhereAFreshLoadOfTheirFilesDoes) {
 }
 // Seeds 1 to 16, and two that read a file again from disk under a simulation period over the crop's whole
 // year (28, 78), which the period used to be cut to the crop at.
+// Three that choose a crop in degree-days while the temperatures were changed on disk and not read again
+// (27, 76; 176 after a thin soil), which the crop used to be timed on without the state taking them.
+// One that chooses a series again in the climate window after a hand edit, which that window reads (204).
 std::vector<unsigned> TransitionSeeds() {
     std::vector<unsigned> seeds;
     for (unsigned s = 1; s <= 16; ++s)
         seeds.push_back(s);
-    for (unsigned s : {28u, 78u})
+    for (unsigned s : {27u, 28u, 76u, 78u, 176u, 204u})
         seeds.push_back(s);
     return seeds;
 }
