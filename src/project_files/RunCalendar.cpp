@@ -552,10 +552,8 @@ std::string NextStartNotTakenText(const std::vector<NextStartNotTaken>& Runs, Ne
         const std::string ends = date(r.RunBeforeEnds, r.ClimateBefore), kept = date(r.Start, r.Climate);
         text += "\r";
         if (link)
-            text += fr ? "La simulation " + run + " (" + file(r.Climate) +
-                             ") est sur un autre climat que la "
-                             "simulation " +
-                             before + " (" + file(r.ClimateBefore) +
+            text += fr ? "La simulation " + run + " (" + file(r.Climate) + ") est sur un autre climat que " +
+                             "la simulation " + before + " (" + file(r.ClimateBefore) +
                              ") : elle ne peut pas commencer le jour après la fin de la simulation " +
                              before + " (" + ends + ") et garde son début (" + kept + ")."
                        : "Run " + run + " (" + file(r.Climate) + ") lies on another climate than run " +

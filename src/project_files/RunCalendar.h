@@ -231,11 +231,6 @@ struct NextStartNotTaken {
     int RunBeforeEnds = 0; // the last day of the run before's simulation
     int CropStarts = 0;    // the run's first day of growth
     int Start = 0;         // the first day of its simulation as it stays
-    bool operator==(const NextStartNotTaken& o) const {
-        return Run == o.Run && Climate.FileFull == o.Climate.FileFull &&
-               ClimateBefore.FileFull == o.ClimateBefore.FileFull && RunBeforeEnds == o.RunBeforeEnds &&
-               CropStarts == o.CropStarts && Start == o.Start;
-    }
 };
 // What the user is told of the runs the choice Next for the next runs did not start, in the current language:
 // each run and its climate file, why, and the start it keeps; empty when there are none.
