@@ -526,9 +526,65 @@ void KeepOwnSimulationPeriods(const std::vector<HeldRun>& Held, const std::vecto
     }
 }
 
+std::string NextStartNotTakenText(const std::vector<NextStartNotTaken>& Runs, NextRunStart Next) {
+    if (Runs.empty()) return {};
+    const bool fr = Language == 1;
+    // Each date as its own climate gives it: a climate not linked to a year names no year.
+    const auto date = [](int DayNr, const RunClimate& Climate) {
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(DayNr, d, m, y);
+        std::string text = std::to_string(d) + " " + MonthName(m);
+        if (Climate.InUse && !Climate.WithoutYears) text += " " + std::to_string(y);
+        return text;
+    };
+    const auto file = [](const RunClimate& Climate) {
+        return rt::ExtractFileName(rt::Trim(Climate.FileFull));
+    };
+    const bool link = Next == NextRunStart::Link;
+    std::string text =
+        link ? LangText("Linking the runs does not reach every run:",
+                        "La liaison des simulations n'atteint pas toutes les simulations :")
+             : LangText("The date chosen for the next runs does not reach every run:",
+                        "La date choisie pour les simulations suivantes n'atteint pas toutes les "
+                        "simulations :");
+    for (const NextStartNotTaken& r : Runs) {
+        const std::string run = std::to_string(r.Run + 1), before = std::to_string(r.Run);
+        const std::string ends = date(r.RunBeforeEnds, r.ClimateBefore), kept = date(r.Start, r.Climate);
+        text += "\r";
+        if (link)
+            text += fr ? "La simulation " + run + " (" + file(r.Climate) + ") est sur un autre climat que " +
+                             "la simulation " + before + " (" + file(r.ClimateBefore) +
+                             ") : elle ne peut pas commencer le jour après la fin de la simulation " +
+                             before + " (" + ends + ") et garde son début (" + kept + ")."
+                       : "Run " + run + " (" + file(r.Climate) + ") lies on another climate than run " +
+                             before + " (" + file(r.ClimateBefore) +
+                             "), so it cannot start the day after run " + before + " ends (" + ends +
+                             "): it keeps its start (" + kept + ").";
+        else if (r.Climate.WithoutYears)
+            text += fr ? "La simulation " + run + " est sur un climat non lié à une année spécifique (" +
+                             file(r.Climate) + ") dont les jours viennent avant la fin de la simulation " +
+                             before + " (" + file(r.ClimateBefore) + ", " + ends +
+                             ") : elle ne peut pas commencer après elle et garde son début (" + kept + ")."
+                       : "Run " + run + " lies on a climate not linked to a specific year (" +
+                             file(r.Climate) + ") whose days come before the end of run " + before + " (" +
+                             file(r.ClimateBefore) + ", " + ends +
+                             "), so it cannot start after it: it keeps its start (" + kept + ").";
+        else
+            text += fr ? "La culture de la simulation " + run + " (" + file(r.Climate) + ") commence le " +
+                             date(r.CropStarts, r.Climate) + ", avant la fin de la simulation " + before +
+                             " (" + file(r.ClimateBefore) + ", " + ends +
+                             ") : elle ne peut pas commencer après elle et garde son début (" + kept + ")."
+                       : "The crop of run " + run + " (" + file(r.Climate) + ") starts on " +
+                             date(r.CropStarts, r.Climate) + ", before run " + before + " (" +
+                             file(r.ClimateBefore) + ") ends (" + ends +
+                             "), so it cannot start after it: it keeps its start (" + kept + ").";
+    }
+    return text;
+}
+
 void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<RunPeriod>& Growing,
                             const SimulationChoices& c, const ChoicesMade& Made, const RunClimate& AddedOn,
-                            std::vector<RunPeriod>& Sim) {
+                            std::vector<RunPeriod>& Sim, std::vector<NextStartNotTaken>* NotTaken) {
     std::vector<RunPeriod> own = Sim;
     KeepOwnSimulationPeriods(Held, Growing, own);
     const size_t held = std::min({Sim.size(), Growing.size(), Held.size()});
@@ -543,15 +599,17 @@ void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<
             p.LastDay = own[i].LastDay;
             const RunDayNumbers &days = Held[i].Days, &before = Held[i - 1].Days;
             const bool linked = days.FirstSimDay == before.LastSimDay + 1;
-            // The choice for the next runs (with their growing period, or on a date) lays a run after the one
-            // before whatever their climates (a rotation of two stations), where the run before ends before
-            // the run is sown; a run whose crop lies before the end of the run before (a typical year's run
-            // after a station's season) keeps its start. Linking lays a run after the one before on one
-            // climate (on another the soil water it keeps waits over the gap); a run linked to the run before
-            // follows its end whatever its climate, within the days its own holds.
+            // The choice for the next runs starts a run with its growing period whatever the climates, and on
+            // a date after the one before whatever their climates (a rotation of two stations) where the run
+            // before ends before the run is sown; a run whose crop lies before the end of the run before on
+            // another climate (a typical year's run after a station's season) keeps its start, and is named.
+            // Linking lays a run after the one before on one climate (on another the soil water it keeps
+            // waits over the gap, and the run is named); a run linked to the run before follows its end
+            // whatever its climate, within the days its own holds.
             const bool sameClimate = SameClimateFile(Held[i].Climate.FileFull, Held[i - 1].Climate.FileFull);
             const bool afterRunBefore =
-                c.Next != NextRunStart::Link && Sim[i - 1].LastDay < Growing[i].FirstDay;
+                c.Next == NextRunStart::Growth ||
+                (c.Next == NextRunStart::Date && Sim[i - 1].LastDay < Growing[i].FirstDay);
             if (Made.NextStart && (sameClimate || afterRunBefore)) {
                 // After the run before, or from the first of the run's own days when that one ended before
                 // them (on a typical year a run holds a year before its sowing at most).
@@ -573,6 +631,12 @@ void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<
                     std::min(RunClimateDays(Growing[i], Held[i].Climate).First, Growing[i].FirstDay));
             else
                 p.FirstDay = own[i].FirstDay;
+            // The choice reaches every next run or says which it does not: a run that keeps a start other
+            // than the one asked is named.
+            if (NotTaken && Made.NextStart && !sameClimate && !afterRunBefore &&
+                p.FirstDay != StartAfter(Sim[i - 1], Growing[i], c))
+                NotTaken->push_back({i, Held[i].Climate, Held[i - 1].Climate, Sim[i - 1].LastDay,
+                                     Growing[i].FirstDay, p.FirstDay});
             continue;
         }
         // A run added after the runs held lies on its own climate: only the runs held on that climate give it

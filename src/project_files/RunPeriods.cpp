@@ -53,6 +53,7 @@ void RunPeriods::Open(const std::vector<RunDayNumbers>& Runs, std::vector<HeldRu
     runsDerivedAtOpening_.clear();
     growing_.clear();
     sim_.clear();
+    nextNotTaken_.clear();
     for (const RunDayNumbers& d : Runs) {
         growing_.push_back({d.FirstCropDay, d.LastCropDay, d.YearNr});
         sim_.push_back({d.FirstSimDay, d.LastSimDay, d.YearNr});
@@ -241,12 +242,19 @@ void RunPeriods::LaySimulationPeriods(const Shown& S, const SimulationChoices& C
     // Until the crop is exchanged every run has its own simulation period, which only a choice made on it
     // or on the run it is linked to changes; runs on climates of their own keep theirs whatever the crop.
     const bool own = OwnRuns(S);
+    nextNotTaken_.clear();
+    next_ = Choices.Next;
     if (!S.SingleRun && (!CropExchanged(S) || own))
-        ScopeSimulationChoices(HeldRuns(S.NrRuns), growing, Choices, chosen_, AddedRunsClimate(), sim);
+        ScopeSimulationChoices(HeldRuns(S.NrRuns), growing, Choices, chosen_, AddedRunsClimate(), sim,
+                               &nextNotTaken_);
     if (S.Crop.CropKind != CropKindForage && !own)
         for (RunPeriod& p : sim)
             p.YearNr = 1;
     sim_ = std::move(sim);
+}
+
+std::string RunPeriods::NextStartNotTakenText() const {
+    return ::NextStartNotTakenText(nextNotTaken_, next_);
 }
 
 NextRunStart RunPeriods::NextStartAtOpening() const {

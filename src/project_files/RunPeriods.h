@@ -108,6 +108,10 @@ public:
     void LaySimulationPeriods(const Shown& S, const SimulationChoices& Choices);
     const std::vector<RunPeriod>& Growing() const { return growing_; }
     const std::vector<RunPeriod>& Sim() const { return sim_; }
+    // After LaySimulationPeriods: the runs held that the choice made for the next runs did not start where it
+    // asks (they keep their start), and what the user is told of them (empty: the choice reached every run).
+    const std::vector<NextStartNotTaken>& NextStartNotTakenRuns() const { return nextNotTaken_; }
+    std::string NextStartNotTakenText() const;
     // What the user chose of the simulation periods since the window opened.
     ChoicesMade& Chosen() { return chosen_; }
     // How the next runs started as the window opened, and the day their date control shows.
@@ -175,6 +179,8 @@ private:
     // The periods the grids and the calendar page are drawn from and the runs are saved with (a period of
     // 1901 worked out across the end of the year ends before its first day).
     std::vector<RunPeriod> growing_, sim_;
+    std::vector<NextStartNotTaken> nextNotTaken_;
+    NextRunStart next_ = NextRunStart::Growth;
     ChoicesMade chosen_;
     bool runsCutToClimate_ = false;
     bool runsCutToLifetime_ = false;

@@ -198,6 +198,136 @@ TEST_F(RunPeriodsTest, LinkedRunsFollowTheRunBeforeOnlyOnItsClimate) {
     }
 }
 
+// The choice for the next runs over runs on two stations and a typical year: each run starts where the choice
+// asks, or, where it cannot (a link across climates; a date after a run before that ends after the run's crop
+// starts, on another climate), keeps its start and is reported with its climate, the end of the run before
+// and its crop's first day. With their growing periods every run starts on its sowing.
+TEST_F(RunPeriodsTest, TheNextRunsChoiceReportsEveryRunItDoesNotStart) {
+    test::WriteTypicalYearClimate(folder, "MeanYear");
+    const RunDayNumbers typical = {1, DateToDayNumber(1, 4, 1901), DateToDayNumber(1, 5, 1901) + 124,
+                                   DateToDayNumber(1, 5, 1901), DateToDayNumber(1, 5, 1901) + 124};
+    const int june92 = DateToDayNumber(1, 6, 1992);
+    const RunDayNumbers sameSeason = {1, DateToDayNumber(1, 4, 1992), june92 + 124, june92, june92 + 124};
+    const std::vector<RunDayNumbers> yearByYear = {Season(1992), Season(1993, 30), Season(1994, 30),
+                                                   Season(1995, 30)};
+    const std::vector<HeldRunFiles> twoStations = {Files(), Files("Other.CLI"), Files(), Files("Other.CLI")};
+    const int linked = -1, sown = -2, kept = -3; // the start each run is expected on, or a date
+    struct Case {
+        const char* name;
+        std::vector<RunDayNumbers> runs;
+        std::vector<HeldRunFiles> files;
+        NextRunStart next;
+        std::vector<size_t> notStarted;
+        std::vector<int> starts; // of runs 2 on
+    };
+    const Case cases[] = {
+        {"one station, linked",
+         yearByYear,
+         {Files(), Files(), Files(), Files()},
+         NextRunStart::Link,
+         {},
+         {linked, linked, linked}},
+        {"two stations year by year, linked",
+         yearByYear,
+         twoStations,
+         NextRunStart::Link,
+         {1, 2, 3},
+         {kept, kept, kept}},
+        {"two stations year by year, on 1 March",
+         yearByYear,
+         twoStations,
+         NextRunStart::Date,
+         {},
+         {DateToDayNumber(1, 3, 1993), DateToDayNumber(1, 3, 1994), DateToDayNumber(1, 3, 1995)}},
+        {"two stations year by year, with their growing periods",
+         yearByYear,
+         twoStations,
+         NextRunStart::Growth,
+         {},
+         {sown, sown, sown}},
+        {"a station, a typical year, the station, linked",
+         {Season(1992), typical, Season(1993, 30)},
+         {Files(), Files("MeanYear.CLI"), Files()},
+         NextRunStart::Link,
+         {1, 2},
+         {kept, kept}},
+        {"a second station in the same season, on 1 March",
+         {Season(1992), sameSeason, Season(1993, 30)},
+         {Files(), Files("Other.CLI"), Files()},
+         NextRunStart::Date,
+         {1},
+         {kept, DateToDayNumber(1, 3, 1993)}},
+        {"a second station in the same season, with their growing periods",
+         {Season(1992), sameSeason, Season(1993, 30)},
+         {Files(), Files("Other.CLI"), Files()},
+         NextRunStart::Growth,
+         {},
+         {sown, sown}},
+        {"the station's seasons, then a typical year, on 1 March",
+         {Season(1992), Season(1993, 30), typical},
+         {Files(), Files(), Files("MeanYear.CLI")},
+         NextRunStart::Date,
+         {2},
+         {DateToDayNumber(1, 3, 1993), kept}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunPeriods p = Open(c.runs, c.files);
+        const RunPeriods::Shown s = Generic(static_cast<int>(c.runs.size()));
+        SimulationChoices choices;
+        choices.Next = c.next;
+        choices.NextDay = 1;
+        choices.NextMonth = 3;
+        p.LaySimulationPeriods(s, choices);
+        EXPECT_TRUE(p.NextStartNotTakenRuns().empty()) << "nothing chosen for the next runs";
+        p.Chosen().NextStart = true;
+        p.LaySimulationPeriods(s, choices);
+        const std::vector<RunDayNumbers> saved = p.HeldDayNumbers(s);
+        ASSERT_EQ(saved.size(), c.runs.size());
+        for (size_t r = 1; r < saved.size(); ++r) {
+            SCOPED_TRACE("run " + std::to_string(r + 1));
+            const int start = c.starts[r - 1];
+            EXPECT_EQ(saved[r].FirstSimDay, start == linked ? saved[r - 1].LastSimDay + 1
+                                            : start == sown ? c.runs[r].FirstCropDay
+                                            : start == kept ? c.runs[r].FirstSimDay
+                                                            : start);
+            EXPECT_EQ(saved[r].LastSimDay, c.runs[r].LastSimDay);
+        }
+        const std::vector<NextStartNotTaken>& reported = p.NextStartNotTakenRuns();
+        ASSERT_EQ(reported.size(), c.notStarted.size());
+        for (size_t k = 0; k < reported.size(); ++k) {
+            const size_t r = c.notStarted[k];
+            EXPECT_EQ(reported[k].Run, r);
+            EXPECT_TRUE(SameClimateFile(reported[k].Climate.FileFull, c.files[r].ClimateFileFull));
+            EXPECT_TRUE(SameClimateFile(reported[k].ClimateBefore.FileFull, c.files[r - 1].ClimateFileFull));
+            EXPECT_EQ(reported[k].RunBeforeEnds, saved[r - 1].LastSimDay);
+            EXPECT_EQ(reported[k].CropStarts, c.runs[r].FirstCropDay);
+            EXPECT_EQ(reported[k].Start, c.runs[r].FirstSimDay);
+        }
+        EXPECT_EQ(p.NextStartNotTakenText().empty(), reported.empty());
+    }
+
+    // Told in the user's language, a line for each run, each date as the run's own climate gives it.
+    RunPeriods p = Open({Season(1992), Season(1993, 30), typical}, {Files(), Files(), Files("MeanYear.CLI")});
+    SimulationChoices onDate;
+    onDate.Next = NextRunStart::Date;
+    onDate.NextMonth = 3;
+    p.Chosen().NextStart = true;
+    p.LaySimulationPeriods(Generic(3), onDate);
+    EXPECT_EQ(
+        p.NextStartNotTakenText(),
+        "The date chosen for the next runs does not reach every run:\rRun 3 lies on a climate not linked to "
+        "a specific year (MeanYear.CLI) whose days come before the end of run 2 (Wageningen.CLI, 2 "
+        "September 1993), so it cannot start after it: it keeps its start (1 April).");
+    Language = 1;
+    EXPECT_EQ(
+        p.NextStartNotTakenText(),
+        "La date choisie pour les simulations suivantes n'atteint pas toutes les simulations :\rLa "
+        "simulation 3 est sur un climat non lié à une année spécifique (MeanYear.CLI) dont les jours "
+        "viennent avant la fin de la simulation 2 (Wageningen.CLI, 2 Septembre 1993) : elle ne peut pas "
+        "commencer après elle et garde son début (1 Avril).");
+}
+
 // A climate chosen for every run takes the runs off their own climates.
 TEST_F(RunPeriodsTest, AClimateChosenForEveryRunIsEveryRunsClimate) {
     RunPeriods p = Open({Season(1992), Season(1994)}, {Files(), Files("Other.CLI")});

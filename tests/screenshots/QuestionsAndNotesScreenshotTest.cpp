@@ -23,6 +23,7 @@
 #include "project/windows/UpdateProject.h"
 #include "project_files/ProjectLoading.h"
 #include "project_files/ProjectWorkFiles.h"
+#include "project_files/RunCalendar.h"
 #include "results/EvaluationDataFile.h"
 #include "results/windows/EvaluationWindow.h"
 #include "results/windows/ResultsForms.h"
@@ -493,6 +494,51 @@ TEST(QuestionsOnScreen, TheImportsRefusalOfAFoggyDay) {
             EXPECT_TRUE(std::any_of(refusal.Lines.begin(), refusal.Lines.end(), [&](const QString& l) {
                 return l.startsWith(start);
             })) << start.toStdString();
+    }
+    Language = 0;
+}
+
+// The period window's note on the runs the choice for the next runs does not reach: every run's reason
+// stands whole, each starting a line of its own, in both languages.
+TEST(QuestionsOnScreen, TheRunsTheNextRunsChoiceDoesNotReach) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
+    const RunClimate station{"DATA/Wageningen.CLI", true, false}, second{"DATA/Hoorn.CLI", true, false};
+    const RunClimate typical{"DATA/MeanYear.CLI", true, true};
+    std::vector<NextStartNotTaken> linked;
+    for (int r = 1; r < 4; ++r) {
+        const int sown = DateToDayNumber(1, 5, 1992 + r);
+        linked.push_back({static_cast<size_t>(r), r % 2 ? second : station, r % 2 ? station : second,
+                          DateToDayNumber(2, 9, 1991 + r), sown, sown});
+    }
+    const NextStartNotTaken onDate[] = {{1, second, station, DateToDayNumber(2, 9, 1992),
+                                         DateToDayNumber(1, 6, 1992), DateToDayNumber(1, 4, 1992)},
+                                        {2, typical, second, DateToDayNumber(3, 10, 1992),
+                                         DateToDayNumber(1, 5, 1901), DateToDayNumber(1, 4, 1901)}};
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    for (int language : {0, 1}) {
+        Language = language;
+        for (auto [name, text, runs] :
+             {std::tuple{"linked", NextStartNotTakenText(linked, NextRunStart::Link), linked.size()},
+              std::tuple{"on-a-date",
+                         NextStartNotTakenText({std::begin(onDate), std::end(onDate)}, NextRunStart::Date),
+                         std::size(onDate)}}) {
+            SCOPED_TRACE(name);
+            test::ShownMessage m;
+            m.Text = text;
+            const DrawnMessage note = DrawMessage(
+                driver, m, out + "/UpdateCCCform-next-runs-" + name + "-" + Lang(language) + ".png");
+            ExpectWholeLines(note);
+            const auto startsAReason = [](const QString& l) {
+                for (const char* start :
+                     {"Run ", "The crop of run ", "La simulation ", "La culture de la simulation "})
+                    if (l.startsWith(QString::fromUtf8(start))) return true;
+                return false;
+            };
+            EXPECT_EQ(static_cast<size_t>(std::count_if(note.Lines.begin(), note.Lines.end(), startsAReason)),
+                      runs);
+        }
     }
     Language = 0;
 }

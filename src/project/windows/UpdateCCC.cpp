@@ -600,6 +600,7 @@ void TUpdateCCCform::FormActivate(ui::Control&) {
         for (const RunFiles& f : ProjectRunFiles)
             files.push_back({f.CropFile, f.CropFileFull, f.CalendarFileFull, f.ClimateFileFull});
     periods_.Open(ReadDayNumbersFile(DayNumbersFileFull(), NrRuns), files, opened);
+    nextStartTold_.clear();
     LoadNewCropHeader();
     SetRunGridHeaders(StringGridCropCalendarY, StringGridSimCalendarY, CropHeader.CropKind);
     ShowRunPeriods(CalendarView(), periods_.Growing(), periods_.Sim(), {}, MonthAbbreviations(Language));

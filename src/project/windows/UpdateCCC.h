@@ -215,6 +215,8 @@ private:
     bool settingDates_ = false; // the program fills date controls: their change handlers wait
     // The periods of every run and their rules: the window shows them and hands its values in.
     RunPeriods periods_;
+    // What the user was last told of the runs the choice for the next runs does not reach: told once.
+    std::string nextStartTold_;
     RunCalendarView CalendarView();
     void DrawCalendar();
     // Both grids and the calendar page drawn from the periods held.

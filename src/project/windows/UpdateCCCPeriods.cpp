@@ -74,6 +74,11 @@ bool TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
                                   ShownSimulationChoices(SimulationChoiceControls::Of(*this), FirstSimDay,
                                                          LastSimDay, type, !SingleRunProject));
     ShowPeriods();
+    // The choice is applied to the runs it reaches; the runs it leaves at their start are named with the
+    // reason, once for as long as that stays so.
+    const std::string notTaken = periods_.NextStartNotTakenText();
+    if (!notTaken.empty() && notTaken != nextStartTold_) ui::ShowMessage(notTaken);
+    nextStartTold_ = notTaken;
     return true;
 }
 

@@ -209,11 +209,15 @@ TEST_F(ChangedRunsAlone, StationRunsBesideATypicalYearAreNotCutByItsClimate) {
     struct Case {
         const char* project;
         std::vector<RunSpec> runs;
+        // The run the link does not reach, as the message names it (none: a run sown before the run before
+        // ends starts on its sowing, as a link would).
+        const char* notLinked;
     };
     std::vector<RunSpec> typicalLast = StationBesideTypicalYear();
     std::rotate(typicalLast.begin(), typicalLast.begin() + 1, typicalLast.end());
-    const Case cases[] = {{"a typical year, then the station's 1992 and 1993", StationBesideTypicalYear()},
-                          {"the station's 1992 and 1993, then a typical year", typicalLast}};
+    const Case cases[] = {{"a typical year, then the station's 1992 and 1993", StationBesideTypicalYear(),
+                           "Run 2 (Wageningen.CLI) lies on another climate than run 1 (MeanYear.CLI)"},
+                          {"the station's 1992 and 1993, then a typical year", typicalLast, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.project);
         WriteAsTheProgramWrites(c.runs);
@@ -265,6 +269,7 @@ TEST_F(ChangedRunsAlone, StationRunsBesideATypicalYearAreNotCutByItsClimate) {
             1, true,
             [&](TUpdateCCCform& x) {
                 ASSERT_TRUE(test::Reachable(x.RadioSimiLink));
+                if (c.notLinked) user.ExpectMessage(testing::HasSubstr(c.notLinked));
                 ASSERT_TRUE(x.RadioSimiLink.Click());
                 test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
                 x.BitBtnAccept.Click();

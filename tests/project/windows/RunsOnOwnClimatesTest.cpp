@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -383,6 +384,7 @@ TEST_F(RunsOnOwnClimates, NextRunsOnADateStartWithinTheirOwnDaysOnATypicalYear) 
 // Runs on climates of their own linked in the period window: each keeps the soil water of the run before,
 // and the project saved runs to its end, each run over the days it was saved with (a run lengthened by a
 // late germination does not pull the start of a later run back over the gap, into another climate's days).
+// The runs whose start the link leaves are named.
 TEST_F(RunsOnOwnClimates, RunsLinkedAcrossClimatesRunToTheEndOverTheirOwnDays) {
     std::vector<RunSpec> threeClimates = TwoStationsInTurn();
     threeClimates[1].Climate = "MeanYear";
@@ -392,9 +394,12 @@ TEST_F(RunsOnOwnClimates, RunsLinkedAcrossClimatesRunToTheEndOverTheirOwnDays) {
     struct Case {
         const char* name;
         std::vector<RunSpec> runs;
+        std::vector<const char*> notLinked; // as the message names them
     };
-    const Case cases[] = {{"two stations in turn", TwoStationsInTurn()},
-                          {"a station, a typical year, a second station", threeClimates}};
+    // The typical year's run is sown before the station's run ends: as a link would, it starts on its sowing.
+    const Case cases[] = {
+        {"two stations in turn", TwoStationsInTurn(), {"Run 2 (Hoorn.CLI)", "Run 3 (Wageningen.CLI)"}},
+        {"a station, a typical year, a second station", threeClimates, {"Run 3 (Hoorn.CLI)"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteAsTheProgramWrites(c.runs);
@@ -410,7 +415,12 @@ TEST_F(RunsOnOwnClimates, RunsLinkedAcrossClimatesRunToTheEndOverTheirOwnDays) {
                 EXPECT_FALSE(x.Showing());
             },
             [] {}, &TUpdateProjectForm::UpdateButtonSim);
-        EXPECT_TRUE(user.MessageTexts().empty()) << testing::PrintToString(user.MessageTexts());
+        ASSERT_EQ(user.MessageTexts().size(), 1u) << testing::PrintToString(user.MessageTexts());
+        const std::string told = user.MessageTexts()[0];
+        EXPECT_THAT(told, testing::StartsWith("Linking the runs does not reach every run:"));
+        for (const char* run : c.notLinked)
+            EXPECT_THAT(told, testing::HasSubstr(std::string("\r") + run + " lies on another climate"));
+        EXPECT_EQ(std::count(told.begin(), told.end(), '\r'), static_cast<long>(c.notLinked.size()));
         const ProjectContents saved = ReadProjectFile(DataPath + "Wageningen.PRM");
         ASSERT_EQ(saved.Runs.size(), 3u);
         for (size_t r = 1; r < 3; ++r)
@@ -480,6 +490,9 @@ TEST_F(RunsOnOwnClimates, RunsLinkedThenUnlinkedRunOnTheirOwnSoilsAgain) {
     const Case cases[] = {{"one climate", oneClimate},
                           {"two stations in turn", TwoStationsInTurn()},
                           {"a station, a typical year, a second station", threeClimates}};
+    // Linking across climates leaves the starts of the runs on another climate than the run before, and says
+    // so.
+    bool toldOfLink = false;
     const char* const soils[] = {"SiltyClayLoam.SOL", "Sand.SOL", "DeepLoam.SOL"};
     const auto entries = [] {
         std::vector<std::vector<std::string>> runs;
@@ -498,8 +511,10 @@ TEST_F(RunsOnOwnClimates, RunsLinkedThenUnlinkedRunOnTheirOwnSoilsAgain) {
             1, true,
             [&](TUpdateCCCform& x) {
                 ASSERT_TRUE(test::Reachable(x.*Choice));
-                ASSERT_TRUE((x.*Choice).Click());
                 const bool link = Choice == &TUpdateCCCform::RadioSimiLink;
+                if (link && toldOfLink)
+                    user.ExpectMessage(testing::StartsWith("Linking the runs does not reach every run:"));
+                ASSERT_TRUE((x.*Choice).Click());
                 if (!link) ASSERT_TRUE(x.RadioIniFile.Click());
                 EXPECT_EQ(x.RadioIniLink.Checked(), link);
                 test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
@@ -520,6 +535,7 @@ TEST_F(RunsOnOwnClimates, RunsLinkedThenUnlinkedRunOnTheirOwnSoilsAgain) {
         test::LoadExampleProject();
         const std::vector<std::vector<std::string>> before = entries();
 
+        toldOfLink = std::string(c.name) != "one climate";
         setNextRuns(&TUpdateCCCform::RadioSimiLink);
         const ProjectContents linked = ReadProjectFile(DataPath + "Wageningen.PRM");
         ASSERT_EQ(linked.Runs.size(), 3u);
@@ -631,6 +647,123 @@ TEST_F(RotationsOfClimates, NextRunsOnADateStartEveryRunAfterTheRunBeforeWhateve
                 EXPECT_EQ(after[r].FirstCropDay, before[r].FirstCropDay);
                 EXPECT_EQ(after[r].LastSimDay, before[r].LastSimDay);
                 EXPECT_EQ(after[r].FirstSimDay, DateToDayNumber(1, 3, Year(before[r].FirstCropDay)));
+            }
+            ExpectEveryRunLoads();
+            folder.CopyResource("DATA/Wageningen.PRM");
+        }
+}
+
+// A choice for the next runs that cannot start a run where it asks names that run, its climate file and why,
+// in the user's language, once; the runs it reaches take it, and a run it does not reach keeps its bytes:
+// linking a rotation of two stations (a run is linked to the one before on one climate only), a date for the
+// next runs where a run's crop starts before the run before ends, on a second station in the same season
+// or on a typical year after the station's seasons.
+TEST_F(RotationsOfClimates, ANextRunsChoiceNamesTheRunsItDoesNotReachAndWhy) {
+    std::vector<RunSpec> oneSeason = {Sown("Generic.CRO", 1, 5, 1992, 125, ""),
+                                      Sown("Generic.CRO", 1, 6, 1992, 125, "Hoorn"),
+                                      Sown("Generic.CRO", 1, 5, 1993, 125, "")};
+    oneSeason[1].FirstSimDay = DateToDayNumber(1, 4, 1992);
+    std::vector<RunSpec> typicalLast = StationBesideTypicalYear();
+    std::rotate(typicalLast.begin(), typicalLast.begin() + 1, typicalLast.end());
+    typicalLast[2].FirstSimDay = DateToDayNumber(1, 4, 1901);
+    struct Case {
+        const char* name;
+        std::vector<RunSpec> runs;
+        bool link; // else on 1 March
+        std::vector<size_t> notReached;
+        const char* said[2]; // of the first run not reached, in English and in French
+    };
+    const Case cases[] = {
+        {"two stations year by year, linked",
+         TwoStationsYearByYear(),
+         true,
+         {1, 2, 3},
+         {"Run 2 (Hoorn.CLI) lies on another climate than run 1 (Wageningen.CLI), so it cannot start the day "
+          "after run 1 ends (2 September 1992): it keeps its start (1 May 1993).",
+          "La simulation 2 (Hoorn.CLI) est sur un autre climat que la simulation 1 (Wageningen.CLI) : elle "
+          "ne "
+          "peut pas commencer le jour après la fin de la simulation 1 (2 Septembre 1992) et garde son début "
+          "(1 Mai 1993)."}},
+        {"a second station in the same season, on 1 March",
+         oneSeason,
+         false,
+         {1},
+         {"The crop of run 2 (Hoorn.CLI) starts on 1 June 1992, before run 1 (Wageningen.CLI) ends "
+          "(2 September 1992), so it cannot start after it: it keeps its start (1 April 1992).",
+          "La culture de la simulation 2 (Hoorn.CLI) commence le 1 Juin 1992, avant la fin de la simulation "
+          "1 "
+          "(Wageningen.CLI, 2 Septembre 1992) : elle ne peut pas commencer après elle et garde son début "
+          "(1 Avril 1992)."}},
+        {"a typical year after the station's seasons, on 1 March",
+         typicalLast,
+         false,
+         {2},
+         {"Run 3 lies on a climate not linked to a specific year (MeanYear.CLI) whose days come before the "
+          "end "
+          "of run 2 (Wageningen.CLI, 2 September 1993), so it cannot start after it: it keeps its start "
+          "(1 April).",
+          "La simulation 3 est sur un climat non lié à une année spécifique (MeanYear.CLI) dont les jours "
+          "viennent avant la fin de la simulation 2 (Wageningen.CLI, 2 Septembre 1993) : elle ne peut pas "
+          "commencer après elle et garde son début (1 Avril)."}},
+    };
+    for (const Case& c : cases)
+        for (int lang : {0, 1}) {
+            SCOPED_TRACE(std::string(c.name) + (lang == 1 ? ", in French" : ""));
+            WriteAsTheProgramWrites(c.runs);
+            const std::vector<SavedRun> before = Saved();
+            const std::vector<std::string> textBefore = RunTexts();
+            Language = lang;
+            user.AllowMessages();
+            user.ForgetMessages();
+            Exchange(
+                1, true,
+                [&](TUpdateCCCform& x) {
+                    if (c.link) {
+                        ASSERT_TRUE(x.RadioSimiLink.Click());
+                    } else {
+                        ASSERT_TRUE(x.RadioSimiDate.Click());
+                        ASSERT_TRUE(x.ComboSimiMonth.Pick(2));
+                        ASSERT_TRUE(x.ComboSimiDay.Pick(0));
+                    }
+                    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                    x.BitBtnAccept.Click();
+                    EXPECT_FALSE(x.Showing());
+                },
+                [] {}, &TUpdateProjectForm::UpdateButtonSim);
+            Language = 0;
+            ASSERT_EQ(user.MessageTexts().size(), 1u) << testing::PrintToString(user.MessageTexts());
+            const std::string told = user.MessageTexts()[0];
+            std::vector<std::string> lines(1);
+            for (char ch : told)
+                if (ch == '\r')
+                    lines.emplace_back();
+                else
+                    lines.back() += ch;
+            ASSERT_EQ(lines.size(), c.notReached.size() + 1) << told;
+            EXPECT_EQ(lines[1], c.said[lang]);
+            for (size_t k = 0; k < c.notReached.size(); ++k) {
+                const std::string run = std::to_string(c.notReached[k] + 1) + " ";
+                EXPECT_THAT(lines[k + 1],
+                            testing::AnyOf(testing::StartsWith("Run " + run),
+                                           testing::StartsWith("La simulation " + run),
+                                           testing::StartsWith("The crop of run " + run),
+                                           testing::StartsWith("La culture de la simulation " + run)));
+            }
+            const std::vector<SavedRun> after = Saved();
+            const std::vector<std::string> text = RunTexts();
+            ASSERT_EQ(after.size(), before.size());
+            for (size_t r = 1; r < after.size(); ++r) {
+                SCOPED_TRACE("run " + std::to_string(r + 1));
+                const bool reached =
+                    std::find(c.notReached.begin(), c.notReached.end(), r) == c.notReached.end();
+                if (reached) {
+                    EXPECT_EQ(after[r].FirstSimDay, DateToDayNumber(1, 3, Year(before[r].FirstCropDay)));
+                } else {
+                    EXPECT_EQ(after[r], before[r]);
+                    // Linking keeps the soil water of the run before; a date changes nothing else (the dates
+                    // the file names are written in the user's language).
+                    if (!c.link && lang == 0) EXPECT_EQ(text[r], textBefore[r]);
+                }
             }
             ExpectEveryRunLoads();
             folder.CopyResource("DATA/Wageningen.PRM");
