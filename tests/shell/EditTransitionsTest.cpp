@@ -48,6 +48,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -1304,6 +1305,22 @@ std::map<std::string, std::string> FilesUnder(const std::string& Folder) {
     return files;
 }
 
+// The files made, gone or changed from `Before` to `After`.
+std::vector<std::string> FilesChanged(const std::map<std::string, std::string>& Before,
+                                      const std::map<std::string, std::string>& After) {
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : After) {
+        const auto was = Before.find(name);
+        if (was == Before.end())
+            changed.push_back(name + " made");
+        else if (was->second != bytes)
+            changed.push_back(name + " changed");
+    }
+    for (const auto& [name, bytes] : Before)
+        if (!After.count(name)) changed.push_back(name + " gone");
+    return changed;
+}
+
 // The selection dialog of a kind opened on its Create (after `radio`, where the kind has several).
 void OpenCreation(EditTransitions& t, ui::Button& kind, ui::RadioButton TSelectMenu::*radio = nullptr) {
     t.user.OnModal("SelectMenu", [radio](ui::Form& f) {
@@ -1431,7 +1448,7 @@ TEST_F(EditTransitions, EveryCreationRefusedLeavesTheFilesAndTheStateAsTheyWere)
                     folder.Remove(copy);
                 else
                     folder.Write("DATA/Pond.SW0", PondStart);
-                EXPECT_EQ(FilesUnder(folder.Path("DATA")), files)
+                EXPECT_THAT(FilesChanged(files, FilesUnder(folder.Path("DATA"))), testing::IsEmpty())
                     << "the files keep their bytes, with no new file and no copy beside it";
                 EXPECT_TRUE(row.cancel(f).Click());
                 EXPECT_FALSE(f.Showing()) << "Cancel leaves the dialog";
