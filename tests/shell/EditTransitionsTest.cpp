@@ -45,6 +45,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -1353,8 +1354,11 @@ struct CreationRow {
     ui::Button& (*cancel)(ui::Form&);
     // Opens the dialog from the main window (its script registered for `dialog`).
     std::function<void(EditTransitions&)> open;
-    // Whether the new file is taken with the initial conditions in use, so that a broken one refuses it.
-    bool takesInitialConditions;
+    // A file in use the new file is taken with, whose text `from`, broken into `to` on disk, the loader's
+    // step refuses; none where nothing the new file is taken with is read from a file.
+    const char* takenWith = nullptr;
+    const char* from = nullptr;
+    const char* to = nullptr;
 };
 
 enum class CreationRefused { CopyCannotBeWritten, LoaderRefuses };
@@ -1375,8 +1379,7 @@ TEST_F(EditTransitions, EveryCreationRefusedLeavesTheFilesAndTheStateAsTheyWere)
          {},
          &ButtonOf<&TCreateSoilMenu::CreateButton>,
          &ButtonOf<&TCreateSoilMenu::CancelButton>,
-         [](EditTransitions& t) { OpenCreation(t, t.m->SoilButton); },
-         false},
+         [](EditTransitions& t) { OpenCreation(t, t.m->SoilButton); }},
         {"DATA/New.MAN",
          "CreateManagementMenu",
          &EditOf<&TCreateManagementMenu::EditFileName>,
@@ -1384,7 +1387,9 @@ TEST_F(EditTransitions, EveryCreationRefusedLeavesTheFilesAndTheStateAsTheyWere)
          &ButtonOf<&TCreateManagementMenu::CreateButton>,
          &ButtonOf<&TCreateManagementMenu::CancelButton>,
          [](EditTransitions& t) { OpenCreation(t, t.m->FieldButton); },
-         true},
+         "Pond.SW0",
+         "     0.00  : electrical",
+         "     salty : electrical"},
         {"DATA/New.CRO",
          "CreateCropMenu",
          &EditOf<&TCreateCropMenu::EditFileName>,
@@ -1392,11 +1397,13 @@ TEST_F(EditTransitions, EveryCreationRefusedLeavesTheFilesAndTheStateAsTheyWere)
          &ButtonOf<&TCreateCropMenu::CreateButton>,
          &ButtonOf<&TCreateCropMenu::CancelButton>,
          [](EditTransitions& t) { OpenCreation(t, t.m->CropButton); },
-         true},
+         "Pond.SW0",
+         "     0.00  : electrical",
+         "     salty : electrical"},
         {"DATA/New.CLI", "CreateClimMenu", &EditOf<&TCreateClimMenu::EditFileName>,
          [](EditTransitions& t, ui::Form& f) { PickExampleSeries(t, static_cast<TCreateClimMenu&>(f)); },
          &ButtonOf<&TCreateClimMenu::CreateClimButton>, &ButtonOf<&TCreateClimMenu::CancelButton>,
-         [](EditTransitions& t) { OpenCreation(t, t.m->ClimateButton, &TSelectMenu::RadioCreate3); }, false},
+         [](EditTransitions& t) { OpenCreation(t, t.m->ClimateButton, &TSelectMenu::RadioCreate3); }},
         {"DATA/New.PLU",
          "CreateMenu",
          &EditOf<&TCreateMenu::EditFileName>,
@@ -1412,8 +1419,7 @@ TEST_F(EditTransitions, EveryCreationRefusedLeavesTheFilesAndTheStateAsTheyWere)
                  ASSERT_TRUE(w.CancelButton.Click());
              });
              OpenCreation(t, t.m->ClimateButton, &TSelectMenu::RadioCreate3);
-         },
-         false},
+         }},
     };
     CreateSoilForms();
     Choose(m->ClimateButton, "Wageningen.CLI");
@@ -1422,7 +1428,7 @@ TEST_F(EditTransitions, EveryCreationRefusedLeavesTheFilesAndTheStateAsTheyWere)
     for (const CreationRow& row : rows)
         for (CreationRefused refusal :
              {CreationRefused::CopyCannotBeWritten, CreationRefused::LoaderRefuses}) {
-            if (refusal == CreationRefused::LoaderRefuses && !row.takesInitialConditions) continue;
+            if (refusal == CreationRefused::LoaderRefuses && !row.takenWith) continue;
             const bool blocked = refusal == CreationRefused::CopyCannotBeWritten;
             SCOPED_TRACE(std::string(row.dialog) +
                          (blocked ? ", the copy cannot be written" : ", the loader refuses"));
@@ -1434,20 +1440,25 @@ TEST_F(EditTransitions, EveryCreationRefusedLeavesTheFilesAndTheStateAsTheyWere)
                 if (HasFatalFailure()) return;
                 test::TypeOver(row.name(f), "New");
                 const std::map<std::string, std::string> files = FilesUnder(folder.Path("DATA"));
-                if (blocked)
+                rt::HeldFiles takenWith;
+                if (blocked) {
                     folder.Write(copy + "/held", "the copy cannot be written here");
-                else
-                    folder.Write("DATA/Pond.SW0",
-                                 Replaced(PondStart, "     0.00  : electrical", "     salty : electrical"));
+                } else {
+                    const std::string path = folder.Path(std::string("DATA/") + row.takenWith);
+                    takenWith.HoldBytes(path);
+                    const std::string broken = Replaced(rt::ReadRawFile(path), row.from, row.to);
+                    std::ofstream(path, std::ios::binary) << broken;
+                }
                 const SharedStateSnapshot beforeCreation;
-                user.ExpectMessage(testing::HasSubstr(blocked ? rt::ExtractFileName(row.file) : "Pond.SW0"));
+                user.ExpectMessage(
+                    testing::HasSubstr(blocked ? rt::ExtractFileName(row.file) : std::string(row.takenWith)));
                 row.create(f).Click();
                 EXPECT_TRUE(f.Showing()) << "a refused creation keeps the dialog open";
                 EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), beforeCreation)) << "and the state";
                 if (blocked)
                     folder.Remove(copy);
                 else
-                    folder.Write("DATA/Pond.SW0", PondStart);
+                    takenWith.PutBack();
                 EXPECT_THAT(FilesChanged(files, FilesUnder(folder.Path("DATA"))), testing::IsEmpty())
                     << "the files keep their bytes, with no new file and no copy beside it";
                 EXPECT_TRUE(row.cancel(f).Click());
