@@ -23,10 +23,6 @@ bool WrittenOrPutBackSince(const SharedStateSnapshot& before, const std::functio
 
 } // namespace
 
-bool WrittenOrPutBack(const std::function<bool()>& Write, const std::function<void()>& Undo) {
-    return WrittenOrPutBackSince(SharedStateSnapshot(), Write, Undo);
-}
-
 bool SaveAsTaken(const std::string& OldName, const std::string& Extension, const std::string& Description,
                  const std::function<bool()>& Write, const std::function<void()>& Undo) {
     // The dialog itself makes the new name the current file of the kind.

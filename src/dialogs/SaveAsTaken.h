@@ -11,9 +11,5 @@
 // reads it back. False when the user declined, or Write returned false (it said why); an exception of Write
 // passes on. Either way the state is then as before the dialog, and Undo has put back what the editor keeps
 // outside the shared state. True when the new file is written and in use.
-// The same for a creation, whose dialog named the file itself: Write names, writes and reads back the file;
-// when it returns false or throws, the state goes back to what it was before it and Undo runs.
-bool WrittenOrPutBack(const std::function<bool()>& Write, const std::function<void()>& Undo = {});
-
 bool SaveAsTaken(const std::string& OldName, const std::string& Extension, const std::string& Description,
                  const std::function<bool()>& Write, const std::function<void()>& Undo = {});

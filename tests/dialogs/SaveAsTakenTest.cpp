@@ -13,6 +13,7 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
+#include "environment/SaveEdited.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "groundwater/windows/GroundwaterForms.h"
 #include "initial_conditions/windows/IniCondFixture.h"
@@ -350,9 +351,8 @@ TEST_F(FailedSaveAs, ACreationThatCannotBeWrittenLeavesTheFileInUse) {
     for (const auto& c : creations) {
         SCOPED_TRACE(std::string(c.Creation) + " creation");
         const std::string blocked = std::string("Blocked.") + c.Extension;
-        // A creation is written by its dialog (".tmp~") or through the editors' save step (".new~").
-        for (const char* building : {".tmp~", ".new~"})
-            rt::CreateDirectories(DataPath + blocked + building);
+        // Every creation is written through the editors' save step, beside its file.
+        rt::CreateDirectories(SaveCopyOf(DataPath + blocked));
         const SharedStateSnapshot before;
         c.CreateAndLeave(user);
         EXPECT_FALSE(rt::FileExists(DataPath + blocked));

@@ -2,6 +2,8 @@
 // named, as a choice of those files does: the whole state, and the season it runs.
 #include "calendar/windows/Calendar.h"
 #include "climate/windows/ClimateFileWindow.h"
+#include "climate/windows/NewClimateFileWindow.h"
+#include "climate/windows/NewSeriesDialog.h"
 #include "climate/windows/SeriesEditor.h"
 #include "climate/windows/TempClimate.h"
 #include "core/CropFile.h"
@@ -11,6 +13,7 @@
 #include "core/Management.h"
 #include "core/PerennialCalendar.h"
 #include "core/SeriesReaders.h"
+#include "crop_annual/windows/CreateCrop.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/SaveAsDialog.h"
@@ -41,8 +44,12 @@
 #include "support/ScriptedUser.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -1286,4 +1293,183 @@ TEST_F(EditTransitions, AManagementSaveTheLoaderRefusesLeavesTheFileAsItWas) {
     OpenEditor(Road::Panel, m->FieldButton, "Field.MAN");
     EXPECT_EQ(folder.Read("DATA/Field.MAN"), practices);
     Check("left by Cancel");
+}
+
+namespace {
+
+// Every file under a folder, by its path there, with its bytes.
+std::map<std::string, std::string> FilesUnder(const std::string& Folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder))
+        if (entry.is_regular_file())
+            files[entry.path().lexically_relative(Folder).string()] = rt::ReadRawFile(entry.path().string());
+    return files;
+}
+
+// The files made, gone or changed from `Before` to `After`.
+std::vector<std::string> FilesChanged(const std::map<std::string, std::string>& Before,
+                                      const std::map<std::string, std::string>& After) {
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : After) {
+        const auto was = Before.find(name);
+        if (was == Before.end())
+            changed.push_back(name + " made");
+        else if (was->second != bytes)
+            changed.push_back(name + " changed");
+    }
+    for (const auto& [name, bytes] : Before)
+        if (!After.count(name)) changed.push_back(name + " gone");
+    return changed;
+}
+
+// The selection dialog of a kind opened on its Create (after `radio`, where the kind has several).
+void OpenCreation(EditTransitions& t, ui::Button& kind, ui::RadioButton TSelectMenu::*radio = nullptr) {
+    t.user.OnModal("SelectMenu", [radio](ui::Form& f) {
+        auto& s = static_cast<TSelectMenu&>(f);
+        if (radio) ASSERT_TRUE((s.*radio).Click());
+        ASSERT_TRUE(s.CreateButton.Click());
+    });
+    ASSERT_TRUE(kind.Click());
+    ASSERT_TRUE(t.m->SelectButton.Click());
+}
+
+// The climate creation dialog, its series picked from the example's.
+void PickExampleSeries(EditTransitions& t, TCreateClimMenu& w) {
+    for (const auto& [radio, series] : {std::pair{&w.RadioTemp, "Wageningen.Tnx"},
+                                        {&w.RadioETo, "Wageningen.ETo"},
+                                        {&w.RadioRain, "Wageningen.PLU"}}) {
+        ASSERT_TRUE(radio->Click());
+        test::PickInSelectMenu(t.user, series);
+        ASSERT_TRUE(w.SelectButton.Click());
+    }
+}
+
+struct CreationRow {
+    const char* file; // the new file, named "New"
+    const char* dialog;
+    ui::Edit& (*name)(ui::Form&);
+    // What the dialog needs picked to create the file.
+    std::function<void(EditTransitions&, ui::Form&)> pick;
+    ui::Button& (*create)(ui::Form&);
+    ui::Button& (*cancel)(ui::Form&);
+    // Opens the dialog from the main window (its script registered for `dialog`).
+    std::function<void(EditTransitions&)> open;
+    // A file in use the new file is taken with, whose text `from`, broken into `to` on disk, the loader's
+    // step refuses; none where nothing the new file is taken with is read from a file.
+    const char* takenWith = nullptr;
+    const char* from = nullptr;
+    const char* to = nullptr;
+};
+
+enum class CreationRefused { CopyCannotBeWritten, LoaderRefuses };
+
+} // namespace
+
+// Every creation dialog that writes a new input file, its creation refused: the copy written beside the
+// new file cannot be made (a folder holds its name), or the loader's step refuses the new file (the
+// initial conditions it is taken with broken on disk meanwhile). The refusal names the file; the dialog
+// stays open; the folder holds the files it held, each with its bytes, and no new file nor a copy beside
+// it; the state is as just before the creation. Cancel then leaves the dialog, and the state is what the
+// loader gives for the files on disk.
+TEST_F(EditTransitions, EveryCreationRefusedLeavesTheFilesAndTheStateAsTheyWere) {
+    const CreationRow rows[] = {
+        {"DATA/New.SOL",
+         "CreateSoilMenu",
+         &EditOf<&TCreateSoilMenu::EditFileName>,
+         {},
+         &ButtonOf<&TCreateSoilMenu::CreateButton>,
+         &ButtonOf<&TCreateSoilMenu::CancelButton>,
+         [](EditTransitions& t) { OpenCreation(t, t.m->SoilButton); }},
+        {"DATA/New.MAN",
+         "CreateManagementMenu",
+         &EditOf<&TCreateManagementMenu::EditFileName>,
+         {},
+         &ButtonOf<&TCreateManagementMenu::CreateButton>,
+         &ButtonOf<&TCreateManagementMenu::CancelButton>,
+         [](EditTransitions& t) { OpenCreation(t, t.m->FieldButton); },
+         "Pond.SW0",
+         "     0.00  : electrical",
+         "     salty : electrical"},
+        {"DATA/New.CRO",
+         "CreateCropMenu",
+         &EditOf<&TCreateCropMenu::EditFileName>,
+         {},
+         &ButtonOf<&TCreateCropMenu::CreateButton>,
+         &ButtonOf<&TCreateCropMenu::CancelButton>,
+         [](EditTransitions& t) { OpenCreation(t, t.m->CropButton); },
+         "Pond.SW0",
+         "     0.00  : electrical",
+         "     salty : electrical"},
+        {"DATA/New.CLI", "CreateClimMenu", &EditOf<&TCreateClimMenu::EditFileName>,
+         [](EditTransitions& t, ui::Form& f) { PickExampleSeries(t, static_cast<TCreateClimMenu&>(f)); },
+         &ButtonOf<&TCreateClimMenu::CreateClimButton>, &ButtonOf<&TCreateClimMenu::CancelButton>,
+         [](EditTransitions& t) { OpenCreation(t, t.m->ClimateButton, &TSelectMenu::RadioCreate3); }},
+        {"DATA/New.PLU",
+         "CreateMenu",
+         &EditOf<&TCreateMenu::EditFileName>,
+         {},
+         &ButtonOf<&TCreateMenu::CreateButton>,
+         &ButtonOf<&TCreateMenu::CancelButton>,
+         [](EditTransitions& t) {
+             // From the climate creation dialog, left by Cancel once the new series is given up.
+             t.user.OnModal("CreateClimMenu", [](ui::Form& f) {
+                 auto& w = static_cast<TCreateClimMenu&>(f);
+                 ASSERT_TRUE(w.RadioRain.Click());
+                 ASSERT_TRUE(w.CreateButton.Click());
+                 ASSERT_TRUE(w.CancelButton.Click());
+             });
+             OpenCreation(t, t.m->ClimateButton, &TSelectMenu::RadioCreate3);
+         }},
+    };
+    CreateSoilForms();
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->InitialButton, "Pond.SW0");
+    const SharedStateSnapshot start;
+    for (const CreationRow& row : rows)
+        for (CreationRefused refusal :
+             {CreationRefused::CopyCannotBeWritten, CreationRefused::LoaderRefuses}) {
+            if (refusal == CreationRefused::LoaderRefuses && !row.takenWith) continue;
+            const bool blocked = refusal == CreationRefused::CopyCannotBeWritten;
+            SCOPED_TRACE(std::string(row.dialog) +
+                         (blocked ? ", the copy cannot be written" : ", the loader refuses"));
+            start.Restore();
+            m->RefreshMainMenu();
+            const std::string copy = std::string(row.file) + ".new~";
+            user.OnModal(row.dialog, [&](ui::Form& f) {
+                if (row.pick) row.pick(*this, f);
+                if (HasFatalFailure()) return;
+                test::TypeOver(row.name(f), "New");
+                const std::map<std::string, std::string> files = FilesUnder(folder.Path("DATA"));
+                rt::HeldFiles takenWith;
+                if (blocked) {
+                    folder.Write(copy + "/held", "the copy cannot be written here");
+                } else {
+                    const std::string path = folder.Path(std::string("DATA/") + row.takenWith);
+                    takenWith.HoldBytes(path);
+                    const std::string broken = Replaced(rt::ReadRawFile(path), row.from, row.to);
+                    std::ofstream(path, std::ios::binary) << broken;
+                }
+                const SharedStateSnapshot beforeCreation;
+                user.ExpectMessage(
+                    testing::HasSubstr(blocked ? rt::ExtractFileName(row.file) : std::string(row.takenWith)));
+                row.create(f).Click();
+                EXPECT_TRUE(f.Showing()) << "a refused creation keeps the dialog open";
+                EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), beforeCreation)) << "and the state";
+                if (blocked)
+                    folder.Remove(copy);
+                else
+                    takenWith.PutBack();
+                EXPECT_THAT(FilesChanged(files, FilesUnder(folder.Path("DATA"))), testing::IsEmpty())
+                    << "the files keep their bytes, with no new file and no copy beside it";
+                EXPECT_TRUE(row.cancel(f).Click());
+                EXPECT_FALSE(f.Showing()) << "Cancel leaves the dialog";
+                if (f.Showing()) f.ModalResult = ui::mrCancel;
+            });
+            row.open(*this);
+            if (HasFatalFailure()) return;
+            if (folder.Exists(copy)) folder.Remove(copy);
+            EXPECT_FALSE(folder.Exists(row.file));
+            if (folder.Exists(row.file)) folder.Remove(row.file);
+            Check(blocked ? "the copy cannot be written" : "the loader refuses");
+        }
 }

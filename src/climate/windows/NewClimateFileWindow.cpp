@@ -12,6 +12,7 @@
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/ClimateEnvironment.h"
+#include "environment/SaveEdited.h"
 #include "runtime/Numbers.h"
 
 #include <exception>
@@ -256,14 +257,35 @@ void TCreateClimMenu::CreateClimButtonClick(ui::Control&) {
         EditFileName.SetFocus();
         return;
     }
-    // Written first: the new file becomes the current one only once it exists.
+    // Through the editors' one save step: a new file that cannot be written, read back or taken never
+    // becomes the climate in use, and leaves nothing on disk; the dialog stays open with the series
+    // chosen. The new climate keeps the days the user set where its data hold them, as every change of
+    // climate does.
     const std::string file = name + "." + "CLI";
-    SaveClimateFile(DataPath + file, EditDescription.Text(), TemperatureFile, EToFile, RainFile, CO2File);
-    ClimFile = file;
-    ClimFileFull = DataPath + ClimFile;
-    ClimDescription = EditDescription.Text();
+    const std::string description = EditDescription.Text();
+    EditorSave save;
+    save.FullName = DataPath + file;
+    save.Write = [&](const std::string& Path) {
+        SaveClimateFile(Path, description, TemperatureFile, EToFile, RainFile, CO2File);
+        ClimFile = file;
+        ClimFileFull = DataPath + file;
+        ClimDescription = description;
+    };
+    save.ReadBack = [](const std::string& Path) {
+        std::string read, temperature, eto, rain, co2;
+        LoadClimateFile(Path, read, temperature, eto, rain, co2);
+    };
+    save.Take = [this] {
+        return KeepDaysInNewClimate(before_.CropFirst, before_.CropLast, before_.FollowsCrop,
+                                    before_.SimFirst, before_.SimLast);
+    };
+    if (const EnvironmentResult refused = SaveEditedFile(save)) {
+        ShowRefusal(*refused);
+        EditFileName.SetFocus();
+        return;
+    }
     RestoreOnClose = false;
-    KeepPeriodsWithNewClimate();
+    periodToTell_ = true;
     ModalResult = ui::mrOk;
     dialogs::RefreshFileSelection();
     SelectSimpleMenu->FileListBox1.Update();
@@ -276,13 +298,6 @@ void TCreateClimMenu::CancelButtonClick(ui::Control&) {
 void TCreateClimMenu::FormClose(ui::Control&, ui::TCloseAction&) {
     if (!RestoreOnClose) return;
     if (stateBefore_) stateBefore_->Restore();
-}
-
-void TCreateClimMenu::KeepPeriodsWithNewClimate() {
-    if (const EnvironmentResult refused = KeepDaysInNewClimate(
-            before_.CropFirst, before_.CropLast, before_.FollowsCrop, before_.SimFirst, before_.SimLast))
-        ShowRefusal(*refused);
-    periodToTell_ = true;
 }
 
 void TCreateClimMenu::TellChangedPeriod() {

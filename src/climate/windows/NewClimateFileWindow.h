@@ -94,7 +94,6 @@ private:
     std::optional<SharedStateSnapshot> stateBefore_;
     // A new climate file was made in the last showing: its period change is still to be told.
     bool periodToTell_ = false;
-    void KeepPeriodsWithNewClimate();
     void SetCreateClimMenuCaptions();
     void LabelKindButtons();
     void ChooseKind(ui::RadioButton& Radio, int Kind, const char* Ext);

@@ -10,6 +10,7 @@
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/ClimateEnvironment.h"
+#include "environment/SaveEdited.h"
 #include "runtime/Numbers.h"
 
 TCreateMenu* CreateMenu = nullptr;
@@ -320,6 +321,29 @@ void TCreateMenu::FillNewClimRecord(rep_clim& Record) const {
     }
 }
 
+namespace {
+
+// Where the climate in use keeps a series: its file, its description and its record.
+struct SeriesInUse {
+    std::string* File;
+    std::string* Full;
+    std::string* Description;
+    rep_clim* Record;
+};
+
+SeriesInUse SeriesInUseOf(ClimSeries Series) {
+    switch (Series) {
+    case ClimSeries::ETo:
+        return {&EToFile, &EToFileFull, &EToDescription, &EToRecord};
+    case ClimSeries::Rain:
+        return {&RainFile, &RainFileFull, &RainDescription, &RainRecord};
+    default:
+        return {&TemperatureFile, &TemperatureFileFull, &TemperatureDescription, &TemperatureRecord};
+    }
+}
+
+} // namespace
+
 void TCreateMenu::CreateButtonClick(ui::Control&) {
     std::string name = EditFileName.Text();
     const std::string extension = EditExtension.Text();
@@ -340,32 +364,37 @@ void TCreateMenu::CreateButtonClick(ui::Control&) {
     const std::string file = name + "." + extension;
     const std::string full = DataPath + file;
     const std::string description = EditDescription.Text();
-    switch (ClimDataKind) {
-    case 0:
-        EToFile = file;
-        EToFileFull = full;
-        EToDescription = description;
-        FillNewClimRecord(EToRecord);
-        CreateClimDataFile(ClimSeries::ETo, full, description, RecordKind(), EToRecord);
-        ClimateMenu->ShowModal();
-        break;
-    case 1:
-        RainFile = file;
-        RainFileFull = full;
-        RainDescription = description;
-        FillNewClimRecord(RainRecord);
-        CreateClimDataFile(ClimSeries::Rain, full, description, RecordKind(), RainRecord);
-        ClimateMenu->ShowModal();
-        break;
-    default:
-        TemperatureFile = file;
-        TemperatureFileFull = full;
-        TemperatureDescription = description;
-        FillNewClimRecord(TemperatureRecord);
-        CreateClimDataFile(ClimSeries::Temperature, full, description, RecordKind(), TemperatureRecord);
-        ClimateTmpMenu->ShowModal();
-        break;
+    const ClimSeries series = ClimDataKind == 0   ? ClimSeries::ETo
+                              : ClimDataKind == 1 ? ClimSeries::Rain
+                                                  : ClimSeries::Temperature;
+    // Through the editors' one save step: the new series, its values still to be typed in its editor, is
+    // written aside and its header read back before it takes its name, so a file that cannot be made
+    // leaves nothing on disk, the climate as it was and the dialog open. The editor's own save then takes
+    // the values, and the climate they give.
+    EditorSave save;
+    save.FullName = full;
+    save.Write = [&](const std::string& Path) {
+        const SeriesInUse inUse = SeriesInUseOf(series);
+        *inUse.File = file;
+        *inUse.Full = full;
+        *inUse.Description = description;
+        FillNewClimRecord(*inUse.Record);
+        CreateClimDataFile(series, Path, description, RecordKind(), *inUse.Record);
+    };
+    save.ReadBack = [](const std::string& Path) {
+        std::string read;
+        rep_clim header;
+        LoadClimateHeader(Path, read, header);
+    };
+    if (const EnvironmentResult refused = SaveEditedFile(save)) {
+        ShowRefusal(*refused);
+        EditFileName.SetFocus();
+        return;
     }
+    if (series == ClimSeries::Temperature)
+        ClimateTmpMenu->ShowModal();
+    else
+        ClimateMenu->ShowModal();
     ModalResult = ui::mrOk;
     // The selection dialogs list the new file from now on.
     if (SelectSimpleMenu) SelectSimpleMenu->FileListBox1.Update();

@@ -12,10 +12,11 @@
 #include "crop_annual/windows/CropUnit.h"
 #include "dialogs/DateControls.h"
 #include "dialogs/DialogForms.h"
-#include "dialogs/SaveAsTaken.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
+#include "environment/SaveEdited.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 
@@ -383,38 +384,45 @@ void TCreateCropMenu::CreateButtonClick(ui::Control&) {
         EditFileName.SetFocus();
         return;
     }
-    // A new file that cannot be written or read back never becomes the crop in use: the crop, its calendar
-    // and the simulation stay as they were, and no part of the file stays on disk.
+    // Through the editors' one save step: a new file that cannot be written, read back or taken never
+    // becomes the crop in use, and leaves nothing on disk; the crop, its calendar and the simulation stay
+    // as they were, and the dialog stays open.
     const std::string fileFull = DataPath + name + ".CRO";
-    WrittenOrPutBack([&] {
+    int firstSimDay = Simulation.FirstSimDay;
+    EditorSave save;
+    save.FullName = fileFull;
+    save.Write = [&](const std::string& Path) {
         CropFile = name + ".CRO";
         CropFileFull = fileFull;
         CropDescription = EditDescription.Text();
         Crop = NewCropDefaults(Crop, New, RadioC3.Checked());
         Simulation.CultivationYear = 1;
         SetCalendarToNone();
-        try {
-            WriteCropFile(CropFileFull);
-            if (New.Kind == CropKindForage) {
-                ComputeCycleFromMonth();
-                PerennialPeriod = New.Calendar;
-                AppendPerennialCalendar(CropFileFull, PerennialPeriod);
-            }
-            const int firstSimDay = Simulation.FirstSimDay;
-            Simulation.FirstSimDay = Crop.FirstCropDay;
-            Simulation.DevelopmentDelay = 0;
-            // The new crop is what its file holds, to the decimals it keeps, taken as a chosen file is: a
-            // crop left unedited runs as the same file chosen later does.
-            RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Crop));
-            // The simulation moved to the new crop before the crop was taken, which therefore saw no new
-            // first day: a varying water table is read for it here.
-            if (Simulation.FirstSimDay != firstSimDay) FitProfileToGroundwaterOfFirstDay();
-        } catch (...) {
-            rt::EraseIfExists(fileFull);
-            throw;
+        WriteCropFile(Path);
+        if (New.Kind == CropKindForage) {
+            ComputeCycleFromMonth();
+            PerennialPeriod = New.Calendar;
+            AppendPerennialCalendar(Path, PerennialPeriod);
         }
-        return true;
-    });
+        firstSimDay = Simulation.FirstSimDay;
+        Simulation.FirstSimDay = Crop.FirstCropDay;
+        Simulation.DevelopmentDelay = 0;
+    };
+    save.ReadBack = ReaderOfKind(EnvironmentKind::Crop);
+    save.Take = [&] {
+        // The new crop is what its file holds, to the decimals it keeps, taken as a chosen file is: a crop
+        // left unedited runs as the same file chosen later does.
+        if (const EnvironmentResult refused = TakeWrittenFile(EnvironmentKind::Crop)) return refused;
+        // The simulation moved to the new crop before the crop was taken, which therefore saw no new first
+        // day: a varying water table is read for it here.
+        if (Simulation.FirstSimDay != firstSimDay) FitProfileToGroundwaterOfFirstDay();
+        return EnvironmentResult();
+    };
+    if (const EnvironmentResult refused = SaveEditedFile(save)) {
+        ShowRefusal(*refused);
+        EditFileName.SetFocus();
+        return;
+    }
     OpenCropEditor(false);
     ModalResult = ui::mrOk;
     if (dialogs::RefreshFileSelection) dialogs::RefreshFileSelection();

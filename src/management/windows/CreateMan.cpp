@@ -3,9 +3,10 @@
 #include "core/Global.h"
 #include "core/Management.h"
 #include "core/TempProcessing.h"
-#include "dialogs/SaveAsTaken.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
+#include "environment/SaveEdited.h"
 #include "management/CuttingsFile.h"
 #include "management/FertilityStressSearch.h"
 #include "management/FieldManagementEdits.h"
@@ -335,37 +336,43 @@ void TCreateManagementMenu::CreateButtonClick(ui::Control&) {
         EditFileName.SetFocus();
         return;
     }
-    // A new file that cannot be written or read back never becomes the practices in use.
-    WrittenOrPutBack([&] {
-        // The cuttings carried over keep their list, read from the practices in use before the new file
-        // replaces them: a file with cuttings on and no list is refused by its reader.
-        std::vector<int> days;
-        std::vector<rep_CuttingsRule> rules;
-        if (FieldManagement.CuttingsOn) {
-            if (FieldManagement.CuttingsGenerated)
-                rules = ReadCuttingsRules(MaxCuttingsRules);
-            else
-                days = ReadCuttingsDays(MaxCuttingsDays);
-        }
-        ManagementFile = name + ".MAN";
-        ManagementFileFull = DataPath + ManagementFile;
-        ManagementDescription = EditDescription.Text();
-        rep_FieldManagement& F = FieldManagement;
-        F.MulchCoverSeason = MulchCover;
-        F.MulchEffect = MulchEffect;
-        F.FertilityStress = FertilityStress;
-        F.BundHeight = BundHeight;
-        F.RunoffNotAffected = NoRunoffPractices;
-        F.WeedCoverClosure = WeedCover;
-        F.WeedCoverChange = 0;
-        F.WeedShape = 100.0;
-        SaveFieldManagement(ManagementFileFull);
-        if (F.CuttingsOn) AppendCuttingsList(ManagementFileFull, days, rules);
-        // The new practices as the file gives them, with what they change of the initial conditions in
-        // use (the water between new bunds), also when the editor is left as it opened.
-        RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Management));
-        return true;
-    });
+    // The cuttings carried over keep their list, read from the practices in use before the new file
+    // replaces them: a file with cuttings on and no list is refused by its reader.
+    std::vector<int> days;
+    std::vector<rep_CuttingsRule> rules;
+    if (FieldManagement.CuttingsOn) {
+        if (FieldManagement.CuttingsGenerated)
+            rules = ReadCuttingsRules(MaxCuttingsRules);
+        else
+            days = ReadCuttingsDays(MaxCuttingsDays);
+    }
+    // Through the editors' one save step: a new file that cannot be written, read back or taken never
+    // becomes the practices in use, and leaves nothing on disk; the dialog stays open. The new practices
+    // are taken as the file gives them, with what they change of the initial conditions in use (the water
+    // between new bunds), also when the editor is then left as it opened.
+    const std::string fileFull = DataPath + name + ".MAN";
+    const EnvironmentResult refused =
+        SaveEditedFile(EditorSaveOf(EnvironmentKind::Management, fileFull, [&](const std::string& Path) {
+            ManagementFile = name + ".MAN";
+            ManagementFileFull = fileFull;
+            ManagementDescription = EditDescription.Text();
+            rep_FieldManagement& F = FieldManagement;
+            F.MulchCoverSeason = MulchCover;
+            F.MulchEffect = MulchEffect;
+            F.FertilityStress = FertilityStress;
+            F.BundHeight = BundHeight;
+            F.RunoffNotAffected = NoRunoffPractices;
+            F.WeedCoverClosure = WeedCover;
+            F.WeedCoverChange = 0;
+            F.WeedShape = 100.0;
+            SaveFieldManagement(Path);
+            if (F.CuttingsOn) AppendCuttingsList(Path, days, rules);
+        }));
+    if (refused) {
+        ShowRefusal(*refused);
+        EditFileName.SetFocus();
+        return;
+    }
     ManagementMenu->ShowModal();
     NotCreated = false;
     Close();

@@ -5,10 +5,11 @@
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/SoilFile.h"
-#include "dialogs/SaveAsTaken.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
+#include "environment/SaveEdited.h"
 #include "runtime/Numbers.h"
 #include "soil/SoilTextureTable.h"
 #include "soil/windows/NewSoilTexturePicker.h"
@@ -217,74 +218,82 @@ void TCreateSoilMenu::EditDescriptionClick(ui::Control&) {
     EditDescription.SelectAll();
 }
 
+// The profile the dialog's choices make, in the state where the soil's writer takes it.
+void TCreateSoilMenu::StoreNewProfile() {
+    SoilDescription = EditDescription.Text();
+    SoilProfile.HorizonCount = NewNrHorizons;
+
+    const std::string top = rt::Trim(EditThickness1.Text());
+    NewThickness[0] = top.empty() ? TopDefaultThickness : rt::StrToFloat(top);
+    if (ClassChosen(Layer1Button)) {
+        SoilHorizons[0].HorizonName = FirstChars(Layer1Button.Caption(), MaxHorizonNameLength);
+    } else {
+        SoilHorizons[0].HorizonName = "loam";
+        NewSAT[0] = 46.0;
+        NewFC[0] = 31.0;
+        NewWP[0] = 15.0;
+        NewKsat[0] = 500.0;
+        NewTau[0] = EstimateTau(500.0);
+    }
+    SoilProfile.CurveNumber = EstimateCN(NewKsat[0]);
+
+    // The profile ends above the first horizon without a class.
+    for (int i = 2; i <= 5 && SoilProfile.HorizonCount >= i; ++i) {
+        if (ClassChosen(LayerButton(i))) {
+            SoilHorizons[i - 1].HorizonName = FirstChars(LayerButton(i).Caption(), MaxHorizonNameLength);
+            const std::string text = rt::Trim(EditThickness(i).Text());
+            NewThickness[i - 1] = text.empty() ? LowerDefaultThickness : rt::StrToFloat(text);
+        } else {
+            SoilProfile.HorizonCount = i - 1;
+        }
+    }
+
+    for (int i = 1; i <= SoilProfile.HorizonCount; ++i) {
+        rep_SoilHorizon& h = SoilHorizons[i - 1];
+        h.Thickness = NewThickness[i - 1];
+        h.SAT = NewSAT[i - 1];
+        h.FC = NewFC[i - 1];
+        h.WP = NewWP[i - 1];
+        h.Tau = NewTau[i - 1];
+        h.Ksat = NewKsat[i - 1];
+        h.SoilClass = DetermineSoilClass(h.SAT, h.FC, h.WP, h.Ksat);
+        EstimateCapillaryRiseParameters(h.SoilClass, h.Ksat, h.CRa, h.CRb);
+        h.Penetrability = 100;
+        h.GravelMass = 0;
+        h.GravelVolume = 0.0;
+        // The salt cells follow the new hydraulic values, as for a profile read from a file.
+        SetHorizonSaltCells(h);
+    }
+    SoilProfile.REW = EstimateREW(SoilHorizons[0].WP, SoilHorizons[0].FC);
+    SoilProfile.ProfileRootLimit = static_cast<float>(Crop.Zmax);
+
+    DivideProfileIntoCompartments();
+}
+
 void TCreateSoilMenu::CreateButtonClick(ui::Control&) {
     std::string name = rt::Trim(EditFileName.Text());
     if (!ValidNewFileName(DataPath, name, "SOL", false)) {
         EditFileName.SetFocus();
         return;
     }
-    // A new file that cannot be written or read back never becomes the soil in use: the profile and its
-    // compartments stay as they were.
-    if (!WrittenOrPutBack([&] {
+    // Through the editors' one save step: a new file that cannot be written, read back or taken never
+    // becomes the soil in use, and leaves nothing on disk; the profile and its compartments stay as they
+    // were, and the dialog stays open. The new profile is what its file holds, to the decimals it keeps,
+    // over the current water table and without the initial conditions of another soil: a profile left
+    // unedited is the one that choosing its file gives.
+    const std::string fileFull = DataPath + name + ".SOL";
+    const EnvironmentResult refused =
+        SaveEditedFile(EditorSaveOf(EnvironmentKind::Soil, fileFull, [&](const std::string& Path) {
             SoilFile = name + ".SOL";
-            SoilFileFull = DataPath + SoilFile;
-            SoilDescription = EditDescription.Text();
-            SoilProfile.HorizonCount = NewNrHorizons;
-
-            const std::string top = rt::Trim(EditThickness1.Text());
-            NewThickness[0] = top.empty() ? TopDefaultThickness : rt::StrToFloat(top);
-            if (ClassChosen(Layer1Button)) {
-                SoilHorizons[0].HorizonName = FirstChars(Layer1Button.Caption(), MaxHorizonNameLength);
-            } else {
-                SoilHorizons[0].HorizonName = "loam";
-                NewSAT[0] = 46.0;
-                NewFC[0] = 31.0;
-                NewWP[0] = 15.0;
-                NewKsat[0] = 500.0;
-                NewTau[0] = EstimateTau(500.0);
-            }
-            SoilProfile.CurveNumber = EstimateCN(NewKsat[0]);
-
-            // The profile ends above the first horizon without a class.
-            for (int i = 2; i <= 5 && SoilProfile.HorizonCount >= i; ++i) {
-                if (ClassChosen(LayerButton(i))) {
-                    SoilHorizons[i - 1].HorizonName =
-                        FirstChars(LayerButton(i).Caption(), MaxHorizonNameLength);
-                    const std::string text = rt::Trim(EditThickness(i).Text());
-                    NewThickness[i - 1] = text.empty() ? LowerDefaultThickness : rt::StrToFloat(text);
-                } else {
-                    SoilProfile.HorizonCount = i - 1;
-                }
-            }
-
-            for (int i = 1; i <= SoilProfile.HorizonCount; ++i) {
-                rep_SoilHorizon& h = SoilHorizons[i - 1];
-                h.Thickness = NewThickness[i - 1];
-                h.SAT = NewSAT[i - 1];
-                h.FC = NewFC[i - 1];
-                h.WP = NewWP[i - 1];
-                h.Tau = NewTau[i - 1];
-                h.Ksat = NewKsat[i - 1];
-                h.SoilClass = DetermineSoilClass(h.SAT, h.FC, h.WP, h.Ksat);
-                EstimateCapillaryRiseParameters(h.SoilClass, h.Ksat, h.CRa, h.CRb);
-                h.Penetrability = 100;
-                h.GravelMass = 0;
-                h.GravelVolume = 0.0;
-                // The salt cells follow the new hydraulic values, as for a profile read from a file.
-                SetHorizonSaltCells(h);
-            }
-            SoilProfile.REW = EstimateREW(SoilHorizons[0].WP, SoilHorizons[0].FC);
-            SoilProfile.ProfileRootLimit = static_cast<float>(Crop.Zmax);
-
-            DivideProfileIntoCompartments();
-            SaveSoilProfile(SoilFileFull);
-            // The new profile is what its file holds, to the decimals it keeps, over the current water table
-            // and without the initial conditions of another soil: a profile left unedited is the one that
-            // choosing its file gives.
-            RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Soil));
-            return true;
-        }))
+            SoilFileFull = fileFull;
+            StoreNewProfile();
+            SaveSoilProfile(Path);
+        }));
+    if (refused) {
+        ShowRefusal(*refused);
+        EditFileName.SetFocus();
         return;
+    }
 
     CreateCancelled = false;
     if (SoilNewMenu) SoilNewMenu->ShowModal();

@@ -73,6 +73,7 @@ public:
 
 private:
     bool newShowing_ = false;
+    void StoreNewProfile();
     int HorizonOf(const ui::Control& sender) const;
 };
 

@@ -13,6 +13,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "environment/Environment.h"
+#include "environment/SaveEdited.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "support/ConfirmAnswer.h"
@@ -173,7 +174,7 @@ TEST_F(CropCreationRoundTrip, ACreationWhoseFileCannotBeWrittenLeavesTheCropInUs
         CropFileFull = DataPath + CropFile;
         WriteCropFile(CropFileFull);
         const std::string name = forage ? "BlockedForage" : "Blocked";
-        rt::CreateDirectories(DataPath + name + ".CRO.tmp~"); // where the new file is put together
+        rt::CreateDirectories(SaveCopyOf(DataPath + name + ".CRO")); // where the new file is put together
         const SharedStateSnapshot before;
         test::ShowModal(user, *CreateCropMenu, [&](TCreateCropMenu& d) {
             (forage ? d.RadioForage : d.RadioFruitGrain).Click();

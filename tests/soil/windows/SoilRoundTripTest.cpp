@@ -16,6 +16,7 @@
 #include "core/SoilFile.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
+#include "environment/SaveEdited.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "soil/SoilTextures.h"
@@ -516,7 +517,7 @@ TEST_F(SoilRoundTrip, ACreationWhoseFileCannotBeWrittenLeavesTheSoilInUse) {
     ASSERT_NO_FATAL_FAILURE(UseLoamSoil("InUse.SOL", "in use", 1.2));
     const int compartments = NrCompartments;
     ASSERT_GT(compartments, 1);
-    rt::CreateDirectories(DataPath + "Blocked.SOL.tmp~"); // where the new file is put together
+    rt::CreateDirectories(SaveCopyOf(DataPath + "Blocked.SOL")); // where the new file is put together
     const SharedStateSnapshot before;
     test::ShowModal(user, *CreateSoilMenu, [&](TCreateSoilMenu& d) {
         ASSERT_TRUE(d.NumberBox.Pick(1));
