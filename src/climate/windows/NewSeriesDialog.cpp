@@ -320,6 +320,18 @@ void TCreateMenu::FillNewClimRecord(rep_clim& Record) const {
     }
 }
 
+namespace {
+
+// The editor of the series just made in use. The climate's period is combined with it first: its save
+// ends in the loader's check of the days against the composition that now holds the new series, not the
+// one before it (whose days the new series may never have held).
+void OpenNewSeriesEditor(ui::Form& Editor) {
+    CombineClimateRecords();
+    Editor.ShowModal();
+}
+
+} // namespace
+
 void TCreateMenu::CreateButtonClick(ui::Control&) {
     std::string name = EditFileName.Text();
     const std::string extension = EditExtension.Text();
@@ -347,7 +359,7 @@ void TCreateMenu::CreateButtonClick(ui::Control&) {
         EToDescription = description;
         FillNewClimRecord(EToRecord);
         CreateClimDataFile(ClimSeries::ETo, full, description, RecordKind(), EToRecord);
-        ClimateMenu->ShowModal();
+        OpenNewSeriesEditor(*ClimateMenu);
         break;
     case 1:
         RainFile = file;
@@ -355,7 +367,7 @@ void TCreateMenu::CreateButtonClick(ui::Control&) {
         RainDescription = description;
         FillNewClimRecord(RainRecord);
         CreateClimDataFile(ClimSeries::Rain, full, description, RecordKind(), RainRecord);
-        ClimateMenu->ShowModal();
+        OpenNewSeriesEditor(*ClimateMenu);
         break;
     default:
         TemperatureFile = file;
@@ -363,14 +375,15 @@ void TCreateMenu::CreateButtonClick(ui::Control&) {
         TemperatureDescription = description;
         FillNewClimRecord(TemperatureRecord);
         CreateClimDataFile(ClimSeries::Temperature, full, description, RecordKind(), TemperatureRecord);
-        ClimateTmpMenu->ShowModal();
+        OpenNewSeriesEditor(*ClimateTmpMenu);
         break;
     }
     ModalResult = ui::mrOk;
     // The selection dialogs list the new file from now on.
     if (SelectSimpleMenu) SelectSimpleMenu->FileListBox1.Update();
-    // The new series is in force: the climate module's step after every change of the climate.
-    if (const EnvironmentResult refused = SettleAfterClimateChange()) ShowRefusal(*refused);
+    // The new series is in force: the climate module's step after every change of the climate, ending in
+    // the loader's check.
+    if (const EnvironmentResult refused = TakeClimateChange()) ShowRefusal(*refused);
 }
 
 void TCreateMenu::CancelButtonClick(ui::Control&) {
