@@ -1076,12 +1076,13 @@ void TDisplayClimMenu::SaveAsButtonClick(ui::Control&) {
     SelectSimpleMenu->FileListBox1.Update();
 }
 
-// Re-reading the climate file and its series would fit the crop and the simulation period to the climate
-// again, as if it had changed: a period set apart from the crop would end at the crop's maturity. The state
-// given back holds what was read of each file when the window was shown (the digests of their bytes), so a
-// series its editor saved meanwhile is, against it, a file changed on disk: it is taken by the one road of
-// such files (ReadAgainIfChanged), as the loader takes the files now on disk with the days the user set.
-// The other files in use are the main window's to read again, as after every editor.
+// The state the window was shown with is given back, not the climate file chosen again, which would fit
+// the crop and the simulation period to the climate as to a new one (a period set apart from the crop would
+// end at the crop's maturity). That state holds what was read of each file when the window was shown (the
+// digests of their bytes), so a series its editor saved meanwhile is, against it, a file changed on disk:
+// it is taken by the one road of such files (ReadAgainIfChanged), as the loader takes the files now on disk
+// with the days the user set. The other files in use are the main window's to read again, as after every
+// editor.
 void TDisplayClimMenu::CancelButtonClick(ui::Control&) {
     SaveOnClose = false;
     if (!shownWith_) return;
