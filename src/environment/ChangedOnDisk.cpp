@@ -57,8 +57,11 @@ void Fit(ChoiceFit Kind) {
 // Each file in use changed on disk (of the kind `Only`, or of every kind for none) read again by the step
 // of choosing it again, in the loader's order, from the names in use before the first of them was read
 // again and from what had changed then (a step may read a later kind's file on its way), each followed by
-// the fit of its kind: the one way a file changed on disk is taken, whichever road reads it first.
+// the fit of its kind: the one way a file changed on disk is taken, whichever road reads it first. A fit
+// may move the crop (an onset found anew in a series read again): a period the user set apart stays
+// where it still holds the crop, as the loader keeps it; only a choice relinks it.
 void ReadAgainSteps(const FileKindRow* Only = nullptr) {
+    const DaysSet days = DaysInUse();
     struct Named {
         std::string File, Full;
         bool Changed;
@@ -82,6 +85,7 @@ void ReadAgainSteps(const FileKindRow* Only = nullptr) {
         if (row.Fit != ChoiceFit::None) pending = row.Fit;
     }
     Fit(pending);
+    KeepPeriodOverFileReadAgain(days);
 }
 
 // The first file in use changed on disk: the one a refusal names when its failure names none.

@@ -95,7 +95,14 @@ void CheckDaysAsTheLoader() {
     text += LangText(":\nthe step is not taken; choose another start, year or calendar.",
                      " :\nl'étape n'est pas prise ; choisissez un autre début, une autre année ou un autre "
                      "calendrier.");
-    throw rt::InOutError(data ? ClimFileFull : CropFileFull, 0, text);
+    // The data are those of the climate file, or of the series composed without one (ETo and rain set
+    // the period; temperatures alone give no data).
+    const std::string& file = !data                 ? CropFileFull
+                              : FileInUse(ClimFile) ? ClimFileFull
+                              : FileInUse(EToFile)  ? EToFileFull
+                              : FileInUse(RainFile) ? RainFileFull
+                                                    : ClimFileFull;
+    throw rt::InOutError(file, 0, text);
 }
 
 namespace {
@@ -169,6 +176,12 @@ void KeepDaysOverFileReadAgain(const DaysSet& Days) {
         }
         if (s.PeriodFollowsCrop) FitPeriodToCropInClimate();
     }
+    KeepPeriodOverFileReadAgain(Days);
+}
+
+void KeepPeriodOverFileReadAgain(const DaysSet& Days) {
+    const rep_Crop& c = Crop;
+    rep_sim& s = Simulation;
     if (!Days.PeriodFollowsCrop && DaysHeld(Days.SimFirst, Days.SimLast, FirstDayHeld()) &&
         CropHasDayInSimulation(c.FirstCropDay, c.LastCropDay, Days.SimFirst, Days.SimLast)) {
         const bool newFirst = s.FirstSimDay != Days.SimFirst;
@@ -184,9 +197,14 @@ void KeepDaysOverFileReadAgain(const DaysSet& Days) {
 }
 
 EnvironmentResult SettleAfterClimateChange() {
-    // The series editors and the new-series dialog settle here after their file is written: refusing the
-    // days then would part the state from the disk. Their check belongs before the write.
+    // A step of a larger change (a climate file chosen, inside its transition) or a series given back as
+    // its file holds it: the loader's check is the enclosing transition's. A series saved settles through
+    // TakeClimateChange, inside the save step that can still put its bytes back.
     return AllOrNothing(TemperaturesInForce(), SettleClimate);
+}
+
+EnvironmentResult TakeClimateChange() {
+    return Transition(TemperaturesInForce(), SettleClimate);
 }
 
 EnvironmentResult ChooseClimateSeries(ClimateSeriesKind Kind, const std::string& Name,

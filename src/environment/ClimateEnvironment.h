@@ -25,6 +25,13 @@ std::optional<ClimateSeriesKind> ClimateSeriesKindOf(const std::string& Kind);
 // when the temperatures cannot time the crop's cycle.
 [[nodiscard]] EnvironmentResult SettleAfterClimateChange();
 
+// A change of the climate in force that no road of this module made (a series saved by its editor, one
+// made in use by the new-series dialog, the temperature settings kept over a climate given back):
+// SettleAfterClimateChange as a transition (Transition), ending in the loader's check of the days.
+// Refused whole, the state as it was, where the loader would refuse the days it leaves; the editors' save
+// step then puts the file's bytes back too.
+[[nodiscard]] EnvironmentResult TakeClimateChange();
+
 // What the loader and the run refuse in the project the state would write, raised as rt::InOutError naming
 // the climate (the crop without climate data) and the days: a cropping period that ends before it starts,
 // a crop or a simulation that starts before the climate's first day or ends past dated data. The last step of
@@ -39,6 +46,11 @@ bool DaysAsTheLoaderHolds();
 // set apart from the crop stays the user's where the data hold it and it holds a day of the crop. Only a
 // choice relinks the period to the crop. Raises what refuses it.
 void KeepDaysOverFileReadAgain(const DaysSet& Days);
+
+// The period part of KeepDaysOverFileReadAgain alone, for the growing period fitted after files were read
+// again (an onset found anew in a series read again moves the crop): a period the user set apart from the
+// crop (`Days`) stays where the data hold it and it holds a day of the crop as it now stands.
+void KeepPeriodOverFileReadAgain(const DaysSet& Days);
 
 // The year of simulation of the crop's first day (the year of the onset window that reaches it, the year
 // before the day's own for an onset found after 31 December; 1901 without dated climate data) and the onset

@@ -46,7 +46,7 @@ struct EditorSave {
     // it does to the state is undone.
     std::function<void(const std::string& Path)> ReadBack;
     // With the file in place: the state the loader gives for the files now named (TakeWrittenFile,
-    // TakeEditedCrop, SettleAfterClimateChange ...), refused whole otherwise.
+    // TakeEditedCrop, TakeClimateChange ...), refused whole otherwise.
     std::function<EnvironmentResult()> Take;
 };
 

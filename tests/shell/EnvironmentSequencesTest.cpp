@@ -1552,6 +1552,201 @@ INSTANTIATE_TEST_SUITE_P(Seeded, ClimateSequences, testing::ValuesIn(ClimateSeed
                              return "Seed" + std::to_string(info.param);
                          });
 
+// ---- A series saved by its editor opened from the climate window ----
+
+// The station, a crop sown on 1 April 1992 and a simulation period set apart from it to 31 December 1992;
+// in the climate window from the main window's panel, the editor of a series saves it (Save, Yes), and
+// `leave` leaves the climate window.
+class SeriesSavedInTheClimateWindow : public ClimateSequences {
+public:
+    void Compose(const std::string& crop, const std::string& calendar) {
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        Choose(m->CropButton, crop);
+        if (calendar.empty()) {
+            StartOnFirstApril();
+        } else {
+            if (!m->RadioCalFile.CanUserAct()) ASSERT_TRUE(m->CallendarButton.Click());
+            if (!m->RadioCalFile.Checked()) ASSERT_TRUE(m->RadioCalFile.Click());
+            test::PickInSelectMenu(user, calendar);
+            ASSERT_TRUE(m->SelectButton.Click());
+            ASSERT_EQ(CalendarFile, calendar);
+        }
+        user.OnModal("PeriodMenu", [](ui::Form& f) {
+            auto& p = static_cast<TPeriodMenu&>(f);
+            ASSERT_TRUE(p.ToMonthSimBox.Pick(11));
+            ASSERT_TRUE(p.ToDaySimBox.Pick(30));
+            ASSERT_TRUE(p.OKButton.Click());
+        });
+        ASSERT_TRUE(m->PeriodButton.Click());
+        ASSERT_FALSE(Simulation.PeriodFollowsCrop);
+        ASSERT_EQ(Simulation.LastSimDay, test::Day(31, 12, 1992));
+    }
+    void StartOnFirstApril() {
+        if (!m->RadioCalSpecify.CanUserAct()) ASSERT_TRUE(m->CallendarButton.Click());
+        if (!m->RadioCalSpecify.Checked()) ASSERT_TRUE(m->RadioCalSpecify.Click());
+        ASSERT_TRUE(m->ComboMonth.Pick(3));
+        ASSERT_TRUE(m->ComboDay.Pick(0));
+        ASSERT_EQ(Crop.FirstCropDay, test::Day(1, 4, 1992));
+    }
+    // Opens the climate window on the page `tab`, the series editor by `display`, `work` in it, then
+    // `leave` in the climate window.
+    template <class Editor>
+    void InTheClimateWindow(ui::TabSheet TDisplayClimMenu::*tab, ui::Button TDisplayClimMenu::*display,
+                            const char* form, std::function<void(Editor&)> work,
+                            std::function<void(TDisplayClimMenu&)> leave) {
+        user.OnModal("DisplayClimMenu", [this, tab, display, form, work, leave](ui::Form& f) {
+            auto& w = static_cast<TDisplayClimMenu&>(f);
+            user.OnModal(form, [work](ui::Form& e) { work(static_cast<Editor&>(e)); });
+            test::SelectPage(w.*tab);
+            ASSERT_TRUE((w.*display).Click());
+            leave(w);
+        });
+        ASSERT_TRUE(m->ClimateButton.Click());
+        ASSERT_TRUE(m->CharacteristicsButton.Click());
+    }
+};
+
+// Cancel gives back the climate the window was shown with, but a series saved meanwhile is on disk: the
+// state Cancel leaves is the one the loader gives for the files on disk, the period set apart kept, before
+// the main window reads anything again. Warmer days in April time a crop in degree-days anew; rain in the
+// window of a rain onset moves the onset.
+TEST_F(SeriesSavedInTheClimateWindow, ThenCancelLeavesTheStateTheLoaderGivesForTheFilesOnDisk) {
+    struct Case {
+        const char *Name, *Crop, *Calendar;
+        bool Temperature;
+    };
+    const Case cases[] = {
+        {"temperatures of April under a crop in degree-days", "GenericGDD.CRO", "", true},
+        {"rain in the window of a rain onset", "Generic.CRO", "Rains.CAL", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_NO_FATAL_FAILURE(Compose(c.Crop, c.Calendar));
+        const SharedStateSnapshot composed;
+        const std::string series = c.Temperature ? "DATA/Wageningen.Tnx" : "DATA/Wageningen.PLU";
+        const std::string bytes = folder.Read(series);
+        bool cancelled = false;
+        const auto save = [this](auto& editor) {
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(editor.SaveButton.Click());
+            ASSERT_FALSE(editor.Showing()) << "the save was refused";
+        };
+        const auto cancel = [this, &composed, &cancelled](TDisplayClimMenu& w) {
+            ASSERT_TRUE(w.CancelButton.Click());
+            cancelled = true;
+            EXPECT_FALSE(test::StatesEqual(composed, SharedStateSnapshot()))
+                << "the series saved changes nothing the state holds";
+            EXPECT_TRUE(AsTheLoaderGivesIt()) << "as Cancel leaves it";
+            // The period set apart still holds the crop, which the rain's onset may have moved: it stays.
+            EXPECT_FALSE(Simulation.PeriodFollowsCrop);
+            EXPECT_EQ(Simulation.FirstSimDay, composed.Model().Simulation.FirstSimDay)
+                << "the period set apart";
+            EXPECT_EQ(Simulation.LastSimDay, test::Day(31, 12, 1992)) << "the period set apart";
+        };
+        if (c.Temperature)
+            InTheClimateWindow<TClimateTmpMenu>(
+                &TDisplayClimMenu::TabTemp, &TDisplayClimMenu::DisplayTempButton, "ClimateTmpMenu",
+                [save](TClimateTmpMenu& e) {
+                    for (int day = 1; day <= 20; ++day) {
+                        const int row = C::RowOf(day, 4, 1992);
+                        test::TypeCell(e.ClimateGrid, 5, row, "27.5");
+                        test::TypeCell(e.ClimateGrid, 4, row, "14.5");
+                    }
+                    save(e);
+                },
+                cancel);
+        else
+            InTheClimateWindow<TClimateMenu>(
+                &TDisplayClimMenu::TabRain, &TDisplayClimMenu::DisplayRainButton, "ClimateMenu",
+                [save](TClimateMenu& e) {
+                    for (int day = 2; day <= 3; ++day)
+                        test::TypeCell(e.ClimateGrid, 4, C::RowOf(day, 3, 1992), "45.0");
+                    save(e);
+                },
+                cancel);
+        ASSERT_TRUE(cancelled);
+        EXPECT_NE(folder.Read(series), bytes) << "the series was not saved";
+        EXPECT_TRUE(AsTheLoaderGivesIt()) << "back in the main window";
+        EXPECT_EQ(Simulation.LastSimDay, test::Day(31, 12, 1992))
+            << "the period set apart, in the main window";
+        folder.Write(series, bytes);
+    }
+}
+
+// The same rain typed into the series by hand, then read again by the step every run and editor takes
+// first: the onset found anew moves the crop, and the period set apart, which still holds it, stays.
+TEST_F(SeriesSavedInTheClimateWindow, ARainOnsetFoundAnewInASeriesReadAgainKeepsThePeriodSetApart) {
+    ASSERT_NO_FATAL_FAILURE(Compose("Generic.CRO", "Rains.CAL"));
+    const int first = Crop.FirstCropDay, simFirst = Simulation.FirstSimDay;
+    std::vector<std::string> lines = test::SplitCrLf(folder.Read("DATA/Wageningen.PLU"));
+    for (int day = 2; day <= 3; ++day)
+        lines.at(static_cast<size_t>(7 + C::RowOf(day, 3, 1992))) = "      45.0";
+    folder.Write("DATA/Wageningen.PLU", test::JoinCrLf(lines));
+    const EnvironmentResult refused = ReadAgainWhatChanged();
+    ASSERT_FALSE(refused) << refused->Text;
+    EXPECT_LT(Crop.FirstCropDay, first) << "the onset found anew";
+    EXPECT_FALSE(Simulation.PeriodFollowsCrop);
+    EXPECT_EQ(Simulation.FirstSimDay, simFirst);
+    EXPECT_EQ(Simulation.LastSimDay, test::Day(31, 12, 1992));
+    EXPECT_TRUE(AsTheLoaderGivesIt());
+}
+
+// A series whose save would leave days the loader refuses (cut before the crop's end) is refused whole:
+// the file's bytes and the state as before the save, the editor open with its edits; Cancel then leaves it.
+TEST_F(SeriesSavedInTheClimateWindow, ASaveTheLoaderWouldRefuseIsRefusedWhole) {
+    // The station's weather of 1 January to 30 September 1992.
+    test::WriteClimateFromExample(folder, "Half", "  1992", 0, 274);
+    struct Case {
+        const char* Name;
+        bool Temperature;
+    };
+    for (const Case& c : {Case{"rain", false}, Case{"temperature", true}}) {
+        SCOPED_TRACE(c.Name);
+        Choose(m->ClimateButton, "Half.CLI");
+        Choose(m->CropButton, "Generic.CRO");
+        ASSERT_NO_FATAL_FAILURE(StartOnFirstApril());
+        ASSERT_LT(Crop.LastCropDay, test::Day(30, 9, 1992));
+        ASSERT_GT(Crop.LastCropDay, test::Day(30, 6, 1992));
+        const SharedStateSnapshot composed;
+        // As the editor opens (the climate window's page taken).
+        std::optional<SharedStateSnapshot> before;
+        const std::string series = c.Temperature ? "DATA/Half.Tnx" : "DATA/Half.PLU";
+        const std::string bytes = folder.Read(series);
+        const size_t messages = user.Messages().size();
+        // The records of July to September removed, then Save and Yes: refused; the editor then left by
+        // Cancel.
+        const auto cutAndSave = [&](auto& e) {
+            before.emplace();
+            for (int k = 0; k < 92; ++k)
+                ASSERT_TRUE(e.RemoveButton.Click());
+            ASSERT_EQ(e.ClimGridRowCount, 182);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(e.SaveButton.Click());
+            EXPECT_TRUE(e.Showing()) << "the editor was left after a refused save";
+            EXPECT_EQ(e.ClimGridRowCount, 182) << "the edits kept";
+            EXPECT_GT(user.Messages().size(), messages) << "refused without a word";
+            EXPECT_EQ(folder.Read(series), bytes) << "the file's bytes";
+            EXPECT_FALSE(folder.Exists(series + ".new~"));
+            EXPECT_TRUE(test::StatesEqual(*before, SharedStateSnapshot())) << "the state after the refusal";
+            ASSERT_TRUE(e.CancelButton.Click());
+            EXPECT_FALSE(e.Showing()) << "Cancel leaves";
+        };
+        const auto mainMenu = [](TDisplayClimMenu& w) { ASSERT_TRUE(w.MainMenuButton.Click()); };
+        if (c.Temperature)
+            InTheClimateWindow<TClimateTmpMenu>(
+                &TDisplayClimMenu::TabTemp, &TDisplayClimMenu::DisplayTempButton, "ClimateTmpMenu",
+                [&](TClimateTmpMenu& e) { cutAndSave(e); }, mainMenu);
+        else
+            InTheClimateWindow<TClimateMenu>(
+                &TDisplayClimMenu::TabRain, &TDisplayClimMenu::DisplayRainButton, "ClimateMenu",
+                [&](TClimateMenu& e) { cutAndSave(e); }, mainMenu);
+        EXPECT_EQ(folder.Read(series), bytes);
+        EXPECT_TRUE(test::StatesEqual(composed, SharedStateSnapshot()))
+            << "the state after the climate window";
+        EXPECT_TRUE(AsTheLoaderGivesIt());
+    }
+}
+
 // ---- Onset windows from November to January on every kind of climate, chosen in every order ----
 
 // A new user's sequences of the choices that place an onset window: climate (the station, a second station

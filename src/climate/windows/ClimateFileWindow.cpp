@@ -17,6 +17,7 @@
 #include "dialogs/SaveAsTaken.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/ChangedOnDisk.h"
 #include "environment/ClimateEnvironment.h"
 #include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
@@ -1075,21 +1076,13 @@ void TDisplayClimMenu::SaveAsButtonClick(ui::Control&) {
     SelectSimpleMenu->FileListBox1.Update();
 }
 
-bool TDisplayClimMenu::SeriesFileChanged(const std::string& Kind) const {
-    Component c{};
-    if (!ComponentOfKind(Kind, c) || !c.Record || !FileInUse(*c.File)) return false;
-    std::string description;
-    rep_clim record = *c.Record;
-    try {
-        LoadClimateHeader(DataPath + *c.File, description, record);
-    } catch (const std::exception&) {
-        return false; // a file that cannot be read now leaves the series as it was shown
-    }
-    return !(record == *c.Record) || description != *c.Description;
-}
-
-// Re-reading the climate file and its series would fit the crop and the simulation period to the climate
-// again, as if it had changed: a period set apart from the crop would end at the crop's maturity.
+// The state the window was shown with is given back, not the climate file chosen again, which would fit
+// the crop and the simulation period to the climate as to a new one (a period set apart from the crop would
+// end at the crop's maturity). That state holds what was read of each file when the window was shown (the
+// digests of their bytes), so a series its editor saved meanwhile is, against it, a file changed on disk:
+// it is taken by the one road of such files (ReadAgainIfChanged), as the loader takes the files now on disk
+// with the days the user set. The other files in use are the main window's to read again, as after every
+// editor.
 void TDisplayClimMenu::CancelButtonClick(ui::Control&) {
     SaveOnClose = false;
     if (!shownWith_) return;
@@ -1103,21 +1096,13 @@ void TDisplayClimMenu::CancelButtonClick(ui::Control&) {
         TemperatureDescription = DefaultTemperatureText(ClimContentsNoFileTexts, Language == 1);
     // The settings stored by their window stay in force, with the crop timed by them as they timed it. The
     // climate given back times it as the settings window's OK did.
-    bool settled = !newTemperatureSettings;
-    // A series saved meanwhile is on disk: the climate is what its files hold, and the periods follow it.
-    // One that cannot be read whole stays as the window was shown with it.
-    for (const char* kind : {"PLU", "ETo", "TMP"}) {
-        if (!SeriesFileChanged(kind)) continue;
-        Component c{};
-        ComponentOfKind(kind, c);
-        try {
-            LoadClimateComponent(kind, *c.File, ClimContentsNoFileTexts);
-            settled = true;
-        } catch (const std::exception&) {
-        }
-    }
-    if (settled) return;
-    if (const EnvironmentResult refused = SettleAfterClimateChange()) ShowRefusal(*refused);
+    if (newTemperatureSettings)
+        if (const EnvironmentResult refused = TakeClimateChange()) ShowRefusal(*refused);
+    // In the loader's order. A series that cannot be read whole stays as the window was shown with it,
+    // without a word here: it was refused where the window met it, and the road that opened the window
+    // reads the files in use again as it closes, naming it.
+    for (const char* kind : {"TMP", "ETo", "PLU"})
+        static_cast<void>(ReadAgainIfChanged(kind));
 }
 
 void TDisplayClimMenu::FormClose(ui::Control& sender, ui::TCloseAction&) {

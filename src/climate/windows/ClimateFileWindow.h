@@ -9,7 +9,8 @@
 //
 // Opened through OpenClimateFileWindow, which shows it modally with SelectRainButton, SelectEToButton,
 // SelectTempButton and SelectCO2Button visible. The shared climate changes as soon as a component is chosen;
-// Cancel gives back the state the window was shown with.
+// Cancel gives back the state the window was shown with, with a series its editor saved meanwhile taken
+// from the disk as the loader takes it.
 #include "climate/windows/ClimMonthly.h"
 #include "core/Global.h"
 #include "ui/Ui.h"
@@ -340,9 +341,6 @@ private:
     // Runs `fill` (pages filled from the shared state), then shows the display and settings buttons as the
     // components are, whether or not `fill` raised a refusal.
     void ShowComponentButtonsAfter(const std::function<void()>& fill);
-    // Whether the series file of Kind ("PLU", "ETo" or "TMP") now holds another series than the one in
-    // the shared state: one of the series editors of this window saved it.
-    bool SeriesFileChanged(const std::string& Kind) const;
     // Whether storing would write the climate file other than it stands on disk (its description or a
     // series named in it); a file that cannot be read counts as changed.
     bool ClimateFileChanged() const;

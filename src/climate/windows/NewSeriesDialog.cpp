@@ -342,6 +342,14 @@ SeriesInUse SeriesInUseOf(ClimSeries Series) {
     }
 }
 
+// The editor of the series just made in use. The climate's period is combined with it first: its save
+// ends in the loader's check of the days against the composition that now holds the new series, not the
+// one before it (whose days the new series may never have held).
+void OpenNewSeriesEditor(ui::Form& Editor) {
+    CombineClimateRecords();
+    Editor.ShowModal();
+}
+
 } // namespace
 
 void TCreateMenu::CreateButtonClick(ui::Control&) {
@@ -392,14 +400,15 @@ void TCreateMenu::CreateButtonClick(ui::Control&) {
         return;
     }
     if (series == ClimSeries::Temperature)
-        ClimateTmpMenu->ShowModal();
+        OpenNewSeriesEditor(*ClimateTmpMenu);
     else
-        ClimateMenu->ShowModal();
+        OpenNewSeriesEditor(*ClimateMenu);
     ModalResult = ui::mrOk;
     // The selection dialogs list the new file from now on.
     if (SelectSimpleMenu) SelectSimpleMenu->FileListBox1.Update();
-    // The new series is in force: the climate module's step after every change of the climate.
-    if (const EnvironmentResult refused = SettleAfterClimateChange()) ShowRefusal(*refused);
+    // The new series is in force: the climate module's step after every change of the climate, ending in
+    // the loader's check.
+    if (const EnvironmentResult refused = TakeClimateChange()) ShowRefusal(*refused);
 }
 
 void TCreateMenu::CancelButtonClick(ui::Control&) {

@@ -573,8 +573,9 @@ bool TClimateMenu::WriteSeries() {
         ReadSeriesRecords(Path, rain ? SeriesValues::Rain : SeriesValues::ETo);
     };
     // The series is in use: the climate as the loader gives it with the series saved. A series that moves a
-    // crop in degree-days where its temperatures cannot time it is refused, the file as it was.
-    save.Take = [] { return SettleAfterClimateChange(); };
+    // crop in degree-days where its temperatures cannot time it, or leaves days the loader would refuse (a
+    // series cut before the crop's end), is refused, the file as it was.
+    save.Take = [] { return TakeClimateChange(); };
     if (const EnvironmentResult refused = SaveEditedFile(save)) {
         ShowRefusal(*refused);
         return false;

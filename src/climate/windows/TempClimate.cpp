@@ -447,8 +447,9 @@ bool TClimateTmpMenu::SaveTemperatureFile() {
     };
     save.ReadBack = [](const std::string& Path) { ReadSeriesRecords(Path, SeriesValues::MinMax); };
     // The series is in use: a crop timed in degree-days is timed by what was saved, as by a series chosen
-    // anew, and a series that cannot hold its cycle is refused as one chosen would be.
-    save.Take = [] { return SettleAfterClimateChange(); };
+    // anew, and a series that cannot hold its cycle, or leaves days the loader would refuse, is refused as
+    // one chosen would be.
+    save.Take = [] { return TakeClimateChange(); };
     if (const EnvironmentResult refused = SaveEditedFile(save)) {
         CombineClimateRecords();
         ShowRefusal(*refused);

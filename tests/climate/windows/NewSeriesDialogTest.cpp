@@ -7,6 +7,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
+#include "environment/ClimateEnvironment.h"
 #include "shell/ShellForms.h"
 #include "support/ConfirmAnswer.h"
 #include "support/ProgramFolder.h"
@@ -302,4 +303,50 @@ TEST(NewSeriesDialog, ASeriesTypedInFullIsSavedThroughTheQuestion) {
                               "      12.0"}));
     EXPECT_EQ(RainRecord.RecordCount, 3);
     EXPECT_THAT(RainRecord.PeriodEndText, HasSubstr("31 March"));
+}
+
+// A new rain series made in use in place of one that held the crop (sown on 1 May 2000): its editor's save
+// is judged against the climate that now holds it, a quarter of 2000 that never held the crop's days, and
+// is taken, as the series would be chosen there; the loader's check is for a save that loses days it held.
+TEST(NewSeriesDialog, ASeriesMadeInPlaceOfOneThatHeldTheCropIsSaved) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    std::vector<std::string> lines = {
+        "A year of rain",
+        Daily,
+        "     1  : First day of record (1, 11 or 21 for 10-day or 1 for months)",
+        "     1  : First month of record",
+        "  2000  : First year of record (1901 if not linked to a specific year)",
+        "",
+        "  Total Rain (mm)",
+        "======================="};
+    lines.insert(lines.end(), 366, "       1.0");
+    folder.Write("DATA/Year.PLU", test::JoinCrLf(lines));
+    CreateShellDialogs();
+    CreateClimateForms();
+    ClimDataKind = 1;
+    Crop.FirstCropDay = DateToDayNumber(1, 5, 2000);
+    Crop.LastCropDay = Crop.FirstCropDay + 119;
+    ProgramSettings.GroundwaterConstant = true;
+    const EnvironmentResult chosen = ChooseClimateSeries(ClimateSeriesKind::Rain, "Year.PLU", "");
+    ASSERT_FALSE(chosen) << chosen->Text;
+    ASSERT_TRUE(DaysAsTheLoaderHolds());
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+    user.OnModal("ClimateMenu", [](ui::Form& f) {
+        auto& e = static_cast<TClimateMenu&>(f);
+        test::TypeOver(e.EditSet, "2");
+        e.SetButton.Click();
+        e.SaveButton.Click();
+        EXPECT_FALSE(e.Showing()) << "the save was refused";
+        if (e.Showing()) e.CancelButton.Click();
+    });
+    test::ShowModal(user, *CreateMenu, [](TCreateMenu& f) {
+        ASSERT_TRUE(f.BoxToMonth.Pick(2));
+        test::TypeOver(f.EditFileName, "Q1");
+        test::TypeOver(f.EditDescription, "First quarter of 2000");
+        f.CreateButton.Click();
+    });
+    EXPECT_EQ(RainFile, "Q1.PLU");
+    EXPECT_EQ(RainRecord.RecordCount, 91);
+    EXPECT_EQ(test::SplitCrLf(folder.Read("DATA/Q1.PLU")).size(), 8u + 91u) << "the series saved";
 }

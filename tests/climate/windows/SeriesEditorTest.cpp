@@ -6,6 +6,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
+#include "environment/ClimateEnvironment.h"
 #include "shell/ShellForms.h"
 #include "support/ConfirmAnswer.h"
 #include "support/GridInput.h"
@@ -64,19 +65,18 @@ std::vector<std::string> Repeat(const std::string& record, int n) {
 const std::string EToText =
     SeriesFile("Tunis ETo", 1, 30, 12, 2000, false, {"       4.2", "       5.0", "       3.1"});
 
-// Makes the file the current ETo (kind 0) or rain (kind 1) series, as the climate window does.
+// Makes the file the current ETo (kind 0) or rain (kind 1) series, as the climate window's choice does:
+// the climate combined with it, and the crop (sown on 1 May 2001) placed in it.
 void UseSeries(const test::ProgramFolder& folder, int kind, const std::string& name,
                const std::string& text) {
     folder.Write("DATA/" + name, text);
     ClimDataKind = kind;
-    std::string& file = kind == 1 ? RainFile : EToFile;
-    std::string& full = kind == 1 ? RainFileFull : EToFileFull;
-    file = name;
-    full = folder.Path("DATA/" + name);
-    LoadClimateHeader(full, kind == 1 ? RainDescription : EToDescription, kind == 1 ? RainRecord : EToRecord);
     Crop.FirstCropDay = DateToDayNumber(1, 5, 2001);
     Crop.LastCropDay = Crop.FirstCropDay + 119;
     ProgramSettings.GroundwaterConstant = true; // no groundwater file, as after the initial settings
+    const EnvironmentResult refused =
+        ChooseClimateSeries(kind == 1 ? ClimateSeriesKind::Rain : ClimateSeriesKind::ETo, name, "");
+    ASSERT_FALSE(refused) << refused->Text;
 }
 
 using Act = std::function<void(TClimateMenu&)>;
@@ -482,14 +482,16 @@ TEST(EToRainEditor, ARainPlotByMonthDrawsOneBarPerMonthAsWideAsItsRecords) {
     EXPECT_EQ(lines[0].Pen.Style, ui::psDot);
 }
 
-// A series with a record that is not a number: the editor names the line and does not open, so that an
-// empty grid can never be saved over the file; the file stays as it was.
+// A series given a record that is not a number by hand after it was chosen: the editor names the line and
+// does not open, so that an empty grid can never be saved over the file; the file stays as it was.
 TEST(EToRainEditor, ASeriesThatCannotBeReadIsNamedAndTheEditorDoesNotOpen) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
     const std::string text =
         SeriesFile("Rain", 1, 1, 1, 2001, true, {"       1.0", "       x", "       3.0"});
-    UseSeries(folder, 1, "Bad.PLU", text);
+    UseSeries(folder, 1, "Bad.PLU",
+              SeriesFile("Rain", 1, 1, 1, 2001, true, {"       1.0", "       2.0", "       3.0"}));
+    folder.Write("DATA/Bad.PLU", text);
     CreateShellDialogs();
     CreateClimateForms();
     user.ExpectMessage(testing::AllOf(testing::HasSubstr("Bad.PLU"), testing::HasSubstr("line 10")));

@@ -11,6 +11,7 @@
 #include "core/Global.h"
 #include "core/SeriesReaders.h"
 #include "dialogs/ConfirmUnit.h"
+#include "environment/ClimateEnvironment.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "support/ConfirmAnswer.h"
@@ -59,6 +60,16 @@ protected:
     test::ProgramFolder folder;
     test::ScriptedUser user;
 
+    // The series `Name` of DATA made the one in use, the others none, as the climate window's choices
+    // make them: the climate combined with it, and the crop placed in it.
+    static void UseSeriesAlone(ClimateSeriesKind Kind, const std::string& Name) {
+        for (ClimateSeriesKind k :
+             {ClimateSeriesKind::Temperature, ClimateSeriesKind::ETo, ClimateSeriesKind::Rain})
+            ASSERT_FALSE(ChooseClimateSeries(k, NoFileName, ""));
+        const EnvironmentResult refused = ChooseClimateSeries(Kind, Name, "");
+        ASSERT_FALSE(refused) << refused->Text;
+    }
+
     void SetUp() override {
         CreateShellDialogs();
         CreateClimateForms();
@@ -80,13 +91,11 @@ protected:
         const std::string name = rain ? "RoundTrip.PLU" : "RoundTrip.ETo";
         folder.Write("DATA/" + name, test::SeriesText("round trip", kind, day, month, year, records));
         ClimDataKind = rain ? 1 : 0;
-        std::string& file = rain ? RainFile : EToFile;
-        std::string& full = rain ? RainFileFull : EToFileFull;
-        file = name;
-        full = DataPath + name;
-        LoadClimateHeader(full, rain ? RainDescription : EToDescription, rain ? RainRecord : EToRecord);
+        const std::string full = DataPath + name;
         Crop.FirstCropDay = DateToDayNumber(1, 5, year);
         Crop.LastCropDay = Crop.FirstCropDay + 119;
+        ASSERT_NO_FATAL_FAILURE(
+            UseSeriesAlone(rain ? ClimateSeriesKind::Rain : ClimateSeriesKind::ETo, name));
         std::vector<std::string> shown, reopened;
         test::ShowModal(user, *ClimateMenu, [&](TClimateMenu& f) {
             DrawSharedControls(f, dice, rain ? limits::SeriesRain.High : limits::SeriesETo.High,
@@ -163,11 +172,9 @@ TEST_F(SeriesRoundTrip, RandomTemperaturesAreReadAsShown) {
         folder.Write("DATA/RoundTrip.Tnx",
                      test::SeriesText("round trip", kind, day, dice.Int(1, 12), year, records));
         ClimDataKind = 2;
-        TemperatureFile = "RoundTrip.Tnx";
-        TemperatureFileFull = DataPath + TemperatureFile;
-        LoadClimateHeader(TemperatureFileFull, TemperatureDescription, TemperatureRecord);
         Crop.FirstCropDay = DateToDayNumber(1, 5, year);
         Crop.LastCropDay = Crop.FirstCropDay + 119;
+        ASSERT_NO_FATAL_FAILURE(UseSeriesAlone(ClimateSeriesKind::Temperature, "RoundTrip.Tnx"));
         std::vector<std::string> shown, reopened;
         test::ShowModal(user, *ClimateTmpMenu, [&](TClimateTmpMenu& f) {
             DrawSharedControls(f, dice, 40, {&f.EditSetTmin, &f.EditSetTmax});
