@@ -990,6 +990,11 @@ public:
     // more gives CCx, CCo or less CCo; spun (Typed false): beyond them the step is refused (-1).
     double RegrowthCoverOnCurve(double Value, double Before, bool Typed) const;
     void ApplyRegrowthCover(double cover);
+    // A regrowing degree-day crop's full canopy as reading its saved file times it on the temperatures of
+    // the editor: its CGC per degree-day kept, the degree-days to full canopy from the canopy curve, the
+    // days and the CGC per day from them. False (nothing changed) for a crop in calendar days, another
+    // planting method, or degree-days the temperatures cannot turn into days.
+    bool TimeRegrowthAsRead();
     bool gddMissingReported_ = false;
     // While a window that times the stages again once it has opened (the perennial editor, for its growing
     // period) is opening, stages the crop in memory lacks are not told.

@@ -344,20 +344,24 @@ void TCropNewMenu::ApplyRegrowthCover(double cover) {
     // The size as the crop file writes it: the crop held is the one saving and reading it gives.
     if (c.PlantsPerHa > 0)
         c.RegrowthPlantCover = rt::StrToFloat(rt::FormatReal(1e6 * cover / c.PlantsPerHa, 1, 2));
-    if (!c.CalendarDaysMode && c.PlantingMethod == PlantingRegrowth) {
-        // The degree-days to full canopy follow the canopy curve, whatever the plants' cover; the cover
-        // moves only the degree-days left to grow after it. The days shown are those the saved crop is
-        // then timed with on the temperatures of the editor, as reading it times it.
-        DeriveInitialCanopy(Work);
-        rep_Crop read = c;
-        if (CropDaysFromGDD(Work.SowingDay, read, Work.TminDefault, Work.TmaxDefault) && read.DaysToCCx > 0) {
-            c.GDDToCCx = read.GDDToCCx;
-            c.DaysToCCx = read.DaysToCCx;
-            c.CGC = read.CGC;
-        }
-    }
+    // The degree-days to full canopy follow the canopy curve, whatever the plants' cover; the cover moves
+    // only the degree-days left to grow after it.
+    TimeRegrowthAsRead();
     ShowInitialCanopy();
     UpdateCropDevelopment(false, false);
+}
+
+bool TCropNewMenu::TimeRegrowthAsRead() {
+    rep_Crop& c = Work.c;
+    if (c.CalendarDaysMode || c.PlantingMethod != PlantingRegrowth) return false;
+    DeriveInitialCanopy(Work);
+    rep_Crop read = c;
+    if (!CropDaysFromGDD(Work.SowingDay, read, Work.TminDefault, Work.TmaxDefault) || read.DaysToCCx <= 0)
+        return false;
+    c.GDDToCCx = read.GDDToCCx;
+    c.DaysToCCx = read.DaysToCCx;
+    c.CGC = read.CGC;
+    return true;
 }
 
 void TCropNewMenu::CCoButtonClick(ui::Control&) {

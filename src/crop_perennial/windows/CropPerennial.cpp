@@ -303,7 +303,11 @@ void TCropPlusMenu::ApplyCultivationYear() {
     // The days to the canopy at regrowth follow the planting method of the year. No stage was moved: a
     // stage the season does not reach (the deepest roots of a first year) keeps its degree-days.
     ShowInitialCanopy();
-    UpdateCropDevelopment(true, false);
+    // A regrowing stand in degree-days keeps its CGC per degree-day and is timed from it as its saved file
+    // is read for the year: growth derived again from its whole days would move the coefficient each time
+    // the editor opens, away from the one a typed cover at regrowth was timed with, and show other
+    // degree-days to full canopy than the file gives.
+    UpdateCropDevelopment(!TimeRegrowthAsRead(), false);
     SetCropFormLanguage(); // the stage captions name the planting method
     DisplaySelfThinning();
     DisplayAssimilateTransfer(); // a regrowing stand reaches its canopy sooner

@@ -21,6 +21,7 @@
 #include "support/ScriptedUser.h"
 #include "support/TypicalYear.h"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -550,6 +551,71 @@ TEST_F(PerennialRoundTrip, ATransplantedMeadowsLaterYearShowsWhatItsSavedFileSho
             });
             EXPECT_EQ(beforeSave, reopened);
         }
+}
+
+} // namespace
+
+namespace {
+
+// A degree-day meadow shown in a later year ("not 1st", or opened in its third year) with its cover at
+// regrowth typed larger or smaller, or stepped up or down: what the editor shows of that year before the
+// save (its stages, the degree-days to them, the days to the cover at regrowth, the day of full canopy on
+// the fertility sheet) is what it shows opened again on the saved file, and the crop the loader takes from
+// that file grows as shown, on every kind of climate.
+TEST_F(PerennialRoundTrip, ALaterYearsCoverAtRegrowthShowsWhatItsSavedFileShows) {
+    struct CoverEdit {
+        const char* Name;
+        std::function<void(TCropPlusMenu&)> Act;
+    };
+    const auto typed = [](const char* cover) {
+        return [cover](TCropPlusMenu& m) { ASSERT_TRUE(test::TypeInto(m.EditCCo, cover)); };
+    };
+    const CoverEdit edits[] = {
+        {"typed 3.00", typed("3.00")},
+        {"typed 2.00", typed("2.00")},
+        {"stepped up", [](TCropPlusMenu& m) { ASSERT_TRUE(m.SpinButtonCCo.ClickUp()); }},
+        {"typed 4.00, stepped down",
+         [typed](TCropPlusMenu& m) {
+             typed("4.00")(m);
+             ASSERT_TRUE(m.SpinButtonCCo.ClickDown());
+         }},
+    };
+    for (const ClimateKind kind : {ClimateKind::None, ClimateKind::Dated, ClimateKind::TypicalYear})
+        for (const CoverEdit& edit : edits)
+            for (const int opened : {1, 3}) {
+                SCOPED_TRACE("climate " + std::to_string(static_cast<int>(kind)) + ", cover at regrowth " +
+                             edit.Name + ", opened in year " + std::to_string(opened));
+                const int year = UseClimate(kind);
+                test::WriteForageCrop(folder, year, false);
+                Simulation.CultivationYear = opened;
+                std::vector<std::string> beforeSave, reopened;
+                rep_Crop shown;
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                test::EditCropClosedByScript(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+                    test::ShowSheetsOf(m.ComboBoxYear);
+                    if (opened == 1) ASSERT_TRUE(m.ComboBoxYear.Pick(1));
+                    test::ShowSheetsOf(m.EditCCo);
+                    const std::string was = m.EditCCo.Text();
+                    edit.Act(m);
+                    ASSERT_NE(m.EditCCo.Text(), was) << "the cover at regrowth is edited";
+                    beforeSave = LaterYearShown(m);
+                    shown = m.Work.c;
+                    test::TypeInto(m.CropDescriptionEdit, "meadow regrowing"); // saved in any case
+                    m.SaveButton.Click();
+                });
+                ASSERT_EQ(Simulation.CultivationYear, std::max(opened, 2));
+                test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+                    ASSERT_EQ(m.ComboBoxYear.ItemIndex(), 1);
+                    reopened = LaterYearShown(m);
+                });
+                EXPECT_EQ(beforeSave, reopened);
+                ASSERT_TRUE(test::ReadBack([] { TakeCropFileOnItsDays(CropFile, CropFileFull); }));
+                ASSERT_EQ(Crop.PlantingMethod, PlantingRegrowth);
+                EXPECT_EQ(Crop.GDDToCCx, shown.GDDToCCx);
+                EXPECT_EQ(Crop.DaysToCCx, shown.DaysToCCx);
+                EXPECT_EQ(Crop.DaysSeedlingToRegrowthCC, shown.DaysSeedlingToRegrowthCC);
+                EXPECT_EQ(Crop.GDDSeedlingToRegrowthCC, shown.GDDSeedlingToRegrowthCC);
+            }
 }
 
 } // namespace
