@@ -2306,11 +2306,11 @@ namespace {
 // on a day drawn from 1 November to 31 January (by rain or by temperature) taken into a multiple-run project
 // by the update window's exchange window and by the composer, in either order. A project of three runs is
 // made from the environment (on the station, on the second station, or on a rotation of the two) with its
-// first sowing drawn in the first winter its climate holds; the exchange window takes the calendar for its
-// runs and saves it. The composer creates a project of three successive years with the calendar, on either
-// station. After each, every run of the saved project as the main window shows it is the state a fresh load
-// of the project gives for that run, and its crop lies within its climate and within its own onset window,
-// at the onset its calendar finds there: none is sown before its own window.
+// first sowing drawn in the first winter its climate holds; the exchange window takes the calendar for all
+// its runs, without a word, and saves it. The composer creates a project of three successive years with the
+// calendar, on either station. After each, every run of the saved project as the main window shows it is the
+// state a fresh load of the project gives for that run, and its crop lies within its climate and within its
+// own onset window, at the onset its calendar finds there: none is sown before its own window.
 class OnsetWindowProjects : public TransitionSequences {
 public:
     // The calendars the project steps write, one for each: a calendar in use is never written over.
@@ -2387,7 +2387,9 @@ public:
             } catch (const rt::InOutError& e) {
                 result = testing::AssertionFailure() << "the loader refused: " << e.what();
             }
-            // What the crop windows' chart leaves behind, no file's (a run sets it anew).
+            // What is no file's, as the comparison with the loader takes it over: the session's choices, what
+            // a run left for the next, and what the crop windows' chart leaves behind (a run sets it anew).
+            KeepOverEnvironment(reached.Model(), ran ? GivingBack::RunClosed : GivingBack::Undo);
             Simulation.ReachableHI = reached.Model().Simulation.ReachableHI;
             const SharedStateSnapshot loaded;
             reached.Restore();
@@ -2490,7 +2492,14 @@ public:
             Answering([&w] { w.MainButton.Click(); });
             if (w.Showing()) Answering([&w] { w.CancelButton.Click(); }, false);
         });
+        const size_t said = user.MessageTexts().size();
         OpenUpdateProject("PRM");
+        // Every run, sown in the winter its climate holds or the one before, has a window its climate
+        // holds: the calendar chosen for every run is every run's, and nothing is refused.
+        for (size_t k = said; k < user.MessageTexts().size(); ++k)
+            ADD_FAILURE() << "the exchange window said: " << user.MessageTexts()[k];
+        for (const ProjectRunBlock& b : ReadProjectFile(DataPath + name).Runs)
+            EXPECT_EQ(b[EntryCalendar].Name, calendar);
         return std::string(arrangements[arrangement]) + ", sown " + rt::Trim(DayNumberToText(sown)) +
                ", run " + std::to_string(shown) + " shown, " + variant;
     }
@@ -2580,13 +2589,14 @@ TEST_P(OnsetWindowProjects, EveryRunOfTheProjectSavedLiesWithinItsOwnWindowAsAFr
 }
 // Twelve seeds, in about six seconds: eight take a calendar through the exchange window on a project sown in
 // the window of the winter before its climate starts (3-8, 11, 12: each such run 1 was saved before its own
-// window when the window was placed by its year alone), two of them on both stations in turn (8, 10); the
-// composer has a first day typed in the winter before (6, 7, 11), and follows the exchange window on a
-// sowing of January (4: a composer that placed the window by the first day's year alone sowed run 1 before
-// it).
+// window when the window was placed by its year alone), two of them on both stations in turn (8, 10; on 8 run
+// 3 was left in run 2's winter and the calendar refused); the composer has a first day typed in the winter
+// before (6, 7, 11), and follows the exchange window on a sowing of January (4: a composer that placed the
+// window by the first day's year alone sowed run 1 before it). Two hundred pass; run that many where a change
+// touches these roads.
 std::vector<unsigned> OnsetWindowProjectSeeds() {
     std::vector<unsigned> seeds;
-    for (unsigned s = 1; s <= 12; ++s)
+    for (unsigned s = 1; s <= 12u; ++s)
         seeds.push_back(s);
     return seeds;
 }
