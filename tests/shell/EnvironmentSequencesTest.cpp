@@ -2562,8 +2562,6 @@ public:
     }
 };
 
-using OWP = OnsetWindowProjects;
-
 TEST_P(OnsetWindowProjects, EveryRunOfTheProjectSavedLiesWithinItsOwnWindowAsAFreshLoadGivesIt) {
     random.seed(GetParam());
     TS::Steps steps;
