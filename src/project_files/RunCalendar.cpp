@@ -927,7 +927,7 @@ int WindowFirstDayIn(const rep_Onset& Window, int Year) {
 } // namespace
 
 int OnsetWindowYearsPushedByClimate(int DayNr, const std::string& CalendarFileFull, int YearNr) {
-    if (YearNr != 1 || !FileInUse(CalendarFileFull) || !FileInUse(ClimFile) || NoYear()) return 0;
+    if (YearNr != 1 || !FileInUse(CalendarFileFull) || NoYear()) return 0;
     const rep_Onset window = OnsetWindowOrFixed(CalendarFileFull);
     if (!window.OnsetGenerated) return 0;
     const int year = OnsetWindowYear(DayNr, window);
