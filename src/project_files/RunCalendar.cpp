@@ -686,9 +686,20 @@ std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const 
     const auto inClimate = [&dated](const RunPeriod& p, const RunClimate& c) {
         return !dated(c) || (p.FirstDay >= c.FirstDay && p.LastDay <= c.LastDay);
     };
-    const int shift =
-        dated(run1Climate) ? YearOf(Change.Run1Sowing) - YearOf(Runs.front().Held.Days.FirstCropDay) : 0;
     const bool exchanged = Change.Crop || Change.CalendarFileFull;
+    // Run 1's onset window that its climate cannot search in the winter its sowing gives (the window would
+    // start before the climate's first day) is searched a winter later: the runs that move with run 1 move
+    // with it, as the runs of one climate laid again do, so that none is left in the winter of the run after.
+    const OwnRun& first = Runs.front();
+    const bool run1Derived = (Change.Crop || first.Crop) && (first.Derived || exchanged);
+    const int pushed = dated(run1Climate) && run1Derived
+                           ? OnsetWindowYearsPushedByClimate(
+                                 Change.Run1Sowing,
+                                 Change.CalendarFileFull ? *Change.CalendarFileFull : first.CalendarFileFull,
+                                 first.Held.Days.YearNr)
+                           : 0;
+    const int shift =
+        dated(run1Climate) ? YearOf(Change.Run1Sowing) - YearOf(first.Held.Days.FirstCropDay) + pushed : 0;
     const size_t held = std::min(Runs.size(), static_cast<size_t>(std::max(Change.NrRuns, 0)));
     for (size_t i = 0; i < held; ++i) {
         const OwnRun& run = Runs[i];
@@ -978,6 +989,14 @@ int WindowFirstDayIn(const rep_Onset& Window, int Year) {
 }
 
 } // namespace
+
+int OnsetWindowYearsPushedByClimate(int DayNr, const std::string& CalendarFileFull, int YearNr) {
+    if (YearNr != 1 || !FileInUse(CalendarFileFull) || NoYear()) return 0;
+    const rep_Onset window = OnsetWindowOrFixed(CalendarFileFull);
+    if (!window.OnsetGenerated) return 0;
+    const int year = OnsetWindowYear(DayNr, window);
+    return SearchableOnsetWindowYear(window, year, ClimRecord.PeriodStartDayNumber) - year;
+}
 
 int OnsetWindowYearOfRun(int DayNr, const std::string& CalendarFileFull, int YearNr) {
     if (YearNr != 1 || !FileInUse(CalendarFileFull)) return YearOf(DayNr);

@@ -336,6 +336,9 @@ RunsAtOpening ReadRunsAtOpening(const std::vector<HeldRunFiles>& Files,
 // year of DayNr. A calendar that cannot be read counts as a fixed onset here: working the period out says
 // why.
 int OnsetWindowYearOfRun(int DayNr, const std::string& CalendarFileFull, int YearNr = 1);
+// The years OnsetWindowYearOfRun places that window after the window's own year on the dated climate in use,
+// which cannot search a window that starts before its first day: 1 for such a window, else 0.
+int OnsetWindowYearsPushedByClimate(int DayNr, const std::string& CalendarFileFull, int YearNr = 1);
 // The year run 1's onset window is first placed in on the climate in use: for a generated onset the first
 // year whose window starts within the climate, whatever day it finds; else the year of the first day
 // and month Day and Month the climate holds. 1901 on a climate without years or without a climate.

@@ -26,6 +26,9 @@
 #include "management/windows/ManagementUnit.h"
 #include "management/windows/OffSeason.h"
 #include "management/windows/ParamField.h"
+#include "project/windows/UpdateCCC.h"
+#include "project_files/ProjectWorkFiles.h"
+#include "project_files/RunCalendar.h"
 #include "results/ObservationFile.h"
 #include "results/windows/ObsInput.h"
 #include "run/RunWindow.h"
@@ -38,6 +41,7 @@
 #include "support/Dates.h"
 #include "support/GridInput.h"
 #include "support/MeadowCrop.h"
+#include "support/RoundTrip.h"
 #include "support/TypicalYear.h"
 
 #include <algorithm>
@@ -2410,9 +2414,29 @@ namespace {
 // read again keeps a simulation period set apart from the crop.
 class TransitionSequences : public EditedOnDiskSequences {
 public:
+    using Steps = std::vector<std::pair<std::string, std::function<std::string(TransitionSequences&)>>>;
+
     void SetUp() override {
         EditedOnDiskSequences::SetUp();
         WriteShallowCropAndThinSoil();
+    }
+
+    // Takes Length steps drawn from Drawn, each followed by the checks that the whole state, the compartments
+    // included, is the one a fresh load of the files as the program last read them gives, and that the
+    // calendar in use chosen again changes nothing. The steps taken are added to Done.
+    void TakeTransitions(const Steps& Drawn, int Length, std::string& Done) {
+        for (int k = 0; k < Length; ++k) {
+            const auto& [name, step] = Drawn[static_cast<std::size_t>(Draw(static_cast<int>(Drawn.size())))];
+            {
+                SCOPED_TRACE("steps:" + Done + "\n  " + name);
+                const std::string variant = step(*this);
+                Done += "\n  " + name + (variant.empty() ? "" : " (" + variant + ")");
+            }
+            SCOPED_TRACE("steps:" + Done);
+            if (HasFatalFailure()) return;
+            ASSERT_TRUE(OnWhatWasRead([this] { return AsTheLoaderGivesIt(false); }));
+            ASSERT_TRUE(OnWhatWasRead([] { return SameAsTheCalendarChosenAgain(); }));
+        }
     }
 };
 
@@ -2462,8 +2486,8 @@ std::string EditedOnDiskKeepingTheDays(TS& t) {
     return step;
 }
 
-std::vector<std::pair<std::string, std::function<std::string(TS&)>>> TransitionSteps() {
-    std::vector<std::pair<std::string, std::function<std::string(TS&)>>> steps;
+TS::Steps TransitionSteps() {
+    TS::Steps steps;
     for (const StepKind& s : Steps) {
         const std::string name = s.Name;
         if (name == "compartments" || name == "KEEP after a run") continue;
@@ -2486,20 +2510,9 @@ TEST_P(TransitionSequences, EndWhereAFreshLoadOfTheirFilesDoes) {
     random.seed(GetParam());
     static const auto steps = TransitionSteps();
     if (Draw(2) == 0) Choose(m->ClimateButton, "Wageningen.CLI");
-    const int length = Draw(8) + 6;
     std::string done;
-    for (int k = 0; k < length; ++k) {
-        const auto& [name, step] = steps[static_cast<std::size_t>(Draw(static_cast<int>(steps.size())))];
-        {
-            SCOPED_TRACE("steps:" + done + "\n  " + name);
-            const std::string variant = step(*this);
-            done += "\n  " + name + (variant.empty() ? "" : " (" + variant + ")");
-        }
-        SCOPED_TRACE("steps:" + done);
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(OnWhatWasRead([this] { return AsTheLoaderGivesIt(false); }));
-        ASSERT_TRUE(OnWhatWasRead([] { return SameAsTheCalendarChosenAgain(); }));
-    }
+    TakeTransitions(steps, Draw(8) + 6, done);
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(OnWhatWasRead([this] { return SameSeasonAsTheLoaders(false); })) << "steps:" << done;
 }
 // Seeds 1 to 16, and two that read a file again from disk under a simulation period over the crop's whole
@@ -2516,6 +2529,313 @@ std::vector<unsigned> TransitionSeeds() {
     return seeds;
 }
 INSTANTIATE_TEST_SUITE_P(Seeded, TransitionSequences, testing::ValuesIn(TransitionSeeds()),
+                         [](const testing::TestParamInfo<unsigned>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
+
+} // namespace
+
+namespace {
+
+// ---- Onset windows from November to January taken into projects ----
+
+// Sequences of the onset windows' steps and of files edited on disk, closed by a calendar whose window starts
+// on a day drawn from 1 November to 31 January (by rain or by temperature) taken into a multiple-run project
+// by the update window's exchange window and by the composer, in either order. A project of three runs is
+// made from the environment (on the station, on the second station, or on a rotation of the two) with its
+// first sowing drawn in the first winter its climate holds; the exchange window takes the calendar for all
+// its runs, without a word, and saves it. The composer creates a project of three successive years with the
+// calendar, on either station. After each, every run of the saved project as the main window shows it is the
+// state a fresh load of the project gives for that run, and its crop lies within its climate and within its
+// own onset window, at the onset its calendar finds there: none is sown before its own window.
+class OnsetWindowProjects : public TransitionSequences {
+public:
+    // The calendars the project steps write, one for each: a calendar in use is never written over.
+    int calendarsWritten = 0;
+
+    // A calendar whose window starts on a day drawn from 1 November to 31 January, written to DATA; its name.
+    std::string DrawnWindowCalendar(std::string& Variant) {
+        const int first = 305 + Draw(92); // 1 November of 1901 and the 92 days after it, to 31 January
+        const int dayOfYear = first > 365 ? first - 365 : first;
+        const std::string name = "Window" + std::to_string(++calendarsWritten) + ".CAL";
+        int d = 0, mo = 0, y = 0;
+        DayNumberToDate(DateToDayNumber(1, 1, 1901) + dayOfYear - 1, d, mo, y);
+        const std::string from = std::to_string(d) + "/" + std::to_string(mo);
+        if (Draw(2) == 0) {
+            const int length = Draw(2) == 0 ? 60 : 90;
+            const std::string mm = Draw(2) == 0 ? "30" : "40";
+            folder.Write("DATA/" + name,
+                         test::GeneratedCalendarText(mm + " mm from " + from, dayOfYear, length, 1, mm));
+            Variant = mm + " mm from " + from + " over " + std::to_string(length) + " days";
+        } else {
+            const int days = Draw(2) == 0 ? 1 : 3;
+            folder.Write("DATA/" + name, test::GeneratedCalendarText("Tmin of 2 degC from " + from, dayOfYear,
+                                                                     120, 11, "2.0", days));
+            Variant = "Tmin of 2 degC on " + std::to_string(days) + " days from " + from;
+        }
+        return name;
+    }
+
+    // The next questions a click asks, if it asks any, answered Yes (No: Cancel after a refusal keeps
+    // nothing); a question not asked is forgotten.
+    void Answering(const std::function<void()>& Click, bool Yes = true) {
+        for (int q = 0; q < 2; ++q)
+            test::AnswerConfirm(user, Yes ? &TConfirmForm::BitBtnYes : &TConfirmForm::BitBtnNo);
+        Click();
+        user.DropScripts("ConfirmForm");
+    }
+
+    // The next selection dialog of the project windows picks Name.
+    void PickInList(const std::string& Name) {
+        user.OnModal("SelectSimpleMenu", [Name](ui::Form& f) {
+            auto& s = static_cast<TSelectSimpleMenu&>(f);
+            for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+                if (s.StringGrid1.Cells(0, r) == Name) s.StringGrid1.SelectCell(0, r);
+            ASSERT_EQ(s.StringGrid1.Cells(0, s.StringGrid1.Row()), Name);
+            ASSERT_TRUE(s.OkButton.Click());
+        });
+    }
+
+    // Every run of the multiple-run project the main window holds, brought up by its run number, is the state
+    // a fresh load of the project gives for that run; its crop lies within its climate and, under an onset
+    // window, within that window (never before the climate's first day) at the onset its calendar finds
+    // there. The main window shows run 1 again after.
+    testing::AssertionResult EveryRunAsTheLoaderGivesIt() {
+        const std::string project = MultipleProjectFileFull;
+        const int runs = Simulation.RunCount;
+        testing::AssertionResult result = testing::AssertionSuccess();
+        const auto date = [](int DayNr) { return rt::Trim(DayNumberToText(DayNr)); };
+        int shown = 1;
+        for (int r = 1; r <= runs && result; ++r) {
+            if (r > 1) {
+                if (!m->SpinButtonRun.ClickUp()) {
+                    result = testing::AssertionFailure() << "run " << r << " not shown";
+                    break;
+                }
+                shown = r;
+            }
+            const SharedStateSnapshot reached;
+            try {
+                ResetSharedState();
+                if (LoadProject(project) != ProjectLoadResult::Loaded)
+                    result = testing::AssertionFailure() << MissingProjectFileText(project);
+                else if (r > 1)
+                    LoadProjectRun(project, r);
+            } catch (const rt::InOutError& e) {
+                result = testing::AssertionFailure() << "the loader refused: " << e.what();
+            }
+            // What is no file's, as the comparison with the loader takes it over: the session's choices, what
+            // a run left for the next, and what the crop windows' chart leaves behind (a run sets it anew).
+            KeepOverEnvironment(reached.Model(), ran ? GivingBack::RunClosed : GivingBack::Undo);
+            Simulation.ReachableHI = reached.Model().Simulation.ReachableHI;
+            const SharedStateSnapshot loaded;
+            reached.Restore();
+            if (result) result = test::StatesEqual(reached, loaded);
+            const bool dated = ClimateLinkedToYear();
+            if (result && dated &&
+                (Crop.FirstCropDay < ClimRecord.PeriodStartDayNumber ||
+                 Crop.LastCropDay > ClimRecord.PeriodEndDayNumber))
+                result = testing::AssertionFailure()
+                         << "the crop of " << date(Crop.FirstCropDay) << " - " << date(Crop.LastCropDay)
+                         << " is not within its climate " << ClimFile;
+            if (result && Onset.OnsetGenerated) {
+                if (dated && Onset.WindowFirstDay < ClimRecord.PeriodStartDayNumber)
+                    result = testing::AssertionFailure() << "its window from " << date(Onset.WindowFirstDay)
+                                                         << " starts before its climate";
+                else if (Crop.FirstCropDay < Onset.WindowFirstDay || Crop.FirstCropDay > Onset.WindowLastDay)
+                    result = testing::AssertionFailure()
+                             << "the crop sown on " << date(Crop.FirstCropDay) << " is not within its window "
+                             << date(Onset.WindowFirstDay) << " - " << date(Onset.WindowLastDay);
+            }
+            if (result) result = SameAsTheCalendarChosenAgain();
+            if (!result) result << "\n  (run " << r << " of " << runs << ")";
+        }
+        for (; shown > 1; --shown)
+            m->SpinButtonRun.ClickDown();
+        return result;
+    }
+
+    // The environment as a project of three runs, sown on a day drawn from 1 January to 31 March in the first
+    // year of run 1's climate and a year later for each next run, written to DATA/Onset<k>.PRM and chosen in
+    // the main window; then the drawn calendar taken in the update window's exchange window with a drawn run
+    // shown, Main Menu and Yes.
+    std::string ExchangeWindow() {
+        std::string variant;
+        const std::string calendar = DrawnWindowCalendar(variant);
+        const int arrangement = Draw(3);
+        const char* const arrangements[] = {"on the station", "on the second station",
+                                            "on both stations in turn"};
+        const auto climateOf = [arrangement](int Run) {
+            return arrangement == 1 || (arrangement == 2 && Run == 2) ? std::string("Later")
+                                                                      : std::string("Wageningen");
+        };
+        const int firstYear = arrangement == 1 ? 1993 : 1992;
+        const int sown = DateToDayNumber(1, 1, firstYear) + Draw(90);
+        // An annual crop of the environment keeps its length; a meadow gives way to the generic crop.
+        const bool annual = Crop.CropKind != CropKindForage && FileInUse(CropFile);
+        const int length = annual ? std::clamp(Crop.LastCropDay - Crop.FirstCropDay, 30, 300) : 124;
+        const std::string name = "Onset" + std::to_string(calendarsWritten) + ".PRM";
+        ProjectContents p;
+        p.Description = "Onset windows";
+        p.DescriptionLine = p.Description;
+        p.VersionLine = ProjectVersionLine;
+        const ProjectRunBlock environment = EnvironmentRunBlock();
+        for (int r = 1; r <= 3; ++r) {
+            ProjectRunBlock b = environment;
+            const std::string base = climateOf(r);
+            for (auto [entry, ext] : {std::pair{EntryClimate, ".CLI"}, std::pair{EntryTemperature, ".Tnx"},
+                                      std::pair{EntryETo, ".ETo"}, std::pair{EntryRain, ".PLU"}}) {
+                ProjectRunEntry& e = b.Entries[entry];
+                e = ProjectEntryOfLines(e.Lines[0], "   " + base + ext, "   DATA/");
+            }
+            ProjectRunEntry& cal = b.Entries[EntryCalendar];
+            cal = ProjectEntryOfLines(cal.Lines[0], std::string("   ") + NoFileName,
+                                      std::string("   ") + NoFileName);
+            if (!annual) {
+                ProjectRunEntry& crop = b.Entries[EntryCrop];
+                crop = ProjectEntryOfLines(crop.Lines[0], "   Generic.CRO", "   DATA/");
+            }
+            int d = 0, mo = 0, y = 0;
+            DayNumberToDate(sown, d, mo, y);
+            b.YearNr = 1;
+            b.FirstCropDay = b.FirstSimDay = DateToDayNumber(d, mo, firstYear + r - 1);
+            b.LastCropDay = b.LastSimDay = b.FirstCropDay + length;
+            b.DayLines = DayLinesOnClimate({1, b.FirstSimDay, b.LastSimDay, b.FirstCropDay, b.LastCropDay},
+                                           ClimateOfRun(DataPath + base + ".CLI"));
+            p.Runs.push_back(b);
+        }
+        WriteProjectFile(DataPath + name, p);
+        Choose(m->ProjectButton, name);
+        if (MultipleProjectFile != name) {
+            ADD_FAILURE() << name << " was not loaded";
+            return name;
+        }
+        const int shown = Draw(3) + 1;
+        user.OnModal("UpdateProjectForm", [this, shown, calendar](ui::Form&) {
+            TUpdateProjectForm& w = *UpdateProjectForm;
+            ASSERT_TRUE(w.PageControlProj.SelectTab(w.TabSheetContent.PageIndex()));
+            for (int r = 1; r < shown; ++r)
+                ASSERT_TRUE(w.SpinRuni.ClickUp());
+            user.OnModal("UpdateCCCform", [this, calendar](ui::Form& f) {
+                auto& x = static_cast<TUpdateCCCform&>(f);
+                PickInList(calendar);
+                ASSERT_TRUE(x.CalendarButton.Click());
+                Answering([&x] { x.SelectFileButton.Click(); });
+                if (x.GroupBoxAdjustGrow.Visible) Answering([&x] { x.BitBtnAdjustGrow.Click(); });
+                Answering([&x] { x.BitBtnAccept.Click(); });
+                if (x.Showing()) Answering([&x] { x.BitBtnCancel.Click(); }, false);
+            });
+            ASSERT_TRUE(w.UpdateButtonCCC.Click());
+            Answering([&w] { w.MainButton.Click(); });
+            if (w.Showing()) Answering([&w] { w.CancelButton.Click(); }, false);
+        });
+        const size_t said = user.MessageTexts().size();
+        OpenUpdateProject("PRM");
+        // Every run, sown in the winter its climate holds or the one before, has a window its climate
+        // holds: the calendar chosen for every run is every run's, and nothing is refused.
+        for (size_t k = said; k < user.MessageTexts().size(); ++k)
+            ADD_FAILURE() << "the exchange window said: " << user.MessageTexts()[k];
+        for (const ProjectRunBlock& b : ReadProjectFile(DataPath + name).Runs)
+            EXPECT_EQ(b[EntryCalendar].Name, calendar);
+        return std::string(arrangements[arrangement]) + ", sown " + rt::Trim(DayNumberToText(sown)) +
+               ", run " + std::to_string(shown) + " shown, " + variant;
+    }
+
+    // Project -> Create for successive years: the drawn calendar, the station or the second station, three
+    // runs, and Create as DATA/Composed<k>.PRM.
+    std::string Composer() {
+        std::string variant;
+        const std::string calendar = DrawnWindowCalendar(variant);
+        const std::string climate = Draw(2) == 0 ? "Wageningen.CLI" : "Later.CLI";
+        const std::string name = "Composed" + std::to_string(calendarsWritten);
+        // The composer lays the environment's crop over the runs: a meadow gives way to the generic crop.
+        if (Crop.CropKind == CropKindForage) Choose(m->CropButton, "Generic.CRO");
+        user.OnModal("SelectMenu", [](ui::Form& f) {
+            auto& s = static_cast<TSelectMenu&>(f);
+            ASSERT_TRUE(s.RadioCreate2.Click());
+            ASSERT_TRUE(s.CreateButton.Click());
+        });
+        // Half the time the crop's first day is set first to a day of January to March, which lies in the
+        // window of the winter before.
+        const int firstDay = Draw(2) == 0 ? 0 : Draw(28) + 1, firstMonth = Draw(3) + 1;
+        bool typed = false;
+        user.OnModal("CreateProjMMenu", [&, calendar, climate, name, firstDay, firstMonth](ui::Form& f) {
+            auto& c = static_cast<TCreateProjMMenu&>(f);
+            ASSERT_TRUE(c.ClimButton.Click());
+            PickInList(climate);
+            Answering([&c] { c.SelectClimButton.Click(); });
+            ASSERT_TRUE(c.CropButton.Click());
+            // Hidden under a calendar of the environment.
+            if (firstDay != 0 && test::Reachable(c.ComboCropMonth)) {
+                typed = true;
+                ASSERT_TRUE(c.ComboCropMonth.Pick(firstMonth - 1));
+                ASSERT_TRUE(c.ComboCropDay.Pick(firstDay - 1));
+            }
+            ASSERT_TRUE(c.CalendarFileButton.Click());
+            PickInList(calendar);
+            Answering([&c] { c.SelectCalendarFileButton.Click(); });
+            c.EditNrRuns.Click();
+            c.EditNrRuns.SelectAll();
+            test::TypeInto(c.EditNrRuns, "3");
+            user.OnModal("CopyMenu", [name](ui::Form& d) {
+                auto& copy = static_cast<TCopyMenu&>(d);
+                test::TypeOver(copy.EditNewName, name);
+                test::TypeOver(copy.EditDescription, "Composed");
+                ASSERT_TRUE(copy.CopyButton.Click());
+            });
+            Answering([&c] { c.CreateButton.Click(); });
+            if (c.Showing()) {
+                user.DropScripts("CopyMenu");
+                Answering([&c] { c.CancelButton.Click(); }, false);
+            }
+        });
+        EXPECT_TRUE(m->ProjectButton.Click());
+        EXPECT_TRUE(m->SelectButtonBis.Click());
+        return climate + ", " +
+               (firstDay != 0
+                    ? "first day " + std::to_string(firstDay) + "/" + std::to_string(firstMonth) + ", "
+                    : "") +
+               variant + (MultipleProjectFile == name + ".PRM" ? "" : ", not created");
+    }
+};
+
+TEST_P(OnsetWindowProjects, EveryRunOfTheProjectSavedLiesWithinItsOwnWindowAsAFreshLoadGivesIt) {
+    random.seed(GetParam());
+    TS::Steps steps;
+    for (const auto& s : OnsetWindowSteps)
+        steps.emplace_back(s.first, [take = s.second](TS& t) { return take(t); });
+    for (int k = 0; k < 2; ++k)
+        steps.emplace_back("edited on disk", [](TS& t) { return EditedOnDisk(t); });
+    std::string done;
+    TakeTransitions(steps, Draw(4) + 1, done);
+    if (HasFatalFailure()) return;
+    const bool composerFirst = Draw(2) == 0;
+    for (int k = 0; k < 2; ++k) {
+        const bool composer = (k == 0) == composerFirst;
+        {
+            SCOPED_TRACE("steps:" + done);
+            const std::string variant = composer ? Composer() : ExchangeWindow();
+            done += std::string("\n  ") + (composer ? "composer" : "exchange window") + " (" + variant + ")";
+        }
+        SCOPED_TRACE("steps:" + done);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(EveryRunAsTheLoaderGivesIt());
+    }
+}
+// Twelve seeds, in about six seconds: eight take a calendar through the exchange window on a project sown in
+// the window of the winter before its climate starts (3-8, 11, 12: each such run 1 was saved before its own
+// window when the window was placed by its year alone), two of them on both stations in turn (8, 10; on 8 run
+// 3 was left in run 2's winter and the calendar refused); the composer has a first day typed in the winter
+// before (6, 7, 11), and follows the exchange window on a sowing of January (4: a composer that placed the
+// window by the first day's year alone sowed run 1 before it). Two hundred pass; run that many where a change
+// touches these roads.
+std::vector<unsigned> OnsetWindowProjectSeeds() {
+    std::vector<unsigned> seeds;
+    for (unsigned s = 1; s <= 12u; ++s)
+        seeds.push_back(s);
+    return seeds;
+}
+INSTANTIATE_TEST_SUITE_P(Seeded, OnsetWindowProjects, testing::ValuesIn(OnsetWindowProjectSeeds()),
                          [](const testing::TestParamInfo<unsigned>& info) {
                              return "Seed" + std::to_string(info.param);
                          });

@@ -700,18 +700,26 @@ TEST_F(ExchangeOwnRuns, ADecemberWindowKeepsItsWinterWhenTheRunsAreWorkedOutAgai
 // it: never before the climate's first day, where it could not be searched. Three runs sown on 15 January
 // take a calendar whose window starts on 1 December (rain) or 24 December (temperature): run 1's onset is
 // the one the composer and the main window give; a 27 November window on a rotation of two stations (the
-// second from 1993), and a crop year stepped back on a project that holds the calendar, likewise. Every run
-// loaded back starts within its own window.
+// second from 1993), and a crop year stepped back on a project that holds the calendar, likewise. On two
+// stations in successive years sown on 19 February, run 1 moves to the next winter and the runs after it with
+// it, as on one station, rather than run 3 being left in run 2's winter. Every run loaded back starts within
+// its own window.
 TEST_F(ExchangeOwnRuns, AnOnsetWindowTakenIsPlacedWithinTheClimateAsTheLoaderPlacesIt) {
     folder.Write("DATA/RainDec.CAL", test::GeneratedCalendarText("40 mm from 1 December", 335, 60, 1, "40"));
     folder.Write("DATA/ColdDec.CAL",
                  test::GeneratedCalendarText("Tmin of 2 degC from 24 December", 358, 120, 11, "2.0", 3));
     folder.Write("DATA/ColdNov.CAL",
                  test::GeneratedCalendarText("Tmin of 2 degC from 27 November", 331, 120, 11, "2.0", 1));
+    folder.Write("DATA/Cold19Dec.CAL",
+                 test::GeneratedCalendarText("Tmin of 2 degC from 19 December", 353, 120, 11, "2.0", 1));
     test::WriteStationFrom1993(folder, "Later");
     const auto sown15January = [](int Year, const char* Climate = "", const char* Calendar = "") {
         const int first = DateToDayNumber(15, 1, Year);
         return RunSpec{"Generic.CRO", 1, first, first + 124, Climate, 0, 0, Calendar};
+    };
+    const auto sown19February = [](int Year, const char* Climate = "") {
+        const int first = DateToDayNumber(19, 2, Year);
+        return RunSpec{"Generic.CRO", 1, first, first + 124, Climate};
     };
     const std::vector<RunSpec> threeYears = {sown15January(1992), sown15January(1993), sown15January(1994)};
     // The project the composer writes with the December rain window from 1992, on the example's station.
@@ -750,6 +758,12 @@ TEST_F(ExchangeOwnRuns, AnOnsetWindowTakenIsPlacedWithinTheClimateAsTheLoaderPla
          {sown15January(1992), sown15January(1993, "Later"), sown15January(1995)},
          takeCalendar("ColdNov.CAL"),
          0},
+        // Run 1's window of the winter before the station cannot be searched: the next winter's is, and the
+        // runs after it move with it to the next winter on either station, as on one station.
+        {"19 December on two stations in successive years",
+         {sown19February(1992), sown19February(1993, "Later"), sown19February(1994)},
+         takeCalendar("Cold19Dec.CAL"),
+         DateToDayNumber(20, 12, 1992)},
         {"crop year stepped back", holdingCalendar,
          [](TUpdateCCCform& x) {
              ASSERT_TRUE(test::Reachable(x.SpinButtonCropYear));
