@@ -6,6 +6,7 @@
 #include "runtime/TextFile.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
+#include "ui/Forms.h"
 #include "ui/Grid.h"
 
 #include <algorithm>
@@ -74,15 +75,39 @@ std::string LargerText(const std::string& limit) {
            limit + ")";
 }
 
+// The field and Value back to what the program last showed in the field (Value stays when that text is no
+// number), the field focused.
+template <typename T> void GiveBackShown(T& value, ui::Edit& edit) {
+    const std::string shown = edit.ProgramText();
+    if (const std::optional<double> held = rt::ParseReal(rt::WithoutBlanks(shown));
+        held && std::isfinite(*held)) {
+        if constexpr (std::is_integral_v<T>)
+            value = static_cast<T>(std::clamp<long long>(rt::Round(*held), std::numeric_limits<T>::min(),
+                                                         std::numeric_limits<T>::max()));
+        else
+            value = *held;
+    }
+    edit.SetText(shown);
+    edit.SetFocus();
+}
+
+// The field is left by its window's close box, which leaves the window whatever the field holds.
+bool LeftByTheCloseBox(const ui::Edit& edit) {
+    const ui::Form* form = edit.OwnerForm();
+    return form && form->CloseBoxPressing();
+}
+
 // Replaces an out-of-range value by the violated limit and reports it; `formatLimit` writes a limit for
-// the message, `formatValue` the value for the field.
+// the message, `formatValue` the value for the field. On the close box's road the limit, which nobody
+// typed and the window would then save, is not put in: the value is refused with the same message and
+// the field and Value are given back to what the field held. False when the value was refused.
 template <typename T, typename LimitText, typename ValueText>
-void CheckRange(T& value, T minimum, T maximum, ui::Edit& edit, LimitText formatLimit,
+bool CheckRange(T& value, T minimum, T maximum, ui::Edit& edit, LimitText formatLimit,
                 ValueText formatValue) {
     const Violation violation = Compare(value, minimum, maximum);
     if (violation == Violation::None) {
         edit.SetText(formatValue(value));
-        return;
+        return true;
     }
     std::string message;
     if (violation == Violation::TooSmall) {
@@ -93,8 +118,13 @@ void CheckRange(T& value, T minimum, T maximum, ui::Edit& edit, LimitText format
         value = maximum;
     }
     ShowError(NamedMessage(FieldCaption(edit), message));
+    if (LeftByTheCloseBox(edit)) {
+        GiveBackShown(value, edit);
+        return false;
+    }
     edit.SetText(formatValue(value));
     edit.SetFocus();
+    return true;
 }
 
 // What the text of a field as it is left holds: a number the field's type can take, a number too long for
@@ -125,17 +155,7 @@ bool TakeTyped(T& value, T minimum, T maximum, double typeLimit, ui::Edit& edit,
         ShowError(NamedMessage(FieldCaption(edit), typed == Typed::TooLarge
                                                        ? LargerText(formatLimit(maximum))
                                                        : SmallerText(formatLimit(minimum))));
-    const std::string shown = edit.ProgramText();
-    if (const std::optional<double> held = rt::ParseReal(rt::WithoutBlanks(shown));
-        held && std::isfinite(*held)) {
-        if constexpr (std::is_integral_v<T>)
-            value = static_cast<T>(std::clamp<long long>(rt::Round(*held), std::numeric_limits<T>::min(),
-                                                         std::numeric_limits<T>::max()));
-        else
-            value = *held;
-    }
-    edit.SetText(shown);
-    edit.SetFocus();
+    GiveBackShown(value, edit);
     return false;
 }
 
@@ -193,7 +213,8 @@ std::string WithoutSpacesAndTabs(std::string text) {
 
 // A field left showing the text the program put in it holds the value the window keeps, which may carry
 // more decimals than the text: read back from the text, it would be rounded to what the field shows. (A
-// value the program showed beyond limits that moved since is still brought to them.)
+// value the program showed beyond limits that moved since is still brought to them, except on the close
+// box's road, which brings no value nobody typed to a limit.)
 bool LeftAsShown(const ui::Edit& edit) {
     return edit.Text() == edit.ProgramText();
 }
@@ -210,13 +231,13 @@ bool CheckRealRange(double& Value, int Width, int Decimals, double Minimum, doub
             if (rt::ParseReal(rt::Trim(valueText(limit))) == value) return true;
         return false;
     };
-    if (LeftAsShown(Edit) && (!TypedNumber(Edit.Text()) || showsLimit(Value) ||
+    if (LeftAsShown(Edit) && (LeftByTheCloseBox(Edit) || !TypedNumber(Edit.Text()) || showsLimit(Value) ||
                               Compare(Value, Minimum, Maximum) == Violation::None))
         return false;
     if (!TakeTyped(Value, Minimum, Maximum, rt::MaxReal, Edit, limitText)) return false;
     for (const double limit : {Minimum, Maximum})
         if (rt::ParseReal(rt::Trim(valueText(limit))) == Value) Value = limit;
-    CheckRange(Value, Minimum, Maximum, Edit, limitText, valueText);
+    if (!CheckRange(Value, Minimum, Maximum, Edit, limitText, valueText)) return false;
     // What the window keeps and its file gets is the number the field shows, not the decimals typed
     // beyond it; a limit that the rounding would pass stays as it is.
     const std::optional<double> shown = rt::ParseReal(rt::Trim(valueText(Value)));
@@ -225,14 +246,13 @@ bool CheckRealRange(double& Value, int Width, int Decimals, double Minimum, doub
 }
 
 bool CheckIntegerRange(int& Value, int Minimum, int Maximum, ui::Edit& Edit, int Width) {
-    if (LeftAsShown(Edit) &&
-        (!TypedNumber(Edit.Text()) || Compare(Value, Minimum, Maximum) == Violation::None))
+    if (LeftAsShown(Edit) && (LeftByTheCloseBox(Edit) || !TypedNumber(Edit.Text()) ||
+                              Compare(Value, Minimum, Maximum) == Violation::None))
         return false;
     const auto limitText = [&](int limit) { return rt::FormatInt(limit, Width + 2); };
     if (!TakeTyped(Value, Minimum, Maximum, std::numeric_limits<int>::max(), Edit, limitText)) return false;
-    CheckRange(Value, Minimum, Maximum, Edit, limitText,
-               [&](int value) { return rt::FormatInt(value, Width); });
-    return true;
+    return CheckRange(Value, Minimum, Maximum, Edit, limitText,
+                      [&](int value) { return rt::FormatInt(value, Width); });
 }
 
 bool CheckByteRange(int& Value, int Minimum, int Maximum, ui::Edit& Edit, int Width) {

@@ -42,7 +42,11 @@ extern bool PathDialogData, PathDialogObs; // which folder the folder-path dialo
 // decimals), written back into the edit and the edit gets the focus. A value in range is only written back in
 // the field's format. A real then becomes the number its field shows (rounded to Decimals), so that what a
 // window keeps and saves is what the user sees, unless that rounding would take it past a limit. When Minimum
-// > Maximum a value above Maximum counts as too large. True when Value is to be taken.
+// > Maximum a value above Maximum counts as too large. On the road of the field's window's close box
+// (ui::Form::CloseBoxPressing), which leaves the window whatever the field holds, a value outside the limits
+// is refused with the same message but no limit is put in: the field and Value are given back as for text
+// that is not a number, and the check gives false; a field left showing the program's text takes nothing
+// there, even beyond limits that moved since it was shown. True when Value is to be taken.
 bool CheckRealRange(double& Value, int Width, int Decimals, double Minimum, double Maximum, ui::Edit& Edit);
 bool CheckIntegerRange(int& Value, int Minimum, int Maximum, ui::Edit& Edit, int Width);
 // As CheckIntegerRange, for fields whose limits lie within -128..127.

@@ -239,6 +239,7 @@ public:
     bool TypeText(std::string_view text) override;
 
 protected:
+    friend class Form; // types a field back on the close box's road
     bool TakesFocus() const override { return true; }
     // Replaces the text without touching ProgramText (the user's typing); runs OnChange as SetText does.
     void Replace(std::string text);

@@ -17,6 +17,7 @@ Form::~Form() {
 void Form::ControlDestroyed(Control* control) {
     if (focused_ == control) focused_ = nullptr;
     if (exiting_ == control) exiting_ = nullptr;
+    if (refusedExit_ == control) refusedExit_ = nullptr;
 }
 
 void Form::SetActiveControl(Control* control) {
@@ -44,7 +45,10 @@ bool Form::MoveFocus(Control* target) {
             throw;
         }
         exiting_ = outer;
-        if (App().DialogCount() != dialogs || focusRequests_ != requests || focused_ != old) return false;
+        if (App().DialogCount() != dialogs || focusRequests_ != requests || focused_ != old) {
+            refusedExit_ = old;
+            return false;
+        }
     }
     focused_ = target;
     if (target) {
@@ -202,9 +206,26 @@ bool Form::CloseByUser() {
         // A close box that cancels leaves whatever the field being typed holds, as its button does; one
         // that asks about the edits asks about what was typed.
         if (CloseBoxButton->Cancel || CloseBoxButton->ModalResult == mrCancel) GiveBackFieldBeingTyped();
+        auto* typed = dynamic_cast<CustomEdit*>(focused_);
+        if (typed && typed->Text() == typed->ProgramText()) typed = nullptr;
+        const std::string held = typed ? typed->ProgramText() : std::string();
         closeBoxPressing_ = true;
+        refusedExit_ = nullptr;
         try {
             CloseBoxButton->Click();
+            // The field's exit refused what was typed (its message was the word): the close box still
+            // leaves, and the button is pressed once more, to ask about the edits that are left. The field
+            // shows again the value it held before the typing, never a limit the exit put in its place:
+            // a range check on this road gives the field back itself (its exit then takes nothing); an
+            // exit that put another value in is given the earlier one back as typed, so that it takes
+            // that value again in place of its own.
+            if (showing_ && typed && refusedExit_ == typed && CloseBoxButton->CanUserAct()) {
+                if (typed->ProgramText() != held)
+                    typed->Replace(held);
+                else if (typed->Text() != held)
+                    typed->SetText(held);
+                CloseBoxButton->Click();
+            }
         } catch (...) {
             closeBoxPressing_ = false;
             throw;

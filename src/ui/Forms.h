@@ -65,9 +65,14 @@ public:
     // User: the close box of the window. With a CloseBoxButton that the user could press, the close box
     // presses it instead, as a click would (ClosingByUser() stays false then): an editor whose exit button
     // asks about unsaved edits asks the same on its close box, its answers do what they do on the button,
-    // and Cancel keeps the window open. Without one, or when the button is hidden or disabled, the close
-    // box closes the form (a modal one with mrCancel). CloseBoxPressing() tells that button's handler it
-    // was pressed by the close box, for the rare window whose close box asks about more than its button.
+    // and Cancel keeps the window open. A field being typed whose exit refuses the typing (a value out of
+    // its range; the refusal's message is said) does not hold the window: the field is given back to the
+    // value it held before the typing and the button is pressed again, so one press of the close box
+    // leaves, and what is saved on the way is what the window held, never a value nobody typed. Without
+    // one, or when the button is hidden or disabled, the close box closes the form (a modal one with
+    // mrCancel). CloseBoxPressing() tells that button's handler, and the exit of the field left on the way,
+    // that they run for the close box: a window whose close box asks about more than its button, a range
+    // check that refuses a typed value instead of putting its limit in (see dialogs/ValidatedInput.h).
     bool CloseByUser();
     Button* CloseBoxButton = nullptr;
     bool CloseBoxPressing() const { return closeBoxPressing_; }
@@ -87,6 +92,7 @@ private:
     bool activating_ = false;
     Control* focused_ = nullptr;
     Control* exiting_ = nullptr;
+    Control* refusedExit_ = nullptr; // the last control whose exit refused to let the focus go
     int focusRequests_ = 0;
 
     // Moves the focus as a person does; false when the exit of the focused control refused it.

@@ -1083,8 +1083,8 @@ TEST_F(EditTransitions, ASeriesExtendedByHandIsEditedWhole) {
 
 namespace {
 
-// The ways out of an editor.
-enum class EditorExit { MainMenuYes, SaveAs, Cancel, CloseBox };
+// The ways out of an editor; the last two with a value out of its field's range typed and not yet left.
+enum class EditorExit { MainMenuYes, SaveAs, Cancel, CloseBox, CloseBoxOutOfRangeNo, CloseBoxOutOfRangeYes };
 
 const char* ExitName(EditorExit exit) {
     switch (exit) {
@@ -1096,6 +1096,10 @@ const char* ExitName(EditorExit exit) {
         return "Cancel";
     case EditorExit::CloseBox:
         return "the close box";
+    case EditorExit::CloseBoxOutOfRangeNo:
+        return "the close box over a value out of range -> No";
+    case EditorExit::CloseBoxOutOfRangeYes:
+        return "the close box over a value out of range -> Yes";
     }
     return "";
 }
@@ -1108,6 +1112,8 @@ struct EditorExitRow {
     ui::Button& (*leave)(ui::Form&);  // Main Menu, which asks to save the edits
     ui::Button& (*saveAs)(ui::Form&); // none for the series
     ui::Button& (*cancel)(ui::Form&);
+    ui::Edit& (*ranged)(ui::Form&); // a field whose exit refuses a value beyond its maximum
+    const char* beyond;             // such a value (the field does not hold its maximum)
     const char* folder = "DATA/";
     ui::TabSheet TDisplayClimMenu::*page = nullptr;
     ui::Button TDisplayClimMenu::*display = nullptr;
@@ -1119,52 +1125,63 @@ struct EditorExitRow {
 // cannot be made (a folder holds its name). The refusal names the file and keeps the editor open with the
 // edits; the file holds its bytes and the state is as it was. Then each way out leaves the editor: Main
 // Menu -> Yes (the copy free again) writes the edits, Save as writes them under a new name, Cancel and the
-// close box (No) write nothing; the state is then what the loader gives for the files on disk.
+// close box (No) write nothing; the state is then what the loader gives for the files on disk. The close
+// box leaves in one press with a value out of its field's range typed too: refused with a word and given
+// back, No writes nothing and Yes writes what Main Menu -> Yes wrote, never the field's limit.
 TEST_F(EditTransitions, EveryEditorIsLeftByEveryExitAfterARefusedSaveWithItsFileAsItWas) {
     const EditorExitRow rows[] = {
         {"DeepLoam.SOL", &TMainMenu::SoilButton, "SoilNewMenu", &EditOf<&TSoilNewMenu::ProfDescriptionEdit>,
          &ButtonOf<&TSoilNewMenu::SaveButton>, &ButtonOf<&TSoilNewMenu::SaveAsButton>,
-         &ButtonOf<&TSoilNewMenu::CancelButton>},
+         &ButtonOf<&TSoilNewMenu::CancelButton>, &EditOf<&TSoilNewMenu::EditCN>, "250"},
         {"Shallow.GWT", &TMainMenu::PhreatButton, "GroundWaterMenu",
          &EditOf<&TGroundWaterMenu::EditDescription>, &ButtonOf<&TGroundWaterMenu::SaveButton>,
-         &ButtonOf<&TGroundWaterMenu::SaveAsButton>, &ButtonOf<&TGroundWaterMenu::CancelButton>},
+         &ButtonOf<&TGroundWaterMenu::SaveAsButton>, &ButtonOf<&TGroundWaterMenu::CancelButton>,
+         &EditOf<&TGroundWaterMenu::EditECw>, "500"},
         {"Sprinkler.IRR", &TMainMenu::IrrigationButton, "IrrigationMenu",
          &EditOf<&TIrrigationMenu::IrriDescriptionEdit>, &ButtonOf<&TIrrigationMenu::SaveButton>,
-         &ButtonOf<&TIrrigationMenu::SaveDiskButton>, &ButtonOf<&TIrrigationMenu::CancelButton>},
+         &ButtonOf<&TIrrigationMenu::SaveDiskButton>, &ButtonOf<&TIrrigationMenu::CancelButton>,
+         &EditOf<&TIrrigationMenu::EditECw>, "40"},
         {"Field.MAN", &TMainMenu::FieldButton, "ManagementMenu",
          &EditOf<&TManagementMenu::ManDescriptionEdit>, &ButtonOf<&TManagementMenu::MainMenuButton>,
-         &ButtonOf<&TManagementMenu::SaveAsButton>, &ButtonOf<&TManagementMenu::CancelButton>},
+         &ButtonOf<&TManagementMenu::SaveAsButton>, &ButtonOf<&TManagementMenu::CancelButton>,
+         &EditOf<&TManagementMenu::EditProcentMulch>, "170"},
         {"Pond.SW0", &TMainMenu::InitialButton, "IniCondMenu", &EditOf<&TIniCondMenu::EditDescription>,
          &ButtonOf<&TIniCondMenu::MainMenuButton>, &ButtonOf<&TIniCondMenu::SaveButton>,
-         &ButtonOf<&TIniCondMenu::CancelButton>},
+         &ButtonOf<&TIniCondMenu::CancelButton>, &EditOf<&TIniCondMenu::EditCCini>, "170"},
         {"Wageningen.CLI", &TMainMenu::ClimateButton, "DisplayClimMenu",
          &EditOf<&TDisplayClimMenu::DescriptionEdit>, &ButtonOf<&TDisplayClimMenu::MainMenuButton>,
-         &ButtonOf<&TDisplayClimMenu::SaveAsButton>, &ButtonOf<&TDisplayClimMenu::CancelButton>},
+         &ButtonOf<&TDisplayClimMenu::SaveAsButton>, &ButtonOf<&TDisplayClimMenu::CancelButton>,
+         &EditOf<&TDisplayClimMenu::EditFromCO2>, "3000"},
         {"Before.OFF", &TMainMenu::OffSeasonButton, "OffSeasonForm",
          &EditOf<&TOffSeasonForm::DescriptionEdit>, &ButtonOf<&TOffSeasonForm::MainButton>,
-         &ButtonOf<&TOffSeasonForm::SaveButton>, &ButtonOf<&TOffSeasonForm::CancelButton>},
+         &ButtonOf<&TOffSeasonForm::SaveButton>, &ButtonOf<&TOffSeasonForm::CancelButton>,
+         &EditOf<&TOffSeasonForm::EditEffectEvap>, "170"},
         {"May.CAL", &TMainMenu::CallendarButton, "CalendarForm",
          &EditOf<&TCalendarForm::CalendarDescriptionEdit>, &ButtonOf<&TCalendarForm::MainButton>,
-         &ButtonOf<&TCalendarForm::BitBtnSaveAs>, &ButtonOf<&TCalendarForm::BitBtnCancel>},
+         &ButtonOf<&TCalendarForm::BitBtnSaveAs>, &ButtonOf<&TCalendarForm::BitBtnCancel>,
+         &EditOf<&TCalendarForm::EditYearOnset>, "3000"},
         {"Plot.OBS", &TMainMenu::ObservationsButton, "ObsInputForm",
          &EditOf<&TObsInputForm::ObsDescriptionEdit>, &ButtonOf<&TObsInputForm::MainMenuButton>,
-         &ButtonOf<&TObsInputForm::SaveAsButton>, &ButtonOf<&TObsInputForm::CancelButton>, "OBS/"},
+         &ButtonOf<&TObsInputForm::SaveAsButton>, &ButtonOf<&TObsInputForm::CancelButton>,
+         &EditOf<&TObsInputForm::EditZsoil>, "170", "OBS/"},
         {"Wageningen.PLU", &TMainMenu::ClimateButton, "ClimateMenu", &EditOf<&TClimateMenu::DescriptionEdit>,
-         &ButtonOf<&TClimateMenu::SaveButton>, nullptr, &ButtonOf<&TClimateMenu::CancelButton>, "DATA/",
-         &TDisplayClimMenu::TabRain, &TDisplayClimMenu::DisplayRainButton},
+         &ButtonOf<&TClimateMenu::SaveButton>, nullptr, &ButtonOf<&TClimateMenu::CancelButton>,
+         &EditOf<&TClimateMenu::EditSet>, "50000", "DATA/", &TDisplayClimMenu::TabRain,
+         &TDisplayClimMenu::DisplayRainButton},
         {"Wageningen.ETo", &TMainMenu::ClimateButton, "ClimateMenu", &EditOf<&TClimateMenu::DescriptionEdit>,
-         &ButtonOf<&TClimateMenu::SaveButton>, nullptr, &ButtonOf<&TClimateMenu::CancelButton>, "DATA/",
-         &TDisplayClimMenu::TabETo, &TDisplayClimMenu::DisplayEToButton},
+         &ButtonOf<&TClimateMenu::SaveButton>, nullptr, &ButtonOf<&TClimateMenu::CancelButton>,
+         &EditOf<&TClimateMenu::EditSet>, "5000", "DATA/", &TDisplayClimMenu::TabETo,
+         &TDisplayClimMenu::DisplayEToButton},
         {"Wageningen.Tnx", &TMainMenu::ClimateButton, "ClimateTmpMenu",
          &EditOf<&TClimateTmpMenu::DescriptionEdit>, &ButtonOf<&TClimateTmpMenu::SaveButton>, nullptr,
-         &ButtonOf<&TClimateTmpMenu::CancelButton>, "DATA/", &TDisplayClimMenu::TabTemp,
-         &TDisplayClimMenu::DisplayTempButton},
+         &ButtonOf<&TClimateTmpMenu::CancelButton>, &EditOf<&TClimateTmpMenu::EditSetTmin>, "500", "DATA/",
+         &TDisplayClimMenu::TabTemp, &TDisplayClimMenu::DisplayTempButton},
         {"Generic.CRO", &TMainMenu::CropButton, "CropNewMenu", &EditOf<&TCropNewMenu::CropDescriptionEdit>,
          &ButtonOf<&TCropNewMenu::SaveButton>, &ButtonOf<&TCropNewMenu::SaveAsButton>,
-         &ButtonOf<&TCropNewMenu::CancelButton>},
+         &ButtonOf<&TCropNewMenu::CancelButton>, &EditOf<&TCropNewMenu::EditCCx>, "170"},
         {"Meadow.CRO", &TMainMenu::CropButton, "CropPlusMenu", &EditOf<&TCropNewMenu::CropDescriptionEdit>,
          &ButtonOf<&TCropNewMenu::SaveButton>, &ButtonOf<&TCropNewMenu::SaveAsButton>,
-         &ButtonOf<&TCropNewMenu::CancelButton>},
+         &ButtonOf<&TCropNewMenu::CancelButton>, &EditOf<&TCropNewMenu::EditCCx>, "170"},
     };
     CreateCropPerennialForms();
     ReadCropFile(DataPath + "Generic.CRO");
@@ -1176,9 +1193,11 @@ TEST_F(EditTransitions, EveryEditorIsLeftByEveryExitAfterARefusedSaveWithItsFile
         test::FieldDataFile("Field data of the season", 1.0, 1, 4, 1992,
                             "    30      22.0     2.0         0.800    0.100          300.0     10.0\n"));
     const SharedStateSnapshot start;
-    for (const EditorExitRow& row : rows)
+    for (const EditorExitRow& row : rows) {
+        std::string savedByMainMenu; // the edits as Main Menu -> Yes writes them
         for (EditorExit exit :
-             {EditorExit::MainMenuYes, EditorExit::SaveAs, EditorExit::Cancel, EditorExit::CloseBox}) {
+             {EditorExit::MainMenuYes, EditorExit::SaveAs, EditorExit::Cancel, EditorExit::CloseBox,
+              EditorExit::CloseBoxOutOfRangeNo, EditorExit::CloseBoxOutOfRangeYes}) {
             if (exit == EditorExit::SaveAs && !row.saveAs) continue;
             SCOPED_TRACE(std::string(row.file) + ", " + ExitName(exit));
             start.Restore();
@@ -1196,6 +1215,7 @@ TEST_F(EditTransitions, EveryEditorIsLeftByEveryExitAfterARefusedSaveWithItsFile
             const std::string blocked = path + ".new~";
             const std::string copyName = std::string("Copy") + rt::ExtractFileExt(row.file);
             folder.Write(blocked + "/held", "the copy cannot be written here");
+            bool asked = false; // the close box asked about the edits
             const auto edit = [&](ui::Form& f) {
                 ASSERT_TRUE(test::TypeInto(row.description(f), "Edited in the editor"));
                 test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
@@ -1234,6 +1254,24 @@ TEST_F(EditTransitions, EveryEditorIsLeftByEveryExitAfterARefusedSaveWithItsFile
                     f.CloseByUser();
                     user.DropScripts("ConfirmForm");
                     break;
+                case EditorExit::CloseBoxOutOfRangeNo:
+                case EditorExit::CloseBoxOutOfRangeYes: {
+                    const bool yes = exit == EditorExit::CloseBoxOutOfRangeYes;
+                    if (yes) folder.Remove(blocked);
+                    ui::Edit& field = row.ranged(f);
+                    test::ShowSheetsOf(field);
+                    test::TypeOver(field, row.beyond);
+                    // A close box that presses the exit button leaves the field as that button does: its
+                    // refusal is the word (one that cancels gives the field back without one).
+                    const ui::Button* button = f.CloseBoxButton;
+                    if (button && button->CanUserAct() && !button->Cancel &&
+                        button->ModalResult != ui::mrCancel)
+                        user.ExpectMessage(testing::HasSubstr("larger than Maximum"));
+                    test::AnswerConfirm(user, yes ? &TConfirmForm::BitBtnYes : &TConfirmForm::BitBtnNo);
+                    EXPECT_TRUE(f.CloseByUser()) << "one press of the close box leaves";
+                    asked = user.DropScripts("ConfirmForm") == 0;
+                    break;
+                }
                 }
                 EXPECT_FALSE(f.Showing()) << "the editor is left";
                 if (f.Showing()) f.ModalResult = ui::mrCancel;
@@ -1252,10 +1290,16 @@ TEST_F(EditTransitions, EveryEditorIsLeftByEveryExitAfterARefusedSaveWithItsFile
             // Every other kind by the selection dialog's Display/Update, the others by the side panel.
             OpenEditor((&row - rows) % 2 == 1 ? Road::Dialog : Road::Panel, m->*row.kind, chosen);
             if (folder.Exists(blocked)) folder.Remove(blocked);
-            if (exit == EditorExit::MainMenuYes)
-                EXPECT_EQ(folder.Read(path).rfind("Edited in the editor", 0), 0u) << "Yes writes the edits";
-            else
+            if (exit == EditorExit::MainMenuYes) {
+                savedByMainMenu = folder.Read(path);
+                EXPECT_EQ(savedByMainMenu.rfind("Edited in the editor", 0), 0u) << "Yes writes the edits";
+            } else if (exit == EditorExit::CloseBoxOutOfRangeYes && asked) {
+                // The edits and the value the field held, as Main Menu -> Yes wrote them: never the limit
+                // put in place of a value refused, which nobody typed.
+                EXPECT_EQ(folder.Read(path), savedByMainMenu) << "Yes writes the edits the editor holds";
+            } else {
                 EXPECT_EQ(folder.Read(path), bytes) << "the file keeps its bytes";
+            }
             if (exit == EditorExit::SaveAs)
                 EXPECT_EQ(folder.Read(row.folder + copyName).rfind("Edited in the editor", 0), 0u);
             Check(ExitName(exit));
@@ -1263,6 +1307,7 @@ TEST_F(EditTransitions, EveryEditorIsLeftByEveryExitAfterARefusedSaveWithItsFile
             if (exit == EditorExit::SaveAs) folder.Remove(row.folder + copyName);
             folder.Write(path, bytes);
         }
+    }
 }
 
 // A save whose file the loader's step refuses, for a reason outside the editor (the initial conditions in

@@ -470,8 +470,9 @@ TEST_F(CropEditorCloseBox, ANewFirstDayIsAskedAboutAndNoTakesNothing) {
 
 // A value out of its field's range, typed and not yet left: Cancel leaves the editor at once, without a
 // word about the value, which is given back rather than held; the file keeps its bytes and nothing of the
-// value reaches the state. (The close box of these editors asks about the edits, the typed value among
-// them: it is refused with a word there, as by Main Menu.)
+// value reaches the state. (The close box of these editors asks about the edits: the typed value is
+// refused there with a word and given back, and the editor is left in the same press; see
+// EditTransitions.EveryEditorIsLeftByEveryExitAfterARefusedSaveWithItsFileAsItWas.)
 TEST_F(EditorCloseBoxOfTheFieldEditors, CancelLeavesWhateverAFieldHolds) {
     struct Case {
         const char* Name;

@@ -208,6 +208,68 @@ TEST_F(Forms, TheCloseBoxPressesTheCloseBoxButtonWhenTheUserCouldPressIt) {
     EXPECT_THAT(byUser, ElementsAre(false, true, false));
 }
 
+// The presses of an exit button among the events logged.
+std::vector<std::string> Pressed(const std::vector<std::string>& events) {
+    std::vector<std::string> pressed;
+    for (const std::string& e : events)
+        if (e.starts_with("exit pressed")) pressed.push_back(e);
+    return pressed;
+}
+
+// A field being typed whose exit refuses the typing and puts its limit in (a value beyond 100): the exit
+// button pressed by the user stays refused, the limit shown for the user to correct; the close box that
+// presses that button leaves in one press, the refusal said once, and the button finds the field holding
+// the value it held before the typing, taken again by its exit, never the limit.
+TEST_F(Forms, TheCloseBoxLeavesInOnePressOverAFieldWhoseExitRefusesItsTyping) {
+    int value = 40;
+    a.Edit1.OnExit = [&](ui::Control&) {
+        if (a.Edit1.Text() == a.Edit1.ProgramText()) return;
+        value = std::stoi(a.Edit1.Text());
+        if (value <= 100) return;
+        value = 100;
+        a.Edit1.SetText("100");
+        ui::ShowMessage("larger than 100");
+        a.Edit1.SetFocus();
+    };
+    a.OpenButton.OnClick = [&](ui::Control&) {
+        log.Add("exit pressed over " + std::to_string(value));
+        a.ModalResult = ui::mrYes;
+    };
+    a.CloseBoxButton = &a.OpenButton;
+    const auto typeBeyond = [&] {
+        value = 40;
+        a.Edit1.SetText("40");
+        ASSERT_TRUE(a.Edit1.Click());
+        ASSERT_TRUE(a.Edit1.TypeText("170"));
+    };
+    user.OnModal("A", [&](ui::Form&) {
+        typeBeyond();
+        user.ExpectMessage(HasSubstr("larger than 100"));
+        EXPECT_FALSE(a.OpenButton.Click());
+        EXPECT_TRUE(a.Showing()) << "the button pressed by the user is refused";
+        EXPECT_EQ(a.Edit1.Text(), "100");
+        typeBeyond();
+        user.ExpectMessage(HasSubstr("larger than 100"));
+        EXPECT_TRUE(a.CloseByUser()) << "one press of the close box leaves";
+        EXPECT_EQ(a.Edit1.Text(), "40");
+    });
+    EXPECT_EQ(a.ShowModal(), ui::mrYes);
+    EXPECT_THAT(Pressed(log.Take()), ElementsAre("exit pressed over 40"));
+    EXPECT_EQ(value, 40);
+
+    // A button that keeps the form open is pressed once by the close box, the field typed or not.
+    a.OpenButton.OnClick = [&](ui::Control&) { log.Add("exit pressed over " + std::to_string(value)); };
+    user.OnModal("A", [&](ui::Form&) {
+        ASSERT_TRUE(a.Edit1.Click());
+        ASSERT_TRUE(a.Edit1.TypeText("70"));
+        EXPECT_FALSE(a.CloseByUser());
+        EXPECT_TRUE(a.Showing());
+        EXPECT_TRUE(a.CancelButton.Click());
+    });
+    a.ShowModal();
+    EXPECT_THAT(Pressed(log.Take()), ElementsAre("exit pressed over 70"));
+}
+
 TEST_F(Forms, AnExceptionEscapingAHandlerIsShownAndEndsOnlyThatHandler) {
     struct Case {
         std::function<void()> fail;
