@@ -31,6 +31,20 @@ double CompartmentsReach() {
     return depth;
 }
 
+double ProfileDepth() {
+    double depth = 0.0;
+    for (int h = 0; h < SoilProfile.HorizonCount; ++h)
+        depth += SoilHorizons[h].Thickness;
+    return depth;
+}
+
+// The soil of 0.50 m taken by its file's steps alone under the generic crop rooting to 1.00 m: what the
+// end of a transition deepens to the roots, as the loader does.
+void ThinSoilSteps() {
+    TakeSoilFile("Thin.SOL", DataPath + "Thin.SOL");
+    RaiseIfRefused(ChooseNoInitialConditions());
+}
+
 // The crop rooting to 0.40 m taken by its file's steps alone, which leave the compartments of the roots
 // before: what the end of a transition fits.
 void ShallowCropSteps() {
@@ -81,6 +95,9 @@ TEST_F(Transitions, Transition) {
          .Arrange = [] { ASSERT_FALSE(ChooseFile("SOL", "Thin.SOL")); },
          .Step = [] { return Transition("Given.CRO", ShallowCropSteps); },
          .Then = [] { return Holds(std::abs(CompartmentsReach() - 0.50) < 1e-9, "reach"); }},
+        {.Name = "a soil shallower than the roots: deepened to them, as the loader does",
+         .Step = [] { return Transition("Given.SOL", ThinSoilSteps); },
+         .Then = [] { return Holds(std::abs(ProfileDepth() - 1.00) < 1e-9, "the profile is not deepened"); }},
         {.Name = "days the loader refuses (maturity past the data) are refused whole, naming the climate",
          .Step =
              [] {
