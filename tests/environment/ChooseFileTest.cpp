@@ -251,35 +251,28 @@ TEST_F(ChoosingFiles, TheKindsTable) {
     }
 }
 
+// The kinds that answer true; the others answer false.
 TEST_F(ChoosingFiles, FileOfKindChangedSinceRead) {
-    struct Case {
-        const char* Name;
-        std::function<void()> Edit;
-        std::vector<std::string> Changed; // the kinds that answer true; the others false
-    };
-    const std::vector<Case> cases = {
-        {"nothing changed", [] {}, {}},
-        {"the crop's first line",
-         [this] { ChangedByHand("DATA/Generic.CRO", "a generic crop", "A generic crop"); },
-         {"CRO"}},
-        {"a series of the climate: the climate too",
-         [this] { ChangedByHand("DATA/Wageningen.PLU", "daily rainfall", "Daily rainfall"); },
-         {"CLI", "PLU"}},
-        {"the crop gone", [this] { folder.Remove("DATA/Generic.CRO"); }, {"CRO"}},
-        {"a file not in use", [this] { ChangedByHand("DATA/Roots40.CRO", "Shallow", "shallow"); }, {}},
-    };
-    const SharedStateSnapshot start;
-    const envtable::FolderBytes files = envtable::BytesOf(folder);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        start.Restore();
-        envtable::PutBack(folder, files);
-        c.Edit();
+    using Kinds = std::vector<std::string>;
+    const std::function<Kinds()> changed = [] {
+        Kinds kinds;
         for (const std::string& kind : ChoosableFileKinds())
-            EXPECT_EQ(FileOfKindChangedSinceRead(kind),
-                      std::find(c.Changed.begin(), c.Changed.end(), kind) != c.Changed.end())
-                << kind;
-    }
+            if (FileOfKindChangedSinceRead(kind)) kinds.push_back(kind);
+        return kinds;
+    };
+    RunQueries<Kinds>(
+        changed,
+        {
+            {"nothing changed", [] {}, {}},
+            {"the crop's first line",
+             [this] { ChangedByHand("DATA/Generic.CRO", "a generic crop", "A generic crop"); },
+             {"CRO"}},
+            {"a series of the climate: the climate too",
+             [this] { ChangedByHand("DATA/Wageningen.PLU", "daily rainfall", "Daily rainfall"); },
+             {"CLI", "PLU"}},
+            {"the crop gone", [this] { folder.Remove("DATA/Generic.CRO"); }, {"CRO"}},
+            {"a file not in use", [this] { ChangedByHand("DATA/Roots40.CRO", "Shallow", "shallow"); }, {}},
+        });
 }
 
 } // namespace

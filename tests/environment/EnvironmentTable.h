@@ -67,6 +67,13 @@ inline testing::AssertionResult SameBytes(const FolderBytes& before, const Folde
     return testing::AssertionSuccess();
 }
 
+// A case of a query: the state it is asked on, over the table's start, and what it must answer.
+template <class Answer> struct QueryRow {
+    std::string Name;
+    std::function<void()> Arrange;
+    Answer Expected;
+};
+
 // One case of a function's table.
 struct Row {
     std::string Name;
@@ -100,9 +107,9 @@ protected:
         test::WriteShallowCropAndThinSoil(folder);
         folder.Write("DATA/Pond.SW0", PondStart);
         folder.Write("DATA/Table.GWT", ConstantTable);
-        // A fixed onset on 1 December, and an onset after 40 mm of rain in 60 days from 1 March.
+        // A fixed onset on 1 December, and an onset after 40 mm of rain in a window of 45 days from day 60.
         folder.Write("DATA/December.CAL", FixedOnsetCalendar(335));
-        folder.Write("DATA/Rains.CAL", test::GeneratedCalendarText("onset after 40 mm", 60, 60, 1, "40"));
+        folder.Write("DATA/Rains.CAL", test::GeneratedCalendarText("onset after 40 mm", 60, 45, 1, "40"));
         // Files a reader refuses at a line: the crop's kind of planting, the soil's curve number.
         folder.Write("DATA/Broken.CRO",
                      WithLine(folder.Read("DATA/Generic.CRO"), 5, "     x   : Crop is sown"));
@@ -180,14 +187,23 @@ protected:
         start.Restore();
         PutBack(folder, files);
     }
-};
 
-// A case of a query: the state it is asked on, and what it must answer.
-template <class Answer> struct QueryRow {
-    std::string Name;
-    std::function<void()> Arrange;
-    std::function<Answer()> Ask;
-    Answer Expected;
+    // `Ask` on each row's state, from the state and the files as they are when the table starts.
+    template <class Answer>
+    void RunQueries(const std::function<Answer()>& Ask, const std::vector<QueryRow<Answer>>& rows) {
+        const SharedStateSnapshot start;
+        const FolderBytes files = BytesOf(folder);
+        for (const QueryRow<Answer>& row : rows) {
+            SCOPED_TRACE(row.Name);
+            start.Restore();
+            PutBack(folder, files);
+            if (row.Arrange) row.Arrange();
+            if (HasFatalFailure()) return;
+            EXPECT_EQ(Ask(), row.Expected);
+        }
+        start.Restore();
+        PutBack(folder, files);
+    }
 };
 
 } // namespace envtable
