@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,9 +82,9 @@ struct Row {
     std::function<void()> Arrange;
     // The call.
     std::function<EnvironmentResult()> Step;
-    // Empty: the step is taken. Otherwise it is refused, the refusal naming this file (the end of its
-    // name) at `Line` (0 where the refusal has no line).
-    std::string Refuses = {};
+    // None: the step is taken. Otherwise it is refused, the refusal naming this file (the end of its
+    // name; empty for a refusal of days that no file holds) at `Line` (0 where the refusal has no line).
+    std::optional<std::string> Refuses = {};
     int Line = 0;
     // What the taken step is for, on the state it left.
     std::function<testing::AssertionResult()> Then = {};
@@ -168,7 +169,7 @@ protected:
             const SharedStateSnapshot before;
             const FolderBytes bytes = BytesOf(folder);
             const EnvironmentResult result = row.Step();
-            if (row.Refuses.empty()) {
+            if (!row.Refuses) {
                 EXPECT_FALSE(result) << "refused: " << result->File << " line " << result->Line << ": "
                                      << result->Text;
                 if (result) continue;
@@ -178,7 +179,8 @@ protected:
             }
             EXPECT_TRUE(result) << "taken";
             if (!result) continue;
-            EXPECT_TRUE(result->File.ends_with(row.Refuses)) << "refusal names " << result->File;
+            EXPECT_TRUE(row.Refuses->empty() ? result->File.empty() : result->File.ends_with(*row.Refuses))
+                << "refusal names " << result->File;
             EXPECT_EQ(result->Line, row.Line) << result->Text;
             EXPECT_FALSE(result->Text.empty());
             EXPECT_TRUE(test::StatesEqual(before, SharedStateSnapshot()));
