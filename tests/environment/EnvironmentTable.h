@@ -91,6 +91,9 @@ struct Row {
     // A taken step leaves the state a fresh load of its files gives; false for a function whose result is
     // not a state of files (a step of a transition, a query).
     bool AsTheLoader = true;
+    // The compartments are the user's (set by the step), not the files': the loader's state is taken with
+    // the same ones.
+    bool UserCompartments = false;
 };
 
 inline testing::AssertionResult Holds(bool holds, const std::string& what) {
@@ -174,7 +177,7 @@ protected:
                                      << result->Text;
                 if (result) continue;
                 if (row.Then) EXPECT_TRUE(row.Then());
-                if (row.AsTheLoader) EXPECT_TRUE(test::AsAFreshLoadGivesIt(folder, false));
+                if (row.AsTheLoader) EXPECT_TRUE(test::AsAFreshLoadGivesIt(folder, row.UserCompartments));
                 continue;
             }
             EXPECT_TRUE(result) << "taken";
