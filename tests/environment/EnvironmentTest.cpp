@@ -9,6 +9,7 @@
 #include "environment/ChooseFile.h"
 #include "environment/ClimateEnvironment.h"
 #include "environment/EnvironmentTable.h"
+#include "project_files/ProjectWriter.h"
 
 #include <cmath>
 #include <optional>
@@ -290,6 +291,85 @@ TEST_F(EnvironmentSteps, ProjectRuns) {
                                       DataPath + "Environment.PRO");
              },
          .Refuses = "Wageningen.CLI"},
+    });
+}
+
+// The environment composed as a one-run project, as the composer fills it.
+ComposedProject EnvironmentComposed(int runs) {
+    const auto file = [](const std::string& name, const std::string& full) {
+        return ComposedFile{name, full};
+    };
+    ComposedProject p;
+    p.ProjectType = ProjectTypeSingleRun;
+    p.NrRuns = runs;
+    p.Irrigation = file(IrrigationFile, IrrigationFileFull);
+    p.Management = file(ManagementFile, ManagementFileFull);
+    p.Soil = file(SoilFile, SoilFileFull);
+    p.GroundWater = file(GroundWaterFile, GroundWaterFileFull);
+    p.SWCIni = file(SWCIniFile, SWCIniFileFull);
+    p.OffSeason = file(OffSeasonFile, OffSeasonFileFull);
+    p.Calendar = file(CalendarFile, CalendarFileFull);
+    p.Observations = file(ObservationsFile, ObservationsFileFull);
+    p.Crop = file(CropFile, CropFileFull);
+    for (int r = 0; r < runs; ++r)
+        p.Runs.push_back(
+            {Simulation.FirstSimDay, Simulation.LastSimDay, Crop.FirstCropDay, Crop.LastCropDay});
+    return p;
+}
+
+TEST_F(EnvironmentSteps, ComposeProject) {
+    // Named Composed.PRO, as the composer's save-as dialog names it.
+    ProjectFile = "Composed.PRO";
+    ProjectFileFull = DataPath + ProjectFile;
+    ProjectDescription = "Composed";
+    RunTable({
+        {.Name = "the environment as a one-run project",
+         .Step = [] { return ComposeProject(EnvironmentComposed(1)); },
+         .Then =
+             [this] {
+                 return Holds(ProjectFile == "Composed.PRO" && folder.Exists("DATA/Composed.PRO"),
+                              ProjectFile);
+             }},
+        {.Name = "the crop changed on disk first: read again",
+         .Arrange = [this] { ChangedByHand("DATA/Generic.CRO", "a generic crop", "A generic crop"); },
+         .Step = [] { return ComposeProject(EnvironmentComposed(1)); },
+         .Then = [] { return Holds(CropDescription == "A generic crop", CropDescription); }},
+        {.Name = "the crop broken on disk: nothing written",
+         .Arrange = [this] { CropBroken(); },
+         .Step = [] { return ComposeProject(EnvironmentComposed(1)); },
+         .Refuses = "Generic.CRO",
+         .Line = 5},
+        {.Name = "no run periods",
+         .Step =
+             [] {
+                 ComposedProject p = EnvironmentComposed(1);
+                 p.Runs.clear();
+                 return ComposeProject(p);
+             },
+         .Refuses = "Composed.PRO"},
+    });
+}
+
+// The crop file in use read again on the days the user set, run all or nothing as the re-read runs it.
+TEST_F(EnvironmentSteps, ReadCropAgainSteps) {
+    RunTable({
+        {.Name = "a value changed on disk, the crop kept on its day",
+         .Arrange =
+             [] {
+                 ASSERT_FALSE(StartCropOn(test::Day(1, 4, 1995), Crop.FirstCropDay, Crop.LastCropDay));
+                 CropWritten([](rep_Crop& c) { c.CCx = 0.70; });
+             },
+         .Step = [] { return AllOrNothing("", ReadCropAgainSteps); },
+         .Then =
+             [] {
+                 return Holds(std::abs(Crop.CCx - 0.70) < 1e-9 && Crop.FirstCropDay == test::Day(1, 4, 1995),
+                              "the crop");
+             }},
+        {.Name = "broken on disk",
+         .Arrange = [this] { CropBroken(); },
+         .Step = [] { return AllOrNothing("", ReadCropAgainSteps); },
+         .Refuses = "Generic.CRO",
+         .Line = 5},
     });
 }
 
