@@ -14,14 +14,8 @@
 namespace {
 
 using envtable::Holds;
+using envtable::ProfileDepth;
 using envtable::Row;
-
-double ProfileDepth() {
-    double depth = 0.0;
-    for (int h = 0; h < SoilProfile.HorizonCount; ++h)
-        depth += SoilHorizons[h].Thickness;
-    return depth;
-}
 
 class ChoosingFiles : public envtable::EnvironmentTable {
 protected:

@@ -100,6 +100,20 @@ inline testing::AssertionResult Holds(bool holds, const std::string& what) {
     return holds ? testing::AssertionSuccess() : testing::AssertionFailure() << what;
 }
 
+// How deep the soil's horizons reach, and its compartments, in m.
+inline double ProfileDepth() {
+    double depth = 0.0;
+    for (int h = 0; h < SoilProfile.HorizonCount; ++h)
+        depth += SoilHorizons[h].Thickness;
+    return depth;
+}
+inline double CompartmentsReach() {
+    double depth = 0.0;
+    for (int i = 0; i < NrCompartments; ++i)
+        depth += SoilCompartments[i].Thickness;
+    return depth;
+}
+
 // The example's DATA, the crop rooting to 0.40 m and the thin soil, a pond and a constant water table,
 // and the program's initial settings.
 class EnvironmentTable : public testing::Test {

@@ -11,7 +11,9 @@
 
 namespace {
 
+using envtable::CompartmentsReach;
 using envtable::Holds;
+using envtable::ProfileDepth;
 using envtable::Row;
 
 class Transitions : public envtable::EnvironmentTable {
@@ -23,20 +25,6 @@ protected:
         ASSERT_FALSE(ChooseFile("CRO", "Generic.CRO"));
     }
 };
-
-double CompartmentsReach() {
-    double depth = 0.0;
-    for (int i = 0; i < NrCompartments; ++i)
-        depth += SoilCompartments[i].Thickness;
-    return depth;
-}
-
-double ProfileDepth() {
-    double depth = 0.0;
-    for (int h = 0; h < SoilProfile.HorizonCount; ++h)
-        depth += SoilHorizons[h].Thickness;
-    return depth;
-}
 
 // The soil of 0.50 m taken by its file's steps alone under the generic crop rooting to 1.00 m: what the
 // end of a transition deepens to the roots, as the loader does.
