@@ -200,6 +200,14 @@ TEST_F(EnvironmentSteps, ChangeCompartments) {
          .Step = tenths(12, false),
          .Then = [] { return Holds(!Simulation.ResetProfileAtStart, "KEEP"); },
          .AsTheLoader = false},
+        {.Name = "back to the initial conditions after KEEP, their file gone from the disk",
+         .Arrange =
+             [this, tenths] {
+                 ASSERT_FALSE(tenths(12, false)());
+                 folder.Remove("DATA/Pond.SW0");
+             },
+         .Step = tenths(12, true),
+         .Refuses = "Pond.SW0"},
     });
 }
 
