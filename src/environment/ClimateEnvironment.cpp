@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
+#include "core/InitialSettings.h"
 #include "core/OnsetProcessing.h"
 #include "core/Project.h"
 #include "core/RunDays.h"
@@ -271,6 +272,8 @@ EnvironmentResult ChangeTemperatureSettings(double DefaultTmin, double DefaultTm
         p.DefaultTmin = DefaultTmin;
         p.DefaultTmax = DefaultTmax;
         p.GDDMethod = GDDMethod;
+        // Without a temperature file every day takes them, and the climate names them, as loaded.
+        if (!FileInUse(TemperatureFile)) TemperatureDescription = DefaultTemperatureDescription();
         SettleClimate();
     });
 }

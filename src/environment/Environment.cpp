@@ -320,7 +320,8 @@ EnvironmentResult ChooseRunFile(EnvironmentKind, const std::string& MultiRunProj
 }
 
 EnvironmentResult ChangeRunDays(const RunDayNumbers& Days, const std::string& ProjectFile) {
-    return AllOrNothing(ProjectFile, [&] {
+    // Days typed in the exchange window: refused as the run would refuse them, as every typed period is.
+    return Transition(ProjectFile, [&] {
         Simulation.CultivationYear = Days.YearNr;
         Simulation.FirstSimDay = Days.FirstSimDay;
         Simulation.LastSimDay = Days.LastSimDay;

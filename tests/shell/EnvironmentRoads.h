@@ -26,6 +26,7 @@
 #include "soil/windows/SoilComp.h"
 #include "soil/windows/SoilForms.h"
 #include "support/ConfirmAnswer.h"
+#include "support/EnvironmentFiles.h"
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
 #include "support/LoaderReference.h"
@@ -36,31 +37,6 @@
 #include <cmath>
 #include <string>
 
-// 20 vol % and no salt, a crop already standing (40 %, 1.2 t/ha, 0.50 m) and 80 mm between the bunds.
-inline const char* const PondStart = "Pond and standing crop\n"
-                                     "     7.1   : Selvanor Version (August 2023)\n"
-                                     "    40.00  : initial canopy cover\n"
-                                     "     1.200 : initial dry above-ground biomass\n"
-                                     "     0.50  : initial effective rooting depth\n"
-                                     "    80.0   : water layer (mm) stored between soil bunds\n"
-                                     "     0.00  : electrical conductivity of water layer\n"
-                                     "     0     : soil water content specified for specific layers\n"
-                                     "     1     : number of layers considered\n"
-                                     "\n"
-                                     "Thickness layer (m)     Water content (vol%)     ECe(dS/m)\n"
-                                     "==============================================================\n"
-                                     "     4.00                  20.00                    0.00\n";
-
-// A water table at 1.0 m that never moves.
-inline const char* const ConstantTable = "constant table at 1.0 m\n"
-                                         "     7.1   : Selvanor Version (August 2023)\n"
-                                         "     1     : groundwater table at fixed depth and with constant "
-                                         "salinity\n"
-                                         "\n"
-                                         "   Day    Depth (m)    ECw (dS/m)\n"
-                                         "====================================\n"
-                                         "     1      1.00          1.5\n";
-
 class EnvironmentRoads : public testing::Test {
 public:
     test::ProgramFolder folder;
@@ -70,20 +46,7 @@ public:
     // ETo and rain typed last) stays beside the files.
     bool ran = false;
 
-    // The generic crop rooting to 0.40 m (Roots40.CRO) and the example's deep loam cut to 0.50 m (Thin.SOL):
-    // a soil and a crop whose compartments differ from those of the files the environment starts with.
-    void WriteShallowCropAndThinSoil() {
-        const SharedStateSnapshot before;
-        ReadCropFile(DataPath + "Generic.CRO");
-        Crop.Zmin = 0.30;
-        Crop.Zmax = 0.40;
-        CropDescription = "Shallow roots";
-        WriteCropFile(DataPath + "Roots40.CRO");
-        before.Restore();
-        std::string soil = folder.Read("DATA/DeepLoam.SOL");
-        soil.replace(soil.find("    4.00    50.0"), 8, "    0.50");
-        folder.Write("DATA/Thin.SOL", soil);
-    }
+    void WriteShallowCropAndThinSoil() { test::WriteShallowCropAndThinSoil(folder); }
 
     void SetUp() override {
         folder.CopyResource("DATA");
@@ -226,58 +189,11 @@ public:
         });
     }
 
-    // The state the project loader gives for the main window's files, from a fresh shared state: the
-    // environment written as the one-run project REF/Environment.PRO with its program settings beside it,
-    // and that project loaded. What is no file's is taken over from the main window's state: the
-    // compartments in use, the soil water a KEEP carries over and what a run leaves for the next (as the
-    // run window gives them back), the session's choices, and the names of the project the main window
-    // holds. Leaves that state in force; the main window's state is `reached`. With `SameCompartments`
-    // false the compartments are the loader's too: a road on which the user never set them must leave them
-    // as the files give them.
+    // The state the project loader gives for the main window's files (test::LoadWrittenProjectFresh),
+    // what a run left for the next taken over once a season ran; the main window's state is `reached`.
     testing::AssertionResult LoadFromDisk(const SharedStateSnapshot& reached,
                                           bool SameCompartments = true) const {
-        const std::string project = folder.Path("REF/Environment.PRO");
-        CompartmentValues thickness{};
-        for (int i = 0; i < MaxCompartments; ++i)
-            thickness[i] = SoilCompartments[i].Thickness;
-        const int count = NrCompartments;
-        try {
-            if (!folder.Exists("REF")) folder.Write("REF/.keep", "");
-            ProjectDescription = "Environment";
-            WriteProjectRun(project, 1, Simulation.CultivationYear);
-            SaveProgramSettings(GetSettingsFileName(project));
-            ResetSharedState();
-            if (LoadProject(project) != ProjectLoadResult::Loaded)
-                return testing::AssertionFailure() << MissingProjectFileText(project);
-        } catch (const rt::InOutError& e) {
-            return testing::AssertionFailure() << "the loader refused: " << e.what();
-        }
-        if (SameCompartments)
-            if (const EnvironmentResult refused = ChangeCompartments(count, thickness, true))
-                return testing::AssertionFailure() << refused->Text;
-        const ModelState& r = reached.Model();
-        // A project file holds the simulation period's days, not whether they follow the crop: the loader
-        // reads a period on the crop's days as following it. A period set apart by the user (a date typed
-        // in the period window, a new crop that starts the simulation on its own first day) that happens
-        // to fall on the crop's days is therefore the one state the files cannot tell; it alone is taken
-        // over. A period off the crop's days still has to come out unlinked from the loader.
-        if (!r.Simulation.PeriodFollowsCrop && r.Simulation.FirstSimDay == r.Crop.FirstCropDay &&
-            r.Simulation.LastSimDay == r.Crop.LastCropDay &&
-            Simulation.FirstSimDay == r.Simulation.FirstSimDay &&
-            Simulation.LastSimDay == r.Simulation.LastSimDay && Crop.FirstCropDay == r.Crop.FirstCropDay &&
-            Crop.LastCropDay == r.Crop.LastCropDay)
-            Simulation.PeriodFollowsCrop = false;
-        const bool kept = !r.Simulation.ResetProfileAtStart;
-        KeepOverEnvironment(r, ran || kept ? GivingBack::RunClosed : GivingBack::Undo);
-        ProjectFile = r.ProjectFile;
-        ProjectFileFull = r.ProjectFileFull;
-        ProjectDescription = r.ProjectDescription;
-        OutputFilePrefix = r.OutputFilePrefix;
-        ProgramParametersFileFull = r.ProgramParametersFileFull;
-        // The highest harvest index the crop windows' chart reached, which they leave behind: a run sets it
-        // anew at its start.
-        Simulation.ReachableHI = r.Simulation.ReachableHI;
-        return testing::AssertionSuccess();
+        return test::LoadWrittenProjectFresh(folder, reached, SameCompartments, ran);
     }
 
     // A season (to the end of the run) from the state as it is; the state stays.
@@ -296,11 +212,6 @@ public:
     // The whole state of the main window compared with the state its files give. The main window's state
     // stays.
     testing::AssertionResult AsTheLoaderGivesIt(bool SameCompartments = true) const {
-        const SharedStateSnapshot reached;
-        const testing::AssertionResult loadedOk = LoadFromDisk(reached, SameCompartments);
-        const SharedStateSnapshot loaded;
-        reached.Restore();
-        if (!loadedOk) return loadedOk;
-        return test::StatesEqual(reached, loaded);
+        return test::AsAFreshLoadGivesIt(folder, SameCompartments, ran);
     }
 };

@@ -1,0 +1,135 @@
+// The one save step of the editors: the file written aside, read back, put in place and taken; refused
+// anywhere, the user's file and the state as they were.
+#include "environment/SaveEdited.h"
+#include "core/CropFile.h"
+#include "core/SoilFile.h"
+#include "environment/ChooseFile.h"
+#include "environment/Environment.h"
+#include "environment/EnvironmentTable.h"
+#include "runtime/InOutError.h"
+#include "support/Refused.h"
+
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+
+namespace {
+
+using envtable::Holds;
+using envtable::Row;
+
+class SavingEdits : public envtable::EnvironmentTable {
+protected:
+    // The example's climate, the generic crop and the deep loam.
+    void SetUp() override {
+        EnvironmentTable::SetUp();
+        ASSERT_FALSE(ChooseFile("CLI", "Wageningen.CLI"));
+        ASSERT_FALSE(ChooseFile("CRO", "Generic.CRO"));
+        ASSERT_FALSE(ChooseFile("SOL", "DeepLoam.SOL"));
+    }
+};
+
+// The soil editor's save of `full` with a field capacity of 32 vol % in its horizon.
+EditorSave SoilSaved(const std::string& full) {
+    return EditorSaveOf(EnvironmentKind::Soil, full, [](const std::string& path) {
+        SoilHorizons[0].FC = 32.0;
+        SaveSoilProfile(path);
+    });
+}
+
+// The crop editor's save: CCx 0.70, the crop then taken on `firstDay`.
+EditorSave CropSaved(int firstDay) {
+    EditorSave save;
+    save.FullName = CropFileFull;
+    save.Write = [](const std::string& path) {
+        Crop.CCx = 0.70;
+        WriteCropFile(path);
+    };
+    save.ReadBack = ReaderOfKind(EnvironmentKind::Crop);
+    save.Take = [firstDay] { return TakeEditedCrop(firstDay); };
+    return save;
+}
+
+TEST_F(SavingEdits, SaveEditedFile) {
+    RunTable({
+        {.Name = "the soil in use",
+         .Step = [] { return SaveEditedFile(SoilSaved(SoilFileFull)); },
+         .Then =
+             [this] {
+                 return Holds(std::abs(SoilHorizons[0].FC - 32.0) < 1e-9 &&
+                                  folder.Read("DATA/DeepLoam.SOL").find("50.0  32.0") != std::string::npos,
+                              "the field capacity");
+             }},
+        {.Name = "the crop in use, taken on its day",
+         .Step = [] { return SaveEditedFile(CropSaved(Crop.FirstCropDay)); },
+         .Then = [] { return Holds(std::abs(Crop.CCx - 0.70) < 1e-9, "the crop's CCx"); }},
+        {.Name =
+             "a soil saved as another file, as an editor opened on it saves it: the soil in use named still",
+         .Step = [] { return SaveEditedFile(SoilSaved(DataPath + "Other.SOL")); },
+         .Then =
+             [this] {
+                 return Holds(SoilFile == "DeepLoam.SOL" &&
+                                  folder.Read("DATA/Other.SOL").find("50.0  32.0") != std::string::npos,
+                              SoilFile);
+             },
+         .AsTheLoader = false},
+        {.Name = "written as its reader refuses it",
+         .Step =
+             [this] {
+                 return SaveEditedFile(
+                     EditorSaveOf(EnvironmentKind::Soil, SoilFileFull, [this](const std::string& path) {
+                         SoilHorizons[0].FC = 32.0;
+                         std::ofstream(path, std::ios::binary) << folder.Read("DATA/Broken.SOL");
+                     }));
+             },
+         .Refuses = "DeepLoam.SOL",
+         .Line = 3},
+        {.Name = "a take the loader refuses: the file put back",
+         .Step = [] { return SaveEditedFile(CropSaved(test::Day(1, 12, 1999))); },
+         .Refuses = "Wageningen.CLI"},
+        {.Name = "a writer that fails",
+         .Step =
+             [] {
+                 return SaveEditedFile(
+                     EditorSaveOf(EnvironmentKind::Soil, SoilFileFull, [](const std::string&) {
+                         SoilHorizons[0].FC = 32.0;
+                         throw std::runtime_error("disk full");
+                     }));
+             },
+         .Refuses = "DeepLoam.SOL"},
+    });
+}
+
+TEST_F(SavingEdits, ReaderOfKind) {
+    struct Case {
+        EnvironmentKind Kind;
+        const char* Broken; // a file the reader refuses, at Line; none for a kind without a reader here
+        int Line;
+    };
+    const Case cases[] = {
+        {EnvironmentKind::Soil, "Broken.SOL", 3},
+        {EnvironmentKind::Crop, "Broken.CRO", 5},
+        {EnvironmentKind::Climate, nullptr, 0},
+        {EnvironmentKind::Observations, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        const auto reader = ReaderOfKind(c.Kind);
+        ASSERT_EQ(static_cast<bool>(reader), c.Broken != nullptr) << static_cast<int>(c.Kind);
+        if (!reader) continue;
+        EXPECT_TRUE(test::RefusedNaming([&] { reader(DataPath + c.Broken); }, c.Broken, c.Line, ""));
+    }
+}
+
+TEST_F(SavingEdits, HeldEdit) {
+    const std::string soil = folder.Read("DATA/DeepLoam.SOL");
+    const SharedStateSnapshot before;
+    const HeldEdit held(SoilFileFull);
+    SoilHorizons[0].FC = 32.0;
+    SaveSoilProfile(SoilFileFull);
+    ASSERT_NE(folder.Read("DATA/DeepLoam.SOL"), soil);
+    held.PutBack();
+    EXPECT_EQ(folder.Read("DATA/DeepLoam.SOL"), soil);
+    EXPECT_TRUE(test::StatesEqual(before, SharedStateSnapshot()));
+}
+
+} // namespace
