@@ -225,7 +225,8 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     const SharedStateSnapshot beforeDialog;
     SelectMenu->ChoiceFit.reset();
     SelectMenu->ChoiceTaken = [&] { climateBefore = ClimateInUse::Now(); };
-    // What the choices' fits tell, once: false when the last one refused the crop's start (and so the choice).
+    // What the choices' fits tell, once: false when the last one refused the crop's start (and so the
+    // choice).
     const auto ShowChoiceFit = [this] {
         if (!SelectMenu->ChoiceFit) return true;
         GrowingPeriodFit fit = std::move(*SelectMenu->ChoiceFit);
