@@ -657,7 +657,8 @@ TEST_F(RotationsOfClimates, NextRunsOnADateStartEveryRunAfterTheRunBeforeWhateve
 // in the user's language, once; the runs it reaches take it, and a run it does not reach keeps its bytes:
 // linking a rotation of two stations (a run is linked to the one before on one climate only), a date for the
 // next runs where a run's crop starts before the run before ends, on a second station in the same season
-// or on a typical year after the station's seasons.
+// or on a typical year after (or between) the station's seasons; a station's run after a typical year's
+// starts after the station's run before it.
 TEST_F(RotationsOfClimates, ANextRunsChoiceNamesTheRunsItDoesNotReachAndWhy) {
     std::vector<RunSpec> oneSeason = {Sown("Generic.CRO", 1, 5, 1992, 125, ""),
                                       Sown("Generic.CRO", 1, 6, 1992, 125, "Hoorn"),
@@ -666,6 +667,10 @@ TEST_F(RotationsOfClimates, ANextRunsChoiceNamesTheRunsItDoesNotReachAndWhy) {
     std::vector<RunSpec> typicalLast = StationBesideTypicalYear();
     std::rotate(typicalLast.begin(), typicalLast.begin() + 1, typicalLast.end());
     typicalLast[2].FirstSimDay = DateToDayNumber(1, 4, 1901);
+    // The station's run after a typical year's starts after the station's run before it, not over its days.
+    std::vector<RunSpec> typicalBetween = StationBesideTypicalYear();
+    std::swap(typicalBetween[0], typicalBetween[1]);
+    typicalBetween[1].FirstSimDay = DateToDayNumber(1, 4, 1901);
     struct Case {
         const char* name;
         std::vector<RunSpec> runs;
@@ -704,6 +709,17 @@ TEST_F(RotationsOfClimates, ANextRunsChoiceNamesTheRunsItDoesNotReachAndWhy) {
           "(1 April).",
           "La simulation 3 est sur un climat non lié à une année spécifique (MeanYear.CLI) dont les jours "
           "viennent avant la fin de la simulation 2 (Wageningen.CLI, 2 Septembre 1993) : elle ne peut pas "
+          "commencer après elle et garde son début (1 Avril)."}},
+        {"a typical year between the station's seasons, on 1 March",
+         typicalBetween,
+         false,
+         {1},
+         {"Run 2 lies on a climate not linked to a specific year (MeanYear.CLI) whose days come before the "
+          "end "
+          "of run 1 (Wageningen.CLI, 2 September 1992), so it cannot start after it: it keeps its start "
+          "(1 April).",
+          "La simulation 2 est sur un climat non lié à une année spécifique (MeanYear.CLI) dont les jours "
+          "viennent avant la fin de la simulation 1 (Wageningen.CLI, 2 Septembre 1992) : elle ne peut pas "
           "commencer après elle et garde son début (1 Avril)."}},
     };
     for (const Case& c : cases)
