@@ -786,6 +786,42 @@ TEST_F(RotationsOfClimates, ANextRunsChoiceNamesTheRunsItDoesNotReachAndWhy) {
         }
 }
 
+// A run added after a run on the second station, on Wageningen as run 1: the next runs set to start on
+// 1 March start it on the 1 March after the run before and after run 1, on its own climate, as a run held
+// there; run 1 keeps its bytes.
+TEST_F(RotationsOfClimates, ARunAddedAfterAnotherStationsRunTakesTheDateForTheNextRuns) {
+    std::vector<RunSpec> runs = TwoStationsYearByYear();
+    runs.resize(2);
+    WriteAsTheProgramWrites(runs);
+    const std::vector<std::string> textBefore = RunTexts();
+    user.AllowMessages();
+    user.ForgetMessages();
+    Exchange(1, true, [&](TUpdateCCCform& x) {
+        ASSERT_TRUE(test::Reachable(x.EditNrRuns));
+        x.EditNrRuns.SelectAll();
+        test::TypeInto(x.EditNrRuns, "3");
+        x.BitBtnAdjustGrow.Click();
+        EXPECT_EQ(x.NrRuns, 3);
+        ASSERT_TRUE(x.PageControlChange.SelectTab(x.TabSheetSim.PageIndex()));
+        ASSERT_TRUE(test::Reachable(x.RadioSimiDate));
+        ASSERT_TRUE(x.RadioSimiDate.Click());
+        ASSERT_TRUE(x.ComboSimiMonth.Pick(2));
+        ASSERT_TRUE(x.ComboSimiDay.Pick(0));
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        x.BitBtnAccept.Click();
+        EXPECT_FALSE(x.Showing());
+    });
+    EXPECT_TRUE(user.MessageTexts().empty()) << testing::PrintToString(user.MessageTexts());
+    const std::vector<SavedRun> after = Saved();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(RunTexts()[0], textBefore[0]);
+    EXPECT_EQ(after[1].FirstSimDay, DateToDayNumber(1, 3, 1993));
+    EXPECT_EQ(ReadProjectFile(DataPath + "Wageningen.PRM").Runs[2][EntryClimate].Name, "Wageningen.CLI");
+    EXPECT_EQ(after[2].FirstCropDay, DateToDayNumber(1, 5, 1994));
+    EXPECT_EQ(after[2].FirstSimDay, DateToDayNumber(1, 3, 1994));
+    ExpectEveryRunLoads();
+}
+
 // The crop year stepped on, from run 1 or run 2 shown: a rotation of stations moves whole by that year,
 // every run on its own climate (a typical year's season stays in its year), each keeping the time between
 // harvest and the next sowing.
