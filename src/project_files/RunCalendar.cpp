@@ -548,36 +548,66 @@ std::string NextStartNotTakenText(const std::vector<NextStartNotTaken>& Runs, Ne
                         "La date choisie pour les simulations suivantes n'atteint pas toutes les "
                         "simulations :");
     for (const NextStartNotTaken& r : Runs) {
-        const std::string run = std::to_string(r.Run + 1), before = std::to_string(r.Run);
-        const std::string ends = date(r.RunBeforeEnds, r.ClimateBefore), kept = date(r.Start, r.Climate);
+        const std::string run = std::to_string(r.Run + 1);
+        const std::string before = std::to_string(r.Over ? *r.Over + 1 : r.Run);
+        const std::string ends = date(r.RunBeforeEnds, r.ClimateBefore), start = date(r.Start, r.Climate);
+        // What the run starts on instead, as the sentence's end.
+        std::string stays;
+        switch (r.How) {
+        case NextStartNotTaken::Stays::Kept:
+            stays = fr ? " et garde son début (" + start + ")." : ": it keeps its start (" + start + ").";
+            break;
+        case NextStartNotTaken::Stays::Linked:
+            stays = fr ? " et reste liée à la fin de la simulation " + std::to_string(r.Run) +
+                             " : elle commence le " + start + "."
+                       : ": it stays linked to the end of run " + std::to_string(r.Run) + " and starts on " +
+                             start + ".";
+            break;
+        case NextStartNotTaken::Stays::WithItsCrop:
+            stays = fr ? " et commence avec sa culture (" + start + ")."
+                       : ": it starts with its crop (" + start + ").";
+            break;
+        }
         text += "\r";
         if (link)
             text += fr ? "La simulation " + run + " (" + file(r.Climate) + ") est sur un autre climat que " +
                              "la simulation " + before + " (" + file(r.ClimateBefore) +
                              ") : elle ne peut pas commencer le jour après la fin de la simulation " +
-                             before + " (" + ends + ") et garde son début (" + kept + ")."
+                             before + " (" + ends + ")" + stays
                        : "Run " + run + " (" + file(r.Climate) + ") lies on another climate than run " +
                              before + " (" + file(r.ClimateBefore) +
-                             "), so it cannot start the day after run " + before + " ends (" + ends +
-                             "): it keeps its start (" + kept + ").";
+                             "), so it cannot start the day after run " + before + " ends (" + ends + ")" +
+                             stays;
+        else if (r.Over)
+            // An earlier run on the run's own climate ends after its crop starts: its days would be simulated
+            // twice.
+            text += fr ? "La culture de la simulation " + run + " (" + file(r.Climate) + ") commence le " +
+                             date(r.CropStarts, r.Climate) + ", avant la fin de la simulation " + before +
+                             " sur le même climat (" + ends +
+                             ") : elle ne peut pas commencer après celle-ci sans en simuler les jours une "
+                             "seconde fois" +
+                             stays
+                       : "The crop of run " + run + " (" + file(r.Climate) + ") starts on " +
+                             date(r.CropStarts, r.Climate) + ", before run " + before +
+                             " on the same climate ends (" + ends +
+                             "), so it cannot start after that run without simulating its days twice" + stays;
         else if (r.Climate.WithoutYears)
             text += fr ? "La simulation " + run + " est sur un climat non lié à une année spécifique (" +
                              file(r.Climate) + ") dont les jours viennent avant la fin de la simulation " +
                              before + " (" + file(r.ClimateBefore) + ", " + ends +
-                             ") : elle ne peut pas commencer après elle et garde son début (" + kept + ")."
+                             ") : elle ne peut pas commencer après elle" + stays
                        : "Run " + run + " lies on a climate not linked to a specific year (" +
                              file(r.Climate) + ") whose days come before the end of run " + before + " (" +
-                             file(r.ClimateBefore) + ", " + ends +
-                             "), so it cannot start after it: it keeps its start (" + kept + ").";
+                             file(r.ClimateBefore) + ", " + ends + "), so it cannot start after it" + stays;
         else
             text += fr ? "La culture de la simulation " + run + " (" + file(r.Climate) + ") commence le " +
                              date(r.CropStarts, r.Climate) + ", avant la fin de la simulation " + before +
                              " (" + file(r.ClimateBefore) + ", " + ends +
-                             ") : elle ne peut pas commencer après elle et garde son début (" + kept + ")."
+                             ") : elle ne peut pas commencer après elle" + stays
                        : "The crop of run " + run + " (" + file(r.Climate) + ") starts on " +
                              date(r.CropStarts, r.Climate) + ", before run " + before + " (" +
-                             file(r.ClimateBefore) + ") ends (" + ends +
-                             "), so it cannot start after it: it keeps its start (" + kept + ").";
+                             file(r.ClimateBefore) + ") ends (" + ends + "), so it cannot start after it" +
+                             stays;
     }
     return text;
 }
@@ -588,6 +618,43 @@ void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<
     std::vector<RunPeriod> own = Sim;
     KeepOwnSimulationPeriods(Held, Growing, own);
     const size_t held = std::min({Sim.size(), Growing.size(), Held.size()});
+    const auto climateOf = [&](size_t r) -> const RunClimate& {
+        return r < held ? Held[r].Climate : AddedOn;
+    };
+    // The run before I on I's own climate that ends last, as the choices lay it.
+    const auto lastOnOwnClimate = [&](size_t I) {
+        std::optional<size_t> last;
+        for (size_t j = 0; j < I; ++j)
+            if (SameClimateFile(climateOf(j).FileFull, climateOf(I).FileFull) &&
+                (!last || Sim[j].LastDay > Sim[*last].LastDay))
+                last = j;
+        return last;
+    };
+    // Where the date for the next runs starts run I, whose run before lies on another climate and ends before
+    // its crop starts: after the run before and on its own climate's days after every earlier run on that
+    // climate (their days are never simulated twice), no more than a year before its sowing. nullopt where an
+    // earlier run on its climate ends on or after the crop's first day: that run is *Over.
+    const auto dateAfterRunsOnOwnClimate = [&](size_t I, std::optional<size_t>& Over) -> std::optional<int> {
+        const RunClimate& climate = climateOf(I);
+        const int sown = Growing[I].FirstDay;
+        RunPeriod before = Sim[I - 1];
+        before.LastDay = std::max(before.LastDay, sown - 366);
+        if (!climate.WithoutYears)
+            before.LastDay = std::max(before.LastDay, RunClimateDays(Growing[I], climate).First - 1);
+        if (const std::optional<size_t> last = lastOnOwnClimate(I)) {
+            if (Sim[*last].LastDay >= sown) {
+                Over = last;
+                return std::nullopt;
+            }
+            before.LastDay = std::max(before.LastDay, Sim[*last].LastDay);
+        }
+        return StartAfter(before, Growing[I], c);
+    };
+    const auto notTaken = [&](size_t I, std::optional<size_t> Over, NextStartNotTaken::Stays Stays) {
+        const size_t b = Over ? *Over : I - 1;
+        NotTaken->push_back({I, climateOf(I), climateOf(b), Sim[b].LastDay, Growing[I].FirstDay,
+                             Sim[I].FirstDay, Stays, Over});
+    };
     for (size_t i = 0; i < Sim.size() && i < Growing.size(); ++i) {
         RunPeriod& p = Sim[i];
         if (i == 0) {
@@ -595,53 +662,66 @@ void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<
             if (!Made.Run1End) p.LastDay = own[0].LastDay;
             continue;
         }
+        const bool sameClimate = SameClimateFile(climateOf(i).FileFull, climateOf(i - 1).FileFull);
+        // The choice for the next runs starts a run with its growing period whatever the climates, and on a
+        // date whatever their climates (a rotation of two stations) where the run before ends before the run
+        // is sown: after the run before and after every earlier run on the run's own climate. A run whose
+        // crop lies before the end of the run before on another climate (a typical year's run after a
+        // station's season) or before the end of an earlier run on its own climate does not start so, and is
+        // named. Linking lays a run after the one before on one climate only (on another the soil water it
+        // keeps would wait over the gap), and names the others.
+        const bool afterRunBefore =
+            c.Next == NextRunStart::Growth ||
+            (c.Next == NextRunStart::Date && Sim[i - 1].LastDay < Growing[i].FirstDay);
+        std::optional<size_t> over;
+        std::optional<int> onDate;
+        if (Made.NextStart && !sameClimate && c.Next == NextRunStart::Date && afterRunBefore)
+            onDate = dateAfterRunsOnOwnClimate(i, over);
+        const bool reached = Made.NextStart && (sameClimate || (afterRunBefore && !over));
         if (i < held) {
             p.LastDay = own[i].LastDay;
             const RunDayNumbers &days = Held[i].Days, &before = Held[i - 1].Days;
             const bool linked = days.FirstSimDay == before.LastSimDay + 1;
-            // The choice for the next runs starts a run with its growing period whatever the climates, and on
-            // a date after the one before whatever their climates (a rotation of two stations) where the run
-            // before ends before the run is sown; a run whose crop lies before the end of the run before on
-            // another climate (a typical year's run after a station's season) keeps its start, and is named.
-            // Linking lays a run after the one before on one climate (on another the soil water it keeps
-            // waits over the gap, and the run is named); a run linked to the run before follows its end
-            // whatever its climate, within the days its own holds.
-            const bool sameClimate = SameClimateFile(Held[i].Climate.FileFull, Held[i - 1].Climate.FileFull);
-            const bool afterRunBefore =
-                c.Next == NextRunStart::Growth ||
-                (c.Next == NextRunStart::Date && Sim[i - 1].LastDay < Growing[i].FirstDay);
-            if (Made.NextStart && (sameClimate || afterRunBefore)) {
+            NextStartNotTaken::Stays stays = NextStartNotTaken::Stays::Kept;
+            if (reached && onDate) {
+                p.FirstDay = *onDate;
+            } else if (reached) {
                 // After the run before, or from the first of the run's own days when that one ended before
                 // them (on a typical year a run holds a year before its sowing at most).
                 const RunClimate& runClimate = Held[i].Climate;
                 const int earliest = runClimate.WithoutYears ? Growing[i].FirstDay - 365
                                                              : RunClimateDays(Growing[i], runClimate).First;
-                RunPeriod before = Sim[i - 1];
-                before.LastDay = std::max(before.LastDay, earliest - 1);
-                p.FirstDay = StartAfter(before, Growing[i], c);
+                RunPeriod runBefore = Sim[i - 1];
+                runBefore.LastDay = std::max(runBefore.LastDay, earliest - 1);
+                p.FirstDay = StartAfter(runBefore, Growing[i], c);
             } else if (linked && sameClimate) {
                 p.FirstDay = std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay);
                 // On a typical year a run holds a year before its sowing at most: one linked to a run that
                 // went to other years (a typical year chosen for runs of a station) keeps its own start.
                 if (Held[i].Climate.WithoutYears && p.FirstDay < Growing[i].FirstDay - 365)
                     p.FirstDay = own[i].FirstDay;
-            } else if (linked)
+            } else if (linked) {
+                // A run linked to the run before follows its end whatever its climate, within the days its
+                // own holds.
                 p.FirstDay = std::max(
                     std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay),
                     std::min(RunClimateDays(Growing[i], Held[i].Climate).First, Growing[i].FirstDay));
-            else
+                stays = p.FirstDay == Sim[i - 1].LastDay + 1 ? NextStartNotTaken::Stays::Linked
+                        : p.FirstDay == Growing[i].FirstDay  ? NextStartNotTaken::Stays::WithItsCrop
+                                                             : NextStartNotTaken::Stays::Kept;
+            } else
                 p.FirstDay = own[i].FirstDay;
             // The choice reaches every next run or says which it does not: a run that keeps a start other
-            // than the one asked is named.
-            if (NotTaken && Made.NextStart && !sameClimate && !afterRunBefore &&
-                p.FirstDay != StartAfter(Sim[i - 1], Growing[i], c))
-                NotTaken->push_back({i, Held[i].Climate, Held[i - 1].Climate, Sim[i - 1].LastDay,
-                                     Growing[i].FirstDay, p.FirstDay});
+            // than the one asked is named, and so is every run an earlier one on its climate stands over.
+            if (NotTaken && Made.NextStart && !reached &&
+                (over || p.FirstDay != StartAfter(Sim[i - 1], Growing[i], c)))
+                notTaken(i, over, stays);
             continue;
         }
         // A run added after the runs held lies on its own climate: only the runs held on that climate give it
-        // a pattern, and it starts after the run before only when that run is on the same climate (a station
-        // run is never linked to the end of a typical year's run, nor the other way round).
+        // a pattern. It starts after the run before on the same climate; after one on another climate as a
+        // run held does (a station run is never linked to the end of a typical year's run, nor the other way
+        // round).
         std::vector<HeldRun> onClimate;
         for (size_t j = 0; j < held; ++j)
             if (SameClimateFile(Held[j].Climate.FileFull, AddedOn.FileFull)) onClimate.push_back(Held[j]);
@@ -649,9 +729,7 @@ void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<
         const int earliest = std::min(AddedOn.WithoutYears ? Growing[i].FirstDay - 365
                                                            : RunClimateDays(Growing[i], AddedOn).First,
                                       Growing[i].FirstDay);
-        const bool afterOnClimate =
-            (i > held || SameClimateFile(Held[i - 1].Climate.FileFull, AddedOn.FileFull)) &&
-            Sim[i - 1].LastDay + 1 >= earliest;
+        const bool afterOnClimate = sameClimate && Sim[i - 1].LastDay + 1 >= earliest;
         const std::optional<RunPeriod> pattern =
             Made.NextStart ? std::nullopt : PatternOfHeldRuns(onClimate, Growing[i], AddedOn);
         if (pattern) {
@@ -660,9 +738,14 @@ void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<
             if (afterOnClimate && p.FirstDay <= Sim[i - 1].LastDay)
                 p.FirstDay = std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay);
         } else {
-            p.FirstDay = afterOnClimate ? StartAfter(Sim[i - 1], Growing[i], c) : Growing[i].FirstDay;
+            p.FirstDay = onDate           ? *onDate
+                         : afterOnClimate ? StartAfter(Sim[i - 1], Growing[i], c)
+                                          : Growing[i].FirstDay;
             p.LastDay = Growing[i].LastDay;
         }
+        if (NotTaken && Made.NextStart && !reached &&
+            (over || p.FirstDay != StartAfter(Sim[i - 1], Growing[i], c)))
+            notTaken(i, over, NextStartNotTaken::Stays::WithItsCrop);
     }
 }
 

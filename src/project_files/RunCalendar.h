@@ -221,26 +221,34 @@ std::optional<RunPeriod> PatternOfHeldRuns(const std::vector<HeldRun>& Held, con
 // it when its sowing moves within the year).
 void KeepOwnSimulationPeriods(const std::vector<HeldRun>& Held, const std::vector<RunPeriod>& Growing,
                               std::vector<RunPeriod>& Sim);
-// A run held that the choice for the next runs cannot start where it asks, and which keeps its start: it lies
-// on another climate than the run before, and the runs are to be linked (a run is linked to the one before
-// on one climate only), or, for a date, its crop starts before the run before ends (a typical year's run
-// after a station's season, a second station's run in the same season).
+// A run that the choice for the next runs cannot start where it asks: it lies on another climate than the run
+// before, and the runs are to be linked (a run is linked to the one before on one climate only), or, for a
+// date, its crop starts before the run before ends (a typical year's run after a station's season, a second
+// station's run in the same season) or before an earlier run on its own climate ends (its days would be
+// simulated twice).
 struct NextStartNotTaken {
+    // What it starts on instead: the start it had, the day after the run before ends (linked to it as it was
+    // written), or its first day of growth (a run added).
+    enum class Stays { Kept, Linked, WithItsCrop };
     size_t Run = 0; // from 0
     RunClimate Climate, ClimateBefore;
-    int RunBeforeEnds = 0; // the last day of the run before's simulation
+    int RunBeforeEnds = 0; // the last day of the run it cannot start after (on ClimateBefore)
     int CropStarts = 0;    // the run's first day of growth
     int Start = 0;         // the first day of its simulation as it stays
+    Stays How = Stays::Kept;
+    // The earlier run on its own climate that it cannot start after (from 0); none: the run before.
+    std::optional<size_t> Over;
 };
 // What the user is told of the runs the choice Next for the next runs did not start, in the current language:
-// each run and its climate file, why, and the start it keeps; empty when there are none.
+// each run and its climate file, why, and the start it has instead; empty when there are none.
 std::string NextStartNotTakenText(const std::vector<NextStartNotTaken>& Runs, NextRunStart Next);
 // The simulation periods Sim that the choices give every run, brought back to the runs the choices were
 // made on: a choice applies to the runs it was made on and to the runs linked to them (each starting the
 // day after the run before ends); every other run held keeps its own. The choice for the next runs starts
-// every run with its growing period, or after the run before on a date, whatever their climates, and links
-// the runs on one climate; a run it cannot start so keeps its start, and is given in *NotTaken. Runs added
-// after the held ones follow them on AddedOn.
+// every run with its growing period, or on a date after the run before and after every earlier run on its own
+// climate, whatever their climates, and links the runs on one climate; a run it cannot start so keeps its
+// start (or its link, or its sowing when added), and is given in *NotTaken. Runs added after the held ones
+// follow them on AddedOn.
 void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<RunPeriod>& Growing,
                             const SimulationChoices& Choices, const ChoicesMade& Made,
                             const RunClimate& AddedOn, std::vector<RunPeriod>& Sim,

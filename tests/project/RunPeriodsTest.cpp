@@ -10,8 +10,10 @@
 #include "support/ProgramFolder.h"
 #include "support/TypicalYear.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -199,9 +201,12 @@ TEST_F(RunPeriodsTest, LinkedRunsFollowTheRunBeforeOnlyOnItsClimate) {
 }
 
 // The choice for the next runs over runs on two stations and a typical year: each run starts where the choice
-// asks, or, where it cannot (a link across climates; a date after a run before that ends after the run's crop
-// starts, on another climate), keeps its start and is reported with its climate, the end of the run before
-// and its crop's first day. With their growing periods every run starts on its sowing.
+// asks, on a date after the run before and after every earlier run on its own climate, no more than a year
+// before its sowing; where it cannot (a link across climates; a date after a run before that ends after the
+// run's crop starts, on another climate; a date after an earlier run on its own climate that ends after the
+// run's crop starts) the run keeps its start, or its link, and is reported with its climate, the run it
+// cannot start after, that run's end and the crop's first day. With their growing periods every run starts on
+// its sowing.
 TEST_F(RunPeriodsTest, TheNextRunsChoiceReportsEveryRunItDoesNotStart) {
     test::WriteTypicalYearClimate(folder, "MeanYear");
     const RunDayNumbers typical = {1, DateToDayNumber(1, 4, 1901), DateToDayNumber(1, 5, 1901) + 124,
@@ -211,13 +216,23 @@ TEST_F(RunPeriodsTest, TheNextRunsChoiceReportsEveryRunItDoesNotStart) {
     const std::vector<RunDayNumbers> yearByYear = {Season(1992), Season(1993, 30), Season(1994, 30),
                                                    Season(1995, 30)};
     const std::vector<HeldRunFiles> twoStations = {Files(), Files("Other.CLI"), Files(), Files("Other.CLI")};
+    // A crop on the station from 15 October 1992, linked to a run on the second station that ends before it,
+    // after run 1 on the station with a fallow to 1 December 1992.
+    const int oct92 = DateToDayNumber(15, 10, 1992), sep92 = DateToDayNumber(30, 9, 1992);
+    const RunDayNumbers secondStation = {1, DateToDayNumber(1, 4, 1992), sep92, june92, june92 + 100};
+    const RunDayNumbers linkedOverRun1 = {1, sep92 + 1, oct92 + 124, oct92, oct92 + 124};
     const int linked = -1, sown = -2, kept = -3; // the start each run is expected on, or a date
+    struct NotReached {
+        size_t run;
+        int after = -1; // the run it cannot start after: -1, the run before
+        NextStartNotTaken::Stays how = NextStartNotTaken::Stays::Kept;
+    };
     struct Case {
         const char* name;
         std::vector<RunDayNumbers> runs;
         std::vector<HeldRunFiles> files;
         NextRunStart next;
-        std::vector<size_t> notStarted;
+        std::vector<NotReached> notStarted;
         std::vector<int> starts; // of runs 2 on
     };
     const Case cases[] = {
@@ -231,7 +246,7 @@ TEST_F(RunPeriodsTest, TheNextRunsChoiceReportsEveryRunItDoesNotStart) {
          yearByYear,
          twoStations,
          NextRunStart::Link,
-         {1, 2, 3},
+         {{1}, {2}, {3}},
          {kept, kept, kept}},
         {"two stations year by year, on 1 March",
          yearByYear,
@@ -249,13 +264,13 @@ TEST_F(RunPeriodsTest, TheNextRunsChoiceReportsEveryRunItDoesNotStart) {
          {Season(1992), typical, Season(1993, 30)},
          {Files(), Files("MeanYear.CLI"), Files()},
          NextRunStart::Link,
-         {1, 2},
+         {{1}, {2}},
          {kept, kept}},
         {"a second station in the same season, on 1 March",
          {Season(1992), sameSeason, Season(1993, 30)},
          {Files(), Files("Other.CLI"), Files()},
          NextRunStart::Date,
-         {1},
+         {{1}},
          {kept, DateToDayNumber(1, 3, 1993)}},
         {"a second station in the same season, with their growing periods",
          {Season(1992), sameSeason, Season(1993, 30)},
@@ -267,8 +282,34 @@ TEST_F(RunPeriodsTest, TheNextRunsChoiceReportsEveryRunItDoesNotStart) {
          {Season(1992), Season(1993, 30), typical},
          {Files(), Files(), Files("MeanYear.CLI")},
          NextRunStart::Date,
-         {2},
+         {{2}},
          {DateToDayNumber(1, 3, 1993), kept}},
+        // After a typical year's run, a station run starts after the station's run before it, not from the
+        // station's first day over that run's days.
+        {"a station, a typical year, the station, on 1 March",
+         {Season(1992), typical, Season(1993, 30)},
+         {Files(), Files("MeanYear.CLI"), Files()},
+         NextRunStart::Date,
+         {{1}},
+         {kept, DateToDayNumber(1, 3, 1993)}},
+        {"a station, a typical year, the station three years on, on 1 March",
+         {Season(1992), typical, Season(1995, 30)},
+         {Files(), Files("MeanYear.CLI"), Files()},
+         NextRunStart::Date,
+         {{1}},
+         {kept, DateToDayNumber(1, 3, 1995)}},
+        {"a station, a typical year, the station in the same season, on 1 March",
+         {Season(1992), typical, sameSeason},
+         {Files(), Files("MeanYear.CLI"), Files()},
+         NextRunStart::Date,
+         {{1}, {2, 0}},
+         {kept, kept}},
+        {"a run linked to a second station's run, over run 1's fallow on its station, on 1 March",
+         {Season(1992, 0, 90), secondStation, linkedOverRun1},
+         {Files(), Files("Other.CLI"), Files()},
+         NextRunStart::Date,
+         {{1}, {2, 0, NextStartNotTaken::Stays::Linked}},
+         {kept, linked}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -294,15 +335,20 @@ TEST_F(RunPeriodsTest, TheNextRunsChoiceReportsEveryRunItDoesNotStart) {
             EXPECT_EQ(saved[r].LastSimDay, c.runs[r].LastSimDay);
         }
         const std::vector<NextStartNotTaken>& reported = p.NextStartNotTakenRuns();
-        ASSERT_EQ(reported.size(), c.notStarted.size());
-        for (size_t k = 0; k < reported.size(); ++k) {
-            const size_t r = c.notStarted[k];
+        EXPECT_EQ(reported.size(), c.notStarted.size());
+        for (size_t k = 0; k < std::min(reported.size(), c.notStarted.size()); ++k) {
+            const size_t r = c.notStarted[k].run;
+            const size_t after =
+                c.notStarted[k].after < 0 ? r - 1 : static_cast<size_t>(c.notStarted[k].after);
+            SCOPED_TRACE("run " + std::to_string(r + 1) + " reported");
             EXPECT_EQ(reported[k].Run, r);
+            EXPECT_EQ(reported[k].Over.value_or(r - 1), after);
+            EXPECT_EQ(reported[k].How, c.notStarted[k].how);
             EXPECT_TRUE(SameClimateFile(reported[k].Climate.FileFull, c.files[r].ClimateFileFull));
-            EXPECT_TRUE(SameClimateFile(reported[k].ClimateBefore.FileFull, c.files[r - 1].ClimateFileFull));
-            EXPECT_EQ(reported[k].RunBeforeEnds, saved[r - 1].LastSimDay);
+            EXPECT_TRUE(SameClimateFile(reported[k].ClimateBefore.FileFull, c.files[after].ClimateFileFull));
+            EXPECT_EQ(reported[k].RunBeforeEnds, saved[after].LastSimDay);
             EXPECT_EQ(reported[k].CropStarts, c.runs[r].FirstCropDay);
-            EXPECT_EQ(reported[k].Start, c.runs[r].FirstSimDay);
+            EXPECT_EQ(reported[k].Start, saved[r].FirstSimDay);
         }
         EXPECT_EQ(p.NextStartNotTakenText().empty(), reported.empty());
     }
@@ -326,6 +372,68 @@ TEST_F(RunPeriodsTest, TheNextRunsChoiceReportsEveryRunItDoesNotStart) {
         "simulation 3 est sur un climat non lié à une année spécifique (MeanYear.CLI) dont les jours "
         "viennent avant la fin de la simulation 2 (Wageningen.CLI, 2 Septembre 1993) : elle ne peut pas "
         "commencer après elle et garde son début (1 Avril).");
+
+    // A run an earlier run on its own climate stands over, linked to the run before as it was written: the
+    // link it stays on is told.
+    RunPeriods over =
+        Open({Season(1992, 0, 90), secondStation, linkedOverRun1}, {Files(), Files("Other.CLI"), Files()});
+    over.Chosen().NextStart = true;
+    over.LaySimulationPeriods(Generic(3), onDate);
+    EXPECT_EQ(
+        over.NextStartNotTakenText(),
+        "La date choisie pour les simulations suivantes n'atteint pas toutes les simulations :\rLa "
+        "culture de la simulation 2 (Other.CLI) commence le 1 Juin 1992, avant la fin de la simulation 1 "
+        "(Wageningen.CLI, 1 Décembre 1992) : elle ne peut pas commencer après elle et garde son début (1 "
+        "Avril 1992).\rLa culture de la simulation 3 (Wageningen.CLI) commence le 15 Octobre 1992, avant "
+        "la fin de la simulation 1 sur le même climat (1 Décembre 1992) : elle ne peut pas commencer "
+        "après celle-ci sans en simuler les jours une seconde fois et reste liée à la fin de la "
+        "simulation 2 : elle commence le 1 Octobre 1992.");
+    Language = 0;
+    EXPECT_EQ(
+        over.NextStartNotTakenText(),
+        "The date chosen for the next runs does not reach every run:\rThe crop of run 2 (Other.CLI) "
+        "starts on 1 June 1992, before run 1 (Wageningen.CLI) ends (1 December 1992), so it cannot start "
+        "after it: it keeps its start (1 April 1992).\rThe crop of run 3 (Wageningen.CLI) starts on 15 "
+        "October 1992, before run 1 on the same climate ends (1 December 1992), so it cannot start after "
+        "that run without simulating its days twice: it stays linked to the end of run 2 and starts on 1 "
+        "October 1992.");
+}
+
+// Runs added after the runs held, on another climate than the last run held: on a date for the next runs the
+// first starts after the run before and after the runs held on its climate, as a run held there would; to be
+// linked, it starts with its crop and is named with the run before.
+TEST_F(RunPeriodsTest, RunsAddedOnAnotherClimateThanTheLastRunTakeTheNextRunsChoice) {
+    RunPeriods p = Open({Season(1992), Season(1993, 30)}, {Files(), Files("Other.CLI")});
+    const RunPeriods::Shown s = Generic(4);
+    int asked = 0;
+    ASSERT_EQ(p.WorkOutGrowingPeriods(s, asked), "");
+    ASSERT_EQ(p.Growing().size(), 4u);
+    ASSERT_EQ(p.Growing()[2].FirstDay, May1(1994));
+    const std::vector<RunClimate> climates = p.ClimatesToWrite(s, 4);
+    ASSERT_TRUE(SameClimateFile(climates[2].FileFull, DataPath + "Wageningen.CLI"));
+    p.Chosen().NextStart = true;
+    SimulationChoices choices;
+    choices.Next = NextRunStart::Date;
+    choices.NextDay = 1;
+    choices.NextMonth = 3;
+    p.LaySimulationPeriods(s, choices);
+    ASSERT_EQ(p.Sim().size(), 4u);
+    EXPECT_EQ(p.Sim()[2].FirstDay, DateToDayNumber(1, 3, 1994));
+    EXPECT_EQ(p.Sim()[3].FirstDay, DateToDayNumber(1, 3, 1995));
+    EXPECT_TRUE(p.NextStartNotTakenRuns().empty());
+
+    choices.Next = NextRunStart::Link;
+    p.LaySimulationPeriods(s, choices);
+    EXPECT_EQ(p.Sim()[2].FirstDay, May1(1994));
+    EXPECT_EQ(p.Sim()[3].FirstDay, p.Sim()[2].LastDay + 1);
+    ASSERT_EQ(p.NextStartNotTakenRuns().size(), 2u);
+    EXPECT_EQ(p.NextStartNotTakenRuns()[1].Run, 2u);
+    EXPECT_EQ(p.NextStartNotTakenRuns()[1].How, NextStartNotTaken::Stays::WithItsCrop);
+    EXPECT_THAT(
+        p.NextStartNotTakenText(),
+        testing::EndsWith("\rRun 3 (Wageningen.CLI) lies on another climate than run 2 (Other.CLI), so "
+                          "it cannot start the day after run 2 ends (2 September 1993): it starts with "
+                          "its crop (1 May 1994)."));
 }
 
 // A climate chosen for every run takes the runs off their own climates.

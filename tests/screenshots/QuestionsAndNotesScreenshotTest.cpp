@@ -515,7 +515,10 @@ TEST(QuestionsOnScreen, TheRunsTheNextRunsChoiceDoesNotReach) {
     const NextStartNotTaken onDate[] = {{1, second, station, DateToDayNumber(2, 9, 1992),
                                          DateToDayNumber(1, 6, 1992), DateToDayNumber(1, 4, 1992)},
                                         {2, typical, second, DateToDayNumber(3, 10, 1992),
-                                         DateToDayNumber(1, 5, 1901), DateToDayNumber(1, 4, 1901)}};
+                                         DateToDayNumber(1, 5, 1901), DateToDayNumber(1, 4, 1901)},
+                                        {3, station, station, DateToDayNumber(1, 12, 1992),
+                                         DateToDayNumber(15, 10, 1992), DateToDayNumber(1, 10, 1992),
+                                         NextStartNotTaken::Stays::Linked, 0}};
     const std::string out = SELVANOR_SCREENSHOT_DIR;
     for (int language : {0, 1}) {
         Language = language;

@@ -834,14 +834,24 @@ TEST_F(ProjectWindowsRoundTrip, MixedProjectsKeepEveryRunOnItsOwnClimateStepBySt
             }
             // The next runs on a date start on the first such date after the run before ends (on a typical
             // year within the year before their sowing, on a station within its days), at the latest on their
-            // sowing; a run sown before the run before ends keeps its start.
+            // sowing; a run sown before the run before ends keeps its start. A run whose run before lies on
+            // another climate starts after every earlier run on its own climate too, and no more than a year
+            // before its sowing; one that an earlier run on its climate ends after keeps its start.
             if (nextMonth != 0 && accepted)
                 for (size_t r = 1; r < after.size(); ++r) {
                     if (after[r - 1].LastSimDay >= after[r].FirstCropDay) continue;
-                    const int earliest = typicalYear(saved.Runs[r][EntryClimate].Name)
-                                             ? after[r].FirstCropDay - 365
-                                             : DateToDayNumber(1, 1, 1992);
-                    const int before = std::max(after[r - 1].LastSimDay, earliest - 1);
+                    const std::string& climate = saved.Runs[r][EntryClimate].Name;
+                    const int earliest =
+                        typicalYear(climate) ? after[r].FirstCropDay - 365 : DateToDayNumber(1, 1, 1992);
+                    int before = std::max(after[r - 1].LastSimDay, earliest - 1);
+                    if (saved.Runs[r - 1][EntryClimate].Name != climate) {
+                        int ownEnds = before;
+                        for (size_t j = 0; j < r; ++j)
+                            if (saved.Runs[j][EntryClimate].Name == climate)
+                                ownEnds = std::max(ownEnds, after[j].LastSimDay);
+                        if (ownEnds >= after[r].FirstCropDay) continue;
+                        before = std::max({before, ownEnds, after[r].FirstCropDay - 366});
+                    }
                     int start = DateToDayNumber(nextDay, nextMonth, Year(before));
                     if (start <= before) start = DateToDayNumber(nextDay, nextMonth, Year(before) + 1);
                     EXPECT_EQ(after[r].FirstSimDay, std::min(start, after[r].FirstCropDay))

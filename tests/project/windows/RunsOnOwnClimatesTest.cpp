@@ -657,7 +657,8 @@ TEST_F(RotationsOfClimates, NextRunsOnADateStartEveryRunAfterTheRunBeforeWhateve
 // in the user's language, once; the runs it reaches take it, and a run it does not reach keeps its bytes:
 // linking a rotation of two stations (a run is linked to the one before on one climate only), a date for the
 // next runs where a run's crop starts before the run before ends, on a second station in the same season
-// or on a typical year after the station's seasons.
+// or on a typical year after (or between) the station's seasons; a station's run after a typical year's
+// starts after the station's run before it.
 TEST_F(RotationsOfClimates, ANextRunsChoiceNamesTheRunsItDoesNotReachAndWhy) {
     std::vector<RunSpec> oneSeason = {Sown("Generic.CRO", 1, 5, 1992, 125, ""),
                                       Sown("Generic.CRO", 1, 6, 1992, 125, "Hoorn"),
@@ -666,6 +667,10 @@ TEST_F(RotationsOfClimates, ANextRunsChoiceNamesTheRunsItDoesNotReachAndWhy) {
     std::vector<RunSpec> typicalLast = StationBesideTypicalYear();
     std::rotate(typicalLast.begin(), typicalLast.begin() + 1, typicalLast.end());
     typicalLast[2].FirstSimDay = DateToDayNumber(1, 4, 1901);
+    // The station's run after a typical year's starts after the station's run before it, not over its days.
+    std::vector<RunSpec> typicalBetween = StationBesideTypicalYear();
+    std::swap(typicalBetween[0], typicalBetween[1]);
+    typicalBetween[1].FirstSimDay = DateToDayNumber(1, 4, 1901);
     struct Case {
         const char* name;
         std::vector<RunSpec> runs;
@@ -704,6 +709,17 @@ TEST_F(RotationsOfClimates, ANextRunsChoiceNamesTheRunsItDoesNotReachAndWhy) {
           "(1 April).",
           "La simulation 3 est sur un climat non lié à une année spécifique (MeanYear.CLI) dont les jours "
           "viennent avant la fin de la simulation 2 (Wageningen.CLI, 2 Septembre 1993) : elle ne peut pas "
+          "commencer après elle et garde son début (1 Avril)."}},
+        {"a typical year between the station's seasons, on 1 March",
+         typicalBetween,
+         false,
+         {1},
+         {"Run 2 lies on a climate not linked to a specific year (MeanYear.CLI) whose days come before the "
+          "end "
+          "of run 1 (Wageningen.CLI, 2 September 1992), so it cannot start after it: it keeps its start "
+          "(1 April).",
+          "La simulation 2 est sur un climat non lié à une année spécifique (MeanYear.CLI) dont les jours "
+          "viennent avant la fin de la simulation 1 (Wageningen.CLI, 2 Septembre 1992) : elle ne peut pas "
           "commencer après elle et garde son début (1 Avril)."}},
     };
     for (const Case& c : cases)
@@ -768,6 +784,42 @@ TEST_F(RotationsOfClimates, ANextRunsChoiceNamesTheRunsItDoesNotReachAndWhy) {
             ExpectEveryRunLoads();
             folder.CopyResource("DATA/Wageningen.PRM");
         }
+}
+
+// A run added after a run on the second station, on Wageningen as run 1: the next runs set to start on
+// 1 March start it on the 1 March after the run before and after run 1, on its own climate, as a run held
+// there; run 1 keeps its bytes.
+TEST_F(RotationsOfClimates, ARunAddedAfterAnotherStationsRunTakesTheDateForTheNextRuns) {
+    std::vector<RunSpec> runs = TwoStationsYearByYear();
+    runs.resize(2);
+    WriteAsTheProgramWrites(runs);
+    const std::vector<std::string> textBefore = RunTexts();
+    user.AllowMessages();
+    user.ForgetMessages();
+    Exchange(1, true, [&](TUpdateCCCform& x) {
+        ASSERT_TRUE(test::Reachable(x.EditNrRuns));
+        x.EditNrRuns.SelectAll();
+        test::TypeInto(x.EditNrRuns, "3");
+        x.BitBtnAdjustGrow.Click();
+        EXPECT_EQ(x.NrRuns, 3);
+        ASSERT_TRUE(x.PageControlChange.SelectTab(x.TabSheetSim.PageIndex()));
+        ASSERT_TRUE(test::Reachable(x.RadioSimiDate));
+        ASSERT_TRUE(x.RadioSimiDate.Click());
+        ASSERT_TRUE(x.ComboSimiMonth.Pick(2));
+        ASSERT_TRUE(x.ComboSimiDay.Pick(0));
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        x.BitBtnAccept.Click();
+        EXPECT_FALSE(x.Showing());
+    });
+    EXPECT_TRUE(user.MessageTexts().empty()) << testing::PrintToString(user.MessageTexts());
+    const std::vector<SavedRun> after = Saved();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(RunTexts()[0], textBefore[0]);
+    EXPECT_EQ(after[1].FirstSimDay, DateToDayNumber(1, 3, 1993));
+    EXPECT_EQ(ReadProjectFile(DataPath + "Wageningen.PRM").Runs[2][EntryClimate].Name, "Wageningen.CLI");
+    EXPECT_EQ(after[2].FirstCropDay, DateToDayNumber(1, 5, 1994));
+    EXPECT_EQ(after[2].FirstSimDay, DateToDayNumber(1, 3, 1994));
+    ExpectEveryRunLoads();
 }
 
 // The crop year stepped on, from run 1 or run 2 shown: a rotation of stations moves whole by that year,
