@@ -277,9 +277,16 @@ void AlignStageGDDWithDays(CropWorkingCopy& w, const rep_Crop& aligned, StageLen
             if (after > 0) c.CGCPerGDD = after / growth;
         }
     } else if (emergence || canopy || canopyGrowthChanged) {
-        // CGC per degree-day from the time to full canopy; not defined without canopy growth.
+        // CGC per degree-day from the time to full canopy; not defined without canopy growth. One that
+        // still gives those degree-days, as reading times them, is kept (a typed one, or the file's): the
+        // one derived again from the whole degree-days differs in its last decimals, and would be shown
+        // and saved in its place each time the editor opens.
         const int span = c.GDDToCCx - c.GDDToEmergence;
-        c.CGCPerGDD = (span > 0 && c.CCo > 0 && c.CCx > c.CCo) ? CGCForFullCanopy(c.CCo, c.CCx, span) : -9.0;
+        const bool givesSpan = span > 0 && c.CGCPerGDD > 0 && c.CCo > 0 && c.CCx > c.CCo &&
+                               rt::Round(TimeToReachCanopy(0.98 * c.CCx, c.CCo, c.CCx, c.CGCPerGDD)) == span;
+        if (!givesSpan)
+            c.CGCPerGDD =
+                (span > 0 && c.CCo > 0 && c.CCx > c.CCo) ? CGCForFullCanopy(c.CCo, c.CCx, span) : -9.0;
     }
     if (senescence || maturity) DeriveCDCPerGDD(w, aligned);
 }

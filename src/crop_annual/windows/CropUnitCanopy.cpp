@@ -460,8 +460,11 @@ void TCropNewMenu::FullCanopyFromGDDCGC() {
             c.GDDToCCx = gl12;
             c.DaysToCCx = l12;
             LimitCanopyGrowthToSenescence();
+            // The CGC per day reading the saved file gives, and the fertility sheet and the run take: the
+            // one per degree-day over the degree-days and days to full canopy, not the one the whole days
+            // after emergence would give.
             if (c.DaysToCCx == l12 && l12 > c.DaysToEmergence && cco > 0)
-                c.CGC = CGCForFullCanopy(cco, ccx, l12 - c.DaysToEmergence);
+                c.CGC = c.CGCPerGDD * c.GDDToCCx / c.DaysToCCx;
             alignedDays_ = StageLengthsOf(c);
         }
     }

@@ -619,3 +619,53 @@ TEST_F(PerennialRoundTrip, ALaterYearsCoverAtRegrowthShowsWhatItsSavedFileShows)
 }
 
 } // namespace
+
+namespace {
+
+// A degree-day meadow in its first year, sown or transplanted, its CGC per degree-day typed on the canopy
+// sheet: the coefficient, the stages, the degree-days to them and the fertility sheet's day of full canopy
+// the editor shows before the save are those it shows opened again on the saved file, and the crop the
+// loader takes from that file grows with the coefficient typed, on every kind of climate.
+TEST_F(PerennialRoundTrip, AFirstYearsTypedCGCPerDegreeDayShowsWhatItsSavedFileShows) {
+    for (const ClimateKind kind : {ClimateKind::None, ClimateKind::Dated, ClimateKind::TypicalYear})
+        for (const bool transplanted : {false, true})
+            for (const char* typed : {"1.750", "0.850"}) {
+                SCOPED_TRACE("climate " + std::to_string(static_cast<int>(kind)) +
+                             (transplanted ? ", transplanted" : ", sown") + ", CGC per degree-day " + typed);
+                const int year = UseClimate(kind);
+                test::WriteForageCrop(folder, year, false);
+                Simulation.CultivationYear = 1;
+                std::vector<std::string> beforeSave, reopened;
+                rep_Crop shown;
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                test::EditCropClosedByScript(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+                    ASSERT_EQ(m.ComboBoxYear.ItemIndex(), 0);
+                    if (transplanted) {
+                        test::ShowSheetsOf(m.RadioTransplanted);
+                        ASSERT_TRUE(m.RadioTransplanted.Click());
+                    }
+                    test::ShowSheetsOf(m.ButtonArrowUP);
+                    ASSERT_TRUE(m.ButtonArrowUP.Click());
+                    ASSERT_TRUE(test::TypeInto(m.EditGDDCGC, typed));
+                    beforeSave = LaterYearShown(m);
+                    beforeSave.push_back("EditGDDCGC " + rt::Trim(m.EditGDDCGC.Text()));
+                    shown = m.Work.c;
+                    m.SaveButton.Click();
+                });
+                EXPECT_EQ(beforeSave.back(), std::string("EditGDDCGC ") + typed);
+                test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+                    ASSERT_EQ(m.ComboBoxYear.ItemIndex(), 0);
+                    reopened = LaterYearShown(m);
+                    reopened.push_back("EditGDDCGC " + rt::Trim(m.EditGDDCGC.Text()));
+                });
+                EXPECT_EQ(beforeSave, reopened);
+                ASSERT_TRUE(test::ReadBack([] { TakeCropFileOnItsDays(CropFile, CropFileFull); }));
+                EXPECT_EQ(Crop.PlantingMethod, shown.PlantingMethod);
+                EXPECT_DOUBLE_EQ(Crop.CGCPerGDD, shown.CGCPerGDD);
+                EXPECT_EQ(Crop.GDDToCCx, shown.GDDToCCx);
+                EXPECT_EQ(Crop.DaysToCCx, shown.DaysToCCx);
+                EXPECT_NEAR(Crop.CGC, shown.CGC, 1e-5);
+            }
+}
+
+} // namespace
