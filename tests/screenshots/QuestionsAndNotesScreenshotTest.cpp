@@ -510,15 +510,16 @@ TEST(QuestionsOnScreen, TheRunsTheNextRunsChoiceDoesNotReach) {
     for (int r = 1; r < 4; ++r) {
         const int sown = DateToDayNumber(1, 5, 1992 + r);
         linked.push_back({static_cast<size_t>(r), r % 2 ? second : station, r % 2 ? station : second,
-                          DateToDayNumber(2, 9, 1991 + r), sown, sown});
+                          DateToDayNumber(2, 9, 1991 + r), sown, sown, NextStartNotTaken::Stays::Kept,
+                          std::nullopt});
     }
-    const NextStartNotTaken onDate[] = {{1, second, station, DateToDayNumber(2, 9, 1992),
-                                         DateToDayNumber(1, 6, 1992), DateToDayNumber(1, 4, 1992)},
-                                        {2, typical, second, DateToDayNumber(3, 10, 1992),
-                                         DateToDayNumber(1, 5, 1901), DateToDayNumber(1, 4, 1901)},
-                                        {3, station, station, DateToDayNumber(1, 12, 1992),
-                                         DateToDayNumber(15, 10, 1992), DateToDayNumber(1, 10, 1992),
-                                         NextStartNotTaken::Stays::Linked, 0}};
+    const NextStartNotTaken onDate[] = {
+        {1, second, station, DateToDayNumber(2, 9, 1992), DateToDayNumber(1, 6, 1992),
+         DateToDayNumber(1, 4, 1992), NextStartNotTaken::Stays::Kept, std::nullopt},
+        {2, typical, second, DateToDayNumber(3, 10, 1992), DateToDayNumber(1, 5, 1901),
+         DateToDayNumber(1, 4, 1901), NextStartNotTaken::Stays::Kept, std::nullopt},
+        {3, station, station, DateToDayNumber(1, 12, 1992), DateToDayNumber(15, 10, 1992),
+         DateToDayNumber(1, 10, 1992), NextStartNotTaken::Stays::Linked, 0}};
     const std::string out = SELVANOR_SCREENSHOT_DIR;
     for (int language : {0, 1}) {
         Language = language;
