@@ -4,6 +4,7 @@
 // and loaded fresh), and at the end a season is the same too.
 #include "calendar/windows/Calendar.h"
 #include "climate/windows/ClimateFileWindow.h"
+#include "climate/windows/NewSeriesDialog.h"
 #include "climate/windows/ParamTemp.h"
 #include "climate/windows/SeriesEditor.h"
 #include "climate/windows/TempClimate.h"
@@ -1883,6 +1884,51 @@ TEST_F(SeriesSavedInTheClimateWindow, AGiveBackOfASeriesChangedOnDiskKeepsTheDay
         EXPECT_TRUE(AsTheLoaderGivesIt()) << "in the main window";
         folder.Write(c.Series, bytes);
         ASSERT_FALSE(ReadAgainWhatChanged());
+    }
+}
+
+// A new temperature series made in use in place of the station's, its editor left without saving, which
+// cannot time the crop in degree-days (one record of January 1992 on disk): the final settle is refused and
+// the creation undone whole, no new file, the climate and the state as before the dialog, the dialog open;
+// Cancel leaves it.
+TEST_F(SeriesSavedInTheClimateWindow, ANewSeriesWhoseSettleIsRefusedIsUndoneWhole) {
+    struct Case {
+        const char* Name;
+        ui::RadioButton TCreateMenu::*Records;
+    };
+    const Case cases[] = {
+        {"daily", &TCreateMenu::RadioDay},
+        {"monthly", &TCreateMenu::RadioMonth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        Choose(m->CropButton, "GenericGDD.CRO");
+        ASSERT_NO_FATAL_FAILURE(StartOnFirstApril());
+        ClimDataKind = 2;
+        const SharedStateSnapshot before;
+        const size_t messages = user.Messages().size();
+        user.OnModal("ClimateTmpMenu",
+                     [](ui::Form& f) { ASSERT_TRUE(static_cast<TClimateTmpMenu&>(f).CancelButton.Click()); });
+        bool shown = false;
+        test::ShowModal(user, *CreateMenu, [&](TCreateMenu& f) {
+            shown = true;
+            ASSERT_TRUE((f.*c.Records).Click());
+            test::TypeOver(f.EditFromYear, "1992");
+            test::TypeOver(f.EditToYear, "1992");
+            ASSERT_TRUE(f.BoxToMonth.Pick(2));
+            test::TypeOver(f.EditFileName, "New1992");
+            test::TypeOver(f.EditDescription, "a new series of 1992");
+            f.CreateButton.Click();
+            EXPECT_TRUE(f.Showing()) << "the dialog left after a refused creation";
+            EXPECT_GT(user.Messages().size(), messages) << "refused without a word";
+            EXPECT_FALSE(folder.Exists("DATA/New1992.Tnx")) << "the new file stays";
+            EXPECT_TRUE(test::StatesEqual(before, SharedStateSnapshot())) << "the state after the refusal";
+            ASSERT_TRUE(f.CancelButton.Click());
+        });
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(test::StatesEqual(before, SharedStateSnapshot())) << "the state after Cancel";
+        EXPECT_TRUE(AsTheLoaderGivesIt());
     }
 }
 
