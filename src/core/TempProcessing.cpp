@@ -330,6 +330,10 @@ void PlaceCropInTemperatureData() {
     StartCropOnDayUnder(ShiftDayToTemperatureYear(Crop.FirstCropDay, true), true);
 }
 
+void TimeCropOnItsDay() {
+    StartCropOnDayUnder(Crop.FirstCropDay, true);
+}
+
 void PlaceCropInClimateYear() {
     const bool climate = FileInUse(ClimDataSetName);
     if (!climate && FileInUse(TemperatureFile)) {

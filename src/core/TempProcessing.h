@@ -91,6 +91,10 @@ void StartCropOnDay(int Day);
 // StartCropOnDay starts it there, a forage crop's degree-days taken as PlaceCropInTemperatureData takes
 // them.
 void PlaceCropInClimateYear();
+// The crop started again on its own first day under the temperatures now in force, as
+// PlaceCropInClimateYear starts it in the climate's first year: for a series in use edited, whose data
+// still hold the days the user set.
+void TimeCropOnItsDay();
 
 // CDC per day for a crop sown on Day whose canopy declines with GDDCDC per degree-day from senescence on
 // (the crop's L123, GDDL123 and GDDL1234 and its CCx are used), at the default day temperatures when no

@@ -208,6 +208,21 @@ EnvironmentResult TakeClimateChange() {
     return Transition(TemperaturesInForce(), SettleClimate);
 }
 
+EnvironmentResult TakeSeriesEditedInUse() {
+    const DaysSet days = DaysInUse();
+    return Transition(TemperaturesInForce(), [&] {
+        CombineClimateRecords();
+        // Where the data still hold the crop's days it stays on them, timed by the temperatures now in
+        // force; elsewhere it goes where a climate read again places it.
+        if (DaysHeld(days.CropFirst, days.CropLast, FirstDayHeld()))
+            TimeCropOnItsDay();
+        else
+            PlaceCropInClimateYear();
+        FitPeriodToCropInClimate();
+        KeepPeriodOverFileReadAgain(days);
+    });
+}
+
 EnvironmentResult ChooseClimateSeries(ClimateSeriesKind Kind, const std::string& Name,
                                       const std::string& NoFileDescription) {
     const SeriesState s = StateOf(Kind);

@@ -32,6 +32,12 @@ std::optional<ClimateSeriesKind> ClimateSeriesKindOf(const std::string& Kind);
 // step then puts the file's bytes back too.
 [[nodiscard]] EnvironmentResult TakeClimateChange();
 
+// The series in use saved by its editor, or given back as its file holds it: an edit of a file in use, not
+// a choice. As TakeClimateChange, then the days the user set kept as the loader keeps them over the files
+// now on disk (KeepDaysOverFileReadAgain): a crop placed in a later year of the climate stays there, and a
+// period set apart stays where the data still hold it. Only a choice relinks them. Refused whole.
+[[nodiscard]] EnvironmentResult TakeSeriesEditedInUse();
+
 // What the loader and the run refuse in the project the state would write, raised as rt::InOutError naming
 // the climate (the crop without climate data) and the days: a cropping period that ends before it starts,
 // a crop or a simulation that starts before the climate's first day or ends past dated data. The last step of

@@ -4,6 +4,7 @@
 // and loaded fresh), and at the end a season is the same too.
 #include "calendar/windows/Calendar.h"
 #include "climate/windows/ClimateFileWindow.h"
+#include "climate/windows/NewSeriesDialog.h"
 #include "climate/windows/ParamTemp.h"
 #include "climate/windows/SeriesEditor.h"
 #include "climate/windows/TempClimate.h"
@@ -1592,6 +1593,36 @@ public:
         ASSERT_TRUE(m->ComboDay.Pick(0));
         ASSERT_EQ(Crop.FirstCropDay, test::Day(1, 4, 1992));
     }
+    // The station, `crop` sown on 1 April 1999 and its period set apart to the end of that year.
+    void ComposeIn1999(const std::string& crop) {
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        Choose(m->CropButton, crop);
+        if (!m->RadioCalSpecify.CanUserAct()) ASSERT_TRUE(m->CallendarButton.Click());
+        if (!m->RadioCalSpecify.Checked()) ASSERT_TRUE(m->RadioCalSpecify.Click());
+        ASSERT_TRUE(m->ComboMonth.Pick(3));
+        ASSERT_TRUE(m->ComboDay.Pick(0));
+        test::TypeOver(m->EditYear, "1999");
+        m->EditYear.Leave();
+        user.OnModal("PeriodMenu", [](ui::Form& f) {
+            auto& p = static_cast<TPeriodMenu&>(f);
+            ASSERT_TRUE(p.ToMonthSimBox.Pick(11));
+            ASSERT_TRUE(p.ToDaySimBox.Pick(30));
+            ASSERT_TRUE(p.OKButton.Click());
+        });
+        ASSERT_TRUE(m->PeriodButton.Click());
+        ASSERT_EQ(Crop.FirstCropDay, test::Day(1, 4, 1999));
+        ASSERT_EQ(Simulation.LastSimDay, test::Day(31, 12, 1999));
+        ASSERT_FALSE(Simulation.PeriodFollowsCrop);
+    }
+    static void ExpectSameDays(const DaysSet& set, const char* where) {
+        const DaysSet now = DaysInUse();
+        EXPECT_EQ(now.YearNr, set.YearNr) << where;
+        EXPECT_EQ(now.CropFirst, set.CropFirst) << where;
+        EXPECT_EQ(now.CropLast, set.CropLast) << where;
+        EXPECT_EQ(now.SimFirst, set.SimFirst) << where;
+        EXPECT_EQ(now.SimLast, set.SimLast) << where;
+        EXPECT_EQ(now.PeriodFollowsCrop, set.PeriodFollowsCrop) << where;
+    }
     // Opens the climate window on the page `tab`, the series editor by `display`, `work` in it, then
     // `leave` in the climate window.
     template <class Editor>
@@ -1747,6 +1778,156 @@ TEST_F(SeriesSavedInTheClimateWindow, ASaveTheLoaderWouldRefuseIsRefusedWhole) {
         EXPECT_EQ(folder.Read(series), bytes);
         EXPECT_TRUE(test::StatesEqual(composed, SharedStateSnapshot()))
             << "the state after the climate window";
+        EXPECT_TRUE(AsTheLoaderGivesIt());
+    }
+}
+
+// Saving the series in use is an edit of a file in use, not a choice: the crop the user placed in 1999
+// and the period set apart to the end of that year stay where they are, as a project holding them loads
+// on the files saved, rather than going back to the climate's first year as a new series chosen would.
+TEST_F(SeriesSavedInTheClimateWindow, KeepsTheDaysTheUserSet) {
+    struct Case {
+        const char *Name, *Crop;
+        ui::TabSheet TDisplayClimMenu::*Tab;
+        ui::Button TDisplayClimMenu::*Display;
+        bool Temperature;
+        const char* Value; // typed in July 1995, a summer before the crop's
+    };
+    const Case cases[] = {
+        {"rain", "Generic.CRO", &TDisplayClimMenu::TabRain, &TDisplayClimMenu::DisplayRainButton, false,
+         "12.5"},
+        {"ETo", "Generic.CRO", &TDisplayClimMenu::TabETo, &TDisplayClimMenu::DisplayEToButton, false, "3.3"},
+        {"temperatures under a crop in degree-days", "GenericGDD.CRO", &TDisplayClimMenu::TabTemp,
+         &TDisplayClimMenu::DisplayTempButton, true, "22.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_NO_FATAL_FAILURE(ComposeIn1999(c.Crop));
+        const DaysSet set = DaysInUse();
+        const auto sameDays = [&set](const char* where) { ExpectSameDays(set, where); };
+        const std::string series = c.Temperature                         ? "DATA/Wageningen.Tnx"
+                                   : c.Tab == &TDisplayClimMenu::TabRain ? "DATA/Wageningen.PLU"
+                                                                         : "DATA/Wageningen.ETo";
+        const std::string bytes = folder.Read(series);
+        const auto typeAndSave = [&](auto& e) {
+            for (int day = 10; day <= 12; ++day)
+                test::TypeCell(e.ClimateGrid, c.Temperature ? 5 : 4, C::RowOf(day, 7, 1995), c.Value);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(e.SaveButton.Click());
+            ASSERT_FALSE(e.Showing()) << "the save was refused";
+            sameDays("after the save");
+            EXPECT_TRUE(AsTheLoaderGivesIt()) << "after the save";
+        };
+        const auto mainMenu = [](TDisplayClimMenu& w) { ASSERT_TRUE(w.MainMenuButton.Click()); };
+        if (c.Temperature)
+            InTheClimateWindow<TClimateTmpMenu>(
+                c.Tab, c.Display, "ClimateTmpMenu", [&](TClimateTmpMenu& e) { typeAndSave(e); }, mainMenu);
+        else
+            InTheClimateWindow<TClimateMenu>(
+                c.Tab, c.Display, "ClimateMenu", [&](TClimateMenu& e) { typeAndSave(e); }, mainMenu);
+        EXPECT_NE(folder.Read(series), bytes) << "the series was not saved";
+        sameDays("in the main window");
+        EXPECT_TRUE(AsTheLoaderGivesIt()) << "in the main window";
+        folder.Write(series, bytes);
+    }
+}
+
+// A series whose file was lengthened by hand into 2000 while its editor was open, the editor then left
+// without saving (Cancel, or a value typed and No to saving it): what it gives back is the file on disk,
+// taken as the loader takes it with the days the user set (the crop of 1999 and its period set apart stay),
+// not a new choice placing the crop in 1992.
+TEST_F(SeriesSavedInTheClimateWindow, AGiveBackOfASeriesChangedOnDiskKeepsTheDaysTheUserSet) {
+    struct Case {
+        const char *Name, *Crop, *Series, *Line;
+        bool Temperature, CloseBox; // Cancel, or the close box answered No
+    };
+    const Case cases[] = {
+        {"rain, the close box answered No", "Generic.CRO", "DATA/Wageningen.PLU", "       0.5", false, true},
+        {"ETo, Cancel", "Generic.CRO", "DATA/Wageningen.ETo", "       0.4", false, false},
+        {"temperatures under a crop in degree-days, Cancel", "GenericGDD.CRO", "DATA/Wageningen.Tnx",
+         "       1.5       6.0", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_NO_FATAL_FAILURE(ComposeIn1999(c.Crop));
+        const DaysSet set = DaysInUse();
+        const std::string bytes = folder.Read(c.Series);
+        const auto handEditThenLeave = [&](auto& e) {
+            std::string lengthened = bytes;
+            for (int k = 0; k < 10; ++k)
+                lengthened += std::string(c.Line) + "\r\n";
+            folder.Write(c.Series, lengthened);
+            if (c.CloseBox) {
+                // A value typed, then given up: the close box asks, as Main Menu does, and No gives back
+                // what the disk holds.
+                test::TypeCell(e.ClimateGrid, 4, C::RowOf(10, 7, 1995), "12.5");
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+                e.CloseByUser();
+            } else
+                ASSERT_TRUE(e.CancelButton.Click());
+            ASSERT_FALSE(e.Showing());
+            ExpectSameDays(set, "as the editor is left");
+            EXPECT_TRUE(AsTheLoaderGivesIt()) << "as the editor is left";
+        };
+        const auto mainMenu = [](TDisplayClimMenu& w) { ASSERT_TRUE(w.MainMenuButton.Click()); };
+        const bool rain = std::string(c.Series).ends_with("PLU");
+        if (c.Temperature)
+            InTheClimateWindow<TClimateTmpMenu>(
+                &TDisplayClimMenu::TabTemp, &TDisplayClimMenu::DisplayTempButton, "ClimateTmpMenu",
+                [&](TClimateTmpMenu& e) { handEditThenLeave(e); }, mainMenu);
+        else
+            InTheClimateWindow<TClimateMenu>(
+                rain ? &TDisplayClimMenu::TabRain : &TDisplayClimMenu::TabETo,
+                rain ? &TDisplayClimMenu::DisplayRainButton : &TDisplayClimMenu::DisplayEToButton,
+                "ClimateMenu", [&](TClimateMenu& e) { handEditThenLeave(e); }, mainMenu);
+        ExpectSameDays(set, "in the main window");
+        EXPECT_TRUE(AsTheLoaderGivesIt()) << "in the main window";
+        folder.Write(c.Series, bytes);
+        ASSERT_FALSE(ReadAgainWhatChanged());
+    }
+}
+
+// A new temperature series made in use in place of the station's, its editor left without saving, which
+// cannot time the crop in degree-days (one record of January 1992 on disk): the final settle is refused and
+// the creation undone whole, no new file, the climate and the state as before the dialog, the dialog open;
+// Cancel leaves it.
+TEST_F(SeriesSavedInTheClimateWindow, ANewSeriesWhoseSettleIsRefusedIsUndoneWhole) {
+    struct Case {
+        const char* Name;
+        ui::RadioButton TCreateMenu::*Records;
+    };
+    const Case cases[] = {
+        {"daily", &TCreateMenu::RadioDay},
+        {"monthly", &TCreateMenu::RadioMonth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        Choose(m->CropButton, "GenericGDD.CRO");
+        ASSERT_NO_FATAL_FAILURE(StartOnFirstApril());
+        ClimDataKind = 2;
+        const SharedStateSnapshot before;
+        const size_t messages = user.Messages().size();
+        user.OnModal("ClimateTmpMenu",
+                     [](ui::Form& f) { ASSERT_TRUE(static_cast<TClimateTmpMenu&>(f).CancelButton.Click()); });
+        bool shown = false;
+        test::ShowModal(user, *CreateMenu, [&](TCreateMenu& f) {
+            shown = true;
+            ASSERT_TRUE((f.*c.Records).Click());
+            test::TypeOver(f.EditFromYear, "1992");
+            test::TypeOver(f.EditToYear, "1992");
+            ASSERT_TRUE(f.BoxToMonth.Pick(2));
+            test::TypeOver(f.EditFileName, "New1992");
+            test::TypeOver(f.EditDescription, "a new series of 1992");
+            f.CreateButton.Click();
+            EXPECT_TRUE(f.Showing()) << "the dialog left after a refused creation";
+            EXPECT_GT(user.Messages().size(), messages) << "refused without a word";
+            EXPECT_FALSE(folder.Exists("DATA/New1992.Tnx")) << "the new file stays";
+            EXPECT_TRUE(test::StatesEqual(before, SharedStateSnapshot())) << "the state after the refusal";
+            ASSERT_TRUE(f.CancelButton.Click());
+        });
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(test::StatesEqual(before, SharedStateSnapshot())) << "the state after Cancel";
         EXPECT_TRUE(AsTheLoaderGivesIt());
     }
 }

@@ -11,6 +11,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "environment/ClimateEnvironment.h"
 #include "environment/SaveEdited.h"
+#include "runtime/Files.h"
 #include "runtime/Numbers.h"
 
 TCreateMenu* CreateMenu = nullptr;
@@ -379,6 +380,8 @@ void TCreateMenu::CreateButtonClick(ui::Control&) {
     // written aside and its header read back before it takes its name, so a file that cannot be made
     // leaves nothing on disk, the climate as it was and the dialog open. The editor's own save then takes
     // the values, and the climate they give.
+    // What a creation refused at its end gives back: the climate the user had, the series in use with it.
+    const SharedStateSnapshot beforeCreation;
     EditorSave save;
     save.FullName = full;
     save.Write = [&](const std::string& Path) {
@@ -403,12 +406,23 @@ void TCreateMenu::CreateButtonClick(ui::Control&) {
         OpenNewSeriesEditor(*ClimateTmpMenu);
     else
         OpenNewSeriesEditor(*ClimateMenu);
+    // The new series is in force: the climate module's step after every change of the climate, ending in
+    // the loader's check. Refused, the creation is undone whole: no new file, the climate as it was, the
+    // dialog open.
+    if (const EnvironmentResult refused = TakeClimateChange()) {
+        beforeCreation.Restore();
+        try {
+            rt::EraseIfExists(full);
+        } catch (const std::exception&) {
+            // A file that cannot be erased stays unused: the refusal says why the series was not taken.
+        }
+        ShowRefusal(*refused);
+        EditFileName.SetFocus();
+        return;
+    }
     ModalResult = ui::mrOk;
     // The selection dialogs list the new file from now on.
     if (SelectSimpleMenu) SelectSimpleMenu->FileListBox1.Update();
-    // The new series is in force: the climate module's step after every change of the climate, ending in
-    // the loader's check.
-    if (const EnvironmentResult refused = TakeClimateChange()) ShowRefusal(*refused);
 }
 
 void TCreateMenu::CancelButtonClick(ui::Control&) {

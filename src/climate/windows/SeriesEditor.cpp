@@ -575,7 +575,7 @@ bool TClimateMenu::WriteSeries() {
     // The series is in use: the climate as the loader gives it with the series saved. A series that moves a
     // crop in degree-days where its temperatures cannot time it, or leaves days the loader would refuse (a
     // series cut before the crop's end), is refused, the file as it was.
-    save.Take = [] { return TakeClimateChange(); };
+    save.Take = [] { return TakeSeriesEditedInUse(); };
     if (const EnvironmentResult refused = SaveEditedFile(save)) {
         ShowRefusal(*refused);
         return false;
@@ -584,16 +584,29 @@ bool TClimateMenu::WriteSeries() {
     return true;
 }
 
-void TClimateMenu::RestoreSeriesFromDisk() {
+void GiveBackSeriesFromDisk(const std::string& FullName, rep_clim& Shown) {
     std::string description;
     rep_clim onDisk;
-    LoadClimateHeader(fullName_, description, onDisk);
-    rep_clim& shown = IsRain() ? RainRecord : EToRecord;
+    LoadClimateHeader(FullName, description, onDisk);
+    rep_clim sameTexts = onDisk;
+    sameTexts.PeriodStartText = Shown.PeriodStartText;
+    sameTexts.PeriodEndText = Shown.PeriodEndText;
     // The series left as it was on disk changes no period: fitting the crop and the simulation period
     // again would pull the end of a period set apart from the crop back to the crop's maturity.
-    if (onDisk == shown) return;
-    shown = onDisk;
-    if (const EnvironmentResult refused = SettleAfterClimateChange()) ShowRefusal(*refused);
+    if (sameTexts == Shown) {
+        Shown = onDisk;
+        return;
+    }
+    const rep_clim before = Shown;
+    Shown = onDisk;
+    if (const EnvironmentResult refused = TakeSeriesEditedInUse()) {
+        Shown = before;
+        ShowRefusal(*refused);
+    }
+}
+
+void TClimateMenu::RestoreSeriesFromDisk() {
+    GiveBackSeriesFromDisk(fullName_, IsRain() ? RainRecord : EToRecord);
 }
 
 void TClimateMenu::SaveButtonClick(ui::Control&) {

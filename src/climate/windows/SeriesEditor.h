@@ -318,3 +318,9 @@ extern TClimateMenu* ClimateMenu; // created by CreateClimateForms()
 // window it is opened from looked at last. The records are read before the window opens: a file that
 // cannot be read raises rt::InOutError naming it and its line, and the editor does not open.
 void OpenClimateSeriesEditor(int Kind);
+
+// A series editor left without saving (Cancel, No): `Shown`, the record in force of the series in use
+// `FullName`, becomes the one its file holds. A file changed on disk while the editor was open is taken as
+// the loader takes it, the days the user set kept (TakeSeriesEditedInUse), or refused whole with a word,
+// `Shown` as it was. Dates only read in another language change nothing else.
+void GiveBackSeriesFromDisk(const std::string& FullName, rep_clim& Shown);

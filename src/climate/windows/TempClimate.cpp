@@ -446,10 +446,10 @@ bool TClimateTmpMenu::SaveTemperatureFile() {
         TemperatureDescription = description;
     };
     save.ReadBack = [](const std::string& Path) { ReadSeriesRecords(Path, SeriesValues::MinMax); };
-    // The series is in use: a crop timed in degree-days is timed by what was saved, as by a series chosen
-    // anew, and a series that cannot hold its cycle, or leaves days the loader would refuse, is refused as
-    // one chosen would be.
-    save.Take = [] { return TakeClimateChange(); };
+    // The series is in use: a crop timed in degree-days is timed by what was saved on the days the user set
+    // (an edit of a file in use, not a choice), and a series that cannot hold its cycle, or leaves days the
+    // loader would refuse, is refused as one chosen would be.
+    save.Take = [] { return TakeSeriesEditedInUse(); };
     if (const EnvironmentResult refused = SaveEditedFile(save)) {
         CombineClimateRecords();
         ShowRefusal(*refused);
@@ -460,8 +460,7 @@ bool TClimateTmpMenu::SaveTemperatureFile() {
 }
 
 void TClimateTmpMenu::RestoreSeriesFromDisk() {
-    std::string description;
-    LoadClimateHeader(fullName_, description, TemperatureRecord);
+    GiveBackSeriesFromDisk(fullName_, TemperatureRecord);
 }
 
 void TClimateTmpMenu::SaveButtonClick(ui::Control&) {
