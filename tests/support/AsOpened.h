@@ -23,9 +23,11 @@
 #include "initial_conditions/windows/DisplayIniChar.h"
 #include "initial_conditions/windows/IniCondNew.h"
 #include "management/windows/CNadjust.h"
+#include "management/windows/DisplayIrriChar.h"
 #include "management/windows/IrriUnit.h"
 #include "project/windows/CreateProjM.h"
 #include "project/windows/ProjectCharact.h"
+#include "project/windows/UpdateCCC.h"
 #include "project/windows/UpdateProject.h"
 #include "results/windows/EvaluationWindow.h"
 #include "results/windows/ObsInput.h"
@@ -61,6 +63,21 @@ inline bool OpenAsTheProgramDoes(ScriptedUser& user, ui::Form& form,
     } else if (&form == UpdateProjectForm) {
         if (!FileInUse(ProjectFile) && !FileInUse(MultipleProjectFile)) return false;
         modal([] { OpenUpdateProject(); });
+    } else if (&form == UpdateCCCform) {
+        // The exchange window is opened from the project's update window, which gives it the project's runs:
+        // shown bare it would hold the texts of the last project it showed.
+        if (!FileInUse(ProjectFile) && !FileInUse(MultipleProjectFile)) return false;
+        modal([&user] {
+            user.OnModal(UpdateProjectForm->Name, [](ui::Form& f) {
+                UpdateProjectForm->UpdateButtonCCC.Click();
+                if (f.Showing()) UpdateProjectForm->CancelButton.Click();
+            });
+            OpenUpdateProject();
+        });
+    } else if (&form == DisplayIrriForm) {
+        // Filled as it opens from the main window's display button (shown bare it would hold the schedule
+        // it last showed, in the language it showed it in).
+        modal([] { DisplayIrriForm->ShowModal(); });
     } else if (&form == DisplayIniForm) {
         modal([] { OpenDisplayIniForm(IniDisplayOpening::MainWindow); });
     } else if (&form == GroundWaterMenu) {

@@ -272,6 +272,8 @@ void TDisplayIrriForm::FormActivate(ui::Control&) {
     EditIrriFile.SetText(ShownFileName(IrrigationFile));
     IrriDescriptionEdit.SetText(IrrigationDescription);
     LabelIrriMode.SetCaption(IrrigationModeText(mode));
+    // The rules' grid holds nothing of rules shown before, in any language, when the schedule has none.
+    if (mode != 2) ClearRuleGrid();
     if (mode == 1) {
         FillEventGrid();
         EventGrid.SetRow(1);
@@ -355,15 +357,19 @@ void TDisplayIrriForm::FillEventGrid() {
 }
 
 // The rules shown under the shared criteria, from the file without any test of its kind; no default rule.
-void TDisplayIrriForm::FillRuleGrid() {
+void TDisplayIrriForm::ClearRuleGrid() {
     SetRuleGridHeadings(ParamGrid, IrriTimeCriterion, IrriDepthCriterion);
     ParamGrid.Cells(4, 0) = " EC (dS/m)";
-    auto rules = LoadIrrigationRules(IrrigationFileInUse(), 0.0);
-    if (rules.size() > MaxRulesShown) rules.resize(MaxRulesShown);
-    ParamGrid.SetRowCount(std::max(10, static_cast<int>(rules.size()) + 1));
     for (int r = 1; r < ParamGrid.RowCount(); ++r)
         for (int c = 0; c < ParamGrid.ColCount(); ++c)
             ParamGrid.Cells(c, r).clear();
+}
+
+void TDisplayIrriForm::FillRuleGrid() {
+    auto rules = LoadIrrigationRules(IrrigationFileInUse(), 0.0);
+    if (rules.size() > MaxRulesShown) rules.resize(MaxRulesShown);
+    ParamGrid.SetRowCount(std::max(10, static_cast<int>(rules.size()) + 1));
+    ClearRuleGrid();
     for (size_t i = 0; i < rules.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
         const rep_IrriGenerationRule& rule = rules[i];

@@ -110,6 +110,7 @@ private:
     HeldCycleTemperatures cycle_; // of the crop, read once per showing
     void CloseAllPanels();
     void FillEventGrid();
+    void ClearRuleGrid(); // the headings in the current language, no rule
     void FillRuleGrid();
     void ShowNetRequirement();
     void ShowReferenceTexts();
