@@ -36,6 +36,7 @@
 #include "soil/windows/SoilUnit.h"
 #include "support/ConfirmAnswer.h"
 #include "support/DataFiles.h"
+#include "support/EnvironmentFiles.h"
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
 #include "support/LoaderReference.h"
@@ -52,21 +53,6 @@
 #include <vector>
 
 namespace {
-
-// 20 vol % and no salt, a crop already standing (40 %, 1.2 t/ha, 0.50 m) and 80 mm between the bunds.
-const char* const PondStart = "Pond and standing crop\n"
-                              "     7.1   : Selvanor Version (August 2023)\n"
-                              "    40.00  : initial canopy cover\n"
-                              "     1.200 : initial dry above-ground biomass\n"
-                              "     0.50  : initial effective rooting depth\n"
-                              "    80.0   : water layer (mm) stored between soil bunds\n"
-                              "     0.00  : electrical conductivity of water layer\n"
-                              "     0     : soil water content specified for specific layers\n"
-                              "     1     : number of layers considered\n"
-                              "\n"
-                              "Thickness layer (m)     Water content (vol%)     ECe(dS/m)\n"
-                              "==============================================================\n"
-                              "     4.00                  20.00                    0.00\n";
 
 enum class Road { Panel, Dialog };
 
@@ -770,7 +756,7 @@ const char* const RisingClimate = "The station under a rising CO2\r\n"
                                   "Rising.CO2\r\n";
 
 // A water table at one depth all year, of saline water.
-std::string ConstantTable(const char* depth) {
+std::string ConstantTableAt(const char* depth) {
     return std::string("Water table at one depth\n"
                        "     7.1   : Selvanor Version (August 2023)\n"
                        "     1     : groundwater table at fixed depth and with constant salinity\n"
@@ -835,7 +821,7 @@ TEST_F(EditTransitions, EveryFileChangedOnDiskIsWhatRuns) {
         {"Generic.CRO", &TMainMenu::CropButton, "Generic.CRO",
          [](const std::string& f) { return WithCCx(f, "0.95"); }},
         {"Table.GWT", &TMainMenu::PhreatButton, "Table.GWT",
-         [](const std::string&) { return ConstantTable("1.50"); }},
+         [](const std::string&) { return ConstantTableAt("1.50"); }},
         {"Pond.SW0", &TMainMenu::InitialButton, "Pond.SW0",
          [](const std::string& f) { return Replaced(f, "20.00", "35.00"); }},
         {"Field.MAN", &TMainMenu::FieldButton, "Field.MAN",
@@ -868,7 +854,7 @@ TEST_F(EditTransitions, EveryFileChangedOnDiskIsWhatRuns) {
     folder.Write("DATA/Rising.CLI", RisingClimate);
     folder.Write("DATA/May.CAL", MayCalendar);
     folder.Write("DATA/Before.OFF", PreIrrigation);
-    folder.Write("DATA/Table.GWT", ConstantTable("1.00"));
+    folder.Write("DATA/Table.GWT", ConstantTableAt("1.00"));
     folder.Write(
         "OBS/Plot.OBS",
         test::FieldDataFile("Field data of the season", 1.0, 1, 4, 1992,

@@ -48,6 +48,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -56,6 +57,18 @@
 #include <vector>
 
 namespace {
+
+// The seeds of a generated test: 1 to `Last`, then those that reach what they do not.
+std::vector<unsigned> SeedsUpTo(unsigned Last, std::initializer_list<unsigned> More = {}) {
+    std::vector<unsigned> seeds;
+    for (unsigned s = 1; s <= Last; ++s)
+        seeds.push_back(s);
+    seeds.insert(seeds.end(), More.begin(), More.end());
+    return seeds;
+}
+std::string SeedName(const testing::TestParamInfo<unsigned>& Info) {
+    return "Seed" + std::to_string(Info.param);
+}
 
 enum class Road { Panel, Dialog };
 enum class Exit { MainMenuYes, SaveAs, MainMenuNo, Cancel };
@@ -1179,17 +1192,9 @@ TEST_F(EnvironmentStepKinds, ShortRoadsLeaveTheStateOfTheirFiles) {
 // fertility (41). Together they reach every editor's and creation's taking of its file whose absence a
 // sequence can see, in about the time of 40 seeds.
 std::vector<unsigned> Seeds() {
-    std::vector<unsigned> seeds;
-    for (unsigned s = 1; s <= 36; ++s)
-        seeds.push_back(s);
-    for (unsigned s : {40u, 41u, 51u})
-        seeds.push_back(s);
-    return seeds;
+    return SeedsUpTo(36, {40u, 41u, 51u});
 }
-INSTANTIATE_TEST_SUITE_P(Seeded, EnvironmentSequences, testing::ValuesIn(Seeds()),
-                         [](const testing::TestParamInfo<unsigned>& info) {
-                             return "Seed" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Seeded, EnvironmentSequences, testing::ValuesIn(Seeds()), SeedName);
 
 // ---- The climate side: series saved by their editors under a calendar that searches the onset in them
 // and under a meadow in degree-days ----
@@ -1545,17 +1550,9 @@ TEST_P(ClimateSequences, LeaveTheStateOfTheirFilesAndTheOnsetTheirCalendarFinds)
 // reach only once, one that types the temperatures a series holds already (97: Save asks nothing), and
 // one that takes the typical year under a meadow in degree-days timed by the default temperatures (117).
 std::vector<unsigned> ClimateSeeds() {
-    std::vector<unsigned> seeds;
-    for (unsigned s = 1; s <= 40; ++s)
-        seeds.push_back(s);
-    for (unsigned s : {59u, 71u, 97u, 117u})
-        seeds.push_back(s);
-    return seeds;
+    return SeedsUpTo(40, {59u, 71u, 97u, 117u});
 }
-INSTANTIATE_TEST_SUITE_P(Seeded, ClimateSequences, testing::ValuesIn(ClimateSeeds()),
-                         [](const testing::TestParamInfo<unsigned>& info) {
-                             return "Seed" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Seeded, ClimateSequences, testing::ValuesIn(ClimateSeeds()), SeedName);
 
 // ---- A series saved by its editor opened from the climate window ----
 
@@ -1987,17 +1984,9 @@ TEST_P(OnsetWindowSequences, LeaveTheStateOfTheirFilesWhateverTheOrder) {
 // crop editor's first day on a typical year (285) or off a fixed onset (132); the crop editor's January
 // under a window from 24 December with no climate (73).
 std::vector<unsigned> OnsetWindowSeeds() {
-    std::vector<unsigned> seeds;
-    for (unsigned s = 1; s <= 30; ++s)
-        seeds.push_back(s);
-    for (unsigned s : {32u, 73u, 132u, 231u, 285u})
-        seeds.push_back(s);
-    return seeds;
+    return SeedsUpTo(30, {32u, 73u, 132u, 231u, 285u});
 }
-INSTANTIATE_TEST_SUITE_P(Seeded, OnsetWindowSequences, testing::ValuesIn(OnsetWindowSeeds()),
-                         [](const testing::TestParamInfo<unsigned>& info) {
-                             return "Seed" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Seeded, OnsetWindowSequences, testing::ValuesIn(OnsetWindowSeeds()), SeedName);
 
 // ---- Files edited on disk between two steps, among every other step of both kinds of sequence ----
 
@@ -2381,15 +2370,9 @@ TEST_P(EditedOnDiskSequences, LeaveTheStateOfTheFilesOnDisk) {
 // Twelve seeds: between them every kind of file is changed by hand and followed by each of the four
 // steps. Run many more where a change touches these roads (a few hundred take minutes).
 std::vector<unsigned> EditedOnDiskSeeds() {
-    std::vector<unsigned> seeds;
-    for (unsigned s = 1; s <= 12; ++s)
-        seeds.push_back(s);
-    return seeds;
+    return SeedsUpTo(12);
 }
-INSTANTIATE_TEST_SUITE_P(Seeded, EditedOnDiskSequences, testing::ValuesIn(EditedOnDiskSeeds()),
-                         [](const testing::TestParamInfo<unsigned>& info) {
-                             return "Seed" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Seeded, EditedOnDiskSequences, testing::ValuesIn(EditedOnDiskSeeds()), SeedName);
 
 } // namespace
 
@@ -2702,17 +2685,9 @@ TEST_P(TransitionSequences, EndWhereAFreshLoadOfTheirFilesDoes) {
 // (27, 76; 176 after a thin soil), which the crop used to be timed on without the state taking them.
 // One that chooses a series again in the climate window after a hand edit, which that window reads (204).
 std::vector<unsigned> TransitionSeeds() {
-    std::vector<unsigned> seeds;
-    for (unsigned s = 1; s <= 16; ++s)
-        seeds.push_back(s);
-    for (unsigned s : {27u, 28u, 76u, 78u, 176u, 204u})
-        seeds.push_back(s);
-    return seeds;
+    return SeedsUpTo(16, {27u, 28u, 76u, 78u, 176u, 204u});
 }
-INSTANTIATE_TEST_SUITE_P(Seeded, TransitionSequences, testing::ValuesIn(TransitionSeeds()),
-                         [](const testing::TestParamInfo<unsigned>& info) {
-                             return "Seed" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Seeded, TransitionSequences, testing::ValuesIn(TransitionSeeds()), SeedName);
 
 } // namespace
 
@@ -3011,14 +2986,8 @@ TEST_P(OnsetWindowProjects, EveryRunOfTheProjectSavedLiesWithinItsOwnWindowAsAFr
 // window by the first day's year alone sowed run 1 before it). Two hundred pass; run that many where a change
 // touches these roads.
 std::vector<unsigned> OnsetWindowProjectSeeds() {
-    std::vector<unsigned> seeds;
-    for (unsigned s = 1; s <= 12u; ++s)
-        seeds.push_back(s);
-    return seeds;
+    return SeedsUpTo(12);
 }
-INSTANTIATE_TEST_SUITE_P(Seeded, OnsetWindowProjects, testing::ValuesIn(OnsetWindowProjectSeeds()),
-                         [](const testing::TestParamInfo<unsigned>& info) {
-                             return "Seed" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Seeded, OnsetWindowProjects, testing::ValuesIn(OnsetWindowProjectSeeds()), SeedName);
 
 } // namespace
