@@ -69,7 +69,9 @@ inline bool OpenAsTheProgramDoes(ScriptedUser& user, ui::Form& form,
         if (!FileInUse(ProjectFile) && !FileInUse(MultipleProjectFile)) return false;
         modal([&user] {
             user.OnModal(UpdateProjectForm->Name, [](ui::Form& f) {
-                UpdateProjectForm->UpdateButtonCCC.Click();
+                TUpdateProjectForm& w = *UpdateProjectForm;
+                w.PageControlProj.SelectTab(w.TabSheetContent.PageIndex());
+                w.UpdateButtonCCC.Click();
                 if (f.Showing()) UpdateProjectForm->CancelButton.Click();
             });
             OpenUpdateProject();
