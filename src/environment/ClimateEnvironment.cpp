@@ -677,6 +677,34 @@ GrowingPeriodFit FitGrowingPeriodToCalendar(int ReferenceDay) {
     });
 }
 
+namespace {
+
+// The digest the environment remembers of a series file in use (as last read or written); none for no
+// file. A series read again or saved since holds other values than the state had: the climate changed.
+std::optional<std::uint64_t> SeriesValuesOf(const std::string& File, const std::string& FullName) {
+    if (!FileInUse(File)) return std::nullopt;
+    return RememberedDigest(FullName);
+}
+
+} // namespace
+
+ClimateInForce ClimateInForce::Now() {
+    return {ClimFile,
+            TemperatureFile,
+            EToFile,
+            RainFile,
+            SeriesValuesOf(TemperatureFile, TemperatureFileFull),
+            SeriesValuesOf(EToFile, EToFileFull),
+            SeriesValuesOf(RainFile, RainFileFull),
+            ClimRecord,
+            ::TemperatureRecord,
+            ::EToRecord,
+            ::RainRecord,
+            ProgramSettings.DefaultTmin,
+            ProgramSettings.DefaultTmax,
+            ProgramSettings.GDDMethod};
+}
+
 GrowingPeriodFit FitGrowingPeriodToClimate() {
     return FitAllOrNothing([](GrowingPeriodFit& fit) {
         SettleYearOfSimulation();

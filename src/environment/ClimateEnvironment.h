@@ -9,6 +9,8 @@
 #include "core/Global.h"
 #include "environment/Environment.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -175,6 +177,21 @@ std::string CheckPerennialCalendarAgainstEnd(int Year);
 // whose onset comes too close to the end of its growing period, then the growing period is fitted from
 // `ReferenceDay` (the crop's first day before the calendar changed).
 [[nodiscard]] GrowingPeriodFit FitGrowingPeriodToCalendar(int ReferenceDay);
+
+// What of the climate the year of simulation and the growing period follow: its file, its series,
+// their periods and what they hold (an editor saves new values under the same header).
+struct ClimateInForce {
+    std::string File, Temperature, ETo, Rain;
+    // What the program knows of each series' bytes (the digest of the bytes last read or written, as
+    // the environment remembers them): a series saved or read again since holds other values.
+    std::optional<std::uint64_t> TemperatureValues, EToValues, RainValues;
+    rep_clim Record, TemperatureRecord, EToRecord, RainRecord;
+    // The default temperatures and the degree-day method time a crop as the temperatures do.
+    double DefaultTmin, DefaultTmax;
+    int GDDMethod;
+    static ClimateInForce Now();
+    bool operator==(const ClimateInForce&) const = default;
+};
 
 // After the climate changed by a road that placed the crop in it: the year of simulation the crop's, then
 // the growing period fitted in that year from the crop's day as the climate placed it.

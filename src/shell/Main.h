@@ -214,24 +214,13 @@ public:
     // What the module's fit of the growing period tells shown: its conflicts, the calendar display's
     // warnings, a start refused; a file that cannot be read is raised, nothing changed.
     void ShowGrowingPeriodFit(const GrowingPeriodFit& Fit);
-    // What of the climate the year of simulation and the growing period follow: its file, its series,
-    // their periods and what they hold (an editor saves new values under the same header).
-    struct ClimateInUse {
-        std::string File, Temperature, ETo, Rain;
-        // What the program knows of each series' bytes (the digest of the bytes last read or written, as
-        // the environment remembers them): a series saved or read again since holds other values.
-        std::optional<std::uint64_t> TemperatureValues, EToValues, RainValues;
-        rep_clim Record, TemperatureRecord, EToRecord, RainRecord;
-        // The default temperatures and the degree-day method time a crop as the temperatures do.
-        double DefaultTmin, DefaultTmax;
-        int GDDMethod;
-        static ClimateInUse Now();
-        bool operator==(const ClimateInUse&) const = default;
-    };
-    // The one step after the climate changed by any road (its choice in the selection dialog, the climate
-    // window from the panel or from the dialog, its creation): the year of simulation within the new data,
-    // and the growing period determined again in that year. Nothing when the climate is as it was before.
-    // A start the new climate refuses puts back `BeforeChange`, when given: the state before the climate.
+    using ClimateInUse = ::ClimateInForce;
+    // The step after the climate changed by a road that does not take it itself (its choice in the
+    // selection dialog, its creation, the climate window left without storing a climate through its own
+    // step: set to none, new temperature settings kept by Cancel): the year of simulation within the new
+    // data, and the growing period determined again in that year. Nothing when the climate is as it was
+    // before. A start the new climate refuses puts back `BeforeChange`, when given: the state before the
+    // climate.
     void FitToChangedClimate(const ClimateInUse& Before, const SharedStateSnapshot* BeforeChange = nullptr);
     // What a fit after a creation or a window tells shown; a start it refuses puts back `Before`, when
     // given: the change refused whole.

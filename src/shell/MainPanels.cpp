@@ -303,7 +303,15 @@ void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
     } else if (kind == "CLI") {
         const ClimateInUse before = ClimateInUse::Now();
         OpenClimateFileWindow();
-        FitToChangedClimate(before);
+        // A climate stored by the window went through the step of a climate change there: its result is
+        // shown. The window's other exits that change the climate (none for a composition without file,
+        // new temperature settings kept by Cancel) are fitted here.
+        if (DisplayClimMenu->ClimateFit) {
+            ShowGrowingPeriodFit(*DisplayClimMenu->ClimateFit);
+            DisplayClimMenu->ClimateFit.reset();
+        } else {
+            FitToChangedClimate(before);
+        }
     }
     // However the editor was left (No to writing over a hand edit, then Cancel), what runs is the disk.
     ReadAgainChangedFiles();

@@ -3,6 +3,7 @@
 #include "shell/Main.h"
 
 #include "calendar/windows/Calendar.h"
+#include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/NewClimateFileWindow.h"
 #include "climate_import/windows/ImportClimData.h"
 #include "core/ClimateFile.h"
@@ -155,34 +156,6 @@ void PrepareSelectMenu(const std::string& kind) {
 
 } // namespace
 
-namespace {
-
-// The digest the environment remembers of a series file in use (as last read or written); none for no
-// file. A series read again or saved since holds other values than the state had: the climate changed.
-std::optional<std::uint64_t> SeriesValuesOf(const std::string& File, const std::string& FullName) {
-    if (!FileInUse(File)) return std::nullopt;
-    return RememberedDigest(FullName);
-}
-
-} // namespace
-
-TMainMenu::ClimateInUse TMainMenu::ClimateInUse::Now() {
-    return {ClimFile,
-            TemperatureFile,
-            EToFile,
-            RainFile,
-            SeriesValuesOf(TemperatureFile, TemperatureFileFull),
-            SeriesValuesOf(EToFile, EToFileFull),
-            SeriesValuesOf(RainFile, RainFileFull),
-            ClimRecord,
-            ::TemperatureRecord,
-            ::EToRecord,
-            ::RainRecord,
-            ProgramSettings.DefaultTmin,
-            ProgramSettings.DefaultTmax,
-            ProgramSettings.GDDMethod};
-}
-
 void TMainMenu::FitToChangedClimate(const ClimateInUse& Before, const SharedStateSnapshot* BeforeChange) {
     if (ClimateInUse::Now() == Before) return;
     // The road that changed the climate placed the crop in it (a choice as the loader does, a creation on
@@ -296,7 +269,14 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     } else if (chosen == "CLI") {
         // The step of every road that changes the climate; an import or a creation left without a new
         // climate file changed nothing to place anew.
-        FitToChangedClimate(climateBefore, &beforeDialog);
+        if (DisplayClimMenu && DisplayClimMenu->ClimateFit) {
+            // The climate window opened from the dialog stored its climate through the step of a climate
+            // change: its result is shown.
+            ShowGrowingPeriodFit(*DisplayClimMenu->ClimateFit);
+            DisplayClimMenu->ClimateFit.reset();
+        } else {
+            FitToChangedClimate(climateBefore, &beforeDialog);
+        }
         // A climate created here says how the period moved once it stands where this window shows it.
         if (creation && CreateClimMenu) CreateClimMenu->TellChangedPeriod();
     }

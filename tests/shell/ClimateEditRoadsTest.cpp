@@ -675,3 +675,57 @@ TEST_F(ClimateEditRoads, TheCropEditorCancelledAfterANewFirstDayLeavesTheOnsetAs
 }
 
 } // namespace
+
+// A temperature series chosen in the climate window of the panel goes through the step of a climate change
+// before the climate file is written: one whose data end before the crop's start is refused with a word,
+// the window stays with the file's bytes and the state as they were, and Cancel leaves it; one the crop can
+// start in leaves the state the loader gives for the file then written.
+TEST_F(ClimateEditRoads, ASeriesChosenInTheClimateWindowIsStoredOnlyWhereTheCropCanStart) {
+    folder.Write("DATA/Short.TMP", test::SeriesText("ends in January", 1, 1, 1, 1992, 20, "  5.0  12.0"));
+    folder.Write("DATA/Long.TMP", test::SeriesText("eight warm years", 1, 1, 1, 1992, 2922, "  8.0  20.0"));
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    const std::string bytes = folder.Read("DATA/Wageningen.CLI");
+    const struct {
+        const char* series;
+        bool refused;
+    } cases[] = {{"Short.TMP", true}, {"Long.TMP", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.series);
+        const SharedStateSnapshot beforeWindow;
+        user.OnModal("DisplayClimMenu", [this, &c, &bytes, &beforeWindow](ui::Form& f) {
+            auto& w = static_cast<TDisplayClimMenu&>(f);
+            user.OnModal("SelectSimpleMenu", [&c](ui::Form& s) {
+                auto& d = static_cast<TSelectSimpleMenu&>(s);
+                for (int r = 1; r < d.StringGrid1.RowCount(); ++r)
+                    if (d.StringGrid1.Cells(0, r) == c.series) d.StringGrid1.SelectCell(0, r);
+                ASSERT_TRUE(d.OkButton.Click());
+            });
+            ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabTemp.PageIndex()));
+            ASSERT_TRUE(w.SelectTempButton.Click());
+            ASSERT_EQ(TemperatureFile, c.series);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            if (!c.refused) {
+                ASSERT_TRUE(w.MainMenuButton.Click());
+                return;
+            }
+            const SharedStateSnapshot composed;
+            user.ExpectMessage(testing::HasSubstr("does not lie within the climatic data"));
+            ASSERT_TRUE(w.MainMenuButton.Click());
+            EXPECT_EQ(w.ModalResult, ui::mrNone) << "the window stays";
+            EXPECT_EQ(folder.Read("DATA/Wageningen.CLI"), bytes);
+            EXPECT_TRUE(test::StatesEqual(composed, SharedStateSnapshot()));
+            ASSERT_TRUE(w.CancelButton.Click());
+            EXPECT_TRUE(test::StatesEqual(beforeWindow, SharedStateSnapshot()));
+        });
+        ASSERT_TRUE(m->ClimateButton.Click());
+        ASSERT_TRUE(m->CharacteristicsButton.Click());
+        if (c.refused) {
+            EXPECT_EQ(folder.Read("DATA/Wageningen.CLI"), bytes);
+            EXPECT_EQ(TemperatureFile, "Wageningen.Tnx");
+            EXPECT_TRUE(test::StatesEqual(beforeWindow, SharedStateSnapshot()));
+        } else {
+            EXPECT_NE(folder.Read("DATA/Wageningen.CLI").find("Long.TMP"), std::string::npos);
+            EXPECT_TRUE(AsTheLoaderGivesIt());
+        }
+    }
+}

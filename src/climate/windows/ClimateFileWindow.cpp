@@ -807,6 +807,7 @@ void TDisplayClimMenu::FormActivate(ui::Control&) {
     SetDisplayClimMenuCaptions();
     if (!newShowing_) return;
     newShowing_ = false;
+    ClimateFit.reset();
     // Known before anything is read, so that a failed read can give the window up without touching the
     // climate or the file on disk.
     SavedClimFile = ClimFile;
@@ -815,6 +816,7 @@ void TDisplayClimMenu::FormActivate(ui::Control&) {
     DescriptionEdit.SetText(ClimDescription);
     shownWith_.emplace();
     settingsShownWith_ = ProgramSettings;
+    climateShownWith_ = ClimateInForce::Now();
     // A series file that cannot be read (any more) leaves its page empty and is refused once; the window
     // opens, where another file of that series can be chosen. Anything else gives the window up.
     std::string refusals;
@@ -1002,9 +1004,25 @@ bool TDisplayClimMenu::ComposedClimateIsEmpty() const {
            rt::SameText(CO2File, DefaultCO2File);
 }
 
+bool TDisplayClimMenu::FitComposedClimate() {
+    if (!climateShownWith_ || ClimateInForce::Now() == *climateShownWith_) return true;
+    const SharedStateSnapshot before;
+    GrowingPeriodFit fit = FitGrowingPeriodToClimate();
+    if (fit.StartRefused && !fit.Unreadable) {
+        before.Restore();
+        ShowRefusal(*fit.StartRefused);
+        return false;
+    }
+    ClimateFit = std::move(fit);
+    // Stored, this climate is the one shown: a second store from here has nothing more to fit.
+    climateShownWith_ = ClimateInForce::Now();
+    return true;
+}
+
 bool TDisplayClimMenu::WriteShownClimateFile() {
-    // Through the editors' one save step, read back as the climate's reader reads it; the climate the
-    // file names is then fitted by the main window, as after every road through this window.
+    // Through the editors' one save step, read back as the climate's reader reads it, once the climate the
+    // file names passed the step of a climate change (nothing is written when it refuses).
+    if (!FitComposedClimate()) return false;
     EditorSave save;
     save.FullName = ClimFileFull;
     save.Write = [](const std::string& Path) {
@@ -1053,11 +1071,15 @@ void TDisplayClimMenu::MainMenuButtonClick(ui::Control&) {
     if (FileInUse(ClimFile)) {
         if (!StoreClimateFileAsked()) return;
     } else if (!ComposedClimateIsEmpty()) {
+        // A composition the crop cannot start in is refused before a name is asked for it.
+        if (!FitComposedClimate()) return;
         // A file that cannot be written raises through SaveAsTaken, the climate put back and the window open.
-        if (SaveAsTaken(SavedClimFile, "CLI", "", [this] { return WriteShownClimateFile(); }))
+        if (SaveAsTaken(SavedClimFile, "CLI", "", [this] { return WriteShownClimateFile(); })) {
             SelectSimpleMenu->FileListBox1.Update();
-        else
+        } else {
             SetClimateToNone();
+            ClimateFit.reset();
+        }
     }
     SaveOnClose = false;
     ModalResult = ui::mrOk;
@@ -1085,6 +1107,7 @@ void TDisplayClimMenu::SaveAsButtonClick(ui::Control&) {
 // editor.
 void TDisplayClimMenu::CancelButtonClick(ui::Control&) {
     SaveOnClose = false;
+    ClimateFit.reset();
     if (!shownWith_) return;
     const rep_param settings = ProgramSettings;
     shownWith_->Restore();
@@ -1125,6 +1148,7 @@ void TDisplayClimMenu::FormClose(ui::Control& sender, ui::TCloseAction&) {
         // A composition without climate file is dropped without question. The empty one has nothing to
         // drop: making it empty again would link the simulation period to the crop.
         SetClimateToNone();
+        ClimateFit.reset();
     }
     SaveOnClose = false;
 }

@@ -13,6 +13,7 @@
 // from the disk as the loader takes it.
 #include "climate/windows/ClimMonthly.h"
 #include "core/Global.h"
+#include "environment/ClimateEnvironment.h"
 #include "ui/Ui.h"
 
 #include <exception>
@@ -297,6 +298,9 @@ public:
     // The climate file at activation, and whether closing by the close box must still store the climate.
     std::string SavedClimFile;
     bool SaveOnClose = false;
+    // What the step of a climate change told when the climate composed here was stored, for the window
+    // that opened this one to show; none when it was left without a new climate stored by that step.
+    std::optional<GrowingPeriodFit> ClimateFit;
 
     void FormActivate(ui::Control& sender);
     void FormClose(ui::Control& sender, ui::TCloseAction& action);
@@ -337,6 +341,11 @@ private:
     // which the settings dialogs opened from here store in their files as they close.
     std::optional<SharedStateSnapshot> shownWith_;
     rep_param settingsShownWith_;
+    std::optional<ClimateInForce> climateShownWith_;
+    // The step of a climate change taken on the climate composed here, when it differs from the one shown,
+    // before anything is written: the growing period and the year of simulation fitted as the loader fits
+    // them. Refused, the refusal is shown and the state is as before the step (false).
+    bool FitComposedClimate();
     void SetDisplayClimMenuCaptions();
     // Runs `fill` (pages filled from the shared state), then shows the display and settings buttons as the
     // components are, whether or not `fill` raised a refusal.

@@ -100,6 +100,8 @@ TEST(ClimateFileWindow, ChoosingAnotherRainFileShowsItWithTheCommonPeriodAndMain
     test::ProgramFolder folder;
     test::ScriptedUser user;
     Prepare(folder);
+    // The crop starts in July, where the rain of July to September chosen below still holds it.
+    Crop.FirstCropDay = DateToDayNumber(1, 7, 2000);
     UseClimateFile(folder, "Ghent.CLI",
                    test::ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
     std::string selectCaption;
@@ -238,6 +240,8 @@ TEST(ClimateFileWindow, TheCloseBoxAsksAndStoresTheNewRainFileAndTheTypedDescrip
     test::ProgramFolder folder;
     test::ScriptedUser user;
     Prepare(folder);
+    // The crop starts in July, where the rain of July to September chosen below still holds it.
+    Crop.FirstCropDay = DateToDayNumber(1, 7, 2000);
     UseClimateFile(folder, "Ghent.CLI",
                    test::ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
     PickInSelection(user, "Other.PLU");
@@ -760,6 +764,8 @@ TEST(ClimateFileWindow, AClimateWhoseSeriesCannotBeReadOpensWithThatPageEmptyWha
     test::ProgramFolder folder;
     test::ScriptedUser user;
     Prepare(folder);
+    // The crop starts in February, where the daily series of January to April hold it.
+    Crop.FirstCropDay = DateToDayNumber(1, 2, 2000);
     folder.Write("DATA/Mended.PLU", test::SeriesText("Mended rain", 1, 1, 1, 2000, 100, "       1.5"));
     folder.Write("DATA/Mended.ETo", test::SeriesText("Mended ETo", 1, 1, 1, 2000, 100, "       3.0"));
     folder.Write("DATA/Mended.Tnx",
@@ -916,6 +922,8 @@ TEST(ClimateFileWindow, ARainFileWithItsHeadingMovedIsTakenAndOneWithoutItIsRefu
     test::ProgramFolder folder;
     test::ScriptedUser user;
     Prepare(folder);
+    // The crop starts in July, where the rain of July to September chosen below still holds it.
+    Crop.FirstCropDay = DateToDayNumber(1, 7, 2000);
     const std::string other = test::SeriesText("Rain elsewhere", 2, 1, 7, 2000, 9, "      20.0");
     std::string moved = other;
     moved.insert(moved.find("\n\n  values") + 1, "  station moved in 1998\n\n");
