@@ -398,10 +398,9 @@ std::vector<rep_CO2Point> ReadCO2Table(const std::string& FileName) {
         if (std::any_of(pieces.begin(), pieces.end(),
                         [&](std::string_view piece) { return rt::TryStrToFloat(piece, number); }))
             break;
-        // A record saved as CSV ("1992,356.4", "1992;356,4") is one: taken for a heading, every year would be
-        // lost, and the file refused as holding none.
-        if (pieces.size() == 1 && (rt::RunsIntoComma(pieces[0]) || rt::SeparatedBySemicolons(pieces[0])))
-            break;
+        // A record saved as CSV ("1992,356.4", "1992;356,4", "1992; 356,4") is one: taken for a heading, its
+        // year would be lost without a word, or every year and the file refused as holding none.
+        if (!pieces.empty() && (rt::RunsIntoComma(pieces[0]) || rt::SeparatedBySemicolons(pieces[0]))) break;
     }
     int line = 0;
     for (std::string_view row; ReadTableRow(f, row, line);) {

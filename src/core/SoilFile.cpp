@@ -28,6 +28,7 @@ public:
         double value = 0.0;
         const size_t used = rt::ScanReal(Rest(), value);
         if (used == 0) Fail(rt::NumberExpected(Rest(), what));
+        HoldSeparator(used);
         pos_ += used;
         return value;
     }
@@ -35,6 +36,7 @@ public:
         int value = 0;
         const size_t used = rt::ScanInt(Rest(), value);
         if (used == 0) Fail(rt::WholeNumberExpected(Rest(), what));
+        HoldSeparator(used);
         pos_ += used;
         return value;
     }
@@ -60,6 +62,13 @@ public:
     }
 
 private:
+    // A number ended by a semicolon or a comma ("3.00; 46.0", "3.00, 46.0") is a row saved as CSV, said so
+    // with the number and its separator, not as the next field missing.
+    void HoldSeparator(size_t used) const {
+        const std::string_view rest = Rest();
+        if (used < rest.size() && (rest[used] == ';' || rest[used] == ','))
+            Fail(rt::RefusedNumberText(rest.substr(0, used + 1)));
+    }
     // What the next field starts: a number cut at a comma is reported there, quoted, and not as the field
     // after it that the rest of that number would have been taken for.
     std::string_view Rest() const { return std::string_view(line_).substr(std::min(pos_, line_.size())); }

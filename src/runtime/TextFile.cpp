@@ -93,7 +93,8 @@ bool StartsNumber(std::string_view text, size_t at) {
 }
 
 // Whether the piece is a date: two or three runs of digits joined by one separator ("14/04", "01/05/1992",
-// "1992-05-01"), three when the separator is a point ("01.05.1992", where "14.04" is a decimal).
+// "1992-05-01"), three when the separator is a point ("01.05.1992", where "14.04" is a decimal), which may
+// end the date too, as the year first is written ("1992.05.01.").
 bool IsDate(std::string_view piece) {
     size_t i = 0, runs = 0;
     char separator = 0;
@@ -104,6 +105,7 @@ bool IsDate(std::string_view piece) {
         if (i == start) return false;
         ++runs;
         if (i == piece.size()) return runs == 3 || (runs == 2 && separator != '.');
+        if (runs == 3 && separator == '.' && piece[i] == '.' && i + 1 == piece.size()) return true;
         if (!IsDateSeparator(piece[i]) || (separator != 0 && piece[i] != separator) || runs == 3)
             return false;
         separator = piece[i++];

@@ -541,6 +541,10 @@ TEST_F(NumbersInFiles, EveryTableRowSavedAsCsvIsSaidToHoldValuesSeparatedByComma
         {"DATA/x.OFF", offSeason, 14, "10,25", LoadOffSeasonFile},
         {"DATA/x.PLU", Shipped("DATA/Wageningen.PLU"), 12, "2.7,",
          [](const std::string& p) { ReadSeriesRecords(p, SeriesValues::Rain); }},
+        {"DATA/x.SOL", Soil, 10, "3.00,46.0,33.0,13.0,100.0,100,10,-0.4536,0.83734,deep",
+         [](const std::string& p) { LoadSoilProfile(p); }},
+        {"DATA/x.SOL", Soil, 10, "3.00, 46.0, 33.0, 13.0, 100.0, 100, 10, -0.4536, 0.83734, deep",
+         [](const std::string& p) { LoadSoilProfile(p); }},
     };
     for (const auto& c : cases) {
         Lines lines = c.lines;
@@ -574,6 +578,7 @@ TEST_F(NumbersInFiles, EveryTableRowSavedWithSemicolonsIsSaidToHoldValuesSeparat
     const auto obs = [](const std::string& p) { ReadObservationFile(p); };
     const auto rain = [](const std::string& p) { ReadSeriesRecords(p, SeriesValues::Rain); };
     const auto minMax = [](const std::string& p) { ReadSeriesRecords(p, SeriesValues::MinMax); };
+    const auto soil = [](const std::string& p) { LoadSoilProfile(p); };
     const Lines cuttingRules =
         With(With(With(test::ScheduledCuttings, 17, "  1  : generated"), 18, "  1  : interval in days"), 24,
              "    1    20");
@@ -591,6 +596,9 @@ TEST_F(NumbersInFiles, EveryTableRowSavedWithSemicolonsIsSaidToHoldValuesSeparat
          [](const std::string& p) { LoadIrrigationRules(p, 0.0); }},
         {"SIMUL/x.CO2", co2, 4, "1902;296,46", co2Table},
         {"SIMUL/x.CO2", co2, 5, "1950;310", co2Table},
+        // A blank after each semicolon: the year's row was taken for a heading and the year lost.
+        {"SIMUL/x.CO2", co2, 4, "1902; 296,46", co2Table},
+        {"SIMUL/x.CO2", co2, 4, "1902;  296.46", co2Table},
         {"DATA/x.GWT", Shipped("DATA/Shallow.GWT"), 11, "92;1,00;1,5", gwt},
         {"DATA/x.SW0", IniLayers, 13, "0,20;30,00;2,00", ini},
         {"DATA/x.OFF", offSeason, 14, "10;25", LoadOffSeasonFile},
@@ -601,6 +609,12 @@ TEST_F(NumbersInFiles, EveryTableRowSavedWithSemicolonsIsSaidToHoldValuesSeparat
         {"DATA/x.PLU", Shipped("DATA/Wageningen.PLU"), 12, "2.7;", rain},
         {"DATA/x.Tnx", Shipped("DATA/Wageningen.Tnx"), 9, "3.6;8.1", minMax},
         {"DATA/x.Tnx", Shipped("DATA/Wageningen.Tnx"), 9, "3,6;8,1", minMax},
+        // A soil horizon's row, with or without blanks after the semicolons: the thickness before the first
+        // one was taken and the row refused for the next value only.
+        {"DATA/x.SOL", Soil, 10, "3,00;46,0;33,0;13,0;100,0;100;10;-0,4536;0,83734;deep", soil},
+        {"DATA/x.SOL", Soil, 10, "3.00;  46.0;  33.0;  13.0;  100.0;  100;  10;  -0.4536;  0.83734;  deep",
+         soil},
+        {"DATA/x.SOL", Soil, 9, "1.00; 50.0; 30.0; 10.0; 500.0; 100; 0; -0.4536; 0.83734; top", soil},
     };
     for (const auto& c : cases) {
         Lines lines = c.lines;

@@ -282,6 +282,8 @@ TEST(TextReader, WhereADayNumberBelongsADateWrittenYearFirstIsADate) {
                    {"  1992. V. 1.", "1992. V. 1."},
                    {"  1992.V.1.", "1992.V.1."},
                    {"  2024. 5. 1.", "2024. 5. 1."},
+                   {"  1992.05.01.", "1992.05.01."},
+                   {"  01.05.1992.", "01.05.1992."},
                    {"  1992 m gegu\xC5\xBE\xC4\x97s", "1992 m gegu\xC5\xBE\xC4\x97s"},
                    {"  1901 janvier", "1901 janvier"},
                    {"  2099. december 31.", "2099. december 31."},
