@@ -287,6 +287,29 @@ EnvironmentResult ChooseFileAndFit(const std::string& Kind, const std::string& N
     return refused;
 }
 
+EnvironmentResult ChooseCreatedCrop(const std::string& Name, int FirstDay, GrowingPeriodFit& Fit) {
+    Fit = GrowingPeriodFit{};
+    GrowingPeriodFit fit;
+    const EnvironmentResult refused = Transition(FileKindRowOf("CRO")->FullOf(Name), [&] {
+        // The day the user gave the new crop is its start, as a day typed in the main window is: no calendar
+        // places it elsewhere. A new crop starts the simulation on that day too, on the water table of the
+        // day.
+        SetCalendarToNone();
+        Simulation.CultivationYear = 1;
+        Crop.FirstCropDay = FirstDay;
+        if (Simulation.FirstSimDay != FirstDay) {
+            Simulation.FirstSimDay = FirstDay;
+            FitProfileToGroundwaterOfFirstDay();
+        }
+        SettleYearOfSimulation();
+        RaiseIfRefused(ChooseFileAndFit("CRO", Name, fit));
+        // A new crop that cannot start where it was sown is not left in use: nothing of it stays.
+        RaiseIfRefused(fit.StartRefused);
+    });
+    if (!refused) Fit = std::move(fit);
+    return refused;
+}
+
 std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Extension) {
     const FileKindRow* row = FileKindRowOf(Extension);
     return row ? row->Environment : std::nullopt;

@@ -43,3 +43,12 @@ bool FileOfKindChangedSinceRead(const std::string& Kind);
 // it as a start refused; a file that cannot be read is the refusal returned, as for ChooseFile.
 [[nodiscard]] EnvironmentResult ChooseFileAndFit(const std::string& Kind, const std::string& Name,
                                                  GrowingPeriodFit& Fit);
+
+// A crop file the creation dialog has just made, sown on `FirstDay` (a crop file holds no day): the
+// calendar in use dropped for that day, the crop and the simulation starting on it in the first year of
+// cultivation, then the file chosen as the selection dialog chooses a crop, its growing period fitted
+// (ChooseFileAndFit), in one transition that ends as the loader. A start the fit or the loader's check of
+// the days refuses is the refusal returned, as a file that cannot be read is: the whole state is then as it
+// was, the calendar too. Fit holds what the fit tells, for the window to show.
+[[nodiscard]] EnvironmentResult ChooseCreatedCrop(const std::string& Name, int FirstDay,
+                                                  GrowingPeriodFit& Fit);

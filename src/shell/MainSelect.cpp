@@ -262,10 +262,14 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     } else if (!loaded || edited || (creation && SelectMenu->CurrentFileOfKind() == fileBefore)) {
         // The current file of the kind is the one the dialog was opened with: nothing was chosen, or the
         // creation window was left without a new file. Or the editor's road has followed up already.
-    } else if (creation && chosen == "CRO" && SelectMenu->CurrentFileOfKind() != fileBefore) {
-        // A new crop is fitted to the growing period as a crop chosen is; one that cannot start there is
-        // refused whole, the crop the user had in use again.
-        ShowFitRefusingWhole(FitGrowingPeriodToChosenCrop(), &beforeDialog);
+    } else if (creation && chosen == "CRO") {
+        // The creation took the new crop as a crop chosen is, its growing period fitted, in its own step
+        // (one that cannot start there was refused in the creation dialog): what the fit told is shown.
+        if (CreateCropMenu->CropFit) {
+            const GrowingPeriodFit fit = std::move(*CreateCropMenu->CropFit);
+            CreateCropMenu->CropFit.reset();
+            ShowGrowingPeriodFit(fit);
+        }
     } else if (chosen == "CLI") {
         // The step of every road that changes the climate; an import or a creation left without a new
         // climate file changed nothing to place anew.

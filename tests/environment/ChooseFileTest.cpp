@@ -143,6 +143,51 @@ TEST_F(ChoosingFiles, ChooseFileAndFit) {
     });
 }
 
+TEST_F(ChoosingFiles, ChooseCreatedCrop) {
+    // The generic crop's file as the creation dialog has just written it under a new name; the onset after
+    // rain in use.
+    const auto made = [this] {
+        folder.Write("DATA/Fresh.CRO", folder.Read("DATA/Generic.CRO"));
+        ASSERT_FALSE(ChooseAndFit("CAL", "Rains.CAL"));
+        ASSERT_EQ(CalendarFile, "Rains.CAL");
+    };
+    const auto create = [](const char* name, int firstDay) {
+        return [name, firstDay] {
+            GrowingPeriodFit fit;
+            return ChooseCreatedCrop(name, firstDay, fit);
+        };
+    };
+    const auto sownOn = [](int day) {
+        int d = 0, m = 0, year = 0;
+        DayNumberToDate(day, d, m, year);
+        return Holds(CropFile == "Fresh.CRO" && Crop.FirstCropDay == day && Simulation.FirstSimDay == day &&
+                         Simulation.OnsetYear == year && !FileInUse(CalendarFile),
+                     "not the new crop on its day, without the calendar");
+    };
+    RunTable({
+        {.Name = "sown on 1 June 1995: the crop and the simulation from that day, the calendar dropped",
+         .Arrange = made,
+         .Step = create("Fresh.CRO", test::Day(1, 6, 1995)),
+         .Then = [&sownOn] { return sownOn(test::Day(1, 6, 1995)); }},
+        {.Name = "a period set apart starts on the new crop's day",
+         .Arrange =
+             [&made] {
+                 made();
+                 YearPeriod();
+             },
+         .Step = create("Fresh.CRO", test::Day(1, 6, 1992)),
+         .Then = [&sownOn] { return sownOn(test::Day(1, 6, 1992)); }},
+        {.Name = "sown on 1 December 1999, maturing past the data: refused, the calendar kept",
+         .Arrange = made,
+         .Step = create("Fresh.CRO", test::Day(1, 12, 1999)),
+         .Refuses = "Wageningen.CLI"},
+        {.Name = "a file that is not there",
+         .Arrange = made,
+         .Step = create("Missing.CRO", test::Day(1, 6, 1995)),
+         .Refuses = "Missing.CRO"},
+    });
+}
+
 TEST_F(ChoosingFiles, ChooseFileAt) {
     const FileKindRow& crops = *FileKindRowOf("CRO");
     RunTable({

@@ -1,13 +1,16 @@
 // The crop editors' ways out as the user meets them from the main window: a save the environment refuses
 // leaves the crop file's bytes and the session as they were, whichever exit follows; a field whose value
 // the crop cannot hold is given back, so every exit still leaves; a day typed under a calendar that
-// generates the onset is the user's, and the calendar is dropped as the main window drops it.
+// generates the onset is the user's, and the calendar is dropped as the main window drops it. A new crop
+// is taken in its creation dialog as a crop chosen, on the day given there, or refused there whole.
 #include "core/CalendarReader.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "crop_annual/windows/CreateCrop.h"
 #include "crop_annual/windows/CropUnit.h"
+#include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "runtime/Files.h"
@@ -16,6 +19,7 @@
 #include "shell/Select.h"
 #include "support/ConfirmAnswer.h"
 #include "support/DataFiles.h"
+#include "support/Dates.h"
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
 #include "support/LoaderReference.h"
@@ -24,7 +28,9 @@
 #include "support/StatesEqual.h"
 #include "support/TypicalYear.h"
 
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 using testing::HasSubstr;
@@ -229,6 +235,147 @@ TEST_F(CropEditorExits, ADayPickedUnderAnOnsetCalendarIsTakenAndDropsTheCalendar
     EXPECT_EQ(CalendarFile, NoFileName);
     EXPECT_EQ(Crop.FirstCropDay, DateToDayNumber(12, 3, year));
     EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+}
+
+// The crop creation dialog opened from the main window's selection dialog on Wageningen (1992-1999), under
+// a calendar that generates the onset.
+class CropCreation : public CropEditorExits {
+protected:
+    void SetUp() override {
+        CropEditorExits::SetUp();
+        CreateCropPerennialForms();
+        folder.Write("DATA/Rains.CAL", test::GeneratedCalendarText("onset after 40 mm", 60, 45, 1, "40"));
+    }
+
+    // The program started afresh in `language`, the climate and the calendar chosen.
+    void StartIn(int language) {
+        Language = language;
+        LoadInitialSettings();
+        m->RefreshMainMenu();
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        test::PickInSelectMenu(user, "Rains.CAL");
+        ASSERT_TRUE(m->CallendarButton.Click());
+        ASSERT_TRUE(m->RadioCalFile.Click());
+        ASSERT_TRUE(m->SelectButton.Click());
+        ASSERT_EQ(CalendarFile, "Rains.CAL");
+    }
+
+    // A new crop named `name` sown on `day` `month` `year`; a meadow (`meadow`) of an annual cycle from
+    // March. `then` works in the dialog once Create was clicked.
+    void Create(const std::string& name, bool meadow, int day, int month, int year,
+                const std::function<void(TCreateCropMenu&)>& then) {
+        user.OnModal("SelectMenu",
+                     [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+        user.OnModal("CreateCropMenu", [=, this](ui::Form& f) {
+            auto& d = static_cast<TCreateCropMenu&>(f);
+            test::TypeOver(d.EditFileName, name);
+            if (meadow) {
+                ASSERT_TRUE(d.RadioForage.Click());
+                ASSERT_TRUE(d.ComboBoxMonth.Pick(2));
+            }
+            test::TypeOver(d.EditYear, std::to_string(year));
+            ASSERT_TRUE(d.EditYear.Leave());
+            ASSERT_TRUE(d.ComboDay.Pick(day - 1));
+            ASSERT_TRUE(d.ComboMonth.Pick(month - 1));
+            folderBefore = envFiles();
+            ASSERT_TRUE(d.CreateButton.Click());
+            then(d);
+            if (d.Showing()) d.ModalResult = ui::mrCancel;
+        });
+        ASSERT_TRUE(m->CropButton.Click());
+        ASSERT_TRUE(m->SelectButton.Click());
+    }
+
+    // The names of the files in DATA, with their bytes.
+    std::map<std::string, std::string> envFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path("DATA")))
+            if (entry.is_regular_file())
+                files[entry.path().filename().string()] = rt::ReadRawFile(entry.path().string());
+        return files;
+    }
+    std::map<std::string, std::string> folderBefore;
+};
+
+// A new crop whose season the climate data cannot hold: a cereal sown on 1 December 1999 (maturing in
+// April 2000), a meadow sown on 1 May 1999 (its season to 28 February 2000). Its creation is refused in the
+// dialog, once, saying that the file is not created and why, in the user's language; the dialog stays
+// open, and Cancel or the close box leaves it. No file is left in DATA, and the main window shows the
+// crop, the calendar and the days the user had, as the loader gives them for the files on disk.
+TEST_F(CropCreation, ANewCropThatCannotStartIsRefusedInItsDialogAndLeavesNothing) {
+    const struct {
+        const char* Name;
+        bool Meadow;
+        int Day, Month, Year;
+        Leave Out;
+        int Language;
+        const char* NotCreated;
+        const char* Why;
+    } cases[] = {
+        {"Late", false, 1, 12, 1999, Leave::Cancel, 0, "Late.CRO is not created", "28 April 2000"},
+        {"Late", false, 1, 12, 1999, Leave::CloseBox, 1, "Late.CRO n'est pas créé", "28 Avril 2000"},
+        {"Meadow", true, 1, 5, 1999, Leave::CloseBox, 0, "Meadow.CRO is not created", "28 February 2000"},
+        {"Meadow", true, 1, 5, 1999, Leave::Cancel, 1, "Meadow.CRO n'est pas créé", "28 Février 2000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Name) + (c.Out == Leave::Cancel ? ", Cancel" : ", close box") +
+                     (c.Language == 1 ? ", French" : ", English"));
+        StartIn(c.Language);
+        if (HasFatalFailure()) return;
+        const SharedStateSnapshot start;
+        const std::string period = m->GrowingPeriodlabel.Caption();
+        user.ForgetMessages();
+        user.ExpectMessage(
+            testing::AllOf(HasSubstr(c.NotCreated), HasSubstr(c.Why), HasSubstr("Wageningen.CLI")));
+        Create(c.Name, c.Meadow, c.Day, c.Month, c.Year, [&](TCreateCropMenu& d) {
+            ASSERT_TRUE(d.Showing()) << "a refused creation keeps its dialog open";
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), start));
+            EXPECT_EQ(envFiles(), folderBefore) << "no new file, nor a copy beside it";
+            if (c.Out == Leave::Cancel)
+                EXPECT_TRUE(d.CancelButton.Click());
+            else
+                EXPECT_TRUE(d.CloseByUser());
+            EXPECT_FALSE(d.Showing()) << "the dialog is left";
+        });
+        EXPECT_EQ(user.Messages().size(), 1u) << "the refusal is shown once";
+        EXPECT_EQ(envFiles(), folderBefore);
+        EXPECT_EQ(CropFile, "DEFAULT.CRO");
+        EXPECT_EQ(CalendarFile, "Rains.CAL");
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), start));
+        EXPECT_EQ(m->GrowingPeriodlabel.Caption(), period);
+        EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+    }
+}
+
+// A new crop the climate data hold, sown by hand under the calendar (a cereal on 1 June 1995, a meadow on
+// 1 May 1995), left by Cancel in its editor: the crop in use is its file on that day, the calendar
+// dropped for it, and nothing is said; the state and the season are those the loader gives for the files
+// on disk, and the main window shows its days.
+TEST_F(CropCreation, ANewCropThatFitsIsTheLoadersCropOnItsDay) {
+    const struct {
+        const char* Name;
+        bool Meadow;
+        int Day, Month;
+    } cases[] = {{"June", false, 1, 6}, {"Meadow", true, 1, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        StartIn(0);
+        if (HasFatalFailure()) return;
+        user.ForgetMessages();
+        user.OnModal(c.Meadow ? "CropPlusMenu" : "CropNewMenu",
+                     [](ui::Form& f) { ASSERT_TRUE(f.FindControl("CancelButton")->Click()); });
+        Create(c.Name, c.Meadow, c.Day, c.Month, 1995, [](TCreateCropMenu& d) { EXPECT_FALSE(d.Showing()); });
+        EXPECT_TRUE(user.Messages().empty());
+        ASSERT_EQ(CropFile, std::string(c.Name) + ".CRO");
+        EXPECT_EQ(Crop.FirstCropDay, test::Day(c.Day, c.Month, 1995));
+        EXPECT_EQ(Simulation.FirstSimDay, Crop.FirstCropDay);
+        EXPECT_FALSE(FileInUse(CalendarFile));
+        EXPECT_EQ(rt::Trim(m->EditYear.Text()), "1995");
+        EXPECT_THAT(m->GrowingPeriodlabel.Caption(), HasSubstr(rt::Trim(DayNumberToText(Crop.LastCropDay))));
+        EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+        EXPECT_TRUE(test::SeasonAsTheLoaderGivesIt());
+        folder.Remove(std::string("DATA/") + c.Name + ".CRO");
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/ChooseFile.h"
 #include "environment/Environment.h"
 #include "environment/SaveEdited.h"
 #include "runtime/Files.h"
@@ -384,45 +385,38 @@ void TCreateCropMenu::CreateButtonClick(ui::Control&) {
         EditFileName.SetFocus();
         return;
     }
-    // Through the editors' one save step: a new file that cannot be written, read back or taken never
-    // becomes the crop in use, and leaves nothing on disk; the crop, its calendar and the simulation stay
-    // as they were, and the dialog stays open.
+    // Through the editors' one save step, and taken as a crop chosen in the selection dialog is: a new file
+    // that cannot be written, read back, or started where the loader would start it (its season within the
+    // climate data) never becomes the crop in use and leaves nothing on disk; the crop, its calendar and the
+    // simulation stay as they were, and the dialog stays open to choose another start, or to be left.
     const std::string fileFull = DataPath + name + ".CRO";
-    int firstSimDay = Simulation.FirstSimDay;
+    CropFit.reset();
+    GrowingPeriodFit fit;
     EditorSave save;
     save.FullName = fileFull;
     save.Write = [&](const std::string& Path) {
-        CropFile = name + ".CRO";
-        CropFileFull = fileFull;
+        // The new crop's values are the state only for the file's writer: the crop in use is then the one
+        // its file gives, chosen from the state the user had.
+        const SharedStateSnapshot inUse;
         CropDescription = EditDescription.Text();
         Crop = NewCropDefaults(Crop, New, RadioC3.Checked());
         Simulation.CultivationYear = 1;
-        SetCalendarToNone();
         WriteCropFile(Path);
         if (New.Kind == CropKindForage) {
             ComputeCycleFromMonth();
-            PerennialPeriod = New.Calendar;
-            AppendPerennialCalendar(Path, PerennialPeriod);
+            AppendPerennialCalendar(Path, New.Calendar);
         }
-        firstSimDay = Simulation.FirstSimDay;
-        Simulation.FirstSimDay = Crop.FirstCropDay;
-        Simulation.DevelopmentDelay = 0;
+        inUse.Restore();
     };
     save.ReadBack = ReaderOfKind(EnvironmentKind::Crop);
-    save.Take = [&] {
-        // The new crop is what its file holds, to the decimals it keeps, taken as a chosen file is: a crop
-        // left unedited runs as the same file chosen later does.
-        if (const EnvironmentResult refused = TakeWrittenFile(EnvironmentKind::Crop)) return refused;
-        // The simulation moved to the new crop before the crop was taken, which therefore saw no new first
-        // day: a varying water table is read for it here.
-        if (Simulation.FirstSimDay != firstSimDay) FitProfileToGroundwaterOfFirstDay();
-        return EnvironmentResult();
-    };
+    save.Take = [&] { return ChooseCreatedCrop(name + ".CRO", New.FirstDay, fit); };
     if (const EnvironmentResult refused = SaveEditedFile(save)) {
-        ShowRefusal(*refused);
+        ShowRefusal(*refused, LangText("The crop file ", "Le fichier de culture ") + name + ".CRO" +
+                                  LangText(" is not created:", " n'est pas créé :"));
         EditFileName.SetFocus();
         return;
     }
+    CropFit = std::move(fit);
     OpenCropEditor(false);
     ModalResult = ui::mrOk;
     if (dialogs::RefreshFileSelection) dialogs::RefreshFileSelection();

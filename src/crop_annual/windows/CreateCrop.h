@@ -1,10 +1,15 @@
 #pragma once
 // The dialog that creates a new crop file from a file name, a description, the crop kind, the planting
 // method, C3 or C4, winter dormancy (forage crops) and the first day and length of the cycle. It fills
-// `Crop` with the default parameter set of those choices, writes the file into the DATA folder, makes it
-// the current crop and opens the crop editor on it.
+// `Crop` with the default parameter set of those choices only to write the file into the DATA folder,
+// takes that file as the current crop on the first day given, as the selection dialog takes a crop chosen
+// (ChooseCreatedCrop; refused there, nothing is written and the dialog stays open), and opens the crop
+// editor on it.
 #include "crop_annual/CropCreation.h"
+#include "environment/ClimateEnvironment.h"
 #include "ui/Ui.h"
+
+#include <optional>
 
 class TCreateCropMenu : public ui::Form {
 public:
@@ -66,6 +71,9 @@ public:
     ui::Button CancelButton{this, "CancelButton"};
 
     NewCropChoices New; // the dialog's working state, reset at every activation
+    // What fitting the growing period told when the new crop was taken as the crop in use, for the window
+    // that opened this one to show; none when the dialog was left without a new crop.
+    std::optional<GrowingPeriodFit> CropFit;
 
     void FormShow(ui::Control& sender);
     // Resets the choices once per showing: a message box re-activates the dialog and must not throw
