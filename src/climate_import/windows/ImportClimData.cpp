@@ -6,6 +6,7 @@
 #include "climate_import/ImportScan.h"
 #include "climate_import/windows/LimitsForm.h"
 #include "core/DayNumbers.h"
+#include "core/EnvironmentRefusal.h"
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
@@ -1027,9 +1028,10 @@ void TImportClimMenu::CreateButtonClick(ui::Control&) {
         result = CreateSeriesFiles(ImportFileFull, ClimateFileImport, rain, temperature, eto,
                                    feasibility_.EToDirect, DataPath);
     } catch (const rt::InOutError& e) {
-        // The file changed since it was scanned, or a line cannot be read: nothing was written.
-        ui::MessageDlg(Lang("No series was created.\n", "Aucune série n'a été créée.\n") + e.what(),
-                       ui::mtError, ui::mbOK);
+        // The file changed since it was scanned, a line cannot be read, or a series cannot take the place of
+        // its file: nothing was written, and the window stays for another try.
+        ShowRefusal(EnvironmentRefusal{e.FileName(), e.Line(), e.What()},
+                    Lang("No series was created.", "Aucune série n'a été créée."));
         return;
     }
     failedSeries_ = result.FailedSeries;
