@@ -262,7 +262,7 @@ TEST_F(ComposedEnvironment, ARefusedImportLeavesEverySeriesFileAndTheStateAsThey
     } cases[] = {
         {"Wageningen", 91, "Wageningen.CLI", "does not lie within the climatic data",
          "n'est pas dans les données"},
-        {"Blocked", 366, "Blocked.Tnx", "cannot rename", "impossible de renommer"},
+        {"Blocked", 366, "Blocked.Tnx", "cannot rename to", "impossible de renommer en"},
     };
     for (const Case& c : cases) {
         for (int lang : {2, 1}) {
