@@ -13,6 +13,7 @@
 #include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "environment/ChooseFile.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
@@ -32,6 +33,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -196,13 +198,17 @@ struct ComposedEnvironment : testing::Test {
     }
     // Daily Tmax, Tmin and rain from 1 January 1992 for Days days made into the rain and temperature series
     // `Name`, replacing the files of that name as the user confirms; `Then` sees the window after Create.
-    void ImportAs(const std::string& Name, int Days, const std::function<void(TImportClimMenu&)>& Then) {
+    // The import is opened from the main window's selection dialog, or on its own; it is left by its close
+    // box.
+    void ImportAs(const std::string& Name, int Days, const std::function<void(TImportClimMenu&)>& Then,
+                  bool FromMainWindow = false) {
         std::string lines;
         for (int d = 0; d < Days; ++d)
             lines += "21.0 8.0 1.5\r\n";
         folder.Write("IMPORT/FIELD.TXT", lines);
         test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-        test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
+        user.OnModal("ImportClimMenu", [&](ui::Form& f) {
+            auto& w = static_cast<TImportClimMenu&>(f);
             for (int r = 1; r < w.FileImportStringGrid.RowCount(); ++r)
                 if (w.FileImportStringGrid.Cells(0, r) == "FIELD.TXT")
                     w.FileImportStringGrid.SelectCell(0, r);
@@ -225,29 +231,52 @@ struct ComposedEnvironment : testing::Test {
             test::TypeInto(w.EditTempFile, Name);
             ASSERT_TRUE(w.CreateButton.Click());
             Then(w);
+            if (w.Showing()) w.CloseByUser();
         });
+        if (FromMainWindow)
+            OpenClimateCreation(&TSelectMenu::RadioCreate2);
+        else
+            ImportClimMenu->ShowModal();
     }
 };
 
-// The example's rain and temperature series in use replaced by an import of 1992 and 1993: the climate is
-// the one the loader gives for the files now on disk (the series read again, the period the user set kept,
-// the climate's end now 1993), and the files are known as read.
+// The example's rain and temperature series in use replaced by an import of 1992 and 1993, the import opened
+// on its own or from the main window, with the climate file or with the series chosen without one: the
+// climate is the one the loader gives for the files now on disk (the series read again, the period the user
+// set kept, the climate's end now 1993), and the files are known as read.
 TEST_F(ComposedEnvironment, AnImportReplacingTheSeriesInUseLeavesTheStateTheLoaderGives) {
-    // The set-up names an off-season file that is not there, which the loader would refuse.
-    OffSeasonFile = NoFileName;
-    const int first = Simulation.FirstSimDay, last = Simulation.LastSimDay, crop = Crop.FirstCropDay;
-    ImportAs("Wageningen", 731, [](TImportClimMenu& w) { EXPECT_EQ(w.ListBoxCreated.Items.size(), 2u); });
-    EXPECT_EQ(RainRecord.PeriodEndDayNumber, DateToDayNumber(31, 12, 1993));
-    EXPECT_EQ(TemperatureRecord.PeriodEndDayNumber, DateToDayNumber(31, 12, 1993));
-    EXPECT_EQ(ClimRecord.PeriodEndDayNumber, DateToDayNumber(31, 12, 1993));
-    EXPECT_THAT(RainDescription, testing::HasSubstr("(1 January 1992"));
-    EXPECT_EQ(Simulation.FirstSimDay, first);
-    EXPECT_EQ(Simulation.LastSimDay, last);
-    EXPECT_EQ(Crop.FirstCropDay, crop);
-    EXPECT_TRUE(FileReadAndUnchanged(RainFileFull));
-    EXPECT_TRUE(FileReadAndUnchanged(TemperatureFileFull));
-    EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
-    EXPECT_TRUE(user.Messages().empty());
+    for (const bool fromMainWindow : {false, true}) {
+        for (const bool climateFile : {true, false}) {
+            SCOPED_TRACE(std::string(fromMainWindow ? "from the main window" : "on its own") +
+                         (climateFile ? "" : ", no climate file"));
+            SetUp();
+            // The set-up names an off-season file that is not there, which the loader would refuse.
+            OffSeasonFile = NoFileName;
+            if (!climateFile) {
+                ASSERT_FALSE(ChooseFile("CLI", NoFileName));
+                for (const auto& [kind, name] :
+                     {std::pair{"TMP", "Wageningen.Tnx"}, std::pair{"ETo", "Wageningen.ETo"},
+                      std::pair{"PLU", "Wageningen.PLU"}})
+                    ASSERT_FALSE(ChooseFile(kind, name));
+            }
+            const int first = Simulation.FirstSimDay, last = Simulation.LastSimDay, crop = Crop.FirstCropDay;
+            ImportAs(
+                "Wageningen", 731, [](TImportClimMenu& w) { EXPECT_EQ(w.ListBoxCreated.Items.size(), 2u); },
+                fromMainWindow);
+            EXPECT_EQ(RainRecord.PeriodEndDayNumber, DateToDayNumber(31, 12, 1993));
+            EXPECT_EQ(TemperatureRecord.PeriodEndDayNumber, DateToDayNumber(31, 12, 1993));
+            EXPECT_EQ(ClimRecord.PeriodEndDayNumber, DateToDayNumber(31, 12, 1993));
+            EXPECT_THAT(RainDescription, testing::HasSubstr("(1 January 1992"));
+            EXPECT_EQ(Simulation.FirstSimDay, first);
+            EXPECT_EQ(Simulation.LastSimDay, last);
+            EXPECT_EQ(Crop.FirstCropDay, crop);
+            EXPECT_TRUE(FileReadAndUnchanged(RainFileFull));
+            EXPECT_TRUE(FileReadAndUnchanged(TemperatureFileFull));
+            EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+            EXPECT_TRUE(user.Messages().empty());
+            ui::App().HideAll();
+        }
+    }
 }
 
 // An import refused whole, in both languages: the series in use cut before the crop's days (the loader would
