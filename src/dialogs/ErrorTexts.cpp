@@ -347,6 +347,8 @@ const Phrase WithValues[] = {
      "la simulation {} ne peut pas s'exécuter: \"{}\", ligne {}: {}"},
     {"run {} cannot run: \"{}\": {}", "la simulation {} ne peut pas s'exécuter: \"{}\": {}"},
     {"the number {} lies outside the range of its field", "le nombre {} est hors de la plage de son champ"},
+    // A file written beside the user's that cannot take its place; the system's reason follows.
+    {"cannot rename to \"{}\": {}", "impossible de renommer en \"{}\": {}"},
     {"the heading \"{}\" stands where a file name or its folder belongs: remove the repeated line, or "
      "restore "
      "the missing one",

@@ -14,6 +14,7 @@
 #include "core/Project.h"
 #include "core/RunDays.h"
 #include "core/TempProcessing.h"
+#include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
@@ -208,18 +209,58 @@ EnvironmentResult TakeClimateChange() {
     return Transition(TemperaturesInForce(), SettleClimate);
 }
 
+namespace {
+
+// The steps of TakeSeriesEditedInUse, from the days the user had set before the series changed.
+void SettleSeriesEditedInUse(const DaysSet& Days) {
+    CombineClimateRecords();
+    // Where the data still hold the crop's days it stays on them, timed by the temperatures now in
+    // force; elsewhere it goes where a climate read again places it.
+    if (DaysHeld(Days.CropFirst, Days.CropLast, FirstDayHeld()))
+        TimeCropOnItsDay();
+    else
+        PlaceCropInClimateYear();
+    FitPeriodToCropInClimate();
+    KeepPeriodOverFileReadAgain(Days);
+}
+
+} // namespace
+
 EnvironmentResult TakeSeriesEditedInUse() {
     const DaysSet days = DaysInUse();
+    return Transition(TemperaturesInForce(), [&] { SettleSeriesEditedInUse(days); });
+}
+
+EnvironmentResult TakeSeriesWrittenInUse(const std::vector<std::string>& FullNames) {
+    // The same file whatever the spelling of its name: the loader finds it as the disk spells it.
+    const auto written = [&](const std::string& Full) {
+        const std::string onDisk = rt::FindFile(Full);
+        return !onDisk.empty() && std::any_of(FullNames.begin(), FullNames.end(), [&](const std::string& n) {
+            return rt::FindFile(n) == onDisk;
+        });
+    };
+    struct Series {
+        ClimateSeriesKind Kind;
+        const char* Read; // as RememberFileRead names the kind
+    };
+    static constexpr Series series[] = {{ClimateSeriesKind::Temperature, "TMP"},
+                                        {ClimateSeriesKind::ETo, "ETo"},
+                                        {ClimateSeriesKind::Rain, "PLU"}};
+    std::vector<Series> inUse;
+    for (const Series& k : series) {
+        const SeriesState s = StateOf(k.Kind);
+        if (FileInUse(*s.File) && written(*s.Full)) inUse.push_back(k);
+    }
+    if (inUse.empty()) return std::nullopt;
+    const DaysSet days = DaysInUse();
     return Transition(TemperaturesInForce(), [&] {
-        CombineClimateRecords();
-        // Where the data still hold the crop's days it stays on them, timed by the temperatures now in
-        // force; elsewhere it goes where a climate read again places it.
-        if (DaysHeld(days.CropFirst, days.CropLast, FirstDayHeld()))
-            TimeCropOnItsDay();
-        else
-            PlaceCropInClimateYear();
-        FitPeriodToCropInClimate();
-        KeepPeriodOverFileReadAgain(days);
+        // Each series as the loader reads a run's: its header, and its bytes known as read.
+        for (const Series& k : inUse) {
+            const SeriesState s = StateOf(k.Kind);
+            LoadClimateHeader(*s.Full, *s.Description, *s.Record);
+            RememberFileRead(k.Read, *s.Full);
+        }
+        SettleSeriesEditedInUse(days);
     });
 }
 

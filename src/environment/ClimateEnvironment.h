@@ -40,6 +40,12 @@ std::optional<ClimateSeriesKind> ClimateSeriesKindOf(const std::string& Kind);
 // period set apart stays where the data still hold it. Only a choice relinks them. Refused whole.
 [[nodiscard]] EnvironmentResult TakeSeriesEditedInUse();
 
+// Series files put in place by a road that chose none of them (the weather import), `FullNames`: each
+// that is the climate's temperature, ETo or rain series in use is read again as the loader reads it (its
+// header, its bytes recorded as read), and the climate taken as TakeSeriesEditedInUse takes a series saved
+// in use, the days the user set kept. None in use, nothing done. Refused whole, the state as it was.
+[[nodiscard]] EnvironmentResult TakeSeriesWrittenInUse(const std::vector<std::string>& FullNames);
+
 // What the loader and the run refuse in the project the state would write, raised as rt::InOutError naming
 // the climate (the crop without climate data) and the days: a cropping period that ends before it starts,
 // a crop or a simulation that starts before the climate's first day or ends past dated data. The last step of

@@ -17,13 +17,17 @@
 
 namespace {
 
-// A failure of the step, named by the file the user knows: the copy is the user's file on its way.
-EnvironmentRefusal RefusalOf(const std::exception& e, const std::string& FullName) {
+// A failure of the step, named by the file the user knows: a copy is the user's file on its way, and a
+// failure that names no file is one of the file the step was at.
+EnvironmentRefusal RefusalOf(const std::exception& e, const std::vector<std::string>& FullNames,
+                             const std::string& At) {
     if (const auto* io = dynamic_cast<const rt::InOutError*>(&e)) {
-        const bool ofCopy = io->FileName() == SaveCopyOf(FullName) || io->FileName().empty();
-        return {ofCopy ? FullName : io->FileName(), io->Line(), io->What()};
+        std::string file = io->FileName().empty() ? At : io->FileName();
+        for (const std::string& name : FullNames)
+            if (file == SaveCopyOf(name)) file = name;
+        return {file, io->Line(), io->What()};
     }
-    return {FullName, 0, e.what()};
+    return {At, 0, e.what()};
 }
 
 // The name and full name in use of a kind of file; null for a kind the selection dialog does not choose.
@@ -39,8 +43,11 @@ std::string SaveCopyOf(const std::string& FullName) {
     return FullName + ".new~";
 }
 
-HeldEdit::HeldEdit(const std::string& FullName) {
-    if (!FullName.empty() && FileInUse(FullName)) onDisk_.HoldBytes(FullName);
+HeldEdit::HeldEdit(const std::string& FullName) : HeldEdit(std::vector<std::string>{FullName}) {}
+
+HeldEdit::HeldEdit(const std::vector<std::string>& FullNames) {
+    for (const std::string& name : FullNames)
+        if (!name.empty() && FileInUse(name)) onDisk_.HoldBytes(name);
 }
 
 void HeldEdit::PutBack() const {
@@ -55,43 +62,62 @@ void HeldEdit::PutBack() const {
 }
 
 EnvironmentResult SaveEditedFile(const EditorSave& Save) {
-    const std::string copy = SaveCopyOf(Save.FullName);
+    return SaveEditedFiles({Save}, Save.Take);
+}
+
+EnvironmentResult SaveEditedFiles(const std::vector<EditorSave>& Saves,
+                                  const std::function<EnvironmentResult()>& Take) {
+    std::vector<std::string> names;
+    for (const EditorSave& save : Saves)
+        names.push_back(save.FullName);
     std::optional<HeldEdit> before;
     const auto putBack = [&] {
-        try {
-            rt::EraseIfExists(copy);
-        } catch (const std::exception&) {
-            // A copy that cannot be erased is no file of the user's: the refusal says what went wrong.
+        for (const std::string& name : names) {
+            try {
+                rt::EraseIfExists(SaveCopyOf(name));
+            } catch (const std::exception&) {
+                // A copy that cannot be erased is no file of the user's: the refusal says what went wrong.
+            }
         }
         if (before) before->PutBack();
     };
+    std::string at = names.empty() ? std::string() : names.front();
     try {
-        before.emplace(Save.FullName);
-        rt::EraseIfExists(copy);
-        Save.Write(copy);
-        if (Save.ReadBack) {
-            // Only a check of what was written: the state stays the one the editor's values gave.
-            const SharedStateSnapshot written;
-            try {
-                Save.ReadBack(copy);
-            } catch (...) {
+        before.emplace(names);
+        // Every file written and read back before any takes its place: one that cannot be written or read
+        // leaves all of them as they were on disk.
+        for (const EditorSave& save : Saves) {
+            at = save.FullName;
+            const std::string copy = SaveCopyOf(save.FullName);
+            rt::EraseIfExists(copy);
+            save.Write(copy);
+            if (save.ReadBack) {
+                // Only a check of what was written: the state stays the one the editor's values gave.
+                const SharedStateSnapshot written;
+                try {
+                    save.ReadBack(copy);
+                } catch (...) {
+                    written.Restore();
+                    throw;
+                }
                 written.Restore();
-                throw;
             }
-            written.Restore();
         }
-        rt::RenameFile(copy, rt::PathForWriting(Save.FullName));
-        rt::NoteFileWritten(Save.FullName);
+        for (const EditorSave& save : Saves) {
+            at = save.FullName;
+            rt::RenameFile(SaveCopyOf(save.FullName), rt::PathForWriting(save.FullName));
+            rt::NoteFileWritten(save.FullName);
+        }
     } catch (const std::exception& e) {
-        const EnvironmentRefusal refused = RefusalOf(e, Save.FullName);
+        const EnvironmentRefusal refused = RefusalOf(e, names, at);
         putBack();
         return refused;
     }
     EnvironmentResult refused;
     try {
-        if (Save.Take) refused = Save.Take();
+        if (Take) refused = Take();
     } catch (const std::exception& e) {
-        refused = RefusalOf(e, Save.FullName);
+        refused = RefusalOf(e, names, names.empty() ? std::string() : names.front());
     }
     if (refused) putBack();
     return refused;

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // The bytes of a file and the whole state, held when an edit of the file starts and put back whole when
 // the edit is refused: the save step's own undo, and the one of an editor that writes its file itself
@@ -28,6 +29,8 @@ class HeldEdit {
 public:
     // FullName "(None)" or empty holds the state alone.
     explicit HeldEdit(const std::string& FullName);
+    // The bytes of each of several files (a file not there is erased when put back), and the state.
+    explicit HeldEdit(const std::vector<std::string>& FullNames);
     // Raises rt::InOutError naming a file that cannot be put back, after the state is put back.
     void PutBack() const;
 
@@ -54,6 +57,15 @@ struct EditorSave {
 // refusal names FullName (never the copy), with the line and the reason of the reader or the loader;
 // the file's bytes and the state are then as before the call, and no copy is left beside the file.
 [[nodiscard]] EnvironmentResult SaveEditedFile(const EditorSave& Save);
+
+// The save of files that go in place together (the series a weather import writes): every file written to
+// its copy and read back first, then each copy put in place of its file, then Take, the state the loader
+// gives with all of them in place. Refused anywhere (a copy that cannot be written or that its reader
+// refuses, a file that cannot be replaced, Take), none of them replaces what was on disk: a file already
+// put in place gets its bytes back, a new one is erased, no copy is left, and the state is as before the
+// call. The refusal names the file (never its copy). Each save's own Take is not called.
+[[nodiscard]] EnvironmentResult SaveEditedFiles(const std::vector<EditorSave>& Saves,
+                                                const std::function<EnvironmentResult()>& Take);
 
 // The reader of a kind of file, as ReadBack: the one the loader reads that kind by. None for the climate
 // and the field data, whose readers their editors give.

@@ -234,8 +234,10 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     if (DialogAccepted) CreateFileOfKind(chosen);
     DialogAccepted = false;
     if (creation && !IsProject(chosen) && !FileInUse(SelectMenu->CurrentFileOfKind())) {
-        // The creation's window was cancelled: what the user had is still theirs.
+        // The creation's window was cancelled: what the user had is still theirs. An import left without a
+        // climate file may still have replaced series in use: they are taken as the disk now holds them.
         beforeDialog.Restore();
+        if (chosen == "CLI") ReadAgainChangedFiles();
         RefreshMainMenu();
     } else if (creation && chosen == "CAL") {
         // A new calendar leaves its creation through the calendar editor: the step after that editor, as

@@ -15,6 +15,7 @@
 #include "environment/EnvironmentTable.h"
 #include "support/DataFiles.h"
 #include "support/MeadowCrop.h"
+#include "support/RewrittenSeries.h"
 
 #include <optional>
 #include <utility>
@@ -140,6 +141,61 @@ TEST_F(ClimateSide, SettleAfterClimateChange) {
              },
          .Step = SettleAfterClimateChange,
          .Refuses = "Temperature.PAR"},
+    });
+}
+
+// The files written in place as the weather import writes them: the series in use among them read again,
+// the days the user set kept where the data hold them.
+TEST_F(ClimateSide, TakeSeriesWrittenInUse) {
+    const auto rewrite = [](const char* name, ClimSeries series, std::size_t records, double plus) {
+        test::RewriteSeries(DataPath + name, series, "written again", records, plus);
+    };
+    std::optional<SharedStateSnapshot> before;
+    int maturity = 0;
+    RunTable({
+        {.Name = "the rain in use cut to 1992-1995, named in another spelling: the user's 1992 kept",
+         .Arrange =
+             [&] {
+                 YearPeriod(1992);
+                 rewrite("Wageningen.PLU", ClimSeries::Rain, 1461, 0.0);
+             },
+         .Step =
+             [] {
+                 return TakeSeriesWrittenInUse({DataPath + "WAGENINGEN.plu", DataPath + "Other.PLU"});
+             },
+         .Then =
+             [] {
+                 return Holds(RainDescription == "written again" && RainRecord.PeriodEndYear == 1995 &&
+                                  ClimRecord.PeriodEndYear == 1995 &&
+                                  PeriodIs(test::Day(1, 1, 1992), test::Day(31, 12, 1992), false) &&
+                                  FileReadAndUnchanged(RainFileFull),
+                              RainDescription);
+             }},
+        {.Name = "the temperatures in use 3 degrees warmer: a crop in degree-days matures sooner on its day",
+         .Arrange =
+             [&] {
+                 ASSERT_FALSE(ChooseFile("CRO", "GenericGDD.CRO"));
+                 maturity = Crop.LastCropDay;
+                 rewrite("Wageningen.Tnx", ClimSeries::Temperature, 0, 3.0);
+             },
+         .Step = [] { return TakeSeriesWrittenInUse({DataPath + "Wageningen.Tnx"}); },
+         .Then = [&] { return Holds(Crop.LastCropDay < maturity, "the maturity"); }},
+        {.Name = "no series in use among them: nothing done",
+         .Arrange =
+             [&] {
+                 test::RewriteSeries(DataPath + "Wageningen.PLU", ClimSeries::Rain, "another", 0, 1.0,
+                                     DataPath + "Other.PLU");
+                 before.emplace();
+             },
+         .Step =
+             [] {
+                 return TakeSeriesWrittenInUse({DataPath + "Other.PLU", DataPath + "Wageningen.CLI"});
+             },
+         .Then = [&] { return test::StatesEqual(*before, SharedStateSnapshot()); }},
+        {.Name = "the rain in use cut before the crop's days: refused",
+         .Arrange = [&] { rewrite("Wageningen.PLU", ClimSeries::Rain, 60, 0.0); },
+         .Step = [] { return TakeSeriesWrittenInUse({DataPath + "Wageningen.PLU"}); },
+         .Refuses = "Wageningen.CLI"},
     });
 }
 

@@ -4,12 +4,16 @@
 #include "core/CropFile.h"
 #include "core/SoilFile.h"
 #include "environment/ChooseFile.h"
+#include "environment/ClimateEnvironment.h"
 #include "environment/Environment.h"
 #include "environment/EnvironmentTable.h"
 #include "runtime/InOutError.h"
+#include "support/DataFiles.h"
 #include "support/Refused.h"
+#include "support/RewrittenSeries.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -97,6 +101,78 @@ TEST_F(SavingEdits, SaveEditedFile) {
                      }));
              },
          .Refuses = "DeepLoam.SOL"},
+    });
+}
+
+// A series of the climate saved as the weather import saves it: written aside from `from` (the series in
+// use, `records` of its records, `description`), read back as the loader reads a series, put in place as
+// `full`.
+EditorSave SeriesSaved(const std::string& full, const std::string& from, ClimSeries series,
+                       const std::string& description, std::size_t records = 0) {
+    EditorSave save;
+    save.FullName = full;
+    save.Write = [=](const std::string& path) {
+        test::RewriteSeries(DataPath + from, series, description, records, 0.0, path);
+    };
+    save.ReadBack = [series](const std::string& path) {
+        CheckClimateSeries(path, series == ClimSeries::Rain ? SeriesValues::Rain : SeriesValues::ETo);
+    };
+    return save;
+}
+
+TEST_F(SavingEdits, SaveEditedFiles) {
+    const std::string rain = DataPath + "Wageningen.PLU", eto = DataPath + "Wageningen.ETo";
+    const auto taken = [](std::vector<std::string> names) {
+        return [names] { return TakeSeriesWrittenInUse(names); };
+    };
+    RunTable({
+        {.Name = "two series of the climate in use, in place together: the climate as the loader takes it",
+         .Step =
+             [&] {
+                 return SaveEditedFiles({SeriesSaved(rain, "Wageningen.PLU", ClimSeries::Rain, "rain again"),
+                                         SeriesSaved(eto, "Wageningen.ETo", ClimSeries::ETo, "ETo again")},
+                                        taken({rain, eto}));
+             },
+         .Then =
+             [] {
+                 return Holds(RainDescription == "rain again" && EToDescription == "ETo again",
+                              RainDescription + " / " + EToDescription);
+             }},
+        {.Name = "the second written as its reader refuses it: neither in place, no copy left",
+         .Step =
+             [&] {
+                 EditorSave broken = SeriesSaved(eto, "Wageningen.ETo", ClimSeries::ETo, "ETo again");
+                 broken.Write = [this](const std::string& path) {
+                     std::ofstream(path, std::ios::binary) << test::WithFault(
+                         folder.Read("DATA/Wageningen.ETo"), test::SeriesFault::Letter, 12);
+                 };
+                 return SaveEditedFiles(
+                     {SeriesSaved(rain, "Wageningen.PLU", ClimSeries::Rain, "rain again"), broken},
+                     taken({rain, eto}));
+             },
+         .Refuses = "Wageningen.ETo",
+         .Line = 12},
+        {.Name = "a new file and a series cut before the crop's days, which the loader refuses: the new file "
+                 "erased, the series put back",
+         .Step =
+             [&] {
+                 const std::string added = DataPath + "Added.ETo";
+                 return SaveEditedFiles({SeriesSaved(added, "Wageningen.ETo", ClimSeries::ETo, "added"),
+                                         SeriesSaved(rain, "Wageningen.PLU", ClimSeries::Rain, "cut", 60)},
+                                        taken({added, rain}));
+             },
+         .Refuses = "Wageningen.CLI"},
+        {.Name =
+             "the last cannot take its file's place (a folder of its name): the first given its bytes back",
+         .Arrange = [this] { std::filesystem::create_directory(folder.Path("DATA/Folder.ETo")); },
+         .Step =
+             [&] {
+                 return SaveEditedFiles(
+                     {SeriesSaved(rain, "Wageningen.PLU", ClimSeries::Rain, "rain again"),
+                      SeriesSaved(DataPath + "Folder.ETo", "Wageningen.ETo", ClimSeries::ETo, "ETo again")},
+                     taken({rain, DataPath + "Folder.ETo"}));
+             },
+         .Refuses = "Folder.ETo"},
     });
 }
 

@@ -6,6 +6,8 @@
 #include "climate_import/ImportScan.h"
 #include "climate_import/windows/LimitsForm.h"
 #include "core/DayNumbers.h"
+#include "core/EnvironmentRefusal.h"
+#include "core/FileSteps.h"
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
@@ -20,7 +22,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 TImportClimMenu* ImportClimMenu = nullptr;
 
@@ -545,6 +550,7 @@ void TImportClimMenu::FormActivate(ui::Control&) {
     }
     filled_ = true;
     shownWith_.emplace();
+    written_.clear();
     ShowImportCaptions();
     FillParameterGrids();
     ClimateFileImport.Station.clear();
@@ -593,10 +599,16 @@ void RefreshFileLists() {
 void TImportClimMenu::FormClose(ui::Control&, ui::TCloseAction&) {
     GroupBoxCode.Visible = false;
     if (shownWith_) {
-        // What the import gave the model (the series it made, the folder it read from) stays.
+        // What the import gave the model (the series it made, the folder it read from) stays, and so does
+        // what the program knows of the files it wrote.
         const ModelState model = SharedState;
+        std::vector<std::pair<std::string, std::optional<std::uint64_t>>> known;
+        for (const std::string& file : written_)
+            known.emplace_back(file, RememberedDigest(file));
         shownWith_->Restore();
         SharedState = model;
+        for (const auto& [file, digest] : known)
+            RememberFileDigest(file, digest);
         shownWith_.reset();
     }
     RefreshFileLists();
@@ -1027,9 +1039,10 @@ void TImportClimMenu::CreateButtonClick(ui::Control&) {
         result = CreateSeriesFiles(ImportFileFull, ClimateFileImport, rain, temperature, eto,
                                    feasibility_.EToDirect, DataPath);
     } catch (const rt::InOutError& e) {
-        // The file changed since it was scanned, or a line cannot be read: nothing was written.
-        ui::MessageDlg(Lang("No series was created.\n", "Aucune série n'a été créée.\n") + e.what(),
-                       ui::mtError, ui::mbOK);
+        // The file changed since it was scanned, a line cannot be read, or a series cannot take the place of
+        // its file: nothing was written, and the window stays for another try.
+        ShowRefusal(EnvironmentRefusal{e.FileName(), e.Line(), e.What()},
+                    Lang("No series was created.", "Aucune série n'a été créée."));
         return;
     }
     failedSeries_ = result.FailedSeries;
@@ -1046,6 +1059,8 @@ void TImportClimMenu::CreateButtonClick(ui::Control&) {
     const auto written = [](const SeriesTarget& t) {
         return t.Checked ? t.FullName.substr(t.FullName.find_last_of('/') + 1) : std::string();
     };
+    for (const SeriesTarget* t : {&result.Targets.Rain, &result.Targets.Temperature, &result.Targets.ETo})
+        if (t->Checked) written_.push_back(t->FullName);
     lastRain_ = written(result.Targets.Rain);
     lastTemperature_ = written(result.Targets.Temperature);
     lastETo_ = written(result.Targets.ETo);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TImportClimMenu : public ui::Form {
 public:
@@ -234,6 +235,9 @@ private:
     // The modules' shares as the window was shown. The import's scan, settings and markers are its own
     // working state: the window gives them back when it closes, whatever it wrote.
     std::optional<SharedStateSnapshot> shownWith_;
+    // The series files written since the window was shown: what the program knows of their bytes (a
+    // series in use replaced is known as read) is not given back with the shares.
+    std::vector<std::string> written_;
     int currentColumn_ = 1;
     bool degMin_ = true;              // the latitude is entered in degrees and minutes
     bool angstromCalibrated_ = false; // the person chose to give as and bs

@@ -2,15 +2,19 @@
 
 #include "climate/ClimateSeriesFiles.h"
 #include "climate_import/ImportScan.h"
+#include "core/ClimateFile.h"
 #include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/ClimateEnvironment.h"
+#include "environment/SaveEdited.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -309,16 +313,41 @@ void ImportClimDataFiles(const std::string& InputFile, const RepClimateFile& s, 
         }
     }
 
+    // Through the editors' one save step, the series together: each written beside its file and read back
+    // as the loader reads a series, then all put in place, and a series in use taken as the loader takes
+    // the files now on disk. A file that cannot be written, read back or replaced, or a climate the loader
+    // would refuse, leaves every series file and the state as they were.
     const rep_clim record = SeriesRecord(s);
+    std::vector<EditorSave> saves;
+    const auto save = [&](const SeriesTarget& target, SeriesValues values,
+                          std::function<void(const std::string&)> write) {
+        EditorSave one;
+        one.FullName = target.FullName;
+        one.Write = std::move(write);
+        one.ReadBack = [values](const std::string& Path) { CheckClimateSeries(Path, values); };
+        saves.push_back(std::move(one));
+    };
     if (Targets.Rain.Checked)
-        SaveClimSeriesFile(Targets.Rain.FullName, ClimSeries::Rain, Targets.Rain.Description, record, rain,
-                           SeriesRulerLength);
+        save(Targets.Rain, SeriesValues::Rain, [&](const std::string& Path) {
+            SaveClimSeriesFile(Path, ClimSeries::Rain, Targets.Rain.Description, record, rain,
+                               SeriesRulerLength);
+        });
     if (Targets.Temperature.Checked)
-        SaveTemperatureSeriesFile(Targets.Temperature.FullName, Targets.Temperature.Description, record,
-                                  temperature, SeriesRulerLength);
+        save(Targets.Temperature, SeriesValues::MinMax, [&](const std::string& Path) {
+            SaveTemperatureSeriesFile(Path, Targets.Temperature.Description, record, temperature,
+                                      SeriesRulerLength);
+        });
     if (Targets.ETo.Checked)
-        SaveClimSeriesFile(Targets.ETo.FullName, ClimSeries::ETo, Targets.ETo.Description, record, eto,
-                           SeriesRulerLength);
+        save(Targets.ETo, SeriesValues::ETo, [&](const std::string& Path) {
+            SaveClimSeriesFile(Path, ClimSeries::ETo, Targets.ETo.Description, record, eto,
+                               SeriesRulerLength);
+        });
+    std::vector<std::string> written;
+    for (const EditorSave& one : saves)
+        written.push_back(one.FullName);
+    if (const EnvironmentResult refused =
+            SaveEditedFiles(saves, [&written] { return TakeSeriesWrittenInUse(written); }))
+        throw rt::InOutError(refused->File, refused->Line, refused->Text);
 }
 
 CreateSeriesResult CreateSeriesFiles(const std::string& InputFile, const RepClimateFile& Settings,

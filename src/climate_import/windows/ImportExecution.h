@@ -50,7 +50,12 @@ struct ImportTargets {
 // the file's ETo column; otherwise it is computed for each record's day of the year. An input line that is
 // missing or does not hold the scanned columns, a record whose ETo cannot be formed, or one that leaves a
 // checked series without its value (the marker) raises rt::InOutError naming the input file and the line,
-// and why in the language in use: no series holds a marker. The series files are then left as they were.
+// and why in the language in use: no series holds a marker. The series go in place together or not at all,
+// through the editors' save step: each written beside its file and read back as the loader reads a series,
+// then all put in place, and a series in use taken as the loader takes the files now on disk
+// (TakeSeriesWrittenInUse). A series that cannot be written, read back or put in place, or a climate in use
+// the loader would refuse with it, raises rt::InOutError naming the series file and why. Refused, whatever
+// the cause, every series file and the state are left as they were.
 void ImportClimDataFiles(const std::string& InputFile, const RepClimateFile& Settings,
                          const ImportTargets& Targets, bool EToDirect);
 

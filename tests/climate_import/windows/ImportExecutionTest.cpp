@@ -8,9 +8,11 @@
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -286,6 +288,40 @@ TEST_F(ImportExecutionTest, ValueBeyondWhatASeriesHoldsNamesTheLineAndLeavesSeri
                             "of the file.");
     }
     EXPECT_EQ(folder.Read("DATA/Site.PLU"), "old rain file\r\n");
+}
+
+// The series go in place together or not at all: a series whose file cannot be replaced (a folder holds its
+// name) refuses the import naming that file, and every series file is then as it was on disk, whichever of
+// the three it is (a new one not made, no copy left beside any).
+TEST_F(ImportExecutionTest, ASeriesThatCannotTakeItsPlaceLeavesEverySeriesAsItWas) {
+    Prepare("30 12 1.0 4.5\r\n", {101, 103, 601, 501});
+    SetFirstDate(settings, 1, 1, 2005);
+    SetLastDate(settings, 1, 1, 2005);
+    // The series of each name: rain and temperature files there before, no ETo file.
+    for (const int blocked : {ImportSeriesRain, ImportSeriesTemperature, ImportSeriesETo}) {
+        const std::string name = "Site" + std::to_string(blocked);
+        const auto rel = [&](int kind) { return "DATA/" + name + SeriesExtension(kind); };
+        SCOPED_TRACE(rel(blocked));
+        for (const int kind : {ImportSeriesRain, ImportSeriesTemperature})
+            if (kind != blocked) folder.Write(rel(kind), "old " + rel(kind) + "\r\n");
+        std::filesystem::create_directory(folder.Path(rel(blocked)));
+        ImportTargets targets;
+        targets.Rain = Target(name, ImportSeriesRain);
+        targets.Temperature = Target(name, ImportSeriesTemperature);
+        targets.ETo = Target(name, ImportSeriesETo);
+        try {
+            ImportClimDataFiles(ImportFileFull, settings, targets, true);
+            ADD_FAILURE() << "a series was put in place of a folder";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.FileName(), folder.Path(rel(blocked)));
+            EXPECT_THAT(e.What(), testing::HasSubstr("cannot rename"));
+        }
+        for (const int kind : {ImportSeriesRain, ImportSeriesTemperature})
+            if (kind != blocked) EXPECT_EQ(folder.Read(rel(kind)), "old " + rel(kind) + "\r\n");
+        if (blocked != ImportSeriesETo) EXPECT_FALSE(folder.Exists(rel(ImportSeriesETo)));
+        EXPECT_TRUE(std::filesystem::is_directory(folder.Path(rel(blocked))));
+        EXPECT_EQ(rt::ListFiles(DataPath, "*.new~"), std::vector<std::string>{});
+    }
 }
 
 TEST_F(ImportExecutionTest, StoreValueConvertsEveryUnit) {

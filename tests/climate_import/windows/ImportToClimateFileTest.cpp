@@ -10,13 +10,18 @@
 #include "climate_import/windows/ImportClimData.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
+#include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "environment/ChooseFile.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
+#include "support/ConfirmAnswer.h"
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
+#include "support/LoaderReference.h"
+#include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 #include "support/StatesEqual.h"
@@ -25,7 +30,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -187,7 +196,134 @@ struct ComposedEnvironment : testing::Test {
             ImportClimMenu->ShowModal();
         ASSERT_EQ(ClimFile, "Field.CLI");
     }
+    // Daily Tmax, Tmin and rain from 1 January 1992 for Days days made into the rain and temperature series
+    // `Name`, replacing the files of that name as the user confirms; `Then` sees the window after Create.
+    // The import is opened from the main window's selection dialog, or on its own; it is left by its close
+    // box.
+    void ImportAs(const std::string& Name, int Days, const std::function<void(TImportClimMenu&)>& Then,
+                  bool FromMainWindow = false) {
+        std::string lines;
+        for (int d = 0; d < Days; ++d)
+            lines += "21.0 8.0 1.5\r\n";
+        folder.Write("IMPORT/FIELD.TXT", lines);
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        user.OnModal("ImportClimMenu", [&](ui::Form& f) {
+            auto& w = static_cast<TImportClimMenu&>(f);
+            for (int r = 1; r < w.FileImportStringGrid.RowCount(); ++r)
+                if (w.FileImportStringGrid.Cells(0, r) == "FIELD.TXT")
+                    w.FileImportStringGrid.SelectCell(0, r);
+            w.PageControlImport.SelectTab(2);
+            for (int c = 1; c <= 3; ++c) {
+                ASSERT_TRUE(w.StringGridClimParam.SelectCell(c, 0));
+                int row = 0;
+                ui::StringGrid* grid = w.ChoiceGridOf(c == 1 ? 101 : c == 2 ? 103 : 601, row);
+                ASSERT_TRUE(grid && grid->SelectCell(0, row));
+            }
+            w.PageControlImport.SelectTab(1);
+            int day = 0, month = 0, year = 0;
+            DayNumberToDate(DateToDayNumber(1, 1, 1992) + Days - 1, day, month, year);
+            test::TypeInto(w.FromYearEdit, "1992");
+            w.ToDayCombo.Pick(day - 1);
+            w.ToMonthCombo.Pick(month - 1);
+            test::TypeInto(w.ToYearEdit, std::to_string(year));
+            w.PageControlImport.SelectTab(4);
+            test::TypeInto(w.EditRainFile, Name);
+            test::TypeInto(w.EditTempFile, Name);
+            ASSERT_TRUE(w.CreateButton.Click());
+            Then(w);
+            if (w.Showing()) w.CloseByUser();
+        });
+        if (FromMainWindow)
+            OpenClimateCreation(&TSelectMenu::RadioCreate2);
+        else
+            ImportClimMenu->ShowModal();
+    }
 };
+
+// The example's rain and temperature series in use replaced by an import of 1992 and 1993, the import opened
+// on its own or from the main window, with the climate file or with the series chosen without one: the
+// climate is the one the loader gives for the files now on disk (the series read again, the period the user
+// set kept, the climate's end now 1993), and the files are known as read.
+TEST_F(ComposedEnvironment, AnImportReplacingTheSeriesInUseLeavesTheStateTheLoaderGives) {
+    for (const bool fromMainWindow : {false, true}) {
+        for (const bool climateFile : {true, false}) {
+            SCOPED_TRACE(std::string(fromMainWindow ? "from the main window" : "on its own") +
+                         (climateFile ? "" : ", no climate file"));
+            SetUp();
+            // The set-up names an off-season file that is not there, which the loader would refuse.
+            OffSeasonFile = NoFileName;
+            if (!climateFile) {
+                ASSERT_FALSE(ChooseFile("CLI", NoFileName));
+                for (const auto& [kind, name] :
+                     {std::pair{"TMP", "Wageningen.Tnx"}, std::pair{"ETo", "Wageningen.ETo"},
+                      std::pair{"PLU", "Wageningen.PLU"}})
+                    ASSERT_FALSE(ChooseFile(kind, name));
+            }
+            const int first = Simulation.FirstSimDay, last = Simulation.LastSimDay, crop = Crop.FirstCropDay;
+            ImportAs(
+                "Wageningen", 731, [](TImportClimMenu& w) { EXPECT_EQ(w.ListBoxCreated.Items.size(), 2u); },
+                fromMainWindow);
+            EXPECT_EQ(RainRecord.PeriodEndDayNumber, DateToDayNumber(31, 12, 1993));
+            EXPECT_EQ(TemperatureRecord.PeriodEndDayNumber, DateToDayNumber(31, 12, 1993));
+            EXPECT_EQ(ClimRecord.PeriodEndDayNumber, DateToDayNumber(31, 12, 1993));
+            EXPECT_THAT(RainDescription, testing::HasSubstr("(1 January 1992"));
+            EXPECT_EQ(Simulation.FirstSimDay, first);
+            EXPECT_EQ(Simulation.LastSimDay, last);
+            EXPECT_EQ(Crop.FirstCropDay, crop);
+            EXPECT_TRUE(FileReadAndUnchanged(RainFileFull));
+            EXPECT_TRUE(FileReadAndUnchanged(TemperatureFileFull));
+            EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+            EXPECT_TRUE(user.Messages().empty());
+            ui::App().HideAll();
+        }
+    }
+}
+
+// An import refused whole, in both languages: the series in use cut before the crop's days (the loader would
+// refuse the climate), or a series whose name a folder holds. The message names the file and why, the window
+// stays for another try, and every series file and the state are as they were.
+TEST_F(ComposedEnvironment, ARefusedImportLeavesEverySeriesFileAndTheStateAsTheyWere) {
+    struct Case {
+        const char* Name;
+        int Days;
+        const char* Named;
+        const char *Why, *WhyFR;
+    } cases[] = {
+        {"Wageningen", 91, "Wageningen.CLI", "does not lie within the climatic data",
+         "n'est pas dans les données"},
+        {"Blocked", 366, "Blocked.Tnx", "cannot rename to", "impossible de renommer en"},
+    };
+    for (const Case& c : cases) {
+        for (int lang : {2, 1}) {
+            SCOPED_TRACE(std::string(c.Name) + (lang == 1 ? " in French" : ""));
+            SetUp();
+            Language = lang;
+            folder.Write("DATA/Blocked.PLU", "old rain\r\n");
+            std::filesystem::create_directory(folder.Path("DATA/Blocked.Tnx"));
+            const auto bytes = [this] {
+                std::vector<std::string> all;
+                for (const char* f : {"DATA/Wageningen.PLU", "DATA/Wageningen.Tnx", "DATA/Wageningen.ETo",
+                                      "DATA/Wageningen.CLI", "DATA/Blocked.PLU"})
+                    all.push_back(folder.Read(f));
+                return all;
+            };
+            const std::vector<std::string> before = bytes();
+            const SharedStateSnapshot state;
+            user.ExpectMessage(testing::AllOf(
+                testing::StartsWith(lang == 1 ? "Aucune série n'a été créée." : "No series was created."),
+                testing::HasSubstr(c.Named), testing::HasSubstr(lang == 1 ? c.WhyFR : c.Why)));
+            ImportAs(c.Name, c.Days, [](TImportClimMenu& w) {
+                EXPECT_TRUE(w.Showing()) << "the window stays usable";
+                EXPECT_EQ(w.ListBoxCreated.Items.size(), 0u);
+                EXPECT_FALSE(w.CreateCLIbutton.Enabled);
+            });
+            EXPECT_EQ(bytes(), before);
+            EXPECT_TRUE(std::filesystem::is_directory(folder.Path("DATA/Blocked.Tnx")));
+            EXPECT_EQ(rt::ListFiles(DataPath, "*.new~"), std::vector<std::string>{});
+            EXPECT_TRUE(test::StatesEqual(state, SharedStateSnapshot()));
+        }
+    }
+}
 
 // Data that hold the simulation period the user set keep it, unlinked from the crop, with its off-season.
 TEST_F(ComposedEnvironment, ANewClimateFromTheImportKeepsTheSimulationPeriodItHolds) {
