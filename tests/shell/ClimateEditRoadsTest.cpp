@@ -10,6 +10,7 @@
 #include "climate_import/windows/ClimateImportForms.h"
 #include "climate_import/windows/ImportClimData.h"
 #include "core/CalendarFile.h"
+#include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -19,6 +20,7 @@
 #include "core/Project.h"
 #include "crop_annual/windows/CreateCrop.h"
 #include "crop_annual/windows/CropUnit.h"
+#include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "environment/Environment.h"
 #include "project_files/ProjectLoading.h"
@@ -829,6 +831,53 @@ TEST_F(NewClimateRoads, AClimateCreatedFromTheDialogIsTakenOnlyWhereTheCropCanSt
     }
 }
 
+// A rain series of the climate in use edited by hand while the climate window is open, then chosen again
+// under its name there, goes through the same step as a series chosen anew before the window is left: one
+// whose onset puts the crop's maturity past the data is refused there, the window staying with the word
+// and the state as before Main Menu, and Cancel leaves it with the climate file as it was; one the crop
+// can start in leaves the loader's state.
+TEST_F(NewClimateRoads, ASeriesChosenAgainUnderItsNameGoesThroughTheStep) {
+    WriteSeriesToJuly(folder, "Mine", "5.0");
+    SaveClimateFile(DataPath + "Mine.CLI", "mine", "Mine.Tnx", "Mine.ETo", "Mine.PLU", "MaunaLoa.CO2");
+    const std::string bytes = folder.Read("DATA/Mine.CLI");
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Name);
+        folder.Write("DATA/Mine.PLU", test::SeriesText("Mine", 1, 1, 1, 1992, 213, "  5.0"));
+        Choose(m->ClimateButton, "Mine.CLI");
+        ASSERT_LT(Crop.FirstCropDay, test::Day(15, 3, 1992));
+        user.OnModal("DisplayClimMenu", [this, &c](ui::Form& f) {
+            auto& w = static_cast<TDisplayClimMenu&>(f);
+            ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabRain.PageIndex()));
+            folder.WaitOutTheClockStep();
+            folder.Write("DATA/Mine.PLU",
+                         test::SeriesText("Mine", 1, 1, 1, 1992, 213, std::string("  ") + c.Rain));
+            user.OnModal("SelectSimpleMenu", [](ui::Form& s) {
+                auto& d = static_cast<TSelectSimpleMenu&>(s);
+                for (int r = 1; r < d.StringGrid1.RowCount(); ++r)
+                    if (d.StringGrid1.Cells(0, r) == "Mine.PLU") d.StringGrid1.SelectCell(0, r);
+                ASSERT_TRUE(d.OkButton.Click());
+            });
+            ASSERT_TRUE(w.SelectRainButton.Click());
+            if (!c.Refused) {
+                ASSERT_TRUE(w.MainMenuButton.Click());
+                return;
+            }
+            const SharedStateSnapshot chosenAgain;
+            user.ExpectMessage(testing::HasSubstr("does not lie within the climatic data"));
+            ASSERT_TRUE(w.MainMenuButton.Click());
+            EXPECT_EQ(w.ModalResult, ui::mrNone) << "the window stays";
+            EXPECT_TRUE(test::StatesEqual(chosenAgain, SharedStateSnapshot()));
+            user.ExpectMessage(testing::HasSubstr("does not lie within the climatic data"));
+            ASSERT_TRUE(w.CancelButton.Click());
+        });
+        ASSERT_TRUE(m->ClimateButton.Click());
+        ASSERT_TRUE(m->CharacteristicsButton.Click());
+        EXPECT_EQ(folder.Read("DATA/Mine.CLI"), bytes);
+        EXPECT_EQ(ClimFile, "Mine.CLI");
+        if (!c.Refused) EXPECT_TRUE(AsTheLoaderGivesIt());
+    }
+}
+
 // The same through the import: its series handed to the creation window by its climate file button.
 TEST_F(NewClimateRoads, AClimateImportedFromTheDialogIsTakenOnlyWhereTheCropCanStart) {
     CreateClimateImportForms();
@@ -873,6 +922,70 @@ TEST_F(NewClimateRoads, AClimateImportedFromTheDialogIsTakenOnlyWhereTheCropCanS
         ASSERT_TRUE(m->ClimateButton.Click());
         ASSERT_TRUE(m->SelectButton.Click());
         ExpectTaken(c, before, bytes);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The climate window's exits that change the climate without storing a climate file take it through the
+// step of a climate change themselves, as its store does: the composition without file dropped (Main
+// Menu with no name given for it, the close box) and Cancel after new default temperatures were kept
+// leave, the window alone, the loader's state, with the onset of warm days searched anew in the
+// temperatures now in force, and the step's result for the window that opened it to show.
+TEST_F(ClimateEditRoads, TheClimateWindowsOtherExitsTakeTheClimateThroughTheStep) {
+    WriteCalendars();
+    folder.Write("DATA/Some.PLU", test::SeriesText("some rain", 1, 1, 1, 1992, 366, "  2.0"));
+    Choose(m->CallendarButton, "Warm.CAL");
+    ASSERT_EQ(ClimFile, NoFileName);
+    const auto compose = [this](TDisplayClimMenu& w) {
+        user.OnModal("SelectSimpleMenu", [](ui::Form& f) {
+            auto& s = static_cast<TSelectSimpleMenu&>(f);
+            for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+                if (s.StringGrid1.Cells(0, r) == "Some.PLU") s.StringGrid1.SelectCell(0, r);
+            ASSERT_TRUE(s.OkButton.Click());
+        });
+        ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabRain.PageIndex()));
+        ASSERT_TRUE(w.SelectRainButton.Click());
+        ASSERT_EQ(RainFile, "Some.PLU");
+    };
+    const struct {
+        const char* Road;
+        // Default temperatures whose mean lies below the calendar's 10 °C, or above it: each road moves
+        // the onset from where the road before left it.
+        const char *Tmin, *Tmax;
+        std::function<void(TDisplayClimMenu&)> Leave;
+    } roads[] = {
+        {"Main Menu, no name given", "2", "10",
+         [&](TDisplayClimMenu& w) {
+             compose(w);
+             user.OnModal("CopyMenu",
+                          [](ui::Form& f) { ASSERT_TRUE(static_cast<TCopyMenu&>(f).CancelButton.Click()); });
+             ASSERT_TRUE(w.MainMenuButton.Click());
+         }},
+        {"the close box", "9", "28",
+         [&](TDisplayClimMenu& w) {
+             compose(w);
+             ASSERT_TRUE(w.CloseByUser());
+         }},
+        {"Cancel", "2", "10", [](TDisplayClimMenu& w) { ASSERT_TRUE(w.CancelButton.Click()); }},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.Road);
+        const int before = Crop.FirstCropDay;
+        user.OnModal("DisplayClimMenu", [&](ui::Form& f) {
+            auto& w = static_cast<TDisplayClimMenu&>(f);
+            NewDefaultTemperatures(w, r.Tmin, r.Tmax);
+            r.Leave(w);
+            EXPECT_NE(w.ModalResult, ui::mrNone) << "the window is left";
+        });
+        OpenClimateFileWindow();
+        EXPECT_EQ(ClimFile, NoFileName);
+        EXPECT_EQ(RainFile, NoFileName);
+        EXPECT_NE(Crop.FirstCropDay, before) << "the onset searched in the new temperatures";
+        EXPECT_TRUE(DisplayClimMenu->ClimateFit.has_value()) << "the step's result, for the main window";
+        EXPECT_TRUE(AsTheLoaderGivesIt());
     }
 }
 
