@@ -15,7 +15,6 @@
 #include "environment/ClimateEnvironment.h"
 #include "ui/Ui.h"
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
