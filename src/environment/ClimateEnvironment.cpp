@@ -754,3 +754,19 @@ GrowingPeriodFit FitGrowingPeriodToClimate() {
         Simulation.CropDay1Selected = 0;
     });
 }
+
+GrowingPeriodFit FitGrowingPeriodToChangedClimate(const ClimateInForce& Before) {
+    if (ClimateInForce::Now() == Before) return {};
+    const SharedStateSnapshot before;
+    GrowingPeriodFit fit = FitGrowingPeriodToClimate();
+    // A file that could not be read was put back by the fit itself.
+    if (!fit.StartRefused || fit.Unreadable) return fit;
+    before.Restore();
+    GrowingPeriodFit refused;
+    refused.StartRefused = std::move(fit.StartRefused);
+    return refused;
+}
+
+const EnvironmentResult& RefusalOfFit(const GrowingPeriodFit& Fit) {
+    return Fit.Unreadable ? Fit.Unreadable : Fit.StartRefused;
+}

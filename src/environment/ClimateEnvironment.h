@@ -202,3 +202,14 @@ struct ClimateInForce {
 // After the climate changed by a road that placed the crop in it: the year of simulation the crop's, then
 // the growing period fitted in that year from the crop's day as the climate placed it.
 [[nodiscard]] GrowingPeriodFit FitGrowingPeriodToClimate();
+
+// The step of every road that changed the climate in force since `Before` and placed the crop in it
+// itself (the climate window's exits, a climate created or imported): FitGrowingPeriodToClimate, taken
+// whole or not at all. A start the new climate refuses puts the state back as it was before this step, and
+// the fit then holds that refusal alone; the road then leaves its change untaken (nothing written, its
+// window open, or the climate it was shown with given back). An empty fit, nothing done, when the climate
+// in force is `Before`.
+[[nodiscard]] GrowingPeriodFit FitGrowingPeriodToChangedClimate(const ClimateInForce& Before);
+
+// What of a fit refuses the change it followed: a file that could not be read, else a start refused.
+const EnvironmentResult& RefusalOfFit(const GrowingPeriodFit& Fit);

@@ -15,7 +15,6 @@
 #include "environment/ClimateEnvironment.h"
 #include "ui/Ui.h"
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -214,14 +213,9 @@ public:
     // What the module's fit of the growing period tells shown: its conflicts, the calendar display's
     // warnings, a start refused; a file that cannot be read is raised, nothing changed.
     void ShowGrowingPeriodFit(const GrowingPeriodFit& Fit);
-    using ClimateInUse = ::ClimateInForce;
-    // The step after the climate changed by a road that does not take it itself (its choice in the
-    // selection dialog, its creation, the climate window left without storing a climate through its own
-    // step: set to none, new temperature settings kept by Cancel): the year of simulation within the new
-    // data, and the growing period determined again in that year. Nothing when the climate is as it was
-    // before. A start the new climate refuses puts back `BeforeChange`, when given: the state before the
-    // climate.
-    void FitToChangedClimate(const ClimateInUse& Before, const SharedStateSnapshot* BeforeChange = nullptr);
+    // What the step of a climate change told in the climate window or the climate creation window (every
+    // road that changes the climate there takes it through that step, refused whole), shown once.
+    void ShowClimateWindowFit();
     // What a fit after a creation or a window tells shown; a start it refuses puts back `Before`, when
     // given: the change refused whole.
     void ShowFitRefusingWhole(GrowingPeriodFit Fit, const SharedStateSnapshot* Before);

@@ -301,17 +301,10 @@ void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
     } else if (kind == "MAN") {
         ManagementMenu->ShowModal();
     } else if (kind == "CLI") {
-        const ClimateInUse before = ClimateInUse::Now();
         OpenClimateFileWindow();
-        // A climate stored by the window went through the step of a climate change there: its result is
-        // shown. The window's other exits that change the climate (none for a composition without file,
-        // new temperature settings kept by Cancel) are fitted here.
-        if (DisplayClimMenu->ClimateFit) {
-            ShowGrowingPeriodFit(*DisplayClimMenu->ClimateFit);
-            DisplayClimMenu->ClimateFit.reset();
-        } else {
-            FitToChangedClimate(before);
-        }
+        // Every exit of the window that changed the climate took it through the step of a climate change
+        // there: its result is shown.
+        ShowClimateWindowFit();
     }
     // However the editor was left (No to writing over a hand edit, then Cancel), what runs is the disk.
     ReadAgainChangedFiles();

@@ -156,12 +156,14 @@ void PrepareSelectMenu(const std::string& kind) {
 
 } // namespace
 
-void TMainMenu::FitToChangedClimate(const ClimateInUse& Before, const SharedStateSnapshot* BeforeChange) {
-    if (ClimateInUse::Now() == Before) return;
-    // The road that changed the climate placed the crop in it (a choice as the loader does, a creation on
-    // the crop's own days): the year of simulation and the growing period follow that crop.
-    // A climate the crop cannot start in is refused whole, as a calendar is: the climate the user had stays.
-    ShowFitRefusingWhole(FitGrowingPeriodToClimate(), BeforeChange);
+void TMainMenu::ShowClimateWindowFit() {
+    for (std::optional<GrowingPeriodFit>* fit : {DisplayClimMenu ? &DisplayClimMenu->ClimateFit : nullptr,
+                                                 CreateClimMenu ? &CreateClimMenu->ClimateFit : nullptr}) {
+        if (!fit || !*fit) continue;
+        const GrowingPeriodFit shown = std::move(**fit);
+        fit->reset();
+        ShowGrowingPeriodFit(shown);
+    }
 }
 
 void TMainMenu::ShowFitRefusingWhole(GrowingPeriodFit Fit, const SharedStateSnapshot* Before) {
@@ -185,19 +187,15 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     if (IsProject(kind) && !ProjectLoaded()) environmentBeforeProject_.emplace();
     PrepareSelectMenu(kind);
     const std::string fileBefore = SelectMenu->CurrentFileOfKind();
-    // The climate a change after the dialog's choices is measured from: a choice fits the growing period
-    // to the climate it takes in its own step.
-    ClimateInUse climateBefore = ClimateInUse::Now();
     DialogAccepted = false;
     // "Display/Update" on a soil, crop, groundwater, initial conditions or calendar: the choice is
     // followed up as "Main Menu" would, and the editor reached as from the side panel; nothing is left to
     // do afterwards.
     bool edited = false;
     // What a creation left without a new file gives back (the dialog starts some creations from no file
-    // of the kind), and what a climate created or imported there that the crop cannot start in leaves.
+    // of the kind).
     const SharedStateSnapshot beforeDialog;
     SelectMenu->ChoiceFit.reset();
-    SelectMenu->ChoiceTaken = [&] { climateBefore = ClimateInUse::Now(); };
     // What the choices' fits tell, once: false when the last one refused the crop's start (and so the
     // choice).
     const auto ShowChoiceFit = [this] {
@@ -216,10 +214,7 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
         return EditCurrentFile(kind);
     };
     struct Unhook {
-        ~Unhook() {
-            SelectMenu->EditChosenFile = nullptr;
-            SelectMenu->ChoiceTaken = nullptr;
-        }
+        ~Unhook() { SelectMenu->EditChosenFile = nullptr; }
     } unhook;
     // Cancel and the close box load nothing: there is nothing to place anew.
     const bool loaded = SelectMenu->ShowModal() == ui::mrOk;
@@ -273,16 +268,10 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
             ShowGrowingPeriodFit(fit);
         }
     } else if (chosen == "CLI") {
-        // The step of every road that changes the climate; an import or a creation left without a new
-        // climate file changed nothing to place anew.
-        if (DisplayClimMenu && DisplayClimMenu->ClimateFit) {
-            // The climate window opened from the dialog stored its climate through the step of a climate
-            // change: its result is shown.
-            ShowGrowingPeriodFit(*DisplayClimMenu->ClimateFit);
-            DisplayClimMenu->ClimateFit.reset();
-        } else {
-            FitToChangedClimate(climateBefore, &beforeDialog);
-        }
+        // A climate chosen here was fitted by its choice; one composed in the climate window, created or
+        // imported was taken through the step of a climate change in its window, refused whole there: its
+        // result is shown.
+        ShowClimateWindowFit();
         // A climate created here says how the period moved once it stands where this window shows it.
         if (creation && CreateClimMenu) CreateClimMenu->TellChangedPeriod();
     }

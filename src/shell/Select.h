@@ -103,8 +103,6 @@ public:
     // tells, for the caller to show once the dialog has closed; a start it refused refused the choice.
     // The caller takes it (and resets it).
     std::optional<GrowingPeriodFit> ChoiceFit;
-    // Set by the caller: called after each choice the dialog made, what the choice changed taken whole.
-    std::function<void()> ChoiceTaken;
 
 private:
     std::string SelectedFileName; // the chosen name (no folder); "(None)" for none

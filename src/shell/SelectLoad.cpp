@@ -35,7 +35,6 @@ bool TSelectMenu::LoadSelection(bool Fit) {
     const rt::DigestedReads digested;
     try {
         LoadSelectedFile(Fit);
-        if (ChoiceTaken) ChoiceTaken();
         return true;
     } catch (const std::exception& e) {
         before.Restore();

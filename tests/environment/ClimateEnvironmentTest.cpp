@@ -550,6 +550,51 @@ TEST_F(ClimateSide, FitGrowingPeriodToClimate) {
     });
 }
 
+// The step of a road that changed the climate itself: the fit of FitGrowingPeriodToClimate, nothing when
+// the climate is the one it is measured from, and refused whole.
+TEST_F(ClimateSide, FitGrowingPeriodToChangedClimate) {
+    std::optional<ClimateInForce> before;
+    const auto fit = [&before] {
+        return EnvironmentResult(RefusalOfFit(FitGrowingPeriodToChangedClimate(*before)));
+    };
+    RunTable({
+        {.Name = "a climate chosen after the calendar: the onset placed in its year",
+         .Arrange =
+             [&before] {
+                 LoadInitialSettings();
+                 ChooseCalendar("December.CAL");
+                 before = ClimateInForce::Now();
+                 ASSERT_FALSE(ChooseFile("CLI", "Wageningen.CLI"));
+             },
+         .Step = fit,
+         .Then =
+             [] {
+                 return Holds(OnFirstOfDecember(Crop.FirstCropDay) && YearOf(Crop.FirstCropDay) >= 1992,
+                              "the onset");
+             }},
+        {.Name = "the climate it is measured from: nothing fitted",
+         .Arrange =
+             [&before] {
+                 TakeCalendarFile("December.CAL", DataPath + "December.CAL");
+                 before = ClimateInForce::Now();
+             },
+         .Step = fit,
+         .Then = [] { return Holds(!OnFirstOfDecember(Crop.FirstCropDay), "the crop's own day"); },
+         .AsTheLoader = false},
+        {.Name = "a climate whose data end before the crop started on the onset matures",
+         .Arrange =
+             [&before] {
+                 LoadInitialSettings();
+                 before = ClimateInForce::Now();
+                 ASSERT_FALSE(ChooseFile("CLI", "Wageningen.CLI"));
+                 StartOn(test::Day(1, 4, 1999));
+                 TakeCalendarFile("December.CAL", DataPath + "December.CAL");
+             },
+         .Step = fit,
+         .Refuses = "Wageningen.CLI"},
+    });
+}
+
 TEST_F(ClimateSide, FitGrowingPeriodToChosenCrop) {
     RunTable({
         {.Name = "a crop chosen under a fixed onset starts on it",

@@ -3,10 +3,14 @@
 // disk and loaded fresh with the program's settings files.
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ClimateForms.h"
+#include "climate/windows/NewClimateFileWindow.h"
 #include "climate/windows/ParamTemp.h"
 #include "climate/windows/SeriesEditor.h"
 #include "climate/windows/TempClimate.h"
+#include "climate_import/windows/ClimateImportForms.h"
+#include "climate_import/windows/ImportClimData.h"
 #include "core/CalendarFile.h"
+#include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -16,6 +20,7 @@
 #include "core/Project.h"
 #include "crop_annual/windows/CreateCrop.h"
 #include "crop_annual/windows/CropUnit.h"
+#include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "environment/Environment.h"
 #include "project_files/ProjectLoading.h"
@@ -729,3 +734,259 @@ TEST_F(ClimateEditRoads, ASeriesChosenInTheClimateWindowIsStoredOnlyWhereTheCrop
         }
     }
 }
+
+namespace {
+
+// Temperatures, ETo and `rain` mm a day from 1 January to 31 July 1992, as the series of `name`.
+void WriteSeriesToJuly(const test::ProgramFolder& folder, const std::string& name, const char* rain) {
+    constexpr int days = 213;
+    folder.Write("DATA/" + name + ".Tnx", test::SeriesText(name, 1, 1, 1, 1992, days, "  8.0  20.0"));
+    folder.Write("DATA/" + name + ".ETo", test::SeriesText(name, 1, 1, 1, 1992, days, "  3.0"));
+    folder.Write("DATA/" + name + ".PLU",
+                 test::SeriesText(name, 1, 1, 1, 1992, days, std::string("  ") + rain));
+}
+
+// The generic crop (125 days) sown at the onset of 40 mm of rain searched from 1 March to 13 April, on the
+// example climate: a climate of data to 31 July 1992 without rain puts the onset on the window's last day,
+// and the crop's maturity past the data (refused); one of 5 mm a day puts it early in March (taken).
+class NewClimateRoads : public ClimateEditRoads {
+protected:
+    struct Case {
+        const char* Name;
+        const char* Rain;
+        bool Refused;
+    };
+    static constexpr Case Cases[] = {{"Dry", "0.0", true}, {"Wet", "5.0", false}};
+
+    void SetUp() override {
+        ClimateEditRoads::SetUp();
+        WriteCalendars();
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        Choose(m->CallendarButton, "Rains.CAL");
+        ASSERT_LT(Crop.LastCropDay, test::Day(31, 7, 1992))
+            << "the crop as it stands lies in every new climate";
+    }
+
+    // The new climate file `name`.CLI, made in the creation window (by `make`, the window left by its
+    // button): refused, the window stays with the word, the file is not made, and Cancel leaves it.
+    void MakeIn(TCreateClimMenu& w, const Case& c) {
+        test::TypeOver(w.EditFileName, c.Name);
+        const std::string made = std::string("DATA/") + c.Name + ".CLI";
+        if (!c.Refused) {
+            ASSERT_TRUE(w.CreateClimButton.Click());
+            return;
+        }
+        const SharedStateSnapshot composed;
+        user.ExpectMessage(testing::HasSubstr("does not lie within the climatic data"));
+        ASSERT_TRUE(w.CreateClimButton.Click());
+        EXPECT_EQ(w.ModalResult, ui::mrNone) << "the window stays";
+        EXPECT_FALSE(folder.Exists(made));
+        EXPECT_FALSE(folder.Exists(made + ".new~"));
+        EXPECT_TRUE(test::StatesEqual(composed, SharedStateSnapshot()));
+        ASSERT_TRUE(w.CancelButton.Click());
+    }
+
+    // After the road: refused, the state and the files as before it; taken, the loader's state.
+    void ExpectTaken(const Case& c, const SharedStateSnapshot& before, const std::string& bytes) {
+        EXPECT_EQ(folder.Read("DATA/Wageningen.CLI"), bytes);
+        if (c.Refused) {
+            EXPECT_FALSE(folder.Exists(std::string("DATA/") + c.Name + ".CLI"));
+            EXPECT_EQ(ClimFile, "Wageningen.CLI");
+            EXPECT_TRUE(test::StatesEqual(before, SharedStateSnapshot()));
+        } else {
+            EXPECT_EQ(ClimFile, std::string(c.Name) + ".CLI");
+            EXPECT_LT(Crop.FirstCropDay, test::Day(15, 3, 1992)) << "the onset found in the new rain";
+            EXPECT_TRUE(AsTheLoaderGivesIt());
+        }
+    }
+};
+
+// A climate created from the selection dialog is taken through the step of a climate change inside the
+// creation window: one the crop cannot start in is refused there, nothing written, and leaves the climate
+// the user had; one it can start in leaves the loader's state.
+TEST_F(NewClimateRoads, AClimateCreatedFromTheDialogIsTakenOnlyWhereTheCropCanStart) {
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Name);
+        WriteSeriesToJuly(folder, c.Name, c.Rain);
+        const SharedStateSnapshot before;
+        const std::string bytes = folder.Read("DATA/Wageningen.CLI");
+        user.OnModal("CreateClimMenu", [this, &c](ui::Form& f) {
+            auto& w = static_cast<TCreateClimMenu&>(f);
+            for (const auto& [radio, kind] :
+                 {std::pair{&w.RadioTemp, ".Tnx"}, {&w.RadioETo, ".ETo"}, {&w.RadioRain, ".PLU"}}) {
+                ASSERT_TRUE(radio->Click());
+                test::PickInSelectMenu(user, c.Name + std::string(kind));
+                ASSERT_TRUE(w.SelectButton.Click());
+            }
+            MakeIn(w, c);
+        });
+        user.OnModal("SelectMenu", [](ui::Form& f) {
+            auto& s = static_cast<TSelectMenu&>(f);
+            ASSERT_TRUE(s.RadioCreate3.Click());
+            ASSERT_TRUE(s.CreateButton.Click());
+        });
+        ASSERT_TRUE(m->ClimateButton.Click());
+        ASSERT_TRUE(m->SelectButton.Click());
+        ExpectTaken(c, before, bytes);
+    }
+}
+
+// A rain series of the climate in use edited by hand while the climate window is open, then chosen again
+// under its name there, goes through the same step as a series chosen anew before the window is left: one
+// whose onset puts the crop's maturity past the data is refused there, the window staying with the word
+// and the state as before Main Menu, and Cancel leaves it with the climate file as it was; one the crop
+// can start in leaves the loader's state.
+TEST_F(NewClimateRoads, ASeriesChosenAgainUnderItsNameGoesThroughTheStep) {
+    WriteSeriesToJuly(folder, "Mine", "5.0");
+    SaveClimateFile(DataPath + "Mine.CLI", "mine", "Mine.Tnx", "Mine.ETo", "Mine.PLU", "MaunaLoa.CO2");
+    const std::string bytes = folder.Read("DATA/Mine.CLI");
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Name);
+        folder.Write("DATA/Mine.PLU", test::SeriesText("Mine", 1, 1, 1, 1992, 213, "  5.0"));
+        Choose(m->ClimateButton, "Mine.CLI");
+        ASSERT_LT(Crop.FirstCropDay, test::Day(15, 3, 1992));
+        user.OnModal("DisplayClimMenu", [this, &c](ui::Form& f) {
+            auto& w = static_cast<TDisplayClimMenu&>(f);
+            ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabRain.PageIndex()));
+            folder.WaitOutTheClockStep();
+            folder.Write("DATA/Mine.PLU",
+                         test::SeriesText("Mine", 1, 1, 1, 1992, 213, std::string("  ") + c.Rain));
+            user.OnModal("SelectSimpleMenu", [](ui::Form& s) {
+                auto& d = static_cast<TSelectSimpleMenu&>(s);
+                for (int r = 1; r < d.StringGrid1.RowCount(); ++r)
+                    if (d.StringGrid1.Cells(0, r) == "Mine.PLU") d.StringGrid1.SelectCell(0, r);
+                ASSERT_TRUE(d.OkButton.Click());
+            });
+            ASSERT_TRUE(w.SelectRainButton.Click());
+            if (!c.Refused) {
+                ASSERT_TRUE(w.MainMenuButton.Click());
+                return;
+            }
+            const SharedStateSnapshot chosenAgain;
+            user.ExpectMessage(testing::HasSubstr("does not lie within the climatic data"));
+            ASSERT_TRUE(w.MainMenuButton.Click());
+            EXPECT_EQ(w.ModalResult, ui::mrNone) << "the window stays";
+            EXPECT_TRUE(test::StatesEqual(chosenAgain, SharedStateSnapshot()));
+            user.ExpectMessage(testing::HasSubstr("does not lie within the climatic data"));
+            ASSERT_TRUE(w.CancelButton.Click());
+        });
+        ASSERT_TRUE(m->ClimateButton.Click());
+        ASSERT_TRUE(m->CharacteristicsButton.Click());
+        EXPECT_EQ(folder.Read("DATA/Mine.CLI"), bytes);
+        EXPECT_EQ(ClimFile, "Mine.CLI");
+        if (!c.Refused) EXPECT_TRUE(AsTheLoaderGivesIt());
+    }
+}
+
+// The same through the import: its series handed to the creation window by its climate file button.
+TEST_F(NewClimateRoads, AClimateImportedFromTheDialogIsTakenOnlyWhereTheCropCanStart) {
+    CreateClimateImportForms();
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Name);
+        std::string lines;
+        for (int d = 0; d < 213; ++d)
+            lines += std::string("21.0 8.0 ") + c.Rain + "\r\n";
+        folder.Write("IMPORT/FIELD.TXT", lines);
+        for (const char* made : {"DATA/FIELD.PLU", "DATA/FIELD.Tnx"})
+            if (folder.Exists(made)) folder.Remove(made);
+        const SharedStateSnapshot before;
+        const std::string bytes = folder.Read("DATA/Wageningen.CLI");
+        user.OnModal("CreateClimMenu",
+                     [this, &c](ui::Form& f) { MakeIn(static_cast<TCreateClimMenu&>(f), c); });
+        user.OnModal("ImportClimMenu", [](ui::Form& f) {
+            auto& w = static_cast<TImportClimMenu&>(f);
+            for (int r = 1; r < w.FileImportStringGrid.RowCount(); ++r)
+                if (w.FileImportStringGrid.Cells(0, r) == "FIELD.TXT")
+                    w.FileImportStringGrid.SelectCell(0, r);
+            w.PageControlImport.SelectTab(2);
+            for (int col = 1; col <= 3; ++col) {
+                ASSERT_TRUE(w.StringGridClimParam.SelectCell(col, 0));
+                int row = 0;
+                ui::StringGrid* grid = w.ChoiceGridOf(col == 1 ? 101 : col == 2 ? 103 : 601, row);
+                ASSERT_TRUE(grid && grid->SelectCell(0, row));
+            }
+            w.PageControlImport.SelectTab(1);
+            test::TypeInto(w.FromYearEdit, "1992");
+            w.ToDayCombo.Pick(30);
+            w.ToMonthCombo.Pick(6);
+            test::TypeInto(w.ToYearEdit, "1992");
+            w.PageControlImport.SelectTab(4);
+            ASSERT_TRUE(w.CreateButton.Click());
+            ASSERT_TRUE(w.CreateCLIbutton.Click());
+        });
+        user.OnModal("SelectMenu", [](ui::Form& f) {
+            auto& s = static_cast<TSelectMenu&>(f);
+            ASSERT_TRUE(s.RadioCreate2.Click());
+            ASSERT_TRUE(s.CreateButton.Click());
+        });
+        ASSERT_TRUE(m->ClimateButton.Click());
+        ASSERT_TRUE(m->SelectButton.Click());
+        ExpectTaken(c, before, bytes);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The climate window's exits that change the climate without storing a climate file take it through the
+// step of a climate change themselves, as its store does: the composition without file dropped (Main
+// Menu with no name given for it, the close box) and Cancel after new default temperatures were kept
+// leave, the window alone, the loader's state, with the onset of warm days searched anew in the
+// temperatures now in force, and the step's result for the window that opened it to show.
+TEST_F(ClimateEditRoads, TheClimateWindowsOtherExitsTakeTheClimateThroughTheStep) {
+    WriteCalendars();
+    folder.Write("DATA/Some.PLU", test::SeriesText("some rain", 1, 1, 1, 1992, 366, "  2.0"));
+    Choose(m->CallendarButton, "Warm.CAL");
+    ASSERT_EQ(ClimFile, NoFileName);
+    const auto compose = [this](TDisplayClimMenu& w) {
+        user.OnModal("SelectSimpleMenu", [](ui::Form& f) {
+            auto& s = static_cast<TSelectSimpleMenu&>(f);
+            for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+                if (s.StringGrid1.Cells(0, r) == "Some.PLU") s.StringGrid1.SelectCell(0, r);
+            ASSERT_TRUE(s.OkButton.Click());
+        });
+        ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabRain.PageIndex()));
+        ASSERT_TRUE(w.SelectRainButton.Click());
+        ASSERT_EQ(RainFile, "Some.PLU");
+    };
+    const struct {
+        const char* Road;
+        // Default temperatures whose mean lies below the calendar's 10 °C, or above it: each road moves
+        // the onset from where the road before left it.
+        const char *Tmin, *Tmax;
+        std::function<void(TDisplayClimMenu&)> Leave;
+    } roads[] = {
+        {"Main Menu, no name given", "2", "10",
+         [&](TDisplayClimMenu& w) {
+             compose(w);
+             user.OnModal("CopyMenu",
+                          [](ui::Form& f) { ASSERT_TRUE(static_cast<TCopyMenu&>(f).CancelButton.Click()); });
+             ASSERT_TRUE(w.MainMenuButton.Click());
+         }},
+        {"the close box", "9", "28",
+         [&](TDisplayClimMenu& w) {
+             compose(w);
+             ASSERT_TRUE(w.CloseByUser());
+         }},
+        {"Cancel", "2", "10", [](TDisplayClimMenu& w) { ASSERT_TRUE(w.CancelButton.Click()); }},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.Road);
+        const int before = Crop.FirstCropDay;
+        user.OnModal("DisplayClimMenu", [&](ui::Form& f) {
+            auto& w = static_cast<TDisplayClimMenu&>(f);
+            NewDefaultTemperatures(w, r.Tmin, r.Tmax);
+            r.Leave(w);
+            EXPECT_NE(w.ModalResult, ui::mrNone) << "the window is left";
+        });
+        OpenClimateFileWindow();
+        EXPECT_EQ(ClimFile, NoFileName);
+        EXPECT_EQ(RainFile, NoFileName);
+        EXPECT_NE(Crop.FirstCropDay, before) << "the onset searched in the new temperatures";
+        EXPECT_TRUE(DisplayClimMenu->ClimateFit.has_value()) << "the step's result, for the main window";
+        EXPECT_TRUE(AsTheLoaderGivesIt());
+    }
+}
+
+} // namespace

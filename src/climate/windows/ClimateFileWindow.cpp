@@ -817,6 +817,7 @@ void TDisplayClimMenu::FormActivate(ui::Control&) {
     shownWith_.emplace();
     settingsShownWith_ = ProgramSettings;
     climateShownWith_ = ClimateInForce::Now();
+    climateTaken_ = climateShownWith_;
     // A series file that cannot be read (any more) leaves its page empty and is refused once; the window
     // opens, where another file of that series can be chosen. Anything else gives the window up.
     std::string refusals;
@@ -1005,18 +1006,24 @@ bool TDisplayClimMenu::ComposedClimateIsEmpty() const {
 }
 
 bool TDisplayClimMenu::FitComposedClimate() {
-    if (!climateShownWith_ || ClimateInForce::Now() == *climateShownWith_) return true;
-    const SharedStateSnapshot before;
-    GrowingPeriodFit fit = FitGrowingPeriodToClimate();
-    if (fit.StartRefused && !fit.Unreadable) {
-        before.Restore();
-        ShowRefusal(*fit.StartRefused);
+    if (!climateTaken_ || ClimateInForce::Now() == *climateTaken_) return true;
+    GrowingPeriodFit fit = FitGrowingPeriodToChangedClimate(*climateTaken_);
+    if (const EnvironmentResult& refused = RefusalOfFit(fit)) {
+        ShowRefusal(*refused);
         return false;
     }
     ClimateFit = std::move(fit);
-    // Stored, this climate is the one shown: a second store from here has nothing more to fit.
-    climateShownWith_ = ClimateInForce::Now();
+    // Taken, this climate is the one a later exit is measured from: a second store has nothing to fit.
+    climateTaken_ = ClimateInForce::Now();
     return true;
+}
+
+bool TDisplayClimMenu::DropComposedClimate() {
+    const SharedStateSnapshot composed;
+    SetClimateToNone();
+    if (FitComposedClimate()) return true;
+    composed.Restore();
+    return false;
 }
 
 bool TDisplayClimMenu::WriteShownClimateFile() {
@@ -1074,13 +1081,15 @@ void TDisplayClimMenu::MainMenuButtonClick(ui::Control&) {
         // A composition the crop cannot start in is refused before a name is asked for it.
         if (!FitComposedClimate()) return;
         // A file that cannot be written raises through SaveAsTaken, the climate put back and the window open.
-        if (SaveAsTaken(SavedClimFile, "CLI", "", [this] { return WriteShownClimateFile(); })) {
+        if (SaveAsTaken(SavedClimFile, "CLI", "", [this] { return WriteShownClimateFile(); }))
             SelectSimpleMenu->FileListBox1.Update();
-        } else {
-            SetClimateToNone();
-            ClimateFit.reset();
-        }
+        else if (!DropComposedClimate())
+            return;
     }
+    // A climate file left as it stands on disk may still name series read again since the window showed
+    // them (one chosen again after a hand edit, one its editor saved): the climate in force changed all the
+    // same, and is taken through the same step, or the window stays.
+    if (!FitComposedClimate()) return;
     SaveOnClose = false;
     ModalResult = ui::mrOk;
 }
@@ -1109,6 +1118,7 @@ void TDisplayClimMenu::CancelButtonClick(ui::Control&) {
     SaveOnClose = false;
     ClimateFit.reset();
     if (!shownWith_) return;
+    climateTaken_ = climateShownWith_;
     const rep_param settings = ProgramSettings;
     shownWith_->Restore();
     ProgramSettings = settings;
@@ -1126,6 +1136,11 @@ void TDisplayClimMenu::CancelButtonClick(ui::Control&) {
     // reads the files in use again as it closes, naming it.
     for (const char* kind : {"TMP", "ETo", "PLU"})
         static_cast<void>(ReadAgainIfChanged(kind));
+    // The climate given back differs from the one shown by what was kept (the settings) or read again:
+    // it goes through the step of a climate change too. Cancel leaves whatever that step says: refused, it
+    // is undone and said, and the climate stays as given back.
+    static_cast<void>(FitComposedClimate());
+    climateTaken_ = ClimateInForce::Now();
 }
 
 void TDisplayClimMenu::FormClose(ui::Control& sender, ui::TCloseAction&) {
@@ -1144,11 +1159,12 @@ void TDisplayClimMenu::FormClose(ui::Control& sender, ui::TCloseAction&) {
             CancelButtonClick(sender);
             return;
         }
-    } else if (!ComposedClimateIsEmpty()) {
+    } else if (!ComposedClimateIsEmpty() ? !DropComposedClimate() : !FitComposedClimate()) {
         // A composition without climate file is dropped without question. The empty one has nothing to
-        // drop: making it empty again would link the simulation period to the crop.
-        SetClimateToNone();
-        ClimateFit.reset();
+        // drop: making it empty again would link the simulation period to the crop. What the step of a
+        // climate change refuses there is not left by the close box, which asks nothing: it cancels.
+        CancelButtonClick(sender);
+        return;
     }
     SaveOnClose = false;
 }

@@ -298,8 +298,9 @@ public:
     // The climate file at activation, and whether closing by the close box must still store the climate.
     std::string SavedClimFile;
     bool SaveOnClose = false;
-    // What the step of a climate change told when the climate composed here was stored, for the window
-    // that opened this one to show; none when it was left without a new climate stored by that step.
+    // What the step of a climate change told on the window's last exit that changed the climate in force
+    // (a climate stored, set to none, or given back with new temperature settings or series read again),
+    // for the window that opened this one to show; none when it was left with the climate it was shown.
     std::optional<GrowingPeriodFit> ClimateFit;
 
     void FormActivate(ui::Control& sender);
@@ -341,11 +342,17 @@ private:
     // which the settings dialogs opened from here store in their files as they close.
     std::optional<SharedStateSnapshot> shownWith_;
     rep_param settingsShownWith_;
-    std::optional<ClimateInForce> climateShownWith_;
-    // The step of a climate change taken on the climate composed here, when it differs from the one shown,
-    // before anything is written: the growing period and the year of simulation fitted as the loader fits
-    // them. Refused, the refusal is shown and the state is as before the step (false).
+    // The climate the window was shown with, and the one the last step of a climate change left (the
+    // one shown until a step is taken).
+    std::optional<ClimateInForce> climateShownWith_, climateTaken_;
+    // The step of a climate change (FitGrowingPeriodToChangedClimate) taken on the climate in force, when
+    // it differs from the one the last step left, before anything is written and before the window is
+    // left: the growing period and the year of simulation fitted as the loader fits them. Refused, the
+    // refusal is shown and the state is as before the step (false).
     bool FitComposedClimate();
+    // The composition without climate file dropped as the window is left: no climate, through the step of
+    // a climate change. Refused, the refusal is shown and the composition is in force again (false).
+    bool DropComposedClimate();
     void SetDisplayClimMenuCaptions();
     // Runs `fill` (pages filled from the shared state), then shows the display and settings buttons as the
     // components are, whether or not `fill` raised a refusal.

@@ -86,7 +86,13 @@ TCreateClimMenu::TCreateClimMenu() : ui::Form("CreateClimMenu") {
     FileExtEdit.Visible = false;
     FileExtEdit.SetBounds(12, 376, 40, 24);
 
-    OnShow = [this](ui::Control&) { newShowing_ = true; };
+    OnShow = [this](ui::Control&) {
+        newShowing_ = true;
+        kindAtShow_ = ClimDataKind;
+    };
+    // The kind buttons choose the series the selection and the new series dialog opened from here take
+    // (ClimDataKind); the kind of the window below is given back as this one closes.
+    OnHide = [this](ui::Control&) { ClimDataKind = kindAtShow_; };
     OnActivate = [this](ui::Control& s) { FormActivate(s); };
     OnClose = [this](ui::Control& s, ui::TCloseAction& a) { FormClose(s, a); };
     RadioRain.OnClick = [this](ui::Control& s) { RadioRainClick(s); };
@@ -153,6 +159,7 @@ void TCreateClimMenu::FormActivate(ui::Control&) {
     }
     newShowing_ = false;
     periodToTell_ = false;
+    ClimateFit.reset();
     FileExtEdit.SetText("PLU");
     SetCreateClimMenuCaptions();
     EditFileName.SetText("");
@@ -163,6 +170,7 @@ void TCreateClimMenu::FormActivate(ui::Control&) {
     before_ = {Crop.FirstCropDay, Crop.LastCropDay, Simulation.PeriodFollowsCrop, Simulation.FirstSimDay,
                Simulation.LastSimDay};
     stateBefore_.emplace();
+    climateBefore_ = ClimateInForce::Now();
     ResetClimateComponents();
     const std::pair<const char*, std::string*> offered[] = {
         {"PLU", &offeredRain_}, {"ETo", &offeredETo_}, {"TMP", &offeredTemperature_}};
@@ -260,7 +268,8 @@ void TCreateClimMenu::CreateClimButtonClick(ui::Control&) {
     // Through the editors' one save step: a new file that cannot be written, read back or taken never
     // becomes the climate in use, and leaves nothing on disk; the dialog stays open with the series
     // chosen. The new climate keeps the days the user set where its data hold them, as every change of
-    // climate does.
+    // climate does, and is taken through the step of a climate change: a climate the crop cannot start
+    // in is refused so too.
     const std::string file = name + "." + "CLI";
     const std::string description = EditDescription.Text();
     EditorSave save;
@@ -275,9 +284,13 @@ void TCreateClimMenu::CreateClimButtonClick(ui::Control&) {
         std::string read, temperature, eto, rain, co2;
         LoadClimateFile(Path, read, temperature, eto, rain, co2);
     };
-    save.Take = [this] {
-        return KeepDaysInNewClimate(before_.CropFirst, before_.CropLast, before_.FollowsCrop,
-                                    before_.SimFirst, before_.SimLast);
+    std::optional<GrowingPeriodFit> fit;
+    save.Take = [this, &fit]() -> EnvironmentResult {
+        if (EnvironmentResult refused = KeepDaysInNewClimate(
+                before_.CropFirst, before_.CropLast, before_.FollowsCrop, before_.SimFirst, before_.SimLast))
+            return refused;
+        fit = FitGrowingPeriodToChangedClimate(climateBefore_ ? *climateBefore_ : ClimateInForce{});
+        return RefusalOfFit(*fit);
     };
     if (const EnvironmentResult refused = SaveEditedFile(save)) {
         ShowRefusal(*refused);
@@ -286,6 +299,7 @@ void TCreateClimMenu::CreateClimButtonClick(ui::Control&) {
     }
     RestoreOnClose = false;
     periodToTell_ = true;
+    ClimateFit = std::move(fit);
     ModalResult = ui::mrOk;
     dialogs::RefreshFileSelection();
     SelectSimpleMenu->FileListBox1.Update();

@@ -5,6 +5,7 @@
 // writing the new file makes it the current climate file, and every other way out restores the
 // components of the climate file that was current.
 #include "core/Global.h"
+#include "environment/ClimateEnvironment.h"
 #include "ui/Ui.h"
 
 #include <optional>
@@ -54,6 +55,9 @@ public:
 
     // Whether closing must restore the components of the current climate file.
     bool RestoreOnClose = false;
+    // What the step of a climate change told when the new climate file was taken, for the window that
+    // opened this one to show; none when the last showing made no new file.
+    std::optional<GrowingPeriodFit> ClimateFit;
 
     void FormActivate(ui::Control& sender);
     void FormClose(ui::Control& sender, ui::TCloseAction& action);
@@ -79,6 +83,7 @@ public:
 
 private:
     bool newShowing_ = false;
+    int kindAtShow_ = 0; // ClimDataKind when the window was shown
     std::string offeredRain_, offeredETo_, offeredTemperature_;
     // What the user set before the window emptied the climate: the crop's first and last day and the
     // simulation period. They come back when the window is left without a new file, and stay with the
@@ -92,6 +97,8 @@ private:
     // nothing, not even what the climate's reloading would place anew (the onset window, the chart kind)
     // nor the modules' shares.
     std::optional<SharedStateSnapshot> stateBefore_;
+    // The climate in force when the window was opened: what the new climate file is a change from.
+    std::optional<ClimateInForce> climateBefore_;
     // A new climate file was made in the last showing: its period change is still to be told.
     bool periodToTell_ = false;
     void SetCreateClimMenuCaptions();

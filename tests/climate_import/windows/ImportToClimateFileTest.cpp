@@ -46,8 +46,12 @@ TEST(ImportToClimateFile, TheImportedSeriesBecomeTheCurrentClimate) {
     CreateClimateImportForms();
     Language = 2;
     ProgramSettings.GroundwaterConstant = true;
-    // Tmax, Tmin, rain of three days of May 2001 at a station of 1208 m.
-    folder.Write("IMPORT/HILL.TXT", "21.0 8.0 0.0\r\n23.5 9.5 4.2\r\n19.0 7.0 12.0\r\n");
+    // Tmax, Tmin, rain from May to December 2001 at a station of 1208 m: data that hold the crop's cycle,
+    // as every new climate's must.
+    std::string lines;
+    for (int d = 0; d < 245; ++d)
+        lines += d % 3 == 0 ? "21.0 8.0 0.0\r\n" : d % 3 == 1 ? "23.5 9.5 4.2\r\n" : "19.0 7.0 12.0\r\n";
+    folder.Write("IMPORT/HILL.TXT", lines);
     user.OnModal("CreateClimMenu", [](ui::Form& f) {
         auto& c = static_cast<TCreateClimMenu&>(f);
         // The series just made are offered; none has to be picked again.
@@ -73,8 +77,8 @@ TEST(ImportToClimateFile, TheImportedSeriesBecomeTheCurrentClimate) {
         w.PageControlImport.SelectTab(1);
         w.FromMonthCombo.Pick(4);
         test::TypeInto(w.FromYearEdit, "2001");
-        w.ToDayCombo.Pick(2);
-        w.ToMonthCombo.Pick(4);
+        w.ToDayCombo.Pick(30);
+        w.ToMonthCombo.Pick(11);
         test::TypeInto(w.ToYearEdit, "2001");
         w.PageControlImport.SelectTab(3);
         test::TypeInto(w.AltitudeEdit, "1208.5");
@@ -91,7 +95,7 @@ TEST(ImportToClimateFile, TheImportedSeriesBecomeTheCurrentClimate) {
     EXPECT_EQ(EToFile, "HILL.ETo");
     EXPECT_EQ(TemperatureFile, "HILL.Tnx");
     EXPECT_EQ(ClimRecord.PeriodStartDayNumber, DateToDayNumber(1, 5, 2001));
-    EXPECT_EQ(ClimRecord.PeriodEndDayNumber, DateToDayNumber(3, 5, 2001));
+    EXPECT_EQ(ClimRecord.PeriodEndDayNumber, DateToDayNumber(31, 12, 2001));
     // The file the climate window reads names the three series.
     std::string description, temperature, eto, rain, co2;
     LoadClimateFile(folder.Path("DATA/Hill.CLI"), description, temperature, eto, rain, co2);
@@ -415,24 +419,26 @@ TEST_F(ComposedEnvironment, LeavingTheImportOrTheClimateCreationWithoutAFileChan
     EXPECT_TRUE(user.Messages().empty());
 }
 
-// Data that end before the period cannot hold it: the period is fitted into them, and the message says
-// how.
+// Data that hold the crop but end before the period cannot hold the period: it is fitted into them, and the
+// message says how.
 TEST_F(ComposedEnvironment, ANewClimateThatCannotHoldThePeriodSaysWhatChanged) {
     for (int lang : {2, 1}) {
         SetUp();
         Language = lang;
-        // The data end on 31 May: the period keeps its start and ends with them.
+        Simulation.LastSimDay = DateToDayNumber(31, 10, 1992);
+        ASSERT_EQ(Crop.LastCropDay, DateToDayNumber(2, 9, 1992));
+        // The data end on 30 September: the period keeps its start and ends with the crop.
         user.ExpectMessage(testing::AllOf(
             testing::HasSubstr(lang == 1 ? "La période de simulation" : "The simulation period"),
-            testing::HasSubstr(lang == 1 ? "du 1 Avril 1992 au 31 Mai 1992"
-                                         : "from 1 April 1992 to 31 May 1992")));
-        ImportAndCreateClimate(152);
+            testing::HasSubstr(lang == 1 ? "du 1 Avril 1992 au 2 Septembre 1992"
+                                         : "from 1 April 1992 to 2 September 1992")));
+        ImportAndCreateClimate(274);
         // Told once the period stands where the step after every change of climate places it, as the main
         // window asks for it.
         CreateClimMenu->TellChangedPeriod();
         EXPECT_EQ(OffSeasonFile, "straw.OFF") << "the file stays chosen";
         EXPECT_EQ(Simulation.FirstSimDay, DateToDayNumber(1, 4, 1992));
-        EXPECT_EQ(Simulation.LastSimDay, DateToDayNumber(31, 5, 1992));
+        EXPECT_EQ(Simulation.LastSimDay, DateToDayNumber(2, 9, 1992));
     }
 }
 
