@@ -216,9 +216,6 @@ public:
     // What the step of a climate change told in the climate window or the climate creation window (every
     // road that changes the climate there takes it through that step, refused whole), shown once.
     void ShowClimateWindowFit();
-    // What a fit after a creation or a window tells shown; a start it refuses puts back `Before`, when
-    // given: the change refused whole.
-    void ShowFitRefusingWhole(GrowingPeriodFit Fit, const SharedStateSnapshot* Before);
 
     // ---- Event handlers ----
     void FormActivate(ui::Control& sender);

@@ -166,16 +166,6 @@ void TMainMenu::ShowClimateWindowFit() {
     }
 }
 
-void TMainMenu::ShowFitRefusingWhole(GrowingPeriodFit Fit, const SharedStateSnapshot* Before) {
-    if (Before && Fit.StartRefused && !Fit.Unreadable) {
-        Before->Restore();
-        GrowingPeriodFit refused;
-        refused.StartRefused = Fit.StartRefused;
-        Fit = std::move(refused);
-    }
-    ShowGrowingPeriodFit(Fit);
-}
-
 void TMainMenu::WindowNotAvailable() {
     ui::ShowMessage(LangText("This window is not available in this version.",
                              "Cette fenêtre n'est pas disponible dans cette version."));
