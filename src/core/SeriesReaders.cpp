@@ -234,8 +234,9 @@ rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_vie
             if (const std::string date = k > 0 ? rt::DateAfterValue(text, stop) : std::string();
                 !date.empty())
                 throw rt::InOutError(file, line, date);
-            // A record saved with semicolons ("3.6;8.1") has its first number end at the first of them.
-            if (k > 0 && text[stop] == ';')
+            // A record saved with semicolons ("3.6;8.1"), or with commas and blanks ("3.6, 8.1"), has its
+            // first number end before the first separator.
+            if (const char separator = rest[0].front(); k > 0 && (separator == ';' || separator == ','))
                 throw rt::InOutError(file, line, rt::RefusedShortRow(rt::Trim(text), {}));
             RefuseRecord(file, line, rest[0]);
         }

@@ -541,6 +541,8 @@ TEST_F(NumbersInFiles, EveryTableRowSavedAsCsvIsSaidToHoldValuesSeparatedByComma
         {"DATA/x.OFF", offSeason, 14, "10,25", LoadOffSeasonFile},
         {"DATA/x.PLU", Shipped("DATA/Wageningen.PLU"), 12, "2.7,",
          [](const std::string& p) { ReadSeriesRecords(p, SeriesValues::Rain); }},
+        {"DATA/x.Tnx", Shipped("DATA/Wageningen.Tnx"), 12, "3.6, 8.1",
+         [](const std::string& p) { ReadSeriesRecords(p, SeriesValues::MinMax); }},
         {"DATA/x.SOL", Soil, 10, "3.00,46.0,33.0,13.0,100.0,100,10,-0.4536,0.83734,deep",
          [](const std::string& p) { LoadSoilProfile(p); }},
         {"DATA/x.SOL", Soil, 10, "3.00, 46.0, 33.0, 13.0, 100.0, 100, 10, -0.4536, 0.83734, deep",
