@@ -368,6 +368,16 @@ void ShowStagesBeyondFieldsError(int Day, int Most) {
     ShowError(ui::Application::ExceptionText(refusal));
 }
 
+void RefuseFullCanopyAfterSenescence(double& Value, ui::Edit& Edit, int GDDToSenescence,
+                                     const std::string& Smallest) {
+    const std::runtime_error refusal("full canopy would come after the start of senescence (" +
+                                     std::to_string(GDDToSenescence) +
+                                     " GDD): the smallest CGC per degree-day that reaches it by then is " +
+                                     Smallest + " %/GDD");
+    ShowError(NamedMessage(FieldCaption(Edit), ui::Application::ExceptionText(refusal)));
+    GiveBackShown(Value, Edit);
+}
+
 bool FileExists(const std::string& FileName) {
     return rt::FileExists(FileName);
 }

@@ -1254,6 +1254,9 @@ protected:
     void LimitCanopyGrowthToSenescence();
     void ApplyCDC(double cdc);
     void FullCanopyFromGDDCGC();
+    // The smallest CGC per degree-day, in thousandths of a percent (the field's steps), with which the canopy
+    // reaches full cover no later than the degree-days to the start of senescence; 0 when any reaches it.
+    int SlowestGDDCGCThousandths() const;
     bool newShowing_ = false;
     // The salinity flag of the simulation as the window was shown: the editor sets it as it shows the crop,
     // and Cancel gives it back.
