@@ -508,6 +508,10 @@ const Phrase WithValues[] = {
      "reaches it by then is {} %/GDD",
      "la canopée complète viendrait après le début de la sénescence ({} degrés-jours): le plus petit CGC par "
      "degré-jour qui l'atteint d'ici là est {} %/degré-jour"},
+    {"full canopy would come after the start of senescence (day {}): the smallest CGC that reaches it by "
+     "then is {} %/day",
+     "la canopée complète viendrait après le début de la sénescence (jour {}): le plus petit CGC qui "
+     "l'atteint d'ici là est {} %/jour"},
     {"the stages would reach day {}, beyond the {} days their fields take: type a larger CGC, or shorter "
      "stages",
      "les stades atteindraient le jour {}, au-delà des {} jours que prennent leurs champs: saisissez un "

@@ -368,13 +368,15 @@ void ShowStagesBeyondFieldsError(int Day, int Most) {
     ShowError(ui::Application::ExceptionText(refusal));
 }
 
-void RefuseFullCanopyAfterSenescence(double& Value, ui::Edit& Edit, int GDDToSenescence,
+void RefuseFullCanopyAfterSenescence(double& Value, ui::Edit& Edit, bool DegreeDays, int Senescence,
                                      const std::string& Smallest) {
-    const std::runtime_error refusal("full canopy would come after the start of senescence (" +
-                                     std::to_string(GDDToSenescence) +
-                                     " GDD): the smallest CGC per degree-day that reaches it by then is " +
-                                     Smallest + " %/GDD");
-    ShowError(NamedMessage(FieldCaption(Edit), ui::Application::ExceptionText(refusal)));
+    const std::string english =
+        DegreeDays
+            ? "full canopy would come after the start of senescence (" + std::to_string(Senescence) +
+                  " GDD): the smallest CGC per degree-day that reaches it by then is " + Smallest + " %/GDD"
+            : "full canopy would come after the start of senescence (day " + std::to_string(Senescence) +
+                  "): the smallest CGC that reaches it by then is " + Smallest + " %/day";
+    ShowError(NamedMessage(FieldCaption(Edit), ui::Application::ExceptionText(std::runtime_error(english))));
     GiveBackShown(Value, Edit);
 }
 

@@ -836,6 +836,13 @@ void TCropNewMenu::ApplyCCxToCanopy() {
 void TCropNewMenu::EditCGCExit(ui::Control&) {
     double cgc = RealOf(EditCGC, 10);
     if (!CheckRealRange(cgc, 7, 1, 2, 40, EditCGC)) return;
+    // One so slow that full canopy would come after the start of senescence is refused, not raised to one
+    // nobody typed.
+    if (const int slowest = SlowestCanopyGrowth(false); rt::Round(10 * cgc) < slowest) {
+        RefuseFullCanopyAfterSenescence(cgc, EditCGC, false, Work.c.DaysToSenescenceStart,
+                                        rt::Trim(rt::FormatReal(slowest / 10.0, 7, 1)));
+        return;
+    }
     const StageEditState before = StageState();
     Work.c.CGC = cgc / 100.0;
     FullCanopyFromCGC();
@@ -845,6 +852,7 @@ void TCropNewMenu::EditCGCExit(ui::Control&) {
 void TCropNewMenu::StepCGC(int delta) {
     const double cgc = static_cast<double>(rt::Round(100 * Work.c.CGC + delta)) / 100.0;
     if (cgc < 0.019 || cgc > 0.401) return;
+    if (delta < 0 && rt::Round(1000 * cgc) < SlowestCanopyGrowth(false)) return;
     const StageEditState before = StageState();
     Work.c.CGC = cgc;
     FullCanopyFromCGC();

@@ -1254,9 +1254,10 @@ protected:
     void LimitCanopyGrowthToSenescence();
     void ApplyCDC(double cdc);
     void FullCanopyFromGDDCGC();
-    // The smallest CGC per degree-day, in thousandths of a percent (the field's steps), with which the canopy
-    // reaches full cover no later than the degree-days to the start of senescence; 0 when any reaches it.
-    int SlowestGDDCGCThousandths() const;
+    // The smallest CGC with which the canopy reaches full cover no later than the start of senescence, in
+    // the steps of its field: per degree-day in thousandths of a percent, per day in tenths of a percent;
+    // 0 when any reaches it (no span to senescence, no canopy to grow).
+    int SlowestCanopyGrowth(bool DegreeDays) const;
     bool newShowing_ = false;
     // The salinity flag of the simulation as the window was shown: the editor sets it as it shows the crop,
     // and Cancel gives it back.

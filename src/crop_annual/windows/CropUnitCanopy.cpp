@@ -425,21 +425,24 @@ static int GDDToFullCanopy(const CropWorkingCopy& w, double CGCPerGDD) {
     return DaysToCanopyCover(w.c.GDDToEmergence, 0.98 * ccx, cco, ccx, CGCPerGDD);
 }
 
-int TCropNewMenu::SlowestGDDCGCThousandths() const {
+int TCropNewMenu::SlowestCanopyGrowth(bool DegreeDays) const {
     const rep_Crop& c = Work.c;
     const double ccx = Work.CCxPercent / 100.0, cco = Work.CCoPercent / 100.0;
-    const int span = c.GDDToSenescenceStart - c.GDDToEmergence;
-    if (span <= 0 || !(cco > 0) || cco >= 0.98 * ccx) return 0;
-    // In thousandths of a percent per degree-day, the steps of the field: from the coefficient that takes
-    // the whole span, to the first step whose rounded degree-days stay within it.
+    const int emergence = DegreeDays ? c.GDDToEmergence : c.DaysToEmergence;
+    const int senescence = DegreeDays ? c.GDDToSenescenceStart : c.DaysToSenescenceStart;
+    if (senescence <= emergence || !(cco > 0) || cco >= 0.98 * ccx) return 0;
+    // In the steps of the field (thousandths of a percent per degree-day, tenths of a percent per day): from
+    // the coefficient that takes the whole span, to the first step whose rounded time stays within it.
+    const double steps = DegreeDays ? 1e5 : 1e3;
     auto reaches = [&](int k) {
-        const int g = GDDToFullCanopy(Work, k / 1e5);
-        return g >= 0 && g <= c.GDDToSenescenceStart;
+        const int t = DaysToCanopyCover(emergence, 0.98 * ccx, cco, ccx, k / steps);
+        return t >= 0 && t <= senescence;
     };
-    int k = std::max(1, static_cast<int>(std::ceil(1e5 * TimeToReachCanopy(0.98 * ccx, cco, ccx, 1.0) / span)));
+    const double exact = steps * TimeToReachCanopy(0.98 * ccx, cco, ccx, 1.0) / (senescence - emergence);
+    int k = std::max(1, static_cast<int>(std::ceil(exact)));
     while (k > 1 && reaches(k - 1))
         --k;
-    while (!reaches(k) && k < 20000)
+    while (!reaches(k) && k < static_cast<int>(steps))
         ++k;
     return k;
 }
@@ -450,9 +453,9 @@ int TCropNewMenu::SlowestGDDCGCThousandths() const {
 void TCropNewMenu::EditGDDCGCExit(ui::Control&) {
     double cgc = RealOf(EditGDDCGC, 2.0);
     if (!CheckRealRange(cgc, 7, 3, 0.1, 20, EditGDDCGC)) return;
-    const int slowest = SlowestGDDCGCThousandths();
+    const int slowest = SlowestCanopyGrowth(true);
     if (rt::Round(1000 * cgc) < slowest) {
-        RefuseFullCanopyAfterSenescence(cgc, EditGDDCGC, Work.c.GDDToSenescenceStart,
+        RefuseFullCanopyAfterSenescence(cgc, EditGDDCGC, true, Work.c.GDDToSenescenceStart,
                                         rt::Trim(rt::FormatReal(slowest / 1000.0, 7, 3)));
         return;
     }
@@ -464,7 +467,7 @@ void TCropNewMenu::StepGDDCGC(int delta) {
     const double cgc = static_cast<double>(rt::Round(10000 * Work.c.CGCPerGDD + delta)) / 10000.0;
     if (cgc < 0.001 || cgc > 0.2) return;
     // A step down stops at the slowest growth that reaches full canopy by senescence.
-    if (delta < 0 && rt::Round(1e5 * cgc) < SlowestGDDCGCThousandths()) return;
+    if (delta < 0 && rt::Round(1e5 * cgc) < SlowestCanopyGrowth(true)) return;
     Work.c.CGCPerGDD = cgc;
     FullCanopyFromGDDCGC();
 }
