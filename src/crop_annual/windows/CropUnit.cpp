@@ -834,15 +834,11 @@ void TCropNewMenu::ApplyCCxToCanopy() {
 // A CGC so small that full canopy comes later than the stage field takes is refused, as a stage edit that
 // would time the stages so: the window gives back what it showed.
 void TCropNewMenu::EditCGCExit(ui::Control&) {
-    double cgc = RealOf(EditCGC, 10);
-    if (!CheckRealRange(cgc, 7, 1, 2, 40, EditCGC)) return;
     // One so slow that full canopy would come after the start of senescence is refused, not raised to one
     // nobody typed.
-    if (const int slowest = SlowestCanopyGrowth(false); rt::Round(10 * cgc) < slowest) {
-        RefuseFullCanopyAfterSenescence(cgc, EditCGC, false, Work.c.DaysToSenescenceStart,
-                                        rt::Trim(rt::FormatReal(slowest / 10.0, 7, 1)));
-        return;
-    }
+    if (RefusedAsTooSlow(EditCGC, false)) return;
+    double cgc = RealOf(EditCGC, 10);
+    if (!CheckRealRange(cgc, 7, 1, 2, 40, EditCGC)) return;
     const StageEditState before = StageState();
     Work.c.CGC = cgc / 100.0;
     FullCanopyFromCGC();

@@ -447,18 +447,29 @@ int TCropNewMenu::SlowestCanopyGrowth(bool DegreeDays) const {
     return k;
 }
 
+bool TCropNewMenu::RefusedAsTooSlow(ui::Edit& Edit, bool DegreeDays) {
+    // A field left as the program showed it takes nothing new (a file's own slow coefficient stays).
+    if (Edit.Text() == Edit.ProgramText()) return false;
+    const std::optional<double> typed = TypedNumber(Edit.Text());
+    // Before the field's range, which would put its own limit in the place of a number below it.
+    const int decimals = DegreeDays ? 3 : 1;
+    const double scale = DegreeDays ? 1000 : 10;
+    const int slowest = SlowestCanopyGrowth(DegreeDays);
+    if (!typed || rt::Round(scale * *typed) >= slowest) return false;
+    double value = *typed;
+    RefuseFullCanopyAfterSenescence(value, Edit, DegreeDays,
+                                    DegreeDays ? Work.c.GDDToSenescenceStart : Work.c.DaysToSenescenceStart,
+                                    rt::Trim(rt::FormatReal(slowest / scale, 7, decimals)));
+    return true;
+}
+
 // A coefficient so slow that full canopy would come after the start of senescence is refused: the crop file
 // keeps the coefficient typed and its reader would time such a canopy past senescence (to maturity at
 // most), where no value nobody typed may stand in for it.
 void TCropNewMenu::EditGDDCGCExit(ui::Control&) {
+    if (RefusedAsTooSlow(EditGDDCGC, true)) return;
     double cgc = RealOf(EditGDDCGC, 2.0);
     if (!CheckRealRange(cgc, 7, 3, 0.1, 20, EditGDDCGC)) return;
-    const int slowest = SlowestCanopyGrowth(true);
-    if (rt::Round(1000 * cgc) < slowest) {
-        RefuseFullCanopyAfterSenescence(cgc, EditGDDCGC, true, Work.c.GDDToSenescenceStart,
-                                        rt::Trim(rt::FormatReal(slowest / 1000.0, 7, 3)));
-        return;
-    }
     Work.c.CGCPerGDD = cgc / 100.0;
     FullCanopyFromGDDCGC();
 }
