@@ -140,6 +140,9 @@ void DeriveCropTimings() {
         c.GDDSeedlingToRegrowthCC = DaysToInitialCanopy(c.PlantingMethod, c.PlantsPerHa, c.CGCPerGDD, c.CCx,
                                                         c.RegrowthPlantCover, c.SeedlingCover);
         c.GDDToCCx = DaysToCanopyCover(c.GDDToEmergence, 0.98 * c.CCx, c.CCo, c.CCx, c.CGCPerGDD);
+        // At most the cycle's, as the conversion to days takes them: the degree-days and the days to full
+        // canopy are those of one moment, also for a canopy too slow to close within the cycle.
+        if (c.GDDToMaturity > 0) c.GDDToCCx = std::min(c.GDDToCCx, c.GDDToMaturity);
         if (FieldManagement.FertilityStress > 0) {
             c.GDDToCCxFertility = FullCanopyDaysFertilityStress(CanopyClosureInGDD(c),
                                                                 FieldManagement.FertilityStress, effects);

@@ -506,6 +506,14 @@ const Phrase WithValues[] = {
      "the series, or a longer series",
      "la série couvre du {} au {}, et non la période de simulation du {} au {}: choisissez une période de "
      "simulation comprise dans la série, ou une série plus longue"},
+    {"full canopy would come after the start of senescence ({} GDD): the smallest CGC per degree-day that "
+     "reaches it by then is {} %/GDD",
+     "la canopée complète viendrait après le début de la sénescence ({} degrés-jours): le plus petit CGC par "
+     "degré-jour qui l'atteint d'ici là est {} %/degré-jour"},
+    {"full canopy would come after the start of senescence (day {}): the smallest CGC that reaches it by "
+     "then is {} %/day",
+     "la canopée complète viendrait après le début de la sénescence (jour {}): le plus petit CGC qui "
+     "l'atteint d'ici là est {} %/jour"},
     {"the stages would reach day {}, beyond the {} days their fields take: type a larger CGC, or shorter "
      "stages",
      "les stades atteindraient le jour {}, au-delà des {} jours que prennent leurs champs: saisissez un "

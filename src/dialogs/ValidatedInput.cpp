@@ -368,6 +368,18 @@ void ShowStagesBeyondFieldsError(int Day, int Most) {
     ShowError(ui::Application::ExceptionText(refusal));
 }
 
+void RefuseFullCanopyAfterSenescence(double& Value, ui::Edit& Edit, bool DegreeDays, int Senescence,
+                                     const std::string& Smallest) {
+    const std::string english =
+        DegreeDays
+            ? "full canopy would come after the start of senescence (" + std::to_string(Senescence) +
+                  " GDD): the smallest CGC per degree-day that reaches it by then is " + Smallest + " %/GDD"
+            : "full canopy would come after the start of senescence (day " + std::to_string(Senescence) +
+                  "): the smallest CGC that reaches it by then is " + Smallest + " %/day";
+    ShowError(NamedMessage(FieldCaption(Edit), ui::Application::ExceptionText(std::runtime_error(english))));
+    GiveBackShown(Value, Edit);
+}
+
 bool FileExists(const std::string& FileName) {
     return rt::FileExists(FileName);
 }

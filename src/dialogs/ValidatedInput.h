@@ -107,6 +107,14 @@ void ShowGDDRangeError();
 // The message box for stages a change would time beyond the days their fields take: Day, the last day they
 // would reach, and Most, the days the fields take (in the current language).
 void ShowStagesBeyondFieldsError(int Day, int Most);
+// A canopy growth typed so slow that full canopy would come after the start of senescence is refused, not
+// raised to a value nobody typed: "ERROR:" and "<field>: full canopy would come after the start of
+// senescence (<Senescence> GDD): the smallest CGC per degree-day that reaches it by then is <Smallest> %/GDD"
+// (in calendar days: "(day <Senescence>)" and "the smallest CGC that reaches it by then is <Smallest>
+// %/day"), in the current language; the field and Value are given back to what the program last showed in it,
+// and the field gets the focus.
+void RefuseFullCanopyAfterSenescence(double& Value, ui::Edit& Edit, bool DegreeDays, int Senescence,
+                                     const std::string& Smallest);
 
 // What a typed number or a grid cell holds once its blanks are gone, and a typed whole number: one pair
 // for the window-less tables and the windows alike (runtime/Numbers.h).

@@ -834,6 +834,9 @@ void TCropNewMenu::ApplyCCxToCanopy() {
 // A CGC so small that full canopy comes later than the stage field takes is refused, as a stage edit that
 // would time the stages so: the window gives back what it showed.
 void TCropNewMenu::EditCGCExit(ui::Control&) {
+    // One so slow that full canopy would come after the start of senescence is refused, not raised to one
+    // nobody typed.
+    if (RefusedAsTooSlow(EditCGC, false)) return;
     double cgc = RealOf(EditCGC, 10);
     if (!CheckRealRange(cgc, 7, 1, 2, 40, EditCGC)) return;
     const StageEditState before = StageState();
@@ -845,6 +848,7 @@ void TCropNewMenu::EditCGCExit(ui::Control&) {
 void TCropNewMenu::StepCGC(int delta) {
     const double cgc = static_cast<double>(rt::Round(100 * Work.c.CGC + delta)) / 100.0;
     if (cgc < 0.019 || cgc > 0.401) return;
+    if (delta < 0 && rt::Round(1000 * cgc) < SlowestCanopyGrowth(false)) return;
     const StageEditState before = StageState();
     Work.c.CGC = cgc;
     FullCanopyFromCGC();

@@ -1254,6 +1254,13 @@ protected:
     void LimitCanopyGrowthToSenescence();
     void ApplyCDC(double cdc);
     void FullCanopyFromGDDCGC();
+    // The smallest CGC with which the canopy reaches full cover no later than the start of senescence, in
+    // the steps of its field: per degree-day in thousandths of a percent, per day in tenths of a percent;
+    // 0 when any reaches it (no span to senescence, no canopy to grow).
+    int SlowestCanopyGrowth(bool DegreeDays) const;
+    // A number typed in the CGC field (per degree-day or per day) below SlowestCanopyGrowth is refused with
+    // a word and the field given back, before the field's range would put a limit in its place: true then.
+    bool RefusedAsTooSlow(ui::Edit& Edit, bool DegreeDays);
     bool newShowing_ = false;
     // The salinity flag of the simulation as the window was shown: the editor sets it as it shows the crop,
     // and Cancel gives it back.

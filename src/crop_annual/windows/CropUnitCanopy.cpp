@@ -419,7 +419,55 @@ void TCropNewMenu::CGCComboBoxChange(ui::Control&) {
     KeepStagesOrGiveBack(before);
 }
 
+// The degree-days to full canopy a CGC per degree-day gives the working copy, as reading its file gives them.
+static int GDDToFullCanopy(const CropWorkingCopy& w, double CGCPerGDD) {
+    const double ccx = w.CCxPercent / 100.0, cco = w.CCoPercent / 100.0;
+    return DaysToCanopyCover(w.c.GDDToEmergence, 0.98 * ccx, cco, ccx, CGCPerGDD);
+}
+
+int TCropNewMenu::SlowestCanopyGrowth(bool DegreeDays) const {
+    const rep_Crop& c = Work.c;
+    const double ccx = Work.CCxPercent / 100.0, cco = Work.CCoPercent / 100.0;
+    const int emergence = DegreeDays ? c.GDDToEmergence : c.DaysToEmergence;
+    const int senescence = DegreeDays ? c.GDDToSenescenceStart : c.DaysToSenescenceStart;
+    if (senescence <= emergence || !(cco > 0) || cco >= 0.98 * ccx) return 0;
+    // In the steps of the field (thousandths of a percent per degree-day, tenths of a percent per day): from
+    // the coefficient that takes the whole span, to the first step whose rounded time stays within it.
+    const double steps = DegreeDays ? 1e5 : 1e3;
+    auto reaches = [&](int k) {
+        const int t = DaysToCanopyCover(emergence, 0.98 * ccx, cco, ccx, k / steps);
+        return t >= 0 && t <= senescence;
+    };
+    const double exact = steps * TimeToReachCanopy(0.98 * ccx, cco, ccx, 1.0) / (senescence - emergence);
+    int k = std::max(1, static_cast<int>(std::ceil(exact)));
+    while (k > 1 && reaches(k - 1))
+        --k;
+    while (!reaches(k) && k < static_cast<int>(steps))
+        ++k;
+    return k;
+}
+
+bool TCropNewMenu::RefusedAsTooSlow(ui::Edit& Edit, bool DegreeDays) {
+    // A field left as the program showed it takes nothing new (a file's own slow coefficient stays).
+    if (Edit.Text() == Edit.ProgramText()) return false;
+    const std::optional<double> typed = TypedNumber(Edit.Text());
+    // Before the field's range, which would put its own limit in the place of a number below it.
+    const int decimals = DegreeDays ? 3 : 1;
+    const double scale = DegreeDays ? 1000 : 10;
+    const int slowest = SlowestCanopyGrowth(DegreeDays);
+    if (!typed || rt::Round(scale * *typed) >= slowest) return false;
+    double value = *typed;
+    RefuseFullCanopyAfterSenescence(value, Edit, DegreeDays,
+                                    DegreeDays ? Work.c.GDDToSenescenceStart : Work.c.DaysToSenescenceStart,
+                                    rt::Trim(rt::FormatReal(slowest / scale, 7, decimals)));
+    return true;
+}
+
+// A coefficient so slow that full canopy would come after the start of senescence is refused: the crop file
+// keeps the coefficient typed and its reader would time such a canopy past senescence (to maturity at
+// most), where no value nobody typed may stand in for it.
 void TCropNewMenu::EditGDDCGCExit(ui::Control&) {
+    if (RefusedAsTooSlow(EditGDDCGC, true)) return;
     double cgc = RealOf(EditGDDCGC, 2.0);
     if (!CheckRealRange(cgc, 7, 3, 0.1, 20, EditGDDCGC)) return;
     Work.c.CGCPerGDD = cgc / 100.0;
@@ -429,16 +477,20 @@ void TCropNewMenu::EditGDDCGCExit(ui::Control&) {
 void TCropNewMenu::StepGDDCGC(int delta) {
     const double cgc = static_cast<double>(rt::Round(10000 * Work.c.CGCPerGDD + delta)) / 10000.0;
     if (cgc < 0.001 || cgc > 0.2) return;
+    // A step down stops at the slowest growth that reaches full canopy by senescence.
+    if (delta < 0 && rt::Round(1e5 * cgc) < SlowestCanopyGrowth(true)) return;
     Work.c.CGCPerGDD = cgc;
     FullCanopyFromGDDCGC();
 }
 
 // A typed CGC per degree-day gives the degree-days to full canopy, and through the temperatures the days;
-// the degree-days are taken as given, not re-derived from the rounded days.
+// the degree-days are taken as given, not re-derived from the rounded days. The days are those reading the
+// file gives: no limit of the editor's own (a coefficient that would take full canopy past senescence is
+// refused before it comes here; one a file already holds is timed as its reader times it).
 void TCropNewMenu::FullCanopyFromGDDCGC() {
     rep_Crop& c = Work.c;
     const double ccx = Work.CCxPercent / 100.0, cco = Work.CCoPercent / 100.0;
-    const int gl12 = DaysToCanopyCover(c.GDDToEmergence, 0.98 * ccx, cco, ccx, c.CGCPerGDD);
+    const int gl12 = GDDToFullCanopy(Work, c.CGCPerGDD);
     // A regrowing canopy is already on its curve at the cover of its plants (the new coefficient moves
     // that point): only the degree-days it still grows after that point are turned into days.
     int reached = 0, reachedDays = 0;
@@ -459,12 +511,10 @@ void TCropNewMenu::FullCanopyFromGDDCGC() {
         if (l12 > c.DaysToEmergence) {
             c.GDDToCCx = gl12;
             c.DaysToCCx = l12;
-            LimitCanopyGrowthToSenescence();
             // The CGC per day reading the saved file gives, and the fertility sheet and the run take: the
             // one per degree-day over the degree-days and days to full canopy, not the one the whole days
             // after emergence would give.
-            if (c.DaysToCCx == l12 && l12 > c.DaysToEmergence && cco > 0)
-                c.CGC = c.CGCPerGDD * c.GDDToCCx / c.DaysToCCx;
+            if (cco > 0 && c.DaysToCCx > 0) c.CGC = c.CGCPerGDD * c.GDDToCCx / c.DaysToCCx;
             alignedDays_ = StageLengthsOf(c);
         }
     }
