@@ -567,6 +567,17 @@ std::string NextStartNotTakenText(const std::vector<NextStartNotTaken>& Runs, Ne
             stays = fr ? " et commence avec sa culture (" + start + ")."
                        : ": it starts with its crop (" + start + ").";
             break;
+        case NextStartNotTaken::Stays::ClimateStart:
+            stays =
+                fr ? " et reste liée à la simulation " + std::to_string(r.Run) +
+                         ", qui finit maintenant avant le début des données de son climat : elle commence à "
+                         "leur premier jour (" +
+                         start + ")."
+                   : ": it stays linked to run " + std::to_string(r.Run) +
+                         ", which now ends before its climate's records begin, and starts on their first "
+                         "day (" +
+                         start + ").";
+            break;
         }
         text += "\r";
         if (link)
@@ -706,9 +717,10 @@ void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<
                 p.FirstDay = std::max(
                     std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay),
                     std::min(RunClimateDays(Growing[i], Held[i].Climate).First, Growing[i].FirstDay));
+                // Neither: the run before now ends before the first day its own climate holds.
                 stays = p.FirstDay == Sim[i - 1].LastDay + 1 ? NextStartNotTaken::Stays::Linked
                         : p.FirstDay == Growing[i].FirstDay  ? NextStartNotTaken::Stays::WithItsCrop
-                                                             : NextStartNotTaken::Stays::Kept;
+                                                             : NextStartNotTaken::Stays::ClimateStart;
             } else
                 p.FirstDay = own[i].FirstDay;
             // The choice reaches every next run or says which it does not: a run that keeps a start other
