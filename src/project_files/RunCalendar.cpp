@@ -578,6 +578,10 @@ std::string NextStartNotTakenText(const std::vector<NextStartNotTaken>& Runs, Ne
                          "day (" +
                          start + ").";
             break;
+        case NextStartNotTaken::Stays::BeforeItsCrop:
+            stays = fr ? " et garde son début avant sa culture, qui a bougé : elle commence le " + start + "."
+                       : ": it keeps its start before its crop, which moved, and starts on " + start + ".";
+            break;
         }
         text += "\r";
         if (link)
@@ -721,8 +725,13 @@ void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<
                 stays = p.FirstDay == Sim[i - 1].LastDay + 1 ? NextStartNotTaken::Stays::Linked
                         : p.FirstDay == Growing[i].FirstDay  ? NextStartNotTaken::Stays::WithItsCrop
                                                              : NextStartNotTaken::Stays::ClimateStart;
-            } else
+            } else {
                 p.FirstDay = own[i].FirstDay;
+                // Its own start follows its crop where the crop moved (a crop year typed).
+                if (p.FirstDay != days.FirstSimDay)
+                    stays = p.FirstDay == Growing[i].FirstDay ? NextStartNotTaken::Stays::WithItsCrop
+                                                              : NextStartNotTaken::Stays::BeforeItsCrop;
+            }
             // The choice reaches every next run or says which it does not: a run that keeps a start other
             // than the one asked is named, and so is every run an earlier one on its climate stands over.
             if (NotTaken && Made.NextStart && !reached &&

@@ -379,6 +379,10 @@ TEST_F(RunPeriodsTest, TheNextRunsChoiceReportsEveryRunItDoesNotStart) {
                 EXPECT_EQ(saved[r].FirstSimDay, reported[k].Climate.FirstDay) << "on its climate's first day";
                 EXPECT_GT(reported[k].Climate.FirstDay, saved[r - 1].LastSimDay + 1);
                 break;
+            case NextStartNotTaken::Stays::BeforeItsCrop:
+                EXPECT_LT(saved[r].FirstSimDay, saved[r].FirstCropDay) << "before its crop";
+                EXPECT_NE(saved[r].FirstSimDay, c.runs[r].FirstSimDay) << "moved with it";
+                break;
             }
         }
         EXPECT_EQ(p.NextStartNotTakenText().empty(), reported.empty());
@@ -450,6 +454,61 @@ TEST_F(RunPeriodsTest, TheNextRunsChoiceReportsEveryRunItDoesNotStart) {
         EXPECT_THAT(late.NextStartNotTakenText(), testing::HasSubstr(told[language]));
     }
     Language = 0;
+
+    // The crop year stepped on a rotation of two stations, then linked: each run on another climate than the
+    // run before keeps a start of its own, which moved with its crop, and is told so (not that it keeps the
+    // start it had).
+    struct Stepped {
+        int firstYear, daysBefore, typedYear;
+        NextStartNotTaken::Stays how;
+        const char* said[2]; // of run 2, in English and in French
+    };
+    const Stepped steps[] = {
+        {1992,
+         0,
+         1993,
+         NextStartNotTaken::Stays::WithItsCrop,
+         {"after run 1 ends (2 September 1993): it starts with its crop (1 May 1994).\r",
+          "(2 Septembre 1993) et commence avec sa culture (1 Mai 1994).\r"}},
+        {1993,
+         30,
+         1992,
+         NextStartNotTaken::Stays::BeforeItsCrop,
+         {"after run 1 ends (2 September 1992): it keeps its start before its crop, which moved, and starts "
+          "on "
+          "1 April 1993.\r",
+          "(2 Septembre 1992) et garde son début avant sa culture, qui a bougé : elle commence le 1 Avril "
+          "1993.\r"}},
+    };
+    for (const Stepped& step : steps) {
+        SCOPED_TRACE("crop year " + std::to_string(step.typedYear));
+        std::vector<RunDayNumbers> runs;
+        for (int y = step.firstYear; y < step.firstYear + 4; ++y)
+            runs.push_back(Season(y, step.daysBefore));
+        RunPeriods stepped = Open(runs, twoStations);
+        RunPeriods::Shown s = Generic(4);
+        s.FirstCropDay = May1(step.typedYear);
+        s.TypedYear = step.typedYear;
+        int asked = 0;
+        ASSERT_EQ(stepped.WorkOutGrowingPeriods(s, asked), "");
+        stepped.Chosen().NextStart = true;
+        stepped.LaySimulationPeriods(s, link);
+        const std::vector<RunDayNumbers> saved = stepped.HeldDayNumbers(s);
+        ASSERT_EQ(stepped.NextStartNotTakenRuns().size(), 3u);
+        for (const NextStartNotTaken& r : stepped.NextStartNotTakenRuns()) {
+            SCOPED_TRACE("run " + std::to_string(r.Run + 1));
+            EXPECT_EQ(saved[r.Run].FirstCropDay, May1(step.typedYear + static_cast<int>(r.Run)));
+            EXPECT_EQ(r.Start, saved[r.Run].FirstSimDay);
+            EXPECT_NE(r.Start, runs[r.Run].FirstSimDay) << "the start moved";
+            EXPECT_EQ(r.Start, saved[r.Run].FirstCropDay - step.daysBefore);
+            EXPECT_EQ(r.How, step.how);
+        }
+        for (int language : {0, 1}) {
+            Language = language;
+            EXPECT_THAT(stepped.NextStartNotTakenText(), testing::HasSubstr(step.said[language]));
+        }
+        Language = 0;
+    }
 }
 
 // Runs added after the runs held, on another climate than the last run held: on a date for the next runs the
