@@ -92,8 +92,8 @@ template <typename T> void GiveBackShown(T& value, ui::Edit& edit) {
 }
 
 // The field is left by its window's close box, which leaves the window whatever the field holds.
-bool LeftByTheCloseBox(const ui::Edit& edit) {
-    const ui::Form* form = edit.OwnerForm();
+bool LeftByTheCloseBox(const ui::Control& field) {
+    const ui::Form* form = field.OwnerForm();
     return form && form->CloseBoxPressing();
 }
 
@@ -285,6 +285,18 @@ bool CellWithoutComma(ui::StringGrid& Grid, int Col, int Row, const std::string&
     ShowNotANumber(Name.empty() ? ColumnHeading(Grid, Col) : Name, text);
     Grid.Cells(Col, Row) = Grid.TextBeforeTyping(Col, Row);
     return false;
+}
+
+bool CellBeyondLimitsGivenBack(ui::StringGrid& Grid, int Col, int Row, const std::function<void()>& Report) {
+    // A window whose close box presses no button checks the cell on its own close (ClosingByUser).
+    const ui::Form* form = Grid.OwnerForm();
+    if (!form || !(form->CloseBoxPressing() || form->ClosingByUser())) return false;
+    const std::string before = Grid.TextBeforeTyping(Col, Row);
+    if (before != Grid.Cells(Col, Row)) {
+        Report();
+        Grid.Cells(Col, Row) = before;
+    }
+    return true;
 }
 
 bool CellHoldsNumber(ui::StringGrid& Grid, int Col, int Row,

@@ -79,6 +79,15 @@ bool CellHoldsNumber(ui::StringGrid& Grid, int Col, int Row,
 // value in the file than the one typed); false is given. An empty cell or one that holds no number passes.
 bool CellHoldsWholeAmount(ui::StringGrid& Grid, int Col, int Row);
 
+// For a cell whose number lies beyond its limits, where the caller would put the limit in: on the road of the
+// grid's window's close box (ui::Form::CloseBoxPressing, or ClosingByUser for a window whose close box
+// presses no button and checks the cell as it closes), which leaves the window whatever a cell holds, the
+// limit, which nobody typed and the window would then save, is not put in. A cell typed over is refused with
+// the caller's message (Report shows it) and shows again what it held before it was typed over
+// (StringGrid::TextBeforeTyping); a cell left as the window showed it takes nothing, without a word. True on
+// that road, where the caller takes nothing of the cell; false elsewhere.
+bool CellBeyondLimitsGivenBack(ui::StringGrid& Grid, int Col, int Row, const std::function<void()>& Report);
+
 // For a grid whose cells take text that is no number as a fixed value: a number written with a decimal comma
 // or a thousands separator ("4,5") is refused all the same, as CellHoldsNumber refuses it (the files' hint,
 // the cell back to what it held before it was typed over), and false is given. The refusal names the cell by

@@ -567,6 +567,21 @@ std::string NextStartNotTakenText(const std::vector<NextStartNotTaken>& Runs, Ne
             stays = fr ? " et commence avec sa culture (" + start + ")."
                        : ": it starts with its crop (" + start + ").";
             break;
+        case NextStartNotTaken::Stays::ClimateStart:
+            stays =
+                fr ? " et reste liée à la simulation " + std::to_string(r.Run) +
+                         ", qui finit maintenant avant le début des données de son climat : elle commence à "
+                         "leur premier jour (" +
+                         start + ")."
+                   : ": it stays linked to run " + std::to_string(r.Run) +
+                         ", which now ends before its climate's records begin, and starts on their first "
+                         "day (" +
+                         start + ").";
+            break;
+        case NextStartNotTaken::Stays::BeforeItsCrop:
+            stays = fr ? " et garde son début avant sa culture, qui a bougé : elle commence le " + start + "."
+                       : ": it keeps its start before its crop, which moved, and starts on " + start + ".";
+            break;
         }
         text += "\r";
         if (link)
@@ -706,11 +721,17 @@ void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<
                 p.FirstDay = std::max(
                     std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay),
                     std::min(RunClimateDays(Growing[i], Held[i].Climate).First, Growing[i].FirstDay));
+                // Neither: the run before now ends before the first day its own climate holds.
                 stays = p.FirstDay == Sim[i - 1].LastDay + 1 ? NextStartNotTaken::Stays::Linked
                         : p.FirstDay == Growing[i].FirstDay  ? NextStartNotTaken::Stays::WithItsCrop
-                                                             : NextStartNotTaken::Stays::Kept;
-            } else
+                                                             : NextStartNotTaken::Stays::ClimateStart;
+            } else {
                 p.FirstDay = own[i].FirstDay;
+                // Its own start follows its crop where the crop moved (a crop year typed).
+                if (p.FirstDay != days.FirstSimDay)
+                    stays = p.FirstDay == Growing[i].FirstDay ? NextStartNotTaken::Stays::WithItsCrop
+                                                              : NextStartNotTaken::Stays::BeforeItsCrop;
+            }
             // The choice reaches every next run or says which it does not: a run that keeps a start other
             // than the one asked is named, and so is every run an earlier one on its climate stands over.
             if (NotTaken && Made.NextStart && !reached &&

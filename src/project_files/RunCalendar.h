@@ -228,8 +228,10 @@ void KeepOwnSimulationPeriods(const std::vector<HeldRun>& Held, const std::vecto
 // simulated twice).
 struct NextStartNotTaken {
     // What it starts on instead: the start it had, the day after the run before ends (linked to it as it was
-    // written), or its first day of growth (a run added).
-    enum class Stays { Kept, Linked, WithItsCrop };
+    // written), its first day of growth (a run added, or one that started on it and whose crop moved), the
+    // first day its own climate holds (linked to a run before on another climate that now ends before that
+    // day), or a start before its crop that moved with the crop.
+    enum class Stays { Kept, Linked, WithItsCrop, ClimateStart, BeforeItsCrop };
     size_t Run = 0; // from 0
     RunClimate Climate, ClimateBefore;
     int RunBeforeEnds = 0; // the last day of the run it cannot start after (on ClimateBefore)

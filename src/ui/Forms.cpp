@@ -1,5 +1,7 @@
 #include "ui/Forms.h"
 
+#include "ui/Grid.h"
+
 #include <stdexcept>
 
 namespace ui {
@@ -196,9 +198,11 @@ void Form::Close() {
 
 void Form::GiveBackFieldBeingTyped() {
     // Its text goes back to what the program last put in it, which its exit takes as untouched: no
-    // refusal of the typing holds a window that is being left.
+    // refusal of the typing holds a window that is being left. A table's cell typed over goes back to
+    // what it held before the typing, alike.
     if (auto* field = dynamic_cast<CustomEdit*>(focused_); field && field->Text() != field->ProgramText())
         field->SetText(field->ProgramText());
+    if (auto* grid = dynamic_cast<StringGrid*>(focused_)) grid->GiveBackTyping();
 }
 
 bool Form::CloseByUser() {
@@ -209,6 +213,10 @@ bool Form::CloseByUser() {
         auto* typed = dynamic_cast<CustomEdit*>(focused_);
         if (typed && typed->Text() == typed->ProgramText()) typed = nullptr;
         const std::string held = typed ? typed->ProgramText() : std::string();
+        // A table's cell typed over is refused and given back by the table's exit itself on this road
+        // (see dialogs/ValidatedInput.h), the cell then holding what it held before the typing.
+        auto* typedGrid = dynamic_cast<StringGrid*>(focused_);
+        if (typedGrid && !typedGrid->SelectedCellTyped()) typedGrid = nullptr;
         closeBoxPressing_ = true;
         refusedExit_ = nullptr;
         try {
@@ -224,6 +232,8 @@ bool Form::CloseByUser() {
                     typed->Replace(held);
                 else if (typed->Text() != held)
                     typed->SetText(held);
+                CloseBoxButton->Click();
+            } else if (showing_ && typedGrid && refusedExit_ == typedGrid && CloseBoxButton->CanUserAct()) {
                 CloseBoxButton->Click();
             }
         } catch (...) {

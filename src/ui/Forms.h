@@ -68,7 +68,9 @@ public:
     // and Cancel keeps the window open. A field being typed whose exit refuses the typing (a value out of
     // its range; the refusal's message is said) does not hold the window: the field is given back to the
     // value it held before the typing and the button is pressed again, so one press of the close box
-    // leaves, and what is saved on the way is what the window held, never a value nobody typed. Without
+    // leaves, and what is saved on the way is what the window held, never a value nobody typed. A table's
+    // cell typed over is held no more: its table's exit refuses and gives it back, and the button is
+    // pressed again. Without
     // one, or when the button is hidden or disabled, the close box closes the form (a modal one with
     // mrCancel). CloseBoxPressing() tells that button's handler, and the exit of the field left on the way,
     // that they run for the close box: a window whose close box asks about more than its button, a range

@@ -142,6 +142,16 @@ std::string StringGrid::TextBeforeTyping(int col, int row) const {
     return now;
 }
 
+bool StringGrid::SelectedCellTyped() const {
+    if (typed_.Col != col_ || typed_.Row != row_ || col_ >= colCount_ || row_ >= rowCount_) return false;
+    const std::string& now = Cells(col_, row_);
+    return typed_.Typed == now && typed_.Before != now;
+}
+
+void StringGrid::GiveBackTyping() {
+    if (SelectedCellTyped()) Cells(col_, row_) = typed_.Before;
+}
+
 void StringGrid::KeyAction(int key) {
     switch (key) {
     case VK_LEFT:

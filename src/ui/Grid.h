@@ -78,6 +78,11 @@ public:
     // What the cell held before the user typed over it, while it still holds what was typed (its text
     // otherwise): a cell whose typed text is refused shows it again.
     std::string TextBeforeTyping(int col, int row) const;
+    // Whether the selected cell holds what the user typed over it, and that differs from what it held.
+    bool SelectedCellTyped() const;
+    // The selected cell, typed over, shows again what it held before the typing: a window left without
+    // its edits takes nothing of it (see Form::GiveBackFieldBeingTyped).
+    void GiveBackTyping();
 
 protected:
     bool TakesFocus() const override { return true; }

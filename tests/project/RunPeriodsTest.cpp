@@ -221,6 +221,12 @@ TEST_F(RunPeriodsTest, TheNextRunsChoiceReportsEveryRunItDoesNotStart) {
     const int oct92 = DateToDayNumber(15, 10, 1992), sep92 = DateToDayNumber(30, 9, 1992);
     const RunDayNumbers secondStation = {1, DateToDayNumber(1, 4, 1992), sep92, june92, june92 + 100};
     const RunDayNumbers linkedOverRun1 = {1, sep92 + 1, oct92 + 124, oct92, oct92 + 124};
+    // A run on a station whose records begin on 1 January 1993, linked to run 1 on the example's station,
+    // which was written with a fallow to 31 March 1993 and now ends at its harvest.
+    test::WriteStationFrom1993(folder, "Late");
+    const RunDayNumbers fallowOverWinter = Season(1992, 0, 210);
+    RunDayNumbers linkedOnLate = Season(1993);
+    linkedOnLate.FirstSimDay = fallowOverWinter.LastSimDay + 1;
     const int linked = -1, sown = -2, kept = -3; // the start each run is expected on, or a date
     struct NotReached {
         size_t run;
@@ -233,7 +239,8 @@ TEST_F(RunPeriodsTest, TheNextRunsChoiceReportsEveryRunItDoesNotStart) {
         std::vector<HeldRunFiles> files;
         NextRunStart next;
         std::vector<NotReached> notStarted;
-        std::vector<int> starts; // of runs 2 on
+        std::vector<int> starts;        // of runs 2 on
+        bool run1EndsAtHarvest = false; // run 1's end chosen as well
     };
     const Case cases[] = {
         {"one station, linked",
@@ -310,6 +317,13 @@ TEST_F(RunPeriodsTest, TheNextRunsChoiceReportsEveryRunItDoesNotStart) {
          NextRunStart::Date,
          {{1}, {2, 0, NextStartNotTaken::Stays::Linked}},
          {kept, linked}},
+        {"a run linked to run 1 on a station whose records begin after run 1 now ends, linked",
+         {fallowOverWinter, linkedOnLate, Season(1994, 30)},
+         {Files(), Files("Late.CLI"), Files()},
+         NextRunStart::Link,
+         {{1, -1, NextStartNotTaken::Stays::ClimateStart}, {2}},
+         {DateToDayNumber(1, 1, 1993), kept},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -322,6 +336,7 @@ TEST_F(RunPeriodsTest, TheNextRunsChoiceReportsEveryRunItDoesNotStart) {
         p.LaySimulationPeriods(s, choices);
         EXPECT_TRUE(p.NextStartNotTakenRuns().empty()) << "nothing chosen for the next runs";
         p.Chosen().NextStart = true;
+        p.Chosen().Run1End = c.run1EndsAtHarvest;
         p.LaySimulationPeriods(s, choices);
         const std::vector<RunDayNumbers> saved = p.HeldDayNumbers(s);
         ASSERT_EQ(saved.size(), c.runs.size());
@@ -349,6 +364,26 @@ TEST_F(RunPeriodsTest, TheNextRunsChoiceReportsEveryRunItDoesNotStart) {
             EXPECT_EQ(reported[k].RunBeforeEnds, saved[after].LastSimDay);
             EXPECT_EQ(reported[k].CropStarts, c.runs[r].FirstCropDay);
             EXPECT_EQ(reported[k].Start, saved[r].FirstSimDay);
+            // What the run is told it starts on is what it starts on.
+            switch (reported[k].How) {
+            case NextStartNotTaken::Stays::Kept:
+                EXPECT_EQ(saved[r].FirstSimDay, c.runs[r].FirstSimDay) << "it keeps its start";
+                break;
+            case NextStartNotTaken::Stays::Linked:
+                EXPECT_EQ(saved[r].FirstSimDay, saved[r - 1].LastSimDay + 1) << "it stays linked";
+                break;
+            case NextStartNotTaken::Stays::WithItsCrop:
+                EXPECT_EQ(saved[r].FirstSimDay, saved[r].FirstCropDay) << "it starts with its crop";
+                break;
+            case NextStartNotTaken::Stays::ClimateStart:
+                EXPECT_EQ(saved[r].FirstSimDay, reported[k].Climate.FirstDay) << "on its climate's first day";
+                EXPECT_GT(reported[k].Climate.FirstDay, saved[r - 1].LastSimDay + 1);
+                break;
+            case NextStartNotTaken::Stays::BeforeItsCrop:
+                EXPECT_LT(saved[r].FirstSimDay, saved[r].FirstCropDay) << "before its crop";
+                EXPECT_NE(saved[r].FirstSimDay, c.runs[r].FirstSimDay) << "moved with it";
+                break;
+            }
         }
         EXPECT_EQ(p.NextStartNotTakenText().empty(), reported.empty());
     }
@@ -397,6 +432,83 @@ TEST_F(RunPeriodsTest, TheNextRunsChoiceReportsEveryRunItDoesNotStart) {
         "October 1992, before run 1 on the same climate ends (1 December 1992), so it cannot start after "
         "that run without simulating its days twice: it stays linked to the end of run 2 and starts on 1 "
         "October 1992.");
+
+    // A run linked across climates to run 1, which now ends before the run's climate's records begin: it
+    // starts on their first day, and is told so (not that it keeps its start of 1 April 1993).
+    RunPeriods late =
+        Open({fallowOverWinter, linkedOnLate, Season(1994, 30)}, {Files(), Files("Late.CLI"), Files()});
+    SimulationChoices link;
+    link.Next = NextRunStart::Link;
+    late.Chosen().NextStart = late.Chosen().Run1End = true;
+    late.LaySimulationPeriods(Generic(3), link);
+    const std::string told[2] = {
+        "\rRun 2 (Late.CLI) lies on another climate than run 1 (Wageningen.CLI), so it cannot start the day "
+        "after run 1 ends (2 September 1992): it stays linked to run 1, which now ends before its climate's "
+        "records begin, and starts on their first day (1 January 1993).\r",
+        "\rLa simulation 2 (Late.CLI) est sur un autre climat que la simulation 1 (Wageningen.CLI) : elle ne "
+        "peut pas commencer le jour après la fin de la simulation 1 (2 Septembre 1992) et reste liée à la "
+        "simulation 1, qui finit maintenant avant le début des données de son climat : elle commence à leur "
+        "premier jour (1 Janvier 1993).\r"};
+    for (int language : {0, 1}) {
+        Language = language;
+        EXPECT_THAT(late.NextStartNotTakenText(), testing::HasSubstr(told[language]));
+    }
+    Language = 0;
+
+    // The crop year stepped on a rotation of two stations, then linked: each run on another climate than the
+    // run before keeps a start of its own, which moved with its crop, and is told so (not that it keeps the
+    // start it had).
+    struct Stepped {
+        int firstYear, daysBefore, typedYear;
+        NextStartNotTaken::Stays how;
+        const char* said[2]; // of run 2, in English and in French
+    };
+    const Stepped steps[] = {
+        {1992,
+         0,
+         1993,
+         NextStartNotTaken::Stays::WithItsCrop,
+         {"after run 1 ends (2 September 1993): it starts with its crop (1 May 1994).\r",
+          "(2 Septembre 1993) et commence avec sa culture (1 Mai 1994).\r"}},
+        {1993,
+         30,
+         1992,
+         NextStartNotTaken::Stays::BeforeItsCrop,
+         {"after run 1 ends (2 September 1992): it keeps its start before its crop, which moved, and starts "
+          "on "
+          "1 April 1993.\r",
+          "(2 Septembre 1992) et garde son début avant sa culture, qui a bougé : elle commence le 1 Avril "
+          "1993.\r"}},
+    };
+    for (const Stepped& step : steps) {
+        SCOPED_TRACE("crop year " + std::to_string(step.typedYear));
+        std::vector<RunDayNumbers> runs;
+        for (int y = step.firstYear; y < step.firstYear + 4; ++y)
+            runs.push_back(Season(y, step.daysBefore));
+        RunPeriods stepped = Open(runs, twoStations);
+        RunPeriods::Shown s = Generic(4);
+        s.FirstCropDay = May1(step.typedYear);
+        s.TypedYear = step.typedYear;
+        int asked = 0;
+        ASSERT_EQ(stepped.WorkOutGrowingPeriods(s, asked), "");
+        stepped.Chosen().NextStart = true;
+        stepped.LaySimulationPeriods(s, link);
+        const std::vector<RunDayNumbers> saved = stepped.HeldDayNumbers(s);
+        ASSERT_EQ(stepped.NextStartNotTakenRuns().size(), 3u);
+        for (const NextStartNotTaken& r : stepped.NextStartNotTakenRuns()) {
+            SCOPED_TRACE("run " + std::to_string(r.Run + 1));
+            EXPECT_EQ(saved[r.Run].FirstCropDay, May1(step.typedYear + static_cast<int>(r.Run)));
+            EXPECT_EQ(r.Start, saved[r.Run].FirstSimDay);
+            EXPECT_NE(r.Start, runs[r.Run].FirstSimDay) << "the start moved";
+            EXPECT_EQ(r.Start, saved[r.Run].FirstCropDay - step.daysBefore);
+            EXPECT_EQ(r.How, step.how);
+        }
+        for (int language : {0, 1}) {
+            Language = language;
+            EXPECT_THAT(stepped.NextStartNotTakenText(), testing::HasSubstr(step.said[language]));
+        }
+        Language = 0;
+    }
 }
 
 // Runs added after the runs held, on another climate than the last run held: on a date for the next runs the

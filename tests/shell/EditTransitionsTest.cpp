@@ -20,6 +20,7 @@
 #include "environment/ClimateEnvironment.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
+#include "management/CuttingsFile.h"
 #include "management/windows/CreateMan.h"
 #include "management/windows/IrriUnit.h"
 #include "management/windows/ManagementUnit.h"
@@ -1293,6 +1294,184 @@ TEST_F(EditTransitions, EveryEditorIsLeftByEveryExitAfterARefusedSaveWithItsFile
             if (exit == EditorExit::SaveAs) folder.Remove(row.folder + copyName);
             folder.Write(path, bytes);
         }
+    }
+}
+
+namespace {
+
+// An editor's table, and a cell of it that holds a value of the file.
+struct TableExitRow {
+    const char* file;
+    ui::Button TMainMenu::*kind;
+    const char* editor;
+    ui::Edit& (*description)(ui::Form&);
+    ui::Button& (*leave)(ui::Form&); // Main Menu, which asks to save the edits
+    ui::Button& (*cancel)(ui::Form&);
+    ui::StringGrid& (*grid)(ui::Form&);
+    int col, row;
+    const char* beyond; // a value beyond the column's limits
+    const char* word;   // what the refusal says of it
+    const char* folder = "DATA/";
+    ui::TabSheet TDisplayClimMenu::*page = nullptr;
+    ui::Button TDisplayClimMenu::*display = nullptr;
+    const char* crop = nullptr; // the crop chosen first, where the table is one of its kind
+};
+
+template <auto Member> ui::StringGrid& GridOf(ui::Form& f) {
+    return static_cast<typename MemberOf<decltype(Member)>::Class&>(f).*Member;
+}
+
+enum class TableExit { Cancel, CloseBoxNo, CloseBoxYes };
+
+const char* TableExitName(TableExit exit) {
+    switch (exit) {
+    case TableExit::Cancel:
+        return "Cancel";
+    case TableExit::CloseBoxNo:
+        return "the close box -> No";
+    case TableExit::CloseBoxYes:
+        return "the close box -> Yes";
+    }
+    return "";
+}
+
+} // namespace
+
+// Every editor with a table, left with a cell typed beyond its limits and not yet left, as an edit field is
+// left: Cancel in one press and without a word, the close box in one press, the value refused with a word
+// where the close box asks about the edits; the cell shows again what it held before the typing, never the
+// limit in its place. Cancel and No write nothing; Yes writes the other edits, as Main Menu -> Yes wrote
+// them without the cell; the state is then what the loader gives for the files on disk.
+TEST_F(EditTransitions, EveryEditorsTableIsLeftWhateverACellHolds) {
+    const TableExitRow rows[] = {
+        {"Sprinkler.IRR", &TMainMenu::IrrigationButton, "IrrigationMenu",
+         &EditOf<&TIrrigationMenu::IrriDescriptionEdit>, &ButtonOf<&TIrrigationMenu::SaveButton>,
+         &ButtonOf<&TIrrigationMenu::CancelButton>, &GridOf<&TIrrigationMenu::EventGrid>, 3, 1, "900",
+         "larger than Maximum"},
+        {"SalineRules.IRR", &TMainMenu::IrrigationButton, "IrrigationMenu",
+         &EditOf<&TIrrigationMenu::IrriDescriptionEdit>, &ButtonOf<&TIrrigationMenu::SaveButton>,
+         &ButtonOf<&TIrrigationMenu::CancelButton>, &GridOf<&TIrrigationMenu::ParamGrid>, 4, 2, "-3",
+         "smaller than Minimum"},
+        {"Shallow.GWT", &TMainMenu::PhreatButton, "GroundWaterMenu",
+         &EditOf<&TGroundWaterMenu::EditDescription>, &ButtonOf<&TGroundWaterMenu::SaveButton>,
+         &ButtonOf<&TGroundWaterMenu::CancelButton>, &GridOf<&TGroundWaterMenu::ObservationsGrid>, 3, 2, "50",
+         "larger than Maximum"},
+        {"Before.OFF", &TMainMenu::OffSeasonButton, "OffSeasonForm",
+         &EditOf<&TOffSeasonForm::DescriptionEdit>, &ButtonOf<&TOffSeasonForm::MainButton>,
+         &ButtonOf<&TOffSeasonForm::CancelButton>, &GridOf<&TOffSeasonForm::BeforeGrid>, 3, 1, "900",
+         "larger than Maximum"},
+        {"Plot.OBS", &TMainMenu::ObservationsButton, "ObsInputForm",
+         &EditOf<&TObsInputForm::ObsDescriptionEdit>, &ButtonOf<&TObsInputForm::MainMenuButton>,
+         &ButtonOf<&TObsInputForm::CancelButton>, &GridOf<&TObsInputForm::ObservationsGrid>, 3, 1, "170",
+         "larger than Maximum", "OBS/"},
+        {"Cut.MAN", &TMainMenu::FieldButton, "ManagementMenu", &EditOf<&TManagementMenu::ManDescriptionEdit>,
+         &ButtonOf<&TManagementMenu::MainMenuButton>, &ButtonOf<&TManagementMenu::CancelButton>,
+         &GridOf<&TManagementMenu::EventGrid>, 2, 2, "5000", "larger than Maximum", "DATA/", nullptr, nullptr,
+         "Meadow.CRO"},
+        {"Wageningen.PLU", &TMainMenu::ClimateButton, "ClimateMenu", &EditOf<&TClimateMenu::DescriptionEdit>,
+         &ButtonOf<&TClimateMenu::SaveButton>, &ButtonOf<&TClimateMenu::CancelButton>,
+         &GridOf<&TClimateMenu::ClimateGrid>, 4, 3, "50000", "larger than Maximum", "DATA/",
+         &TDisplayClimMenu::TabRain, &TDisplayClimMenu::DisplayRainButton},
+        {"Wageningen.Tnx", &TMainMenu::ClimateButton, "ClimateTmpMenu",
+         &EditOf<&TClimateTmpMenu::DescriptionEdit>, &ButtonOf<&TClimateTmpMenu::SaveButton>,
+         &ButtonOf<&TClimateTmpMenu::CancelButton>, &GridOf<&TClimateTmpMenu::ClimateGrid>, 4, 3, "90",
+         "larger than Maximum", "DATA/", &TDisplayClimMenu::TabTemp, &TDisplayClimMenu::DisplayTempButton},
+    };
+    CreateCropPerennialForms();
+    ReadCropFile(DataPath + "Generic.CRO");
+    test::WriteAsMeadow("Meadow.CRO", "meadow");
+    ReadCropFile(DataPath + "Generic.CRO");
+    folder.Write("DATA/Before.OFF", PreIrrigation);
+    folder.Write(
+        "OBS/Plot.OBS",
+        test::FieldDataFile("Field data of the season", 1.0, 1, 4, 1992,
+                            "    30      22.0     2.0         0.800    0.100          300.0     10.0\n"));
+    const SharedStateSnapshot start;
+    for (const TableExitRow& row : rows) {
+        const std::string path = row.folder + std::string(row.file);
+        const std::string chosen = row.display ? "Wageningen.CLI" : row.file;
+        // The edits of the description as Main Menu -> Yes writes them.
+        std::string savedByMainMenu;
+        const auto open = [&](const std::function<void(ui::Form&)>& work) {
+            start.Restore();
+            Choose(m->ClimateButton, "Wageningen.CLI");
+            if (row.crop) {
+                Choose(m->CropButton, row.crop);
+                if (!folder.Exists(path)) {
+                    // Field practices with a schedule of cuttings on days 30 and 60 of the meadow's season.
+                    SetFieldManagementToNone();
+                    ManagementDescription = "Two cuttings";
+                    FieldManagement.CuttingsOn = true;
+                    FieldManagement.CuttingsGenerated = false;
+                    SaveFieldManagement(folder.Path(path));
+                    AppendCuttingsList(folder.Path(path), {30, 60}, {});
+                }
+            }
+            if (row.kind == &TMainMenu::OffSeasonButton) {
+                Simulation.FirstSimDay = Crop.FirstCropDay - 30;
+                Simulation.PeriodFollowsCrop = false;
+                m->RefreshMainMenu();
+            }
+            Choose(m->*row.kind, chosen);
+            if (HasFatalFailure()) return;
+            if (row.display) {
+                user.OnModal("DisplayClimMenu", [&](ui::Form& f) {
+                    auto& w = static_cast<TDisplayClimMenu&>(f);
+                    user.OnModal(row.editor, work);
+                    ASSERT_TRUE(w.PageControlClim.SelectTab((w.*row.page).PageIndex()));
+                    ASSERT_TRUE((w.*row.display).Click());
+                    ASSERT_TRUE(w.CancelButton.Click());
+                });
+            } else {
+                user.OnModal(row.editor, work);
+            }
+            OpenEditor(Road::Panel, m->*row.kind, chosen);
+        };
+        SCOPED_TRACE(row.file);
+        open([&](ui::Form& f) {
+            ASSERT_TRUE(test::TypeInto(row.description(f), "Edited in the editor"));
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            EXPECT_TRUE(row.leave(f).Click());
+            EXPECT_FALSE(f.Showing());
+            if (f.Showing()) f.ModalResult = ui::mrCancel;
+        });
+        if (HasFatalFailure()) return;
+        savedByMainMenu = folder.Read(path);
+        ASSERT_EQ(savedByMainMenu.rfind("Edited in the editor", 0), 0u) << "Yes writes the edits";
+        const std::string bytes = WithDescription(savedByMainMenu, "Before the edits");
+        for (TableExit exit : {TableExit::Cancel, TableExit::CloseBoxNo, TableExit::CloseBoxYes}) {
+            SCOPED_TRACE(TableExitName(exit));
+            folder.Write(path, bytes);
+            open([&](ui::Form& f) {
+                ASSERT_TRUE(test::TypeInto(row.description(f), "Edited in the editor"));
+                ui::StringGrid& grid = row.grid(f);
+                test::ShowSheetsOf(grid);
+                const std::string held = grid.Cells(row.col, row.row);
+                ASSERT_FALSE(rt::Trim(held).empty());
+                ASSERT_TRUE(grid.EditCell(row.col, row.row, row.beyond));
+                if (exit == TableExit::Cancel) {
+                    EXPECT_TRUE(row.cancel(f).Click()) << "Cancel leaves in one press";
+                } else {
+                    // Every one of these close boxes asks about the edits: it refuses the value with a word.
+                    user.ExpectMessage(testing::HasSubstr(row.word));
+                    test::AnswerConfirm(user, exit == TableExit::CloseBoxYes ? &TConfirmForm::BitBtnYes
+                                                                             : &TConfirmForm::BitBtnNo);
+                    EXPECT_TRUE(f.CloseByUser()) << "one press of the close box leaves";
+                    EXPECT_EQ(user.DropScripts("ConfirmForm"), 0u) << "the close box asks about the edits";
+                }
+                EXPECT_FALSE(f.Showing()) << "the editor is left";
+                EXPECT_EQ(grid.Cells(row.col, row.row), held)
+                    << "the cell shows what it held before the typing";
+                if (f.Showing()) f.ModalResult = ui::mrCancel;
+            });
+            if (HasFatalFailure()) return;
+            if (exit == TableExit::CloseBoxYes)
+                EXPECT_TRUE(folder.Read(path) == savedByMainMenu) << "Yes writes the edits the editor holds";
+            else
+                EXPECT_TRUE(folder.Read(path) == bytes) << "the file keeps its bytes";
+            Check(TableExitName(exit));
+        }
+        folder.Write(path, bytes);
     }
 }
 

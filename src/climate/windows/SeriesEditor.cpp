@@ -380,9 +380,12 @@ bool TClimateMenu::CheckClimGridCell() {
     std::string& cell = ClimateGrid.Cells(curCol_, curRow_);
     const std::optional<double> value = ClimCellValue(cell);
     if (!value) return true;
+    const auto refuse = [] { ui::ShowMessage(ClimErrorText(SValueRangeEN, SValueRangeFR)); };
+    if (!ClimValueWithinLimits(*value) && CellBeyondLimitsGivenBack(ClimateGrid, curCol_, curRow_, refuse))
+        return false;
     cell = ClimCellText(*value);
     if (ClimValueWithinLimits(*value)) return true;
-    ui::ShowMessage(ClimErrorText(SValueRangeEN, SValueRangeFR));
+    refuse();
     ClimateGrid.Cells(curCol_, curRow_).clear();
     return false;
 }

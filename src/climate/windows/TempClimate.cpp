@@ -157,9 +157,16 @@ bool TClimateTmpMenu::CheckTemperatureGridCell() {
     std::string& cell = ClimateGrid.Cells(curCol_, curRow_);
     const std::optional<double> value = ClimCellValue(cell);
     if (!value) return true;
+    const bool inRange = (curCol_ == TminCol ? limits::SeriesTmin : limits::SeriesTmax).Holds(*value);
+    const auto refuseRange = [] { ui::ShowMessage(ClimErrorText(SValueRangeEN, SValueRangeFR)); };
+    // On the close box's road a value refused is given back, where it is otherwise emptied.
+    if (!inRange && CellBeyondLimitsGivenBack(ClimateGrid, curCol_, curRow_, refuseRange)) return false;
+    if (inRange && TminAboveTmax(curRow_) &&
+        CellBeyondLimitsGivenBack(ClimateGrid, curCol_, curRow_, [this] { RefuseTminAboveTmax(curRow_); }))
+        return false;
     cell = ClimCellText(*value);
-    if (!(curCol_ == TminCol ? limits::SeriesTmin : limits::SeriesTmax).Holds(*value)) {
-        ui::ShowMessage(ClimErrorText(SValueRangeEN, SValueRangeFR));
+    if (!inRange) {
+        refuseRange();
         ClimateGrid.Cells(curCol_, curRow_).clear();
         return false;
     }
@@ -488,6 +495,9 @@ void TClimateTmpMenu::CancelButtonClick(ui::Control&) {
 
 void TClimateTmpMenu::FormClose(ui::Control&, ui::TCloseAction& action) {
     if (!askOnClose_) return;
+    // The close box runs no exit: the cell being typed is checked as its exit would on that road, a value
+    // refused given back (never emptied, nor written unchecked).
+    if (ClosingByUser() && ActiveControl() == &ClimateGrid) CheckTemperatureGridCell();
     // A window only looked at asks nothing.
     if (!SeriesChanged()) {
         askOnClose_ = false;

@@ -630,6 +630,10 @@ void TGroundWaterMenu::CheckObservationCell() {
         // The cell keeps the value at the decimals it shows, and that value is what the limits hold: a
         // depth of -0.04 m stays -0.04 and lies above the surface, 10.04 m lies below the deepest table.
         v = rt::AsShown(v, col == GwtColDay ? 0 : col == GwtColDepth ? 2 : 1);
+        if ((v < minimum || v > maximum) && CellBeyondLimitsGivenBack(g, col, row, [&] {
+                ui::ShowMessage(v < minimum ? smaller() : larger());
+            }))
+            return;
         if (v < minimum) {
             v = minimum;
             ui::ShowMessage(smaller());

@@ -110,6 +110,11 @@ void CheckScheduleCell(ui::StringGrid& Grid, int Col, int Row, int MaxDay, const
     if (Row >= 1 && Row < Grid.RowCount() && Col == 2 && !rt::Trim(Grid.Cells(Col, Row)).empty()) {
         // The cell keeps a whole day: that day, not the number typed, is what the limits hold.
         double day = rt::AsShown(CellNumber(Grid.Cells(Col, Row), 1.0), 0);
+        if ((day < 1 || day > MaxDay) && CellBeyondLimitsGivenBack(Grid, Col, Row, [&] {
+                ShowRangeError(Grid, Col,
+                               day < 1 ? SmallerText("1", true) : LargerText(rt::FormatInt(MaxDay)));
+            }))
+            return;
         if (day < 1) {
             day = 1;
             ShowRangeError(Grid, Col, SmallerText("1", true));
@@ -178,6 +183,12 @@ void CheckRuleCell(ui::StringGrid& Grid, int Col, int Row, int Criterion, int Cy
                                 : Criterion == 5 ? 2.0
                                                  : 1.0;
         double v = CellNumber(Grid.Cells(Col, Row), fallback);
+        if ((v < lo || v > hi) && CellBeyondLimitsGivenBack(Grid, Col, Row, [&] {
+                ShowRangeError(Grid, Col,
+                               v < lo ? SmallerText(rt::Trim(rt::FormatReal(lo, 1, limitDecimals)), false)
+                                      : LargerText(rt::Trim(rt::FormatReal(hi, 1, limitDecimals))));
+            }))
+            return;
         if (v < lo) {
             v = lo;
             ShowRangeError(Grid, Col, SmallerText(rt::Trim(rt::FormatReal(lo, 1, limitDecimals)), false));

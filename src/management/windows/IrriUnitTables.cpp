@@ -57,6 +57,15 @@ bool CellHoldsNumberWithin(ui::StringGrid& grid, int c, int r, double minimum, d
     });
 }
 
+// On the close box's road a value beyond the limits is given back, not brought to them.
+bool BeyondLimitsGivenBack(ui::StringGrid& grid, int c, int r, double value, double minimum, double maximum) {
+    if (value >= minimum && value <= maximum) return false;
+    return CellBeyondLimitsGivenBack(grid, c, r, [&] {
+        ui::ShowMessage(
+            RangeMessage(ColumnHeading(grid, c), value < minimum, value < minimum ? minimum : maximum));
+    });
+}
+
 void SwapRows(ui::StringGrid& g, int a, int b, int firstCol) {
     for (int c = firstCol; c < g.ColCount(); ++c)
         std::swap(g.Cells(c, a), g.Cells(c, b));
@@ -228,6 +237,7 @@ void TIrrigationMenu::EditEventGrid() {
             value = c == ColECw ? WorkIrriECw : 1.0;
         // The limits hold the value the cell keeps, at the decimals it shows.
         value = rt::AsShown(value, c == ColECw ? 1 : 0);
+        if (BeyondLimitsGivenBack(EventGrid, c, r, value, minimum, maximum)) return;
         std::string message;
         if (value < minimum) {
             value = minimum;
@@ -489,6 +499,7 @@ void TIrrigationMenu::EditParamGrid() {
         if (!rt::TryStrToFloat(rt::Trim(ParamGrid.Cells(c, r)), value))
             value = c == RColECw ? WorkIrriECw : 0.0;
         value = rt::AsShown(value, c == RColECw ? 1 : 0);
+        if (BeyondLimitsGivenBack(ParamGrid, c, r, value, minimum, maximum)) return;
         std::string message;
         if (value < minimum) {
             value = minimum;

@@ -326,6 +326,11 @@ void TOffSeasonForm::EditOffSeasonEventGrid(ui::StringGrid& Grid) {
         // editor's depth is; a day is rounded, and the cell shows the day taken.
         if (c == ColDepth && !CellHoldsWholeAmount(Grid, c, r)) return;
         int value = WholeNumber(Grid.Cells(c, r));
+        if ((value < minimum || value > maximum) && CellBeyondLimitsGivenBack(Grid, c, r, [&] {
+                ui::ShowMessage(LimitMessage(ColumnHeading(Grid, c), value < minimum,
+                                             value < minimum ? minimum : maximum));
+            }))
+            return;
         if (value < minimum) {
             value = minimum;
             message = LimitMessage(ColumnHeading(Grid, c), true, minimum);

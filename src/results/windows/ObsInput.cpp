@@ -656,6 +656,10 @@ void TObsInputForm::CheckObservationCell() {
     ColumnLimits(col, minimum, maximum);
     // The limits hold what the cell keeps, the value at the decimals it shows.
     if (const std::optional<double> shown = rt::ParseReal(CellText(col, value))) value = *shown;
+    if (CompareWithLimits(value, minimum, maximum) != 0 && CellBeyondLimitsGivenBack(g, col, row, [&] {
+            ClampObservationCell(ObservationColumnName(col), value, minimum, maximum);
+        }))
+        return;
     value = ClampObservationCell(ObservationColumnName(col), value, minimum, maximum);
     g.Cells(col, row) = CellText(col, value);
     if (col == ObsColDayNr)
