@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -521,6 +522,27 @@ void KeepOwnSimulationPeriods(const std::vector<HeldRun>& Held, const std::vecto
         if (own.LastSimDay > own.LastCropDay && own.LastSimDay >= Growing[i].LastDay &&
             own.LastSimDay <= days.Last)
             last = own.LastSimDay;
+        // A crop moved into another year (a crop year typed) takes the season with it: its start and end
+        // keep their day and month in the crop's new year, as run 1's dates on the period page do, where
+        // that keeps them nearer the time the user gave before and after the crop than their old dates.
+        const int years = YearOf(Growing[i].FirstDay) - YearOf(own.FirstCropDay);
+        const auto nearer = [](int Moved, int Kept, int Wanted) {
+            return std::abs(Moved - Wanted) < std::abs(Kept - Wanted);
+        };
+        if (years != 0 && own.FirstSimDay < own.FirstCropDay) {
+            const int moved = MovedByYears(own.FirstSimDay, years);
+            if (moved <= Growing[i].FirstDay && moved >= days.First &&
+                nearer(Growing[i].FirstDay - moved, Growing[i].FirstDay - first,
+                       own.FirstCropDay - own.FirstSimDay))
+                first = moved;
+        }
+        if (years != 0 && own.LastSimDay > own.LastCropDay) {
+            const int moved = MovedByYears(own.LastSimDay, years);
+            if (moved >= Growing[i].LastDay && moved <= days.Last &&
+                nearer(moved - Growing[i].LastDay, last - Growing[i].LastDay,
+                       own.LastSimDay - own.LastCropDay))
+                last = moved;
+        }
         Sim[i].FirstDay = std::min(first, Growing[i].FirstDay);
         Sim[i].LastDay = std::max(last, Growing[i].LastDay);
     }

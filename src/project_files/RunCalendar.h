@@ -218,7 +218,8 @@ std::optional<RunPeriod> PatternOfHeldRuns(const std::vector<HeldRun>& Held, con
 // Each run held keeps the simulation period it was written with around its growing period (a month before
 // sowing, a fallow after harvest), within the days of its own climate. A start before sowing or an end after
 // maturity that still holds the growing period keeps its date (a run simulated over its whole year stays on
-// it when its sowing moves within the year).
+// it when its sowing moves within the year); a crop moved into another year (a crop year typed) takes it into
+// that year, on the same day and month.
 void KeepOwnSimulationPeriods(const std::vector<HeldRun>& Held, const std::vector<RunPeriod>& Growing,
                               std::vector<RunPeriod>& Sim);
 // A run that the choice for the next runs cannot start where it asks: it lies on another climate than the run

@@ -456,8 +456,8 @@ TEST_F(RunPeriodsTest, TheNextRunsChoiceReportsEveryRunItDoesNotStart) {
     Language = 0;
 
     // The crop year stepped on a rotation of two stations, then linked: each run on another climate than the
-    // run before keeps a start of its own, which moved with its crop, and is told so (not that it keeps the
-    // start it had).
+    // run before keeps a start of its own, which moved with its crop (a month before sowing in the crop's new
+    // year, stepped on or back), and is told so (not that it keeps the start it had).
     struct Stepped {
         int firstYear, daysBefore, typedYear;
         NextStartNotTaken::Stays how;
@@ -470,6 +470,14 @@ TEST_F(RunPeriodsTest, TheNextRunsChoiceReportsEveryRunItDoesNotStart) {
          NextStartNotTaken::Stays::WithItsCrop,
          {"after run 1 ends (2 September 1993): it starts with its crop (1 May 1994).\r",
           "(2 Septembre 1993) et commence avec sa culture (1 Mai 1994).\r"}},
+        {1992,
+         30,
+         1993,
+         NextStartNotTaken::Stays::BeforeItsCrop,
+         {"after run 1 ends (2 September 1993): it keeps its start before its crop, which moved, and starts "
+          "on 1 April 1994.\r",
+          "(2 Septembre 1993) et garde son début avant sa culture, qui a bougé : elle commence le 1 Avril "
+          "1994.\r"}},
         {1993,
          30,
          1992,

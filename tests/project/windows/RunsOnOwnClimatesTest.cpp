@@ -872,6 +872,55 @@ TEST_F(RotationsOfClimates, ACropYearSteppedMovesTheWholeRotationOfStations) {
         }
 }
 
+// A crop year stepped on and back takes every run's whole season into the next or the year before, on one
+// station as on two in turn: a simulation written to start a month before sowing (1 April) and to end with a
+// fallow (31 October) keeps those dates in its crop's new year, no run left with a year of fallow before or
+// after its crop.
+TEST_F(RotationsOfClimates, ACropYearSteppedTakesEachRunsOwnStartAndEndIntoTheCropsNewYear) {
+    std::vector<RunSpec> oneStation;
+    for (int year : {1993, 1995, 1997}) {
+        RunSpec r = Sown("Generic.CRO", 1, 5, year, 125, "");
+        r.FirstSimDay = DateToDayNumber(1, 4, year);
+        r.LastSimDay = DateToDayNumber(31, 10, year);
+        oneStation.push_back(r);
+    }
+    std::vector<RunSpec> twoStations = oneStation;
+    twoStations[1].Climate = "Hoorn";
+    for (const auto& [name, runs] :
+         {std::pair{"one station", oneStation}, std::pair{"two stations", twoStations}})
+        for (int years : {1, -1})
+            for (int shown : {1, 2}) {
+                SCOPED_TRACE(std::string(name) + ", crop year " + (years > 0 ? "on" : "back") + ", run " +
+                             std::to_string(shown) + " shown");
+                WriteAsTheProgramWrites(runs);
+                user.AllowMessages();
+                user.ForgetMessages();
+                Exchange(shown, true, [&](TUpdateCCCform& x) {
+                    ASSERT_TRUE(test::Reachable(x.SpinButtonCropYear));
+                    if (years > 0)
+                        x.SpinButtonCropYear.ClickUp();
+                    else
+                        x.SpinButtonCropYear.ClickDown();
+                    ASSERT_TRUE(x.GroupBoxAdjustGrow.Visible);
+                    x.BitBtnAdjustGrow.Click();
+                    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                    x.BitBtnAccept.Click();
+                    EXPECT_FALSE(x.Showing());
+                });
+                EXPECT_TRUE(user.MessageTexts().empty()) << testing::PrintToString(user.MessageTexts());
+                const std::vector<SavedRun> after = Saved();
+                ASSERT_EQ(after.size(), runs.size());
+                for (size_t r = 0; r < runs.size(); ++r) {
+                    SCOPED_TRACE("run " + std::to_string(r + 1));
+                    EXPECT_EQ(after[r].FirstCropDay, MovedByYears(runs[r].FirstDay, years));
+                    EXPECT_EQ(after[r].FirstSimDay, MovedByYears(runs[r].FirstSimDay, years)) << after[r];
+                    EXPECT_EQ(after[r].LastSimDay, MovedByYears(runs[r].LastSimDay, years)) << after[r];
+                }
+                ExpectEveryRunLoads();
+                folder.CopyResource("DATA/Wageningen.PRM");
+            }
+}
+
 // A crop year whose move a run's own station does not hold (a station of 1992 and 1993 only) is refused,
 // naming the run and its climate file in the user's language; nothing was changed.
 TEST_F(RotationsOfClimates, ACropYearARunsOwnStationCannotHoldIsRefusedNamingTheRunAndFile) {
