@@ -514,6 +514,15 @@ const Phrase WithValues[] = {
      "then is {} %/day",
      "la canopée complète viendrait après le début de la sénescence (jour {}): le plus petit CGC qui "
      "l'atteint d'ici là est {} %/jour"},
+    {"with the CGC per degree-day of {} %/GDD, full canopy would come after the start of senescence ({} "
+     "GDD): the change is not taken; the smallest CGC per degree-day that reaches it by then is {} %/GDD",
+     "avec le CGC par degré-jour de {} %/degré-jour, la canopée complète viendrait après le début de la "
+     "sénescence ({} degrés-jours): le changement n'est pas pris; le plus petit CGC par degré-jour qui "
+     "l'atteint d'ici là est {} %/degré-jour"},
+    {"with the CGC of {} %/day, full canopy would come after the start of senescence (day {}): the change "
+     "is not taken; the smallest CGC that reaches it by then is {} %/day",
+     "avec le CGC de {} %/jour, la canopée complète viendrait après le début de la sénescence (jour {}): le "
+     "changement n'est pas pris; le plus petit CGC qui l'atteint d'ici là est {} %/jour"},
     {"the stages would reach day {}, beyond the {} days their fields take: type a larger CGC, or shorter "
      "stages",
      "les stades atteindraient le jour {}, au-delà des {} jours que prennent leurs champs: saisissez un "

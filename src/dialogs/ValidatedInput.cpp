@@ -380,15 +380,25 @@ void ShowStagesBeyondFieldsError(int Day, int Most) {
     ShowError(ui::Application::ExceptionText(refusal));
 }
 
+void SayFullCanopyAfterSenescence(const std::string& Field, bool DegreeDays, int Senescence,
+                                  const std::string& Smallest, const std::string& Held) {
+    const std::string when =
+        DegreeDays ? "(" + std::to_string(Senescence) + " GDD)" : "(day " + std::to_string(Senescence) + ")";
+    const std::string smallest =
+        DegreeDays ? "the smallest CGC per degree-day that reaches it by then is " + Smallest + " %/GDD"
+                   : "the smallest CGC that reaches it by then is " + Smallest + " %/day";
+    const std::string english =
+        Held.empty() ? "full canopy would come after the start of senescence " + when + ": " + smallest
+                     : (DegreeDays ? "with the CGC per degree-day of " + Held + " %/GDD"
+                                   : "with the CGC of " + Held + " %/day") +
+                           ", full canopy would come after the start of senescence " + when +
+                           ": the change is not taken; " + smallest;
+    ShowError(NamedMessage(Field, ui::Application::ExceptionText(std::runtime_error(english))));
+}
+
 void RefuseFullCanopyAfterSenescence(double& Value, ui::Edit& Edit, bool DegreeDays, int Senescence,
                                      const std::string& Smallest) {
-    const std::string english =
-        DegreeDays
-            ? "full canopy would come after the start of senescence (" + std::to_string(Senescence) +
-                  " GDD): the smallest CGC per degree-day that reaches it by then is " + Smallest + " %/GDD"
-            : "full canopy would come after the start of senescence (day " + std::to_string(Senescence) +
-                  "): the smallest CGC that reaches it by then is " + Smallest + " %/day";
-    ShowError(NamedMessage(FieldCaption(Edit), ui::Application::ExceptionText(std::runtime_error(english))));
+    SayFullCanopyAfterSenescence(FieldCaption(Edit), DegreeDays, Senescence, Smallest, {});
     GiveBackShown(Value, Edit);
 }
 

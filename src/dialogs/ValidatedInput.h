@@ -124,6 +124,14 @@ void ShowStagesBeyondFieldsError(int Day, int Most);
 // and the field gets the focus.
 void RefuseFullCanopyAfterSenescence(double& Value, ui::Edit& Edit, bool DegreeDays, int Senescence,
                                      const std::string& Smallest);
+// The same message named by Field, for a change made elsewhere than in the CGC field (a class of CGC chosen);
+// with Held, the CGC the crop keeps, it says a change of the canopy (CCx, CCo) with which that CGC would take
+// full canopy after the start of senescence: "with the CGC of <Held> %/day, full canopy would come after the
+// start of senescence (day <Senescence>): the change is not taken; the smallest CGC that reaches it by then
+// is <Smallest> %/day" (per degree-day in %/GDD and "(<Senescence> GDD)"). The caller gives the window back
+// what it showed.
+void SayFullCanopyAfterSenescence(const std::string& Field, bool DegreeDays, int Senescence,
+                                  const std::string& Smallest, const std::string& Held);
 
 // What a typed number or a grid cell holds once its blanks are gone, and a typed whole number: one pair
 // for the window-less tables and the windows alike (runtime/Numbers.h).

@@ -16,7 +16,9 @@
 #include "core/SoilFile.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/ValidatedInput.h"
 #include "engine/ClimateWorkFiles.h"
 #include "engine/SeasonRunner.h"
 #include "environment/windows/ChangedFileQuestions.h"
@@ -353,6 +355,35 @@ TEST(QuestionsOnScreen, TheCanopyCoverRefusal) {
     }
     runner.Close(false);
     CloseClimateDataFiles();
+    Language = 0;
+}
+
+// The crop editor's refusal of a canopy change with which the CGC held would take full canopy past the start
+// of senescence, the longest of its kind (per degree-day), in both languages: each line whole in its box.
+TEST(QuestionsOnScreen, TheCanopyChangeRefusedForSenescence) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
+    user.AllowMessages();
+    InstallLanguageErrorText();
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    for (int language : {0, 1}) {
+        Language = language;
+        for (const bool degreeDays : {false, true}) {
+            user.ForgetMessages();
+            SayFullCanopyAfterSenescence("Maximum canopy cover (CCx)", degreeDays, degreeDays ? 1234 : 110,
+                                         degreeDays ? "1.736" : "6.6", degreeDays ? "1.735" : "6.4");
+            ASSERT_EQ(user.Messages().size(), 1u);
+            const DrawnMessage refusal =
+                DrawMessage(driver, user.Messages()[0],
+                            out + "/CropNewMenu-canopy-refused-" + (degreeDays ? "gdd-" : "days-") +
+                                Lang(language) + ".png");
+            ExpectWholeLines(refusal);
+            EXPECT_THAT(
+                refusal.Lines.join(u' ').toStdString(),
+                testing::HasSubstr(language == 0 ? "the change is not taken" : "le changement n'est pas"));
+        }
+    }
     Language = 0;
 }
 

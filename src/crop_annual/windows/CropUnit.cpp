@@ -788,23 +788,26 @@ void TCropNewMenu::EditCoverSeedlingExit(ui::Control&) {
 void TCropNewMenu::EditCCxExit(ui::Control&) {
     double ccx = RealOf(EditCCx, 85);
     if (!CheckRealRange(ccx, 6, 0, 100 * limits::CCx.Low, 100 * limits::CCx.High, EditCCx)) return;
+    const StageEditState before = StageState();
     Work.CCxPercent = ccx;
-    ApplyCCxToCanopy();
+    if (!ApplyCCxToCanopy(before)) EditCCx.SetFocus();
 }
 
 void TCropNewMenu::StepCCx(int delta) {
     const double ccx = Work.CCxPercent + delta;
     if (ccx < 100 * limits::CCx.Low || ccx > 100 * limits::CCx.High) return;
+    const StageEditState before = StageState();
     Work.CCxPercent = ccx;
     EditCCx.SetText(rt::FormatReal(ccx, 6, 0));
-    ApplyCCxToCanopy();
+    ApplyCCxToCanopy(before);
 }
 
 void TCropNewMenu::MaximumCanopyComboBoxChange(ui::Control&) {
     const int i = MaximumCanopyComboBox.ItemIndex();
+    const StageEditState before = StageState();
     Work.CCxPercent = (i >= 0 && i < 5) ? CCxClassValue[i] : 85;
     EditCCx.SetText(rt::FormatReal(Work.CCxPercent, 6, 0));
-    ApplyCCxToCanopy();
+    ApplyCCxToCanopy(before);
 }
 
 void TCropNewMenu::EditCDCExit(ui::Control&) {
@@ -820,15 +823,13 @@ void TCropNewMenu::FullCanopyFromCGC() {
                                       Work.CCoPercent / 100.0, Work.CCxPercent / 100.0, c.CGC);
     // A canopy that cannot grow keeps its time to full canopy.
     if (l12 > c.DaysToEmergence) c.DaysToCCx = l12;
-    LimitCanopyGrowthToSenescence();
     UpdateCropDevelopment(false);
 }
 
-void TCropNewMenu::ApplyCCxToCanopy() {
-    if (Work.CGCInput == 1)
-        FullCanopyFromCGC();
-    else
-        UpdateCropDevelopment();
+bool TCropNewMenu::ApplyCCxToCanopy(const StageEditState& before) {
+    if (Work.CGCInput == 1) return TimeFullCanopyFromTypedCGC(before, FieldCaption(EditCCx));
+    UpdateCropDevelopment();
+    return true;
 }
 
 // A CGC so small that full canopy comes later than the stage field takes is refused, as a stage edit that

@@ -1251,7 +1251,6 @@ protected:
     void PlotCanopy();
     void DeriveCCoFromPlantDensity();
     void ApplyCCoPercent(double ccoPercent);
-    void LimitCanopyGrowthToSenescence();
     void ApplyCDC(double cdc);
     void FullCanopyFromGDDCGC();
     // The smallest CGC with which the canopy reaches full cover no later than the start of senescence, in
@@ -1326,8 +1325,16 @@ protected:
     void StepCDC(int delta);
     void StepCGC(int delta);
     void FullCanopyFromCGC();
-    // After a new CCx: the time to full canopy follows a given CGC, or CGC follows the given days.
-    void ApplyCCxToCanopy();
+    // Whether the CGC the crop holds (per degree-day for a degree-day crop, per day otherwise) would take the
+    // canopy at its present CCo and CCx to full cover after the start of senescence.
+    bool FullCanopyAfterSenescence(bool DegreeDays) const;
+    // After a change of the canopy while the CGC is the input: full canopy timed from the CGC as reading the
+    // file times it (in degree-days for a degree-day crop). A change with which it would come after the start
+    // of senescence is given back whole (as before) and said, naming Field: false then.
+    bool TimeFullCanopyFromTypedCGC(const StageEditState& before, const std::string& Field);
+    // After a new CCx (Work.CCxPercent): the time to full canopy follows a given CGC, or CGC follows the
+    // given days; a CCx refused by the first is given back (before), false then.
+    bool ApplyCCxToCanopy(const StageEditState& before);
     CropEditControls ControlStates() const;
     virtual void StoreAndWrite(const std::string& fileName);
     void FitSimulationToCrop();

@@ -267,8 +267,9 @@ void TCropNewMenu::PlotCanopy() {
 // Sown and transplanted crops: CCo changes the plant density, not the seedling cover.
 void TCropNewMenu::ApplyCCoPercent(double ccoPercent) {
     rep_Crop& c = Work.c;
+    const StageEditState before = StageState();
     if (c.SeedlingCover > 0) c.PlantsPerHa = static_cast<int>(rt::Round(1e6 * ccoPercent / c.SeedlingCover));
-    if (Work.CGCInput == 1) FullCanopyFromCGC();
+    if (Work.CGCInput == 1 && !TimeFullCanopyFromTypedCGC(before, FieldCaption(EditCCo))) return;
     ShowInitialCanopy();
     UpdateCropDevelopment(Work.CGCInput == 0);
 }
@@ -374,10 +375,11 @@ void TCropNewMenu::CCoButtonClick(ui::Control&) {
     InitialCanopyMenu->ShowModal();
     if (!DialogAccepted) return;
     DialogAccepted = false;
+    const StageEditState before = StageState();
     c.PlantsPerHa = PlantsOf(InitialCanopyMenu->LabelPlantDens.Caption(), c.PlantsPerHa);
     if (Work.CGCInput == 1) {
         SetInitialCanopyCovers(c);
-        FullCanopyFromCGC();
+        if (!TimeFullCanopyFromTypedCGC(before, FieldCaption(EditCCo))) return;
     }
     ShowInitialCanopy();
     UpdateCropDevelopment(Work.CGCInput == 0);
@@ -402,19 +404,19 @@ void TCropNewMenu::EditCoverTransplantExit(ui::Control&) {
     UpdateCropDevelopment(false, false);
 }
 
-// Full canopy no later than the start of senescence: a slower growth is raised to reach it then.
-void TCropNewMenu::LimitCanopyGrowthToSenescence() {
-    rep_Crop& c = Work.c;
-    if (c.DaysToCCx <= c.DaysToSenescenceStart) return;
-    c.DaysToCCx = c.DaysToSenescenceStart;
-    const int span = c.DaysToCCx - c.DaysToEmergence;
-    if (span > 0 && Work.CCoPercent > 0) c.CGC = CGCForFullCanopy(Work.CCoPercent, Work.CCxPercent, span);
-}
-
+// A class of CGC with which full canopy would come after the start of senescence is refused as a typed one
+// is: the crop keeps the CGC it had, not one raised to reach full canopy then.
 void TCropNewMenu::CGCComboBoxChange(ui::Control&) {
     const int i = CGCComboBox.ItemIndex();
     const StageEditState before = StageState();
     Work.c.CGC = i >= 0 && i < 5 ? CGCClassValue[i] : 0.10;
+    if (FullCanopyAfterSenescence(false)) {
+        const int slowest = SlowestCanopyGrowth(false);
+        GiveBackStageState(before);
+        SayFullCanopyAfterSenescence(FieldCaption(EditCGC), false, Work.c.DaysToSenescenceStart,
+                                     rt::Trim(rt::FormatReal(slowest / 10.0, 7, 1)), {});
+        return;
+    }
     FullCanopyFromCGC();
     KeepStagesOrGiveBack(before);
 }
@@ -445,6 +447,44 @@ int TCropNewMenu::SlowestCanopyGrowth(bool DegreeDays) const {
     while (!reaches(k) && k < static_cast<int>(steps))
         ++k;
     return k;
+}
+
+bool TCropNewMenu::FullCanopyAfterSenescence(bool DegreeDays) const {
+    const rep_Crop& c = Work.c;
+    // CCo as the plants give it (the field shows it so once the change is taken).
+    const double cco = c.PlantsPerHa / 100.0 * c.SeedlingCover / 10000.0 / 100.0,
+                 ccx = Work.CCxPercent / 100.0;
+    const int emergence = DegreeDays ? c.GDDToEmergence : c.DaysToEmergence;
+    const int senescence = DegreeDays ? c.GDDToSenescenceStart : c.DaysToSenescenceStart;
+    const int full = DaysToCanopyCover(emergence, 0.98 * ccx, cco, ccx, DegreeDays ? c.CGCPerGDD : c.CGC);
+    // A canopy that cannot grow keeps its time to full canopy.
+    return full > emergence && full > senescence;
+}
+
+bool TCropNewMenu::TimeFullCanopyFromTypedCGC(const StageEditState& before, const std::string& Field) {
+    const bool degreeDays = !Work.c.CalendarDaysMode;
+    if (FullCanopyAfterSenescence(degreeDays)) {
+        // Named with the CCx and CCo of the change: the smallest CGC that would have taken it.
+        Work.CCoPercent = Work.c.PlantsPerHa / 100.0 * Work.c.SeedlingCover / 10000.0;
+        const int slowest = SlowestCanopyGrowth(degreeDays);
+        GiveBackStageState(before);
+        ShowInitialCanopy();
+        EditCCx.SetText(rt::FormatReal(Work.CCxPercent, 6, 0));
+        const rep_Crop& c = Work.c;
+        SayFullCanopyAfterSenescence(
+            Field, degreeDays, degreeDays ? c.GDDToSenescenceStart : c.DaysToSenescenceStart,
+            rt::Trim(rt::FormatReal(slowest / (degreeDays ? 1000.0 : 10.0), 7, degreeDays ? 3 : 1)),
+            rt::Trim(degreeDays ? rt::FormatReal(100 * c.CGCPerGDD, 7, 3)
+                                : rt::FormatReal(100 * c.CGC, 7, 1)));
+        return false;
+    }
+    Work.CCoPercent = Work.c.PlantsPerHa / 100.0 * Work.c.SeedlingCover / 10000.0;
+    // A degree-day crop's file holds the CGC per degree-day, from which its reader times full canopy.
+    if (degreeDays)
+        FullCanopyFromGDDCGC();
+    else
+        FullCanopyFromCGC();
+    return true;
 }
 
 bool TCropNewMenu::RefusedAsTooSlow(ui::Edit& Edit, bool DegreeDays) {

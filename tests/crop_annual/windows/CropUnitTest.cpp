@@ -626,11 +626,16 @@ TEST_F(CropEditor, ClassItemsSetTheirValuesAndTheDerivedTimesFollow) {
             EXPECT_EQ(m.Work.c.DaysToCCx,
                       DaysToCanopyCover(m.Work.c.DaysToEmergence, 0.98 * m.Work.CCxPercent / 100,
                                         m.Work.CCoPercent / 100, m.Work.CCxPercent / 100, 0.18));
-            // So slow a growth would reach full canopy after senescence starts: it is raised to reach it
-            // then.
+            // So slow a growth would reach full canopy after senescence starts: it is refused with a word,
+            // the class and the days kept (no CGC raised to reach it then).
+            const int fullCanopy = m.Work.c.DaysToCCx;
+            user.AllowMessages();
             ASSERT_TRUE(m.CGCComboBox.Pick(0));
-            EXPECT_EQ(m.Work.c.DaysToCCx, m.Work.c.DaysToSenescenceStart);
-            EXPECT_GT(m.Work.c.CGC, 0.03);
+            ASSERT_EQ(user.Messages().size(), 1u);
+            EXPECT_THAT(user.Messages()[0].Text, testing::HasSubstr("after the start of senescence"));
+            EXPECT_DOUBLE_EQ(m.Work.c.CGC, 0.18);
+            EXPECT_EQ(m.Work.c.DaysToCCx, fullCanopy);
+            EXPECT_EQ(m.CGCComboBox.ItemIndex(), 4);
             ASSERT_TRUE(m.CancelButton.Click());
         },
         false);
