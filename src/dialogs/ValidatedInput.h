@@ -89,7 +89,6 @@ bool CellHoldsWholeAmount(ui::StringGrid& Grid, int Col, int Row);
 // that road, where the caller takes nothing of the cell; false elsewhere.
 bool CellBeyondLimitsGivenBack(ui::StringGrid& Grid, int Col, int Row, const std::function<void()>& Report);
 
-
 // The name a message gives the field: the caption of the label that stands before it on its line (its
 // colon dropped), or an empty text when none does. A label that follows another field on the line is that
 // field's unit, not this one's name.
