@@ -279,14 +279,6 @@ bool FieldHoldsWholeNumber(ui::Edit& Edit, int Minimum, int Maximum, int Width) 
                      [Width](int limit) { return rt::FormatInt(limit, Width + 2); });
 }
 
-bool CellWithoutComma(ui::StringGrid& Grid, int Col, int Row, const std::string& Name) {
-    const std::string text = rt::WithoutBlanks(Grid.Cells(Col, Row));
-    if (!rt::RunsIntoComma(text)) return true;
-    ShowNotANumber(Name.empty() ? ColumnHeading(Grid, Col) : Name, text);
-    Grid.Cells(Col, Row) = Grid.TextBeforeTyping(Col, Row);
-    return false;
-}
-
 bool CellBeyondLimitsGivenBack(ui::StringGrid& Grid, int Col, int Row, const std::function<void()>& Report) {
     // A window whose close box presses no button checks the cell on its own close (ClosingByUser).
     const ui::Form* form = Grid.OwnerForm();
@@ -300,13 +292,13 @@ bool CellBeyondLimitsGivenBack(ui::StringGrid& Grid, int Col, int Row, const std
 }
 
 bool CellHoldsNumber(ui::StringGrid& Grid, int Col, int Row,
-                     const std::function<void(bool TooLarge)>& ReportRange) {
+                     const std::function<void(bool TooLarge)>& ReportRange, const std::string& Name) {
     const std::string& text = Grid.Cells(Col, Row);
     if (rt::Trim(text).empty()) return true;
     const Typed typed = ReadTyped(text, rt::MaxReal);
     if (typed == Typed::Number) return true;
     if (typed == Typed::NotANumber || typed == Typed::Comma) {
-        ShowNotANumber(ColumnHeading(Grid, Col), rt::WithoutBlanks(text));
+        ShowNotANumber(Name.empty() ? ColumnHeading(Grid, Col) : Name, rt::WithoutBlanks(text));
     } else {
         ReportRange(typed == Typed::TooLarge);
     }

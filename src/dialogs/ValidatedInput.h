@@ -69,9 +69,10 @@ bool FieldHoldsWholeNumber(ui::Edit& Edit, int Minimum, int Maximum, int Width);
 // \"abc\" is not a number"); a number beyond rt::MaxReal gets the range message of its limit, which
 // ReportRange(TooLarge) shows in the grid's own words, led by the column's heading (ColumnHeading) as every
 // range message of a cell is. Either way the cell shows again what it held
-// before it was typed over (StringGrid::TextBeforeTyping) and false is given. An empty cell passes.
+// before it was typed over (StringGrid::TextBeforeTyping) and false is given. An empty cell passes. Name,
+// where given, names the cell in place of its heading (a heading that does not say which variable it is).
 bool CellHoldsNumber(ui::StringGrid& Grid, int Col, int Row,
-                     const std::function<void(bool TooLarge)>& ReportRange);
+                     const std::function<void(bool TooLarge)>& ReportRange, const std::string& Name = {});
 
 // For a cell whose file keeps a whole number (a depth in mm, a day, the days of an interval): a number
 // with a fraction is refused ("<column heading>: \"25.5\" is not a whole number"), as the file's reader
@@ -87,12 +88,6 @@ bool CellHoldsWholeAmount(ui::StringGrid& Grid, int Col, int Row);
 // (StringGrid::TextBeforeTyping); a cell left as the window showed it takes nothing, without a word. True on
 // that road, where the caller takes nothing of the cell; false elsewhere.
 bool CellBeyondLimitsGivenBack(ui::StringGrid& Grid, int Col, int Row, const std::function<void()>& Report);
-
-// For a grid whose cells take text that is no number as a fixed value: a number written with a decimal comma
-// or a thousands separator ("4,5") is refused all the same, as CellHoldsNumber refuses it (the files' hint,
-// the cell back to what it held before it was typed over), and false is given. The refusal names the cell by
-// Name, or by its column heading when Name is empty (a heading that says which variable it is).
-bool CellWithoutComma(ui::StringGrid& Grid, int Col, int Row, const std::string& Name = {});
 
 // The name a message gives the field: the caption of the label that stands before it on its line (its
 // colon dropped), or an empty text when none does. A label that follows another field on the line is that

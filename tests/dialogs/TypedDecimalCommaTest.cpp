@@ -69,7 +69,6 @@ TEST(TypedDecimalComma, EverySharedCheckRefusesItWithTheFilesHintAndKeepsWhatWas
          [](SharedForm& f) { return FieldHoldsWholeNumber(f.Field, 0, 10000, 6); }},
         {"CellHoldsNumber", true,
          [](SharedForm& f) { return CellHoldsNumber(f.Grid, 1, 1, [](bool) { FAIL() << "no range"; }); }},
-        {"CellWithoutComma", true, [](SharedForm& f) { return CellWithoutComma(f.Grid, 1, 1); }},
     };
     for (int language : {0, 1})
         for (const char* typed : {"4,5", "1,000", " 0,80 "}) {
@@ -109,10 +108,8 @@ TEST(TypedDecimalComma, EverySharedCheckRefusesItWithTheFilesHintAndKeepsWhatWas
     f.Show();
     f.Grid.Options |= ui::goEditing;
     ASSERT_TRUE(f.Grid.EditCell(1, 1, "4,"));
-    EXPECT_TRUE(CellWithoutComma(f.Grid, 1, 1));
     EXPECT_FALSE(CellHoldsNumber(f.Grid, 1, 1, [](bool) {}));
     ASSERT_TRUE(f.Grid.EditCell(1, 1, "4.5"));
-    EXPECT_TRUE(CellWithoutComma(f.Grid, 1, 1));
     EXPECT_TRUE(CellHoldsNumber(f.Grid, 1, 1, [](bool) {}));
     EXPECT_EQ(user.MessageTexts(), std::vector<std::string>{"ERROR:\n\"4,\" is not a number"});
 }

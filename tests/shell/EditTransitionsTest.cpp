@@ -17,6 +17,7 @@
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/ValidatedInput.h"
 #include "environment/ClimateEnvironment.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
@@ -1341,7 +1342,8 @@ const char* TableExitName(TableExit exit) {
 // left: Cancel in one press and without a word, the close box in one press, the value refused with a word
 // where the close box asks about the edits; the cell shows again what it held before the typing, never the
 // limit in its place. Cancel and No write nothing; Yes writes the other edits, as Main Menu -> Yes wrote
-// them without the cell; the state is then what the loader gives for the files on disk.
+// them without the cell; the state is then what the loader gives for the files on disk. A cell left for
+// another with text typed in it is refused by its name and given back, in every table.
 TEST_F(EditTransitions, EveryEditorsTableIsLeftWhateverACellHolds) {
     const TableExitRow rows[] = {
         {"Sprinkler.IRR", &TMainMenu::IrrigationButton, "IrrigationMenu",
@@ -1470,6 +1472,43 @@ TEST_F(EditTransitions, EveryEditorsTableIsLeftWhateverACellHolds) {
             else
                 EXPECT_TRUE(folder.Read(path) == bytes) << "the file keeps its bytes";
             Check(TableExitName(exit));
+        }
+        // The cell left by a click on another cell: text is refused naming the cell's variable, and (in the
+        // series editors, which put no limit in its place) so is a value beyond the limits; either way the
+        // cell shows again what it held. Main Menu -> Yes then writes what it wrote without the cell: no
+        // value nobody typed, no record left without its value.
+        {
+            SCOPED_TRACE("the cell left");
+            folder.Write(path, bytes);
+            open([&](ui::Form& f) {
+                ASSERT_TRUE(test::TypeInto(row.description(f), "Edited in the editor"));
+                ui::StringGrid& grid = row.grid(f);
+                test::ShowSheetsOf(grid);
+                const std::string held = grid.Cells(row.col, row.row);
+                // The field data's heading ("Mean") does not say which variable it is: the word names it.
+                const std::string name = std::string(row.editor) == "ObsInputForm"
+                                             ? "canopy cover mean"
+                                             : ColumnHeading(grid, row.col);
+                std::vector<std::pair<std::string, std::string>> typings = {
+                    {"abc", name + ": \"abc\" is not a number"}};
+                if (row.display) typings.emplace_back(row.beyond, row.word);
+                for (const auto& [typed, word] : typings) {
+                    SCOPED_TRACE(typed);
+                    ASSERT_TRUE(grid.EditCell(row.col, row.row, typed));
+                    const size_t shown = user.Messages().size();
+                    user.ExpectMessage(testing::HasSubstr(word));
+                    grid.SelectCell(row.col, row.row == 1 ? 2 : 1);
+                    EXPECT_EQ(user.Messages().size(), shown + 1) << "the value is refused with a word";
+                    EXPECT_EQ(grid.Cells(row.col, row.row), held) << "the cell shows what it held";
+                }
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                EXPECT_TRUE(row.leave(f).Click());
+                EXPECT_FALSE(f.Showing()) << "the editor is left";
+                if (f.Showing()) f.ModalResult = ui::mrCancel;
+            });
+            if (HasFatalFailure()) return;
+            EXPECT_TRUE(folder.Read(path) == savedByMainMenu) << "Yes writes the edits, not the cell";
+            Check("the cell left");
         }
         folder.Write(path, bytes);
     }

@@ -176,6 +176,13 @@ bool ClimCellHoldsNumber(ui::StringGrid& Grid, int Col, int Row) {
                            [](bool) { ui::ShowMessage(ClimErrorText(SValueRangeEN, SValueRangeFR)); });
 }
 
+std::string ClimCellGivenBack(const ui::StringGrid& Grid, int Col, int Row) {
+    // A value the program showed (not typed over) has nothing to go back to: the record is left without a
+    // value.
+    const std::string before = Grid.TextBeforeTyping(Col, Row);
+    return before != Grid.Cells(Col, Row) ? before : std::string();
+}
+
 std::string ClimErrorText(const char* en, const char* fr) {
     return std::string(LangText(SErrorEN, SErrorFR)) + "\n" + LangText(en, fr);
 }
@@ -383,10 +390,11 @@ bool TClimateMenu::CheckClimGridCell() {
     const auto refuse = [] { ui::ShowMessage(ClimErrorText(SValueRangeEN, SValueRangeFR)); };
     if (!ClimValueWithinLimits(*value) && CellBeyondLimitsGivenBack(ClimateGrid, curCol_, curRow_, refuse))
         return false;
+    const std::string givenBack = ClimCellGivenBack(ClimateGrid, curCol_, curRow_);
     cell = ClimCellText(*value);
     if (ClimValueWithinLimits(*value)) return true;
     refuse();
-    ClimateGrid.Cells(curCol_, curRow_).clear();
+    cell = givenBack;
     return false;
 }
 

@@ -63,6 +63,9 @@ std::optional<double> ClimCellValueOf(const std::string& Cell, const std::option
 // gets the editors' range message; either way the cell shows again what it held before it was typed over
 // and false is given. An empty cell passes: it is a record still without a value.
 bool ClimCellHoldsNumber(ui::StringGrid& Grid, int Col, int Row);
+// What a cell whose value is refused shows again: what it held before it was typed over, or nothing for a
+// value the editor showed itself.
+std::string ClimCellGivenBack(const ui::StringGrid& Grid, int Col, int Row);
 
 // The error message of a series editor: the word for error, then the message.
 std::string ClimErrorText(const char* en, const char* fr);

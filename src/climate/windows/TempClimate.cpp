@@ -159,20 +159,21 @@ bool TClimateTmpMenu::CheckTemperatureGridCell() {
     if (!value) return true;
     const bool inRange = (curCol_ == TminCol ? limits::SeriesTmin : limits::SeriesTmax).Holds(*value);
     const auto refuseRange = [] { ui::ShowMessage(ClimErrorText(SValueRangeEN, SValueRangeFR)); };
-    // On the close box's road a value refused is given back, where it is otherwise emptied.
+    // On the close box's road a value refused is given back without being held; elsewhere with the word.
     if (!inRange && CellBeyondLimitsGivenBack(ClimateGrid, curCol_, curRow_, refuseRange)) return false;
     if (inRange && TminAboveTmax(curRow_) &&
         CellBeyondLimitsGivenBack(ClimateGrid, curCol_, curRow_, [this] { RefuseTminAboveTmax(curRow_); }))
         return false;
+    const std::string givenBack = ClimCellGivenBack(ClimateGrid, curCol_, curRow_);
     cell = ClimCellText(*value);
     if (!inRange) {
         refuseRange();
-        ClimateGrid.Cells(curCol_, curRow_).clear();
+        cell = givenBack;
         return false;
     }
     if (!TminAboveTmax(curRow_)) return true;
     RefuseTminAboveTmax(curRow_);
-    ClimateGrid.Cells(curCol_, curRow_).clear();
+    cell = givenBack;
     return false;
 }
 

@@ -648,12 +648,20 @@ void TObsInputForm::CheckObservationCell() {
     ui::StringGrid& g = ObservationsGrid;
     const int col = ObsCellCol;
     const int row = ObsCellRow;
-    if (!CellWithoutComma(g, col, row, ObservationColumnName(col))) return;
-    double value = 0.0;
-    if (!rt::TryStrToFloat(rt::Trim(g.Cells(col, row)), value))
-        value = col == ObsColSWCMean || col == ObsColSWCStd ? 100.0 : 10.0;
     double minimum = 0.0, maximum = 0.0;
     ColumnLimits(col, minimum, maximum);
+    // Text that is no number is refused, never taken as some value nobody typed.
+    if (!CellHoldsNumber(
+            g, col, row,
+            [&](bool TooLarge) {
+                ClampObservationCell(ObservationColumnName(col), TooLarge ? rt::MaxReal : -rt::MaxReal,
+                                     minimum, maximum);
+            },
+            ObservationColumnName(col)))
+        return;
+    const std::optional<double> typed = TypedNumber(g.Cells(col, row));
+    if (!typed) return;
+    double value = *typed;
     // The limits hold what the cell keeps, the value at the decimals it shows.
     if (const std::optional<double> shown = rt::ParseReal(CellText(col, value))) value = *shown;
     if (CompareWithLimits(value, minimum, maximum) != 0 && CellBeyondLimitsGivenBack(g, col, row, [&] {

@@ -185,7 +185,7 @@ TEST(EToRainEditor, TypedValuesAreWrittenBackWithOneDecimalAndCheckedAgainstTheL
     struct Case {
         int Kind;
         const char* Typed;
-        const char* Shown;   // the cell afterwards
+        const char* Shown;   // the cell afterwards: a refused value gives back what it held
         const char* Message; // the message, or none
     };
     const char* const notANumber = "ERROR:\nmm/day: \"abc\" is not a number";
@@ -193,11 +193,11 @@ TEST(EToRainEditor, TypedValuesAreWrittenBackWithOneDecimalAndCheckedAgainstTheL
         {0, "abc", "       5.0", notANumber},
         {0, "1e200", "       5.0", RangeMessage},
         {0, "20", "      20.0", nullptr},
-        {0, "20.05", "", RangeMessage},
-        {0, "-0.1", "", RangeMessage},
+        {0, "20.05", "       5.0", RangeMessage},
+        {0, "-0.1", "       5.0", RangeMessage},
         {0, "3.46", "       3.5", nullptr},
         {1, "9999", "    9999.0", nullptr},
-        {1, "9999.1", "", RangeMessage},
+        {1, "9999.1", "       5.0", RangeMessage},
         {1, "  12 ", "      12.0", nullptr},
         {1, "-1e200", "       5.0", RangeMessage},
         {0, "", "", nullptr},
@@ -254,7 +254,7 @@ TEST(EToRainEditor, ARefusedValueKeepsTheCurrentCellOnItAndDeleteEmptiesACell) {
         ASSERT_TRUE(f.ClimateGrid.EditCell(4, 2, "25"));
         EXPECT_FALSE(f.ClimateGrid.SelectCell(4, 3)) << "leaving the cell is refused";
         EXPECT_EQ(f.ClimateGrid.Row(), 2);
-        EXPECT_EQ(f.ClimateGrid.Cells(4, 2), "");
+        EXPECT_EQ(f.ClimateGrid.Cells(4, 2), "       5.0") << "the cell shows again what it held";
         ASSERT_TRUE(f.ClimateGrid.SelectCell(4, 3));
         f.ClimateGrid.PressKey(ui::VK_DELETE);
         EXPECT_EQ(f.ClimateGrid.Cells(4, 3), "");

@@ -102,8 +102,8 @@ protected:
                                {&f.EditSet});
             for (int i = dice.Int(0, 3); i > 0; --i)
                 (dice.Chance(50) ? f.AddButton : f.RemoveButton).Click();
-            // Values perhaps beyond the limits: a refused one leaves its cell empty, and the user types one
-            // the editor takes.
+            // Values perhaps beyond the limits: a refused one gives the cell back what it held; a cell left
+            // empty gets one the editor takes.
             const double high = rain ? limits::SeriesRain.High : limits::SeriesETo.High;
             for (int r = 1; r <= f.ClimGridRowCount; ++r) {
                 if (!dice.Chance(40) && !rt::Trim(f.ClimateGrid.Cells(ValueColumn, r)).empty()) continue;

@@ -113,18 +113,18 @@ TEST(TemperatureEditor, EachColumnHasItsOwnLimits) {
     const Case cases[] = {
         {4, nullptr, "-40", "     -40.0", nullptr},
         {4, "60", "40", "      40.0", nullptr},
-        {4, nullptr, "41", "", range},
-        {4, nullptr, "-40.1", "", range},
+        {4, nullptr, "41", "       2.0", range},
+        {4, nullptr, "-40.1", "       2.0", range},
         {5, nullptr, "60", "      60.0", nullptr},
         {5, "-40", "-20", "     -20.0", nullptr},
-        {5, nullptr, "-21", "", range},
+        {5, nullptr, "-21", "      12.5", range},
         {5, nullptr, "x", "      12.5", "ERROR:\n° (Celsius): \"x\" is not a number"},
         {4, nullptr, "1e200", "       2.0", range},
         {5, nullptr, "", "", nullptr},
         // A minimum above the record's maximum, typed in either column.
-        {4, nullptr, "12.6", "",
+        {4, nullptr, "12.6", "       2.0",
          "ERROR:\nRecord 1 (January): the minimum temperature 12.6 lies above the maximum 12.5"},
-        {5, nullptr, "1.9", "",
+        {5, nullptr, "1.9", "      12.5",
          "ERROR:\nRecord 1 (January): the minimum temperature 2.0 lies above the maximum 1.9"},
         {4, nullptr, "12.5", "      12.5", nullptr},
     };

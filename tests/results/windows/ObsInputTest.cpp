@@ -171,12 +171,15 @@ TEST_F(FieldDataEditor, ChecksEachCellAsItIsLeft) {
         {ObsColDayNr, "7.4", "         7", ""},
         {ObsColCCMean, "-5", "      0.0", "ERROR:\ncanopy cover mean: value is smaller than Minimum (= 0)"},
         {ObsColCCMean, "100.04", "    100.0", ""}, // kept as the 100.0 shown, within the limit
-        {ObsColCCStd, "abc", "     10.0", ""},     // text: the field's fixed value
+        // Text is refused and the cell given back, never taken as a value nobody typed.
+        {ObsColCCStd, "2", "      2.0", ""},
+        {ObsColCCStd, "abc", "      2.0", "ERROR:\ncanopy cover st dev: \"abc\" is not a number"},
         {ObsColBMean, "600", "   500.000", "ERROR:\nbiomass mean: value is larger than Maximum (=500)"},
         // Shown with three decimals, 500.04 is kept as typed and lies beyond the limit.
         {ObsColBMean, "500.04", "   500.000", "ERROR:\nbiomass mean: value is larger than Maximum (=500)"},
         {ObsColBStd, "0.1254", "     0.125", ""},
-        {ObsColSWCMean, "x", "    100.0", ""},
+        {ObsColSWCMean, "50", "     50.0", ""},
+        {ObsColSWCMean, "x", "     50.0", "ERROR:\nsoil water content mean: \"x\" is not a number"},
         {ObsColSWCStd, "3000.2", "   3000.0",
          "ERROR:\nsoil water content st dev: value is larger than Maximum (=3000)"},
     };
@@ -211,6 +214,11 @@ TEST_F(FieldDataEditor, ChecksEachCellAsItIsLeft) {
             user.ExpectMessage(testing::StrEq(
                 "ERREUR:\nmoyenne du couvert végétal : la valeur est plus grande que le Maximum (=100)"));
             TypeObservation(f, ObsColCCMean, 1, "120");
+            user.ExpectMessage(
+                testing::StrEq("ERREUR:\nécart-type de la biomasse : \"abc\" n'est pas un nombre"));
+            const std::string held = f.ObservationsGrid.Cells(ObsColBStd, 1);
+            TypeObservation(f, ObsColBStd, 1, "abc");
+            EXPECT_EQ(f.ObservationsGrid.Cells(ObsColBStd, 1), held);
             user.ExpectMessage(testing::HasSubstr("écart-type de la teneur en eau du sol : "));
             TypeObservation(f, ObsColSWCStd, 1, "4,5");
             f.CancelButton.Click();
