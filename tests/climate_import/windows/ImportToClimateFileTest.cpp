@@ -138,6 +138,27 @@ struct ComposedEnvironment : testing::Test {
         ASSERT_EQ(Simulation.FirstSimDay, DateToDayNumber(1, 4, 1992));
         ASSERT_LT(Simulation.FirstSimDay, Crop.FirstCropDay);
     }
+    // In the import window: FIELD.TXT, its columns Tmax, Tmin and rain, the days from 1 January 1992 for
+    // Days days, and the page of the files to make.
+    static void PickFieldColumnsAndDays(TImportClimMenu& w, int Days) {
+        for (int r = 1; r < w.FileImportStringGrid.RowCount(); ++r)
+            if (w.FileImportStringGrid.Cells(0, r) == "FIELD.TXT") w.FileImportStringGrid.SelectCell(0, r);
+        w.PageControlImport.SelectTab(2);
+        for (int c = 1; c <= 3; ++c) {
+            ASSERT_TRUE(w.StringGridClimParam.SelectCell(c, 0));
+            int row = 0;
+            ui::StringGrid* grid = w.ChoiceGridOf(c == 1 ? 101 : c == 2 ? 103 : 601, row);
+            ASSERT_TRUE(grid && grid->SelectCell(0, row));
+        }
+        w.PageControlImport.SelectTab(1);
+        int day = 0, month = 0, year = 0;
+        DayNumberToDate(DateToDayNumber(1, 1, 1992) + Days - 1, day, month, year);
+        test::TypeInto(w.FromYearEdit, "1992");
+        w.ToDayCombo.Pick(day - 1);
+        w.ToMonthCombo.Pick(month - 1);
+        test::TypeInto(w.ToYearEdit, std::to_string(year));
+        w.PageControlImport.SelectTab(4);
+    }
     // Climate, Select/Create Climate file, then the creation option `Option` in the selection dialog: the
     // way a user reaches the import (option 2) and the climate creation (option 3).
     void OpenClimateCreation(ui::RadioButton TSelectMenu::*Option) {
@@ -173,24 +194,7 @@ struct ComposedEnvironment : testing::Test {
         });
         user.OnModal("ImportClimMenu", [Days](ui::Form& f) {
             auto& w = static_cast<TImportClimMenu&>(f);
-            for (int r = 1; r < w.FileImportStringGrid.RowCount(); ++r)
-                if (w.FileImportStringGrid.Cells(0, r) == "FIELD.TXT")
-                    w.FileImportStringGrid.SelectCell(0, r);
-            w.PageControlImport.SelectTab(2);
-            for (int c = 1; c <= 3; ++c) {
-                ASSERT_TRUE(w.StringGridClimParam.SelectCell(c, 0));
-                int row = 0;
-                ui::StringGrid* grid = w.ChoiceGridOf(c == 1 ? 101 : c == 2 ? 103 : 601, row);
-                ASSERT_TRUE(grid && grid->SelectCell(0, row));
-            }
-            w.PageControlImport.SelectTab(1);
-            int day = 0, month = 0, year = 0;
-            DayNumberToDate(DateToDayNumber(1, 1, 1992) + Days - 1, day, month, year);
-            test::TypeInto(w.FromYearEdit, "1992");
-            w.ToDayCombo.Pick(day - 1);
-            w.ToMonthCombo.Pick(month - 1);
-            test::TypeInto(w.ToYearEdit, std::to_string(year));
-            w.PageControlImport.SelectTab(4);
+            PickFieldColumnsAndDays(w, Days);
             ASSERT_TRUE(w.CreateButton.Click());
             ASSERT_TRUE(w.CreateCLIbutton.Click());
         });
@@ -213,24 +217,7 @@ struct ComposedEnvironment : testing::Test {
         test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
         user.OnModal("ImportClimMenu", [&](ui::Form& f) {
             auto& w = static_cast<TImportClimMenu&>(f);
-            for (int r = 1; r < w.FileImportStringGrid.RowCount(); ++r)
-                if (w.FileImportStringGrid.Cells(0, r) == "FIELD.TXT")
-                    w.FileImportStringGrid.SelectCell(0, r);
-            w.PageControlImport.SelectTab(2);
-            for (int c = 1; c <= 3; ++c) {
-                ASSERT_TRUE(w.StringGridClimParam.SelectCell(c, 0));
-                int row = 0;
-                ui::StringGrid* grid = w.ChoiceGridOf(c == 1 ? 101 : c == 2 ? 103 : 601, row);
-                ASSERT_TRUE(grid && grid->SelectCell(0, row));
-            }
-            w.PageControlImport.SelectTab(1);
-            int day = 0, month = 0, year = 0;
-            DayNumberToDate(DateToDayNumber(1, 1, 1992) + Days - 1, day, month, year);
-            test::TypeInto(w.FromYearEdit, "1992");
-            w.ToDayCombo.Pick(day - 1);
-            w.ToMonthCombo.Pick(month - 1);
-            test::TypeInto(w.ToYearEdit, std::to_string(year));
-            w.PageControlImport.SelectTab(4);
+            PickFieldColumnsAndDays(w, Days);
             test::TypeInto(w.EditRainFile, Name);
             test::TypeInto(w.EditTempFile, Name);
             ASSERT_TRUE(w.CreateButton.Click());
