@@ -34,6 +34,7 @@
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
 #include "support/GridInput.h"
+#include "support/ImportColumns.h"
 #include "support/MeadowCrop.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -895,16 +896,7 @@ TEST_F(NewClimateRoads, AClimateImportedFromTheDialogIsTakenOnlyWhereTheCropCanS
                      [this, &c](ui::Form& f) { MakeIn(static_cast<TCreateClimMenu&>(f), c); });
         user.OnModal("ImportClimMenu", [](ui::Form& f) {
             auto& w = static_cast<TImportClimMenu&>(f);
-            for (int r = 1; r < w.FileImportStringGrid.RowCount(); ++r)
-                if (w.FileImportStringGrid.Cells(0, r) == "FIELD.TXT")
-                    w.FileImportStringGrid.SelectCell(0, r);
-            w.PageControlImport.SelectTab(2);
-            for (int col = 1; col <= 3; ++col) {
-                ASSERT_TRUE(w.StringGridClimParam.SelectCell(col, 0));
-                int row = 0;
-                ui::StringGrid* grid = w.ChoiceGridOf(col == 1 ? 101 : col == 2 ? 103 : 601, row);
-                ASSERT_TRUE(grid && grid->SelectCell(0, row));
-            }
+            test::PickStationColumns(w, "FIELD.TXT");
             w.PageControlImport.SelectTab(1);
             test::TypeInto(w.FromYearEdit, "1992");
             w.ToDayCombo.Pick(30);

@@ -20,6 +20,7 @@
 #include "support/ConfirmAnswer.h"
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
+#include "support/ImportColumns.h"
 #include "support/LoaderReference.h"
 #include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
@@ -65,15 +66,7 @@ TEST(ImportToClimateFile, TheImportedSeriesBecomeTheCurrentClimate) {
     });
     user.OnModal("ImportClimMenu", [](ui::Form& f) {
         auto& w = static_cast<TImportClimMenu&>(f);
-        for (int r = 1; r < w.FileImportStringGrid.RowCount(); ++r)
-            if (w.FileImportStringGrid.Cells(0, r) == "HILL.TXT") w.FileImportStringGrid.SelectCell(0, r);
-        w.PageControlImport.SelectTab(2);
-        for (int c = 1; c <= 3; ++c) {
-            ASSERT_TRUE(w.StringGridClimParam.SelectCell(c, 0));
-            int row = 0;
-            ui::StringGrid* grid = w.ChoiceGridOf(c == 1 ? 101 : c == 2 ? 103 : 601, row);
-            ASSERT_TRUE(grid && grid->SelectCell(0, row));
-        }
+        test::PickStationColumns(w, "HILL.TXT");
         w.PageControlImport.SelectTab(1);
         w.FromMonthCombo.Pick(4);
         test::TypeInto(w.FromYearEdit, "2001");
@@ -141,15 +134,7 @@ struct ComposedEnvironment : testing::Test {
     // In the import window: FIELD.TXT, its columns Tmax, Tmin and rain, the days from 1 January 1992 for
     // Days days, and the page of the files to make.
     static void PickFieldColumnsAndDays(TImportClimMenu& w, int Days) {
-        for (int r = 1; r < w.FileImportStringGrid.RowCount(); ++r)
-            if (w.FileImportStringGrid.Cells(0, r) == "FIELD.TXT") w.FileImportStringGrid.SelectCell(0, r);
-        w.PageControlImport.SelectTab(2);
-        for (int c = 1; c <= 3; ++c) {
-            ASSERT_TRUE(w.StringGridClimParam.SelectCell(c, 0));
-            int row = 0;
-            ui::StringGrid* grid = w.ChoiceGridOf(c == 1 ? 101 : c == 2 ? 103 : 601, row);
-            ASSERT_TRUE(grid && grid->SelectCell(0, row));
-        }
+        test::PickStationColumns(w, "FIELD.TXT");
         w.PageControlImport.SelectTab(1);
         int day = 0, month = 0, year = 0;
         DayNumberToDate(DateToDayNumber(1, 1, 1992) + Days - 1, day, month, year);
