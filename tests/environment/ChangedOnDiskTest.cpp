@@ -21,9 +21,8 @@ protected:
     // period set apart from the crop: 1 January - 31 December 1992.
     void SetUp() override {
         EnvironmentTable::SetUp();
-        ASSERT_FALSE(ChooseFile("CLI", "Wageningen.CLI"));
-        ASSERT_FALSE(ChooseFile("CRO", "Generic.CRO"));
-        ASSERT_FALSE(ChooseFile("SOL", "DeepLoam.SOL"));
+        ChooseExampleFiles();
+        if (HasFatalFailure()) return;
         ASSERT_FALSE(ChooseFile("SW0", "Pond.SW0"));
         ASSERT_FALSE(ChangeSimulationPeriod(test::Day(1, 1, 1992), test::Day(31, 12, 1992)));
     }

@@ -7,6 +7,7 @@
 #include "core/EnvironmentRefusal.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "environment/ChooseFile.h"
 #include "runtime/Numbers.h"
 #include "support/DataFiles.h"
 #include "support/Dates.h"
@@ -136,6 +137,12 @@ protected:
         folder.Write("DATA/NoRain.CLI", WithLine(folder.Read("DATA/Wageningen.CLI"), 5, "Missing.PLU"));
         LoadInitialSettings();
         folder.WaitOutTheClockStep();
+    }
+    // The example's climate, the generic crop and the deep loam in use.
+    static void ChooseExampleFiles() {
+        ASSERT_FALSE(ChooseFile("CLI", "Wageningen.CLI"));
+        ASSERT_FALSE(ChooseFile("CRO", "Generic.CRO"));
+        ASSERT_FALSE(ChooseFile("SOL", "DeepLoam.SOL"));
     }
     // `text` with its line `line` (from 1) replaced by `record`.
     static std::string WithLine(const std::string& text, int line, const std::string& record) {

@@ -25,9 +25,8 @@ protected:
     // The example's climate, the generic crop, the deep loam and the pond over it.
     void SetUp() override {
         EnvironmentTable::SetUp();
-        ASSERT_FALSE(ChooseFile("CLI", "Wageningen.CLI"));
-        ASSERT_FALSE(ChooseFile("CRO", "Generic.CRO"));
-        ASSERT_FALSE(ChooseFile("SOL", "DeepLoam.SOL"));
+        ChooseExampleFiles();
+        if (HasFatalFailure()) return;
         ASSERT_FALSE(ChooseFile("SW0", "Pond.SW0"));
     }
     // The crop in use written as its editor writes it, `edit` made to it; the state stays as it was.

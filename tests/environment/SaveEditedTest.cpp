@@ -27,9 +27,7 @@ protected:
     // The example's climate, the generic crop and the deep loam.
     void SetUp() override {
         EnvironmentTable::SetUp();
-        ASSERT_FALSE(ChooseFile("CLI", "Wageningen.CLI"));
-        ASSERT_FALSE(ChooseFile("CRO", "Generic.CRO"));
-        ASSERT_FALSE(ChooseFile("SOL", "DeepLoam.SOL"));
+        ChooseExampleFiles();
     }
 };
 
