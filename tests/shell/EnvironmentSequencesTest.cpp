@@ -1573,6 +1573,13 @@ public:
             ASSERT_TRUE(m->SelectButton.Click());
             ASSERT_EQ(CalendarFile, calendar);
         }
+        EndPeriodOn31December();
+        if (HasFatalFailure()) return;
+        ASSERT_FALSE(Simulation.PeriodFollowsCrop);
+        ASSERT_EQ(Simulation.LastSimDay, test::Day(31, 12, 1992));
+    }
+    // The simulation period's end set apart from the crop, on 31 December, in the period window.
+    void EndPeriodOn31December() {
         user.OnModal("PeriodMenu", [](ui::Form& f) {
             auto& p = static_cast<TPeriodMenu&>(f);
             ASSERT_TRUE(p.ToMonthSimBox.Pick(11));
@@ -1580,33 +1587,29 @@ public:
             ASSERT_TRUE(p.OKButton.Click());
         });
         ASSERT_TRUE(m->PeriodButton.Click());
-        ASSERT_FALSE(Simulation.PeriodFollowsCrop);
-        ASSERT_EQ(Simulation.LastSimDay, test::Day(31, 12, 1992));
     }
-    void StartOnFirstApril() {
+    // The crop's first day typed on 1 April, no calendar.
+    void PickFirstApril() {
         if (!m->RadioCalSpecify.CanUserAct()) ASSERT_TRUE(m->CallendarButton.Click());
         if (!m->RadioCalSpecify.Checked()) ASSERT_TRUE(m->RadioCalSpecify.Click());
         ASSERT_TRUE(m->ComboMonth.Pick(3));
         ASSERT_TRUE(m->ComboDay.Pick(0));
+    }
+    void StartOnFirstApril() {
+        PickFirstApril();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(Crop.FirstCropDay, test::Day(1, 4, 1992));
     }
     // The station, `crop` sown on 1 April 1999 and its period set apart to the end of that year.
     void ComposeIn1999(const std::string& crop) {
         Choose(m->ClimateButton, "Wageningen.CLI");
         Choose(m->CropButton, crop);
-        if (!m->RadioCalSpecify.CanUserAct()) ASSERT_TRUE(m->CallendarButton.Click());
-        if (!m->RadioCalSpecify.Checked()) ASSERT_TRUE(m->RadioCalSpecify.Click());
-        ASSERT_TRUE(m->ComboMonth.Pick(3));
-        ASSERT_TRUE(m->ComboDay.Pick(0));
+        PickFirstApril();
+        if (HasFatalFailure()) return;
         test::TypeOver(m->EditYear, "1999");
         m->EditYear.Leave();
-        user.OnModal("PeriodMenu", [](ui::Form& f) {
-            auto& p = static_cast<TPeriodMenu&>(f);
-            ASSERT_TRUE(p.ToMonthSimBox.Pick(11));
-            ASSERT_TRUE(p.ToDaySimBox.Pick(30));
-            ASSERT_TRUE(p.OKButton.Click());
-        });
-        ASSERT_TRUE(m->PeriodButton.Click());
+        EndPeriodOn31December();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(Crop.FirstCropDay, test::Day(1, 4, 1999));
         ASSERT_EQ(Simulation.LastSimDay, test::Day(31, 12, 1999));
         ASSERT_FALSE(Simulation.PeriodFollowsCrop);
