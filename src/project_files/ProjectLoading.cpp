@@ -97,11 +97,14 @@ ProjectLoadResult LoadProjectAs(const std::string Source, const std::string Full
             MultipleProjectFile = name;
             MultipleProjectFileFull = FullName;
             MultipleProjectDescription = contents.Description;
+            // Run 1 is laid on the compartments of every run that keeps the soil water before its initial
+            // conditions are spread over them, as REPEAT loads it again: compartments added afterwards would
+            // take the water of those above them, not their own horizon's.
+            CheckKeepSWCRuns(contents, FullName, runs, Simulation.AnyRunKeepsProfile,
+                             Simulation.KeepProfileMaxRootDepth);
             LoadProjectRun(contents, FullName, 1);
             Simulation.IsMultipleRun = true;
             Simulation.RunCount = runs;
-            CheckKeepSWCRuns(contents, FullName, runs, Simulation.AnyRunKeepsProfile,
-                             Simulation.KeepProfileMaxRootDepth);
             HoldLaterRuns(contents, FullName, runs);
         } else {
             ProjectFile = name;

@@ -94,6 +94,19 @@ const char* const TightClay = R"(clay that drains 2 mm a day
     2.00    50.0  40.0  25.0     2.0        100         0     -0.634800 -1.426900   tight clay
 )";
 
+// 1.20 m of loam over a clay that holds more water: a crop rooting deeper than the loam reaches the clay.
+const char* const LoamOverClay = R"(1.20 m of loam over a wetter clay
+        7.1                 : Selvanor Version (August 2023)
+       72                   : CN (Curve Number)
+        9                   : Readily evaporable water from top layer (mm)
+        2                   : number of soil horizons
+       -9                   : variable no longer applicable
+  Thickness  Sat   FC    WP     Ksat   Penetrability  Gravel  CRa       CRb           desc
+  ---(m)-   ----(vol %)-----  (mm/day)      (%)        (%)    ----------------------------
+    1.20    46.0  31.0  15.0   250.0        100         0     -0.453600  0.837340   loam
+    1.00    50.0  41.0  27.0    35.0        100         0     -0.634800 -1.426900   clay
+)";
+
 // A schedule of a version before salinity columns: its water carries no salt.
 const char* const OldSchedule = R"(schedule of version 3.1: 40 mm on days 10, 30 and 50
    3.1   : version
@@ -131,6 +144,7 @@ struct RunChoice {
     int daysBeforeSowing = 0;
     std::string soil, initial, management, irrigation, groundwater;
     int days = 70; // simulated after sowing (a negative daysBeforeSowing starts after it)
+    std::string crop = "Generic.CRO";
 };
 
 std::string Describe(const RunChoice& r) {
@@ -196,6 +210,7 @@ void WriteCaseFiles(const test::ProgramFolder& folder) {
     folder.Write("DATA/Constant.GWT", ConstantTable);
     folder.Write("DATA/Flooded.SW0", Flooded);
     folder.Write("DATA/TightClay.SOL", TightClay);
+    folder.Write("DATA/LoamOverClay.SOL", LoamOverClay);
     SetFieldManagementToNone();
     ManagementDescription = "bunds of 0.25 m";
     FieldManagement.BundHeight = 0.25;
@@ -206,7 +221,7 @@ void WriteCaseFiles(const test::ProgramFolder& folder) {
 // The generic crop sown on 1 May, each run simulated to 70 days after sowing.
 runenv::Run BlockOf(const RunChoice& r, int yearNr) {
     const int sowing = DateToDayNumber(1, 5, r.year);
-    runenv::Run run = runenv::RunOfFiles(DataPath, "Wageningen", "Generic.CRO", r.soil, yearNr,
+    runenv::Run run = runenv::RunOfFiles(DataPath, "Wageningen", r.crop, r.soil, yearNr,
                                          sowing - r.daysBeforeSowing, sowing + r.days, sowing, sowing + 124);
     auto name = [&run](ProjectEntry entry, const std::string& file) {
         if (file == KeepSWCName)
@@ -300,7 +315,7 @@ Written RunProject(const test::ProgramFolder& folder, const std::string& project
 std::string CaseText(const ProjectCase& c) {
     std::string text = std::string("road ") + RoadName(c.road);
     for (size_t r = 0; r < c.runs.size(); ++r)
-        text += "\n  run " + std::to_string(r + 1) + ": " + Describe(c.runs[r]);
+        text += "\n  run " + std::to_string(r + 1) + ": " + c.runs[r].crop + " " + Describe(c.runs[r]);
     return text;
 }
 
@@ -453,6 +468,55 @@ TEST(ProjectRuns, ARunTakesNoCropStatePondOrIrrigationSalinityFromOtherRuns) {
         SCOPED_TRACE(std::string(row.name) + ", " + CaseText(c));
         const std::vector<std::string> differing = RunsTakingOver(c);
         EXPECT_TRUE(differing.empty()) << testing::PrintToString(differing);
+    }
+}
+
+// REPEAT starts a project again from its first run as loading it gives it: each project whose runs keep the
+// soil water, loaded fresh, writes every run as after REPEAT. Among them a crop rooting to 1.80 m after
+// one rooting to 1.00 m on loam over clay: the compartments reach the clay from run 1 on, each at the
+// clay's field capacity, not the loam's water spread down to them.
+TEST(ProjectRuns, KeptSoilWaterProjectsLoadedFreshRunAsAfterRepeat) {
+    RunChoice shallow{1992, 30, "LoamOverClay.SOL", NoFileName, NoFileName, NoFileName, NoFileName, 120};
+    RunChoice deep{1993, 30, "LoamOverClay.SOL", KeepSWCName, NoFileName, NoFileName, NoFileName, 120};
+    deep.crop = "DeepRooted.CRO";
+    RunChoice drySecond = deep;
+    drySecond.initial = NoFileName;
+    RunChoice keptThird = shallow;
+    keptThird.year = 1994;
+    keptThird.initial = KeepSWCName;
+    std::vector<std::pair<std::string, std::vector<RunChoice>>> projects = {
+        {"a crop rooting into the clay keeps the soil water of one that does not", {shallow, deep}},
+        {"the deep crop in run 2, a later run keeping its soil water", {shallow, drySecond, keptThird}},
+    };
+    for (int i = 0; i < GeneratedProjects; ++i) {
+        const ProjectCase c = Generated(i, true);
+        if (std::any_of(c.runs.begin(), c.runs.end(),
+                        [](const RunChoice& r) { return r.initial == KeepSWCName; }))
+            projects.emplace_back("generated project " + std::to_string(i), c.runs);
+    }
+    for (const auto& [name, runs] : projects) {
+        ProjectCase c;
+        c.runs = runs;
+        SCOPED_TRACE(name + ", " + CaseText(c));
+        test::ProgramFolder folder;
+        folder.CopyResource("DATA");
+        runenv::StartProgramIn(folder.Root());
+        WriteCaseFiles(folder);
+        ReadCropFile(DataPath + "Generic.CRO");
+        Crop.Zmax = 1.80;
+        WriteCropFile(DataPath + "DeepRooted.CRO");
+        std::vector<runenv::Run> blocks;
+        for (size_t r = 0; r < runs.size(); ++r)
+            blocks.push_back(BlockOf(runs[r], static_cast<int>(r) + 1));
+        const std::string project = DataPath + "Kept.PRM";
+        runenv::WriteProject(project, "runs keeping the soil water", blocks);
+        const int count = static_cast<int>(blocks.size());
+        const Written fresh = RunProject(folder, project, Road::OneClick, count);
+        const Written repeated = RunProject(folder, project, Road::Repeat, count);
+        ASSERT_EQ(fresh.runs.size(), blocks.size());
+        ASSERT_EQ(repeated.runs.size(), blocks.size());
+        for (size_t r = 0; r < blocks.size(); ++r)
+            EXPECT_EQ(fresh.runs[r], repeated.runs[r]) << "run " << r + 1;
     }
 }
 
