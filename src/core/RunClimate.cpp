@@ -62,7 +62,7 @@ void CheckCropDegreeDaysHeld() {
 
 } // namespace
 
-void HoldClimateOfRun() {
+void HoldClimateOfRun(bool StagesKept) {
     // Each file named in use must exist before anything of the run is written: a run never starts on the
     // work files of an earlier one.
     const struct {
@@ -81,5 +81,5 @@ void HoldClimateOfRun() {
         CheckSeriesCoversPeriod(TemperatureFileFull, TemperatureRecord, first, last);
     if (FileInUse(EToFile)) CheckSeriesCoversPeriod(EToFileFull, EToRecord, first, last);
     if (FileInUse(RainFile)) CheckSeriesCoversPeriod(RainFileFull, RainRecord, first, last);
-    CheckCropDegreeDaysHeld();
+    if (!StagesKept) CheckCropDegreeDaysHeld();
 }

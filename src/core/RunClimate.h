@@ -14,4 +14,6 @@ int DailyRecordOfDay(const rep_clim& Series, int Day);
 // What a run's start refuses of the loaded run's climate before it writes anything: a climate series named
 // but missing, a daily series that does not hold every day of the simulation period, a degree-day crop
 // the temperatures cannot time. Raises rt::InOutError naming the file; the state is left as it was.
-void HoldClimateOfRun();
+// StagesKept: the crop keeps stage lengths in days its run gave it already (a run moved past the run
+// before it and cut by the data), which the temperatures are not asked to time again.
+void HoldClimateOfRun(bool StagesKept = false);

@@ -122,6 +122,7 @@ void SeasonRunner::Activate() {
     NextRunFirstDay_ = -9;
     runBeforeEndedPast_ = -9;
     runMoved_ = false;
+    stagesKept_ = false;
     startMessages_.clear();
     RunState_ = RunPhase::NotStarted;
     DayStep_ = Simulation.RunDaysStep;
@@ -153,7 +154,7 @@ void SeasonRunner::Activate() {
 
 void SeasonRunner::CheckClimateOfRun() {
     try {
-        HoldClimateOfRun();
+        HoldClimateOfRun(stagesKept_);
     } catch (...) {
         EraseClimateWorkFiles();
         throw;
@@ -223,30 +224,47 @@ void SeasonRunner::StartDayValuesOfRun() {
 // its days otherwise than the run before (a typical year's after a station's) shares no day with it.
 void SeasonRunner::MoveRunPastTheRunBefore() {
     runMoved_ = false;
+    stagesKept_ = false;
     if (SWCIniFile != KeepSWCName || runBeforeEndedPast_ == -9 || runBeforeDated_ != ClimateLinkedToYear())
         return;
     const int days = runBeforeEndedPast_ - Crop.FirstCropDay;
     if (days <= 0) return;
     const int runBefore = RunNumber_ - 1;
     const std::string lastDayBefore = rt::Trim(DayNumberToText(runBeforeEndedPast_ - 1));
+    const rep_Crop asWritten = Crop;
     LoadProjectRunMoved(ProjectFileOfRuns(), RunNumber_, days);
-    if (ClimateLinkedToYear() && Simulation.LastSimDay > ClimRecord.PeriodEndDayNumber)
+    // Moved past the last day of a climate with years, the run ends there, its crop cut by the data, as a
+    // late germination in the data's last season ends; only a run left without a day of the data is refused.
+    const int dataEnd = ClimRecord.PeriodEndDayNumber;
+    const bool cutByData = ClimateLinkedToYear() && Simulation.LastSimDay > dataEnd;
+    if (cutByData && Crop.FirstCropDay > dataEnd)
         throw rt::InOutError(
             ProjectFileOfRuns(), 0,
             LangText("run ", "la simulation ") + rt::IntToStr(RunNumber_) +
                 LangText(" keeps the soil water of run ", " garde l'eau du sol de la simulation ") +
                 rt::IntToStr(runBefore) +
                 LangText(", which now ends on ", ", qui se termine maintenant le ") + lastDayBefore +
-                LangText(": moved past that day, it would end after the last day of the climate data (",
-                         ": déplacée au-delà de ce jour, elle se terminerait après le dernier jour des "
-                         "données climatiques (") +
-                rt::Trim(DayNumberToText(ClimRecord.PeriodEndDayNumber)) +
-                LangText("). Start run ", "). Faites commencer la simulation ") + rt::IntToStr(RunNumber_) +
-                LangText(" later in the file, or end run ",
-                         " plus tard dans le fichier, ou terminez la simulation ") +
+                LangText(
+                    ", the last day of the climate data: moved past that day, it has no day left to run. "
+                    "End run ",
+                    ", le dernier jour des données climatiques: déplacée au-delà de ce jour, il ne lui "
+                    "reste aucun jour à simuler. Terminez la simulation ") +
                 rt::IntToStr(runBefore) + LangText(" earlier.", " plus tôt."));
+    if (cutByData) {
+        // A degree-day crop whose stages the temperatures no longer hold from its new first day keeps its
+        // stage lengths in days as written, as a crop a late germination moves keeps them.
+        if (!CropCycleHasDays(Crop) && CropCycleHasDays(asWritten)) {
+            const int first = Crop.FirstCropDay, last = Crop.LastCropDay;
+            Crop = asWritten;
+            Crop.FirstCropDay = first;
+            Crop.LastCropDay = last;
+            stagesKept_ = true;
+        }
+        Simulation.LastSimDay = dataEnd;
+        Crop.LastCropDay = std::min(Crop.LastCropDay, dataEnd);
+    }
     runMoved_ = true;
-    startMessages_.push_back(
+    std::string told =
         LangText("Run ", "La simulation ") + rt::IntToStr(RunNumber_) +
         LangText(" keeps the soil water of run ", " garde l'eau du sol de la simulation ") +
         rt::IntToStr(runBefore) + LangText(", which now ends on ", ", qui se termine maintenant le ") +
@@ -257,7 +275,13 @@ void SeasonRunner::MoveRunPastTheRunBefore() {
         LangText(" days later: its crop starts on ", " jours plus tard: sa culture commence le ") +
         rt::Trim(DayNumberToText(Crop.FirstCropDay)) +
         LangText(" and the run ends on ", " et la simulation se termine le ") +
-        rt::Trim(DayNumberToText(Simulation.LastSimDay)) + ".");
+        rt::Trim(DayNumberToText(Simulation.LastSimDay));
+    if (cutByData)
+        told += LangText(", the last day of the climate data: the cropping period and the simulation end on "
+                         "that day, cut by the data",
+                         ", le dernier jour des données climatiques: la période de culture et la simulation "
+                         "s'arrêtent ce jour-là, coupées par les données");
+    startMessages_.push_back(told + ".");
 }
 
 void SeasonRunner::StartPeriodOfRun() {
@@ -624,6 +648,7 @@ void SeasonRunner::ResetSingleRun() {
 void SeasonRunner::NextRun() {
     CloseRunFiles();
     runMoved_ = false;
+    stagesKept_ = false;
     Crop.CGC = budget_.SavedCGC;
     Crop.CGCPerGDD = budget_.SavedGDDCGC;
     if (RunState_ == RunPhase::AllRunsEnded) {

@@ -288,7 +288,8 @@ private:
     // dates its days; -9 otherwise. A run that keeps its soil water simulates none of its days again.
     int runBeforeEndedPast_ = -9;
     bool runBeforeDated_ = false;
-    bool runMoved_ = false; // the run in hand was moved past the run before it
+    bool runMoved_ = false;   // the run in hand was moved past the run before it
+    bool stagesKept_ = false; // moved and cut by the data, its degree-day crop keeps its stages as written
     // What the run window is told with the first day of the run in hand (the run was moved).
     std::vector<std::string> startMessages_;
     int DayStep_ = 10;

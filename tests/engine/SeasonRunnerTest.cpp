@@ -5,11 +5,13 @@
 
 #include "OutputBalances.h"
 #include "RunEnvironment.h"
+#include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Management.h"
 #include "core/SoilFile.h"
+#include "core/TempProcessing.h"
 #include "engine/ClimateWorkFiles.h"
 #include "engine/IrrigationOfDay.h"
 #include "engine/Simul.h"
@@ -1226,27 +1228,62 @@ TEST_F(SeasonRunnerTest, ALateGerminationInTheDataLastSeasonEndsTheRunOnTheirLas
 }
 
 // A run that keeps the soil water of a run a late germination lengthened past the run's first crop day is
-// moved whole, crop and simulation, past that run's last day, and the user is told; where the move would
-// take it past the data, it is refused before it starts, naming both runs and the day the first now ends.
-TEST_F(SeasonRunnerTest, AKeptSoilWaterRunOverlappedByALateGerminationIsMovedWholeOrRefused) {
+// moved whole, crop and simulation, past that run's last day, and the user is told. Where the move takes it
+// past the last day of the data, it ends there, its crop cut by the data, as a late germination in the
+// data's last season ends, and the user is told that too; only a run the move leaves no day of the data is
+// refused before it starts, naming both runs and the day the first now ends.
+TEST_F(SeasonRunnerTest, AKeptSoilWaterRunOverlappedByALateGerminationIsMovedWholeOrCutByTheData) {
+    const int dataEnd = Day(31, 12, 2016);
     const int sowing = Day(1, 4, 2016);
-    runenv::Run first =
+    const runenv::Run early =
         runenv::DefaultRun(DataPath, 1, sowing, sowing + maturity_ - 1, sowing, sowing + maturity_ - 1);
+    // Sown so that, written, it ends three days before the data: germinating late, the data cut it.
+    const int lastSowing = dataEnd - maturity_ - 2;
+    const runenv::Run last = runenv::DefaultRun(DataPath, 1, lastSowing, lastSowing + maturity_ - 1,
+                                                lastSowing, lastSowing + maturity_ - 1);
+    // The degree-day crop of the data from the last day whose temperatures hold its cycle, two days
+    // later than written: moved a week, the data no longer hold it, and it keeps its stage lengths in days.
+    folder_.CopyResource("DATA/GenericGDD.CRO");
+    LoadProjectForRunning(Project("Probe.PRO", {early}));
+    ReadCropFile(DataPath + "GenericGDD.CRO");
+    const rep_Crop gdd = Crop;
+    int lastHeld = dataEnd;
+    while (lastHeld > sowing && !CropStagesHeldByTemperatures(gdd, lastHeld))
+        --lastHeld;
+    const int gddSowing = lastHeld - 2 - maturity_ - 5;
+    const runenv::Run beforeGDD = runenv::DefaultRun(DataPath, 1, gddSowing, gddSowing + maturity_ - 1,
+                                                     gddSowing, gddSowing + maturity_ - 1);
+    enum class Outcome { Moved, Cut, Refused };
     struct Case {
         const char* name;
-        int crop1, sim2; // of run 2, which starts with its crop
-        bool refused;
+        runenv::Run first;
+        int crop1, crop2, sim2; // of run 2, which starts with its crop
+        Outcome outcome;
+        int language;
+        const char* runTwo;               // how the message names run 2
+        const char* cutWords;             // what the message says of the cut
+        const char* crop = "DEFAULT.CRO"; // of run 2
     };
+    const int crop1 = early.sim2 + 6;
     const Case cases[] = {
-        {"its crop written 5 days after the first's harvest", first.sim2 + 6, first.sim2 + 66, false},
-        {"written to the last day of the data", first.sim2 + 6, Day(31, 12, 2016), true},
+        {"its crop written 5 days after the first's harvest", early, crop1, crop1 + maturity_ - 1, crop1 + 60,
+         Outcome::Moved, 0, "Run 2", ""},
+        {"written to the last day of the data", early, crop1, crop1 + maturity_ - 1, dataEnd, Outcome::Cut, 0,
+         "Run 2", "cut by the data"},
+        {"written to the last day of the data, in French", early, crop1, crop1 + maturity_ - 1, dataEnd,
+         Outcome::Cut, 1, "La simulation 2", "coupées par les données"},
+        {"a degree-day crop the data no longer hold once moved", beforeGDD, lastHeld - 2, dataEnd - 1,
+         dataEnd, Outcome::Cut, 0, "Run 2", "cut by the data", "GenericGDD.CRO"},
+        {"after a first run the data cut", last, dataEnd - 1, dataEnd, dataEnd, Outcome::Refused, 0, "run 2",
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        runenv::Run second =
-            runenv::DefaultRun(DataPath, 2, c.crop1, c.sim2, c.crop1, c.crop1 + maturity_ - 1);
+        runenv::Run second = runenv::DefaultRun(DataPath, 2, c.crop1, c.sim2, c.crop1, c.crop2);
         second.files[EntryInitialConditions] = {KeepSWCName, "Keep soil water profile of previous run"};
-        LoadProjectForRunning(Project("Overlap.PRM", {first, second}));
+        if (std::string(c.crop) != "DEFAULT.CRO") second.files[EntryCrop] = {c.crop, DataPath};
+        LoadProjectForRunning(Project("Overlap.PRM", {c.first, second}));
+        Language = c.language;
         Recorder rec;
         DryUntilRainTwelveDaysAfterSowing(rec);
         std::vector<std::string> messages;
@@ -1261,7 +1298,8 @@ TEST_F(SeasonRunnerTest, AKeptSoilWaterRunOverlappedByALateGerminationIsMovedWho
         ASSERT_GE(firstEnds, c.crop1)
             << "the first run does not reach the second's crop: the test shows nothing";
         const std::string endText = Trimmed(DayNumberToText(firstEnds));
-        if (c.refused) {
+        if (c.outcome == Outcome::Refused) {
+            ASSERT_EQ(firstEnds, dataEnd);
             try {
                 runner.Continue(rep_StopPoint{});
                 ADD_FAILURE() << "run 2 ran";
@@ -1273,24 +1311,47 @@ TEST_F(SeasonRunnerTest, AKeptSoilWaterRunOverlappedByALateGerminationIsMovedWho
             EXPECT_TRUE(runner.FinishedRunsKept());
             EXPECT_EQ(rec.waterAtRunEnd.size(), 1u);
             runner.Close(false);
+            Language = 0;
             continue;
         }
         runner.Continue(rep_StopPoint{});
         ASSERT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
+        const int secondEnds = Simulation.LastSimDay, cropEnds = Crop.LastCropDay,
+                  cropStarts = Crop.FirstCropDay;
+        const std::string dataEndText = Trimmed(DayNumberToText(dataEnd));
         runner.Close(false);
+        Language = 0;
         std::vector<int> daysOf2;
         for (const Recorder::Day& d : rec.days)
             if (d.run == 2) daysOf2.push_back(d.dayNr);
         ASSERT_FALSE(daysOf2.empty());
         EXPECT_EQ(daysOf2.front(), firstEnds + 1) << "a day simulated twice, or a gap";
-        EXPECT_EQ(static_cast<int>(daysOf2.size()), c.sim2 - c.crop1 + 1) << "the run was not moved whole";
+        if (c.outcome == Outcome::Moved) {
+            EXPECT_EQ(static_cast<int>(daysOf2.size()), c.sim2 - c.crop1 + 1)
+                << "the run was not moved whole";
+        } else {
+            EXPECT_EQ(daysOf2.back(), dataEnd);
+            EXPECT_EQ(secondEnds, dataEnd);
+            EXPECT_EQ(cropEnds, dataEnd);
+            if (std::string(c.crop) == "GenericGDD.CRO")
+                EXPECT_FALSE(CropStagesHeldByTemperatures(gdd, cropStarts))
+                    << "the data hold the moved crop: the case shows nothing";
+        }
         EXPECT_EQ(rec.waterAtRunStart[1], rec.waterAtRunEnd[0]);
-        const auto told = std::find_if(messages.begin(), messages.end(), [](const std::string& m) {
-            return m.find("Run 2") != std::string::npos;
+        for (const Recorder::Day& d : rec.days)
+            ASSERT_LT(std::abs(d.waterError), 1e-6) << "water, day " << DayNumberToText(d.dayNr);
+        const auto told = std::find_if(messages.begin(), messages.end(), [&c](const std::string& m) {
+            return m.find(c.runTwo) != std::string::npos;
         });
         ASSERT_NE(told, messages.end()) << "nothing said of the move";
-        EXPECT_THAT(*told, HasSubstr("run 1"));
         EXPECT_THAT(*told, HasSubstr(endText));
+        if (c.outcome == Outcome::Cut) {
+            EXPECT_THAT(*told, HasSubstr(dataEndText));
+            EXPECT_THAT(*told, HasSubstr(c.cutWords));
+        } else {
+            EXPECT_THAT(*told, HasSubstr("run 1"));
+            EXPECT_THAT(*told, testing::Not(HasSubstr("cut by the data")));
+        }
     }
 }
 
@@ -1311,7 +1372,7 @@ TEST_F(SeasonRunnerTest, NoDayOfARotationIsSimulatedTwiceWhateverTheGermination)
     };
     LoadProjectForRunning(Project("Barley.PRM", {pair(Day(1, 3, 1992), 100)[0]}));
     const int maturity = Crop.DaysToMaturity;
-    int moved = 0, asWritten = 0, refused = 0;
+    int moved = 0, asWritten = 0;
     for (int year = 1992; year <= 1999; ++year)
         for (int k = 0; k < 8; ++k) {
             const int sowing = Day(1, 3, year) + 10 * k;
@@ -1330,17 +1391,7 @@ TEST_F(SeasonRunnerTest, NoDayOfARotationIsSimulatedTwiceWhateverTheGermination)
             runner.Activate();
             rep_StopPoint all;
             all.RunNrToGo = 2;
-            try {
-                runner.Continue(all);
-            } catch (const rt::InOutError& e) {
-                // Moved past 31 December 1999, the cabbage would end after the data.
-                EXPECT_EQ(year, 1999) << e.what();
-                EXPECT_THAT(e.what(), HasSubstr("run 2"));
-                EXPECT_THAT(e.what(), HasSubstr("run 1"));
-                ++refused;
-                runner.Close(false);
-                continue;
-            }
+            runner.Continue(all);
             ASSERT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
             runner.Close(false);
             int last1 = 0, first2 = 0, days2 = 0;
@@ -1369,7 +1420,6 @@ TEST_F(SeasonRunnerTest, NoDayOfARotationIsSimulatedTwiceWhateverTheGermination)
         }
     EXPECT_GT(moved, 0) << "no barley ran past the cabbage's first day: the test shows nothing";
     EXPECT_GT(asWritten, 0);
-    EXPECT_LE(refused, 8);
 }
 
 } // namespace
