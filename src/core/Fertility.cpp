@@ -171,6 +171,11 @@ double WeedCoverOnDay(const WeedInfestation& weeds, const WeedChangePeriod& peri
     return std::max(cover, 0.0);
 }
 
+double WeedCoverWithinCropCCx(double RC, double CC, double CCx) {
+    if (CC <= CCx || CC <= 0.0) return RC;
+    return std::max(RC, 100.0 * (1.0 - CCx / CC));
+}
+
 double SelfThinningCCxFactor(int Year, int N90, double s) {
     if (Year < 2 || !SelfThins(N90, s)) return 1.0;
     if (Year >= SelfThinningEnd(N90, s)) return 0.0;

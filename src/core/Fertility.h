@@ -64,6 +64,10 @@ struct WeedChangePeriod {
 // by Change % up to the start of senescence. fST: the self-thinning CCx factor of the stand.
 double WeedCoverOnDay(const WeedInfestation& weeds, const WeedChangePeriod& period, int Day, double SumGDD,
                       double fST);
+// The relative weed cover (%) of a canopy CC of crop and weeds whose weeds take RC % of it, where the crop's
+// own share, CC x (1 - cover / 100), cannot pass the crop's CCx: weeds that decrease in mid-season leave
+// the canopy the weeds of canopy closure widened, and of it the crop holds no more than its CCx.
+double WeedCoverWithinCropCCx(double RC, double CC, double CCx);
 
 // ---- Self-thinning of perennial forage crops ----
 // Year: year of cultivation; N90: years after which CCx has declined to 90 %; s: shape factor.

@@ -193,7 +193,8 @@ double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& 
                                .GDDL123 = in.GDDL123},
                               d, Sc, 1.0)
                         : in.W;
-                Tr *= CropShareOfTranspiration(CC, (1.0 - Wd / 100.0) * CC, fw);
+                Tr *= CropShareOfTranspiration(
+                    CC, (1.0 - WeedCoverWithinCropCCx(Wd, CC, in.CCx) / 100.0) * CC, fw);
             }
         }
 

@@ -217,6 +217,7 @@ double TranspirationLeftByWeeds(const BiomassDay& day, rep_BiomassRunState& run)
     } else {
         run.WeedRelativeCover = Simulation.RunWeedCover;
     }
+    run.WeedRelativeCover = WeedCoverWithinCropCCx(run.WeedRelativeCover, CC, c.CCx);
     run.DayCCw = CC * (1.0 - run.WeedRelativeCover / 100.0);
     return CropShareOfTranspiration(CC, run.DayCCw, run.CanopyWeedFactor) * day.Tr;
 }

@@ -1074,6 +1074,51 @@ TEST_F(SeasonSweep, WeedsNeverRaiseASparseCropAboveItsOwnCCx) {
     EXPECT_LE(biomass, weedFree) << "with weeds " << biomass << " t/ha, without " << weedFree << " t/ha";
 }
 
+// Weeds that decrease in mid-season leave the canopy that the weeds of canopy closure widened: of it the
+// crop's own share stays within its CCx, on the generic crop and on sparse ones, whatever the weeds do; the
+// weeds hold what the crop cannot fill.
+TEST_F(SeasonSweep, WeedsThatDecreaseInMidSeasonLeaveTheCropWithinItsOwnCCx) {
+    WriteSweepFiles();
+    WriteCrop("Generic.CRO", "HalfCover.CRO", "a sparse crop: CCx 50 %", [] { Crop.CCx = 0.50; });
+    struct Case {
+        const char* crop;
+        int cover, change; // %
+    };
+    const Case cases[] = {
+        {"Generic.CRO", 30, -100},  {"Generic.CRO", 10, -100}, {"Generic.CRO", 50, -50},
+        {"Sparse.CRO", 10, -20},    {"Sparse.CRO", 10, -50},   {"Sparse.CRO", 40, -100},
+        {"HalfCover.CRO", 20, -50}, {"Generic.CRO", 30, 0},    {"Generic.CRO", 30, 50},
+        {"Sparse.CRO", 10, 100},
+    };
+    for (const Case& c : cases) {
+        const std::string name =
+            "Weeds" + std::to_string(c.cover) + "_" + std::to_string(c.change + 100) + ".MAN";
+        SCOPED_TRACE(std::string(c.crop) + ", weeds " + std::to_string(c.cover) + " % changing by " +
+                     std::to_string(c.change) + " %");
+        WriteManagement(name, "weeds of the case", [&c](rep_FieldManagement& m) {
+            m.WeedCoverClosure = c.cover;
+            m.WeedCoverChange = c.change;
+        });
+        reference::Season s{.name = "Sweep",
+                            .crop = c.crop,
+                            .soil = "DeepLoam.SOL",
+                            .irrigation = "",
+                            .groundwater = "",
+                            .year = 1993,
+                            .management = name.c_str()};
+        const SeasonFiles files(Run(s));
+        ReadCropFile(DataPath + c.crop);
+        const SeasonFacts facts{.ownCoverCeiling = 100.0 * Crop.CCx};
+        const Breach b = OwnCoverWithinCCx(files, facts);
+        EXPECT_FALSE(b.has_value()) << *b;
+        double widest = 0.0;
+        for (const Line& line : files.Runs("Crop.OUT").at(0))
+            widest = std::max(widest, line(ColumnNr(CropOut::CC)));
+        EXPECT_GT(widest, facts.ownCoverCeiling + 0.5)
+            << "the weeds do not widen the canopy: the case shows nothing";
+    }
+}
+
 // 10-day rain on a basin, none of it effective: the rain goes below the roots, 2 mm a day at most through the
 // metre of topsoil they fill, and the subsoil, which passes only 0.5 mm a day, sends part of it back to the
 // root zone. The water balance closes every day.
