@@ -473,20 +473,26 @@ TEST(ProjectRuns, ARunTakesNoCropStatePondOrIrrigationSalinityFromOtherRuns) {
 
 // REPEAT starts a project again from its first run as loading it gives it: each project whose runs keep the
 // soil water, loaded fresh, writes every run as after REPEAT. Among them a crop rooting to 1.80 m after
-// one rooting to 1.00 m on loam over clay: the compartments reach the clay from run 1 on, each at the
-// clay's field capacity, not the loam's water spread down to them.
+// one rooting to 1.00 m on loam over clay and a water table: the compartments reach the clay from run 1 on,
+// each with the clay's water above and below the table, not the loam's spread down to them.
 TEST(ProjectRuns, KeptSoilWaterProjectsLoadedFreshRunAsAfterRepeat) {
-    RunChoice shallow{1992, 30, "LoamOverClay.SOL", NoFileName, NoFileName, NoFileName, NoFileName, 120};
-    RunChoice deep{1993, 30, "LoamOverClay.SOL", KeepSWCName, NoFileName, NoFileName, NoFileName, 120};
+    RunChoice shallow{1992, 30, "LoamOverClay.SOL", NoFileName, NoFileName, NoFileName, "Shallow.GWT", 120};
+    RunChoice deep{1993, 30, "LoamOverClay.SOL", KeepSWCName, NoFileName, NoFileName, "Shallow.GWT", 120};
     deep.crop = "DeepRooted.CRO";
-    RunChoice drySecond = deep;
-    drySecond.initial = NoFileName;
+    RunChoice secondAfresh = deep;
+    secondAfresh.initial = NoFileName;
     RunChoice keptThird = shallow;
     keptThird.year = 1994;
     keptThird.initial = KeepSWCName;
+    RunChoice shallowFixed = shallow, deepFixed = deep, shallowDry = shallow, deepDry = deep;
+    shallowFixed.groundwater = deepFixed.groundwater = "Constant.GWT";
+    shallowDry.groundwater = deepDry.groundwater = NoFileName;
     std::vector<std::pair<std::string, std::vector<RunChoice>>> projects = {
-        {"a crop rooting into the clay keeps the soil water of one that does not", {shallow, deep}},
-        {"the deep crop in run 2, a later run keeping its soil water", {shallow, drySecond, keptThird}},
+        {"a crop rooting into the clay keeps the soil water of one that does not, over a water table",
+         {shallow, deep}},
+        {"the same over a table at 1 m", {shallowFixed, deepFixed}},
+        {"the same without a table", {shallowDry, deepDry}},
+        {"the deep crop in run 2, a later run keeping its soil water", {shallow, secondAfresh, keptThird}},
     };
     for (int i = 0; i < GeneratedProjects; ++i) {
         const ProjectCase c = Generated(i, true);
@@ -515,8 +521,15 @@ TEST(ProjectRuns, KeptSoilWaterProjectsLoadedFreshRunAsAfterRepeat) {
         const Written repeated = RunProject(folder, project, Road::Repeat, count);
         ASSERT_EQ(fresh.runs.size(), blocks.size());
         ASSERT_EQ(repeated.runs.size(), blocks.size());
-        for (size_t r = 0; r < blocks.size(); ++r)
-            EXPECT_EQ(fresh.runs[r], repeated.runs[r]) << "run " << r + 1;
+        for (size_t r = 0; r < blocks.size(); ++r) {
+            const std::vector<std::string> a = test::SplitLines(fresh.runs[r]);
+            const std::vector<std::string> b = test::SplitLines(repeated.runs[r]);
+            const auto differs = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+            EXPECT_TRUE(differs.first == a.end() && differs.second == b.end())
+                << "run " << r + 1 << ", loaded fresh:\n"
+                << (differs.first == a.end() ? "(no line)" : *differs.first) << "\nafter REPEAT:\n"
+                << (differs.second == b.end() ? "(no line)" : *differs.second);
+        }
     }
 }
 
