@@ -35,6 +35,10 @@ struct IniCropStateWork {
     double CCiniWork = -9.0; // %; rounds to -9: the default is used
     double BiniWork = 0.0;   // ton/ha
     double ZriniWork = -9.0; // m; rounds to -9: the default is used
+    // The values last specified, shown again when the user goes back from the default to a value.
+    double CCiniSpecified = -9.0; // %
+    double BiniSpecified = 0.0;   // ton/ha
+    double ZriniSpecified = -9.0; // m
 };
 
 // A conflict of a specified value: the message of the conflict bar and the default label beside it.
