@@ -728,8 +728,11 @@ void TCropNewMenu::PlantingClick(ui::Control& sender) {
     // degree-days of the plants before. Taken before the stages are timed and drawn, which then show them.
     if (!c.CalendarDaysMode && method != PlantingRegrowth) {
         rep_Crop read = c;
-        if (CropDaysFromGDD(Work.SowingDay, read, Work.TminDefault, Work.TmaxDefault) && read.GDDToCCx > 0)
+        if (CropDaysFromGDD(Work.SowingDay, read, Work.TminDefault, Work.TmaxDefault) && read.GDDToCCx > 0) {
             c.GDDToCCx = read.GDDToCCx;
+            // The CGC per day too, as reading derives it (and writes it) for these degree-days.
+            if (read.CGC > 0) c.CGC = rt::StrToFloat(rt::FormatReal(read.CGC, 1, 5));
+        }
     }
     // Seedlings for transplants (or back, also from regrowing plants) change CCo. Where the days to full
     // canopy are the input (the limited set, or after the arrow that makes them so) they stay and the CGC

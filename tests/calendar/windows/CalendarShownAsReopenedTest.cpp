@@ -8,6 +8,7 @@
 #include "core/InitialSettings.h"
 #include "core/Project.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/ValidatedInput.h"
 #include "environment/ChooseFile.h"
 #include "shell/ShellForms.h"
 #include "support/ConfirmAnswer.h"

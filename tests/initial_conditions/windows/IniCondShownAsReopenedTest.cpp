@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/InitialConditions.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/ValidatedInput.h"
 #include "initial_conditions/windows/IniCondFixture.h"
 #include "initial_conditions/windows/IniCondNew.h"
 #include "initial_conditions/windows/InitialConditionsForms.h"

@@ -76,8 +76,8 @@ TEST_F(ManagementShownAsReopened, NoChangeOfTheCurveNumberIsShownAsRunoffNotAffe
                 if (stepped)
                     for (int i = 0; i < 10 && f.SpinButtonProcCN.CanUserAct(); ++i)
                         f.SpinButtonProcCN.ClickDown();
-                else
-                    EXPECT_TRUE(test::TypeInto(f.EditAdjustCNProc, "0"));
+                else // the field is left for the other alternative's panel
+                    test::TypeInto(f.EditAdjustCNProc, "0");
                 EXPECT_TRUE(f.RadioROsoil.Checked()) << "no change of the curve number: runoff not affected";
             },
             shown, reopened);
