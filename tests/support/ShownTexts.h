@@ -1,8 +1,9 @@
 #pragma once
 // What a window shows a person, control by control: the text of every field and label, the choice of every
-// box, button and list, the cells of every table, of the controls shown (visible, on a page whose tab is
-// offered). Two showings of an editor compare control by control: what the editor showed before its save
-// against what it shows when opened again on the saved file.
+// box, button and list, the cells of every table, of the controls shown. Each page is looked at as a person
+// looks at it, its tab clicked (a page draws what it derives as it comes to the front), and the page in front
+// is then clicked again. Two showings of an editor compare control by control: what the editor showed
+// before its save against what it shows when opened again on the saved file.
 //
 //     const test::ShownTexts before = test::ShownTextsOf(editor);
 //     ... save, open again ...
@@ -25,9 +26,18 @@ using ShownTexts = std::map<std::string, std::string>;
 
 namespace shown_texts_detail {
 
-inline void Collect(const ui::Control& c, ShownTexts& out) {
+inline void Collect(ui::Control& c, ShownTexts& out) {
     if (!c.Visible) return;
-    if (c.Type() == ui::ControlType::TabSheet && !static_cast<const ui::TabSheet&>(c).TabVisible) return;
+    if (c.Type() == ui::ControlType::PageControl) {
+        auto& pages = static_cast<ui::PageControl&>(c);
+        ui::TabSheet* front = pages.ActivePage();
+        for (int i = 0; i < pages.PageCount(); ++i) {
+            ui::TabSheet& page = pages.Pages(i);
+            if (page.TabVisible && (pages.ActivePage() == &page || pages.SelectTab(i))) Collect(page, out);
+        }
+        if (front && pages.ActivePage() != front) pages.SelectTab(front->PageIndex());
+        return;
+    }
     switch (c.Type()) {
     case ui::ControlType::Edit:
     case ui::ControlType::MaskEdit:
@@ -65,15 +75,15 @@ inline void Collect(const ui::Control& c, ShownTexts& out) {
     default:
         break;
     }
-    for (const ui::Control* child : c.Controls())
+    for (ui::Control* child : c.Controls())
         Collect(*child, out);
 }
 
 } // namespace shown_texts_detail
 
-inline ShownTexts ShownTextsOf(const ui::Form& form) {
+inline ShownTexts ShownTextsOf(ui::Form& form) {
     ShownTexts out;
-    for (const ui::Control* child : form.Controls())
+    for (ui::Control* child : form.Controls())
         shown_texts_detail::Collect(*child, out);
     return out;
 }

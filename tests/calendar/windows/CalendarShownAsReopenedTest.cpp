@@ -27,7 +27,9 @@
 
 namespace calendar_shown_as_reopened {
 
-const std::set<std::string> NotOfTheFile = {"FileNameEdit"};
+// Texts that are not the file's: the name of the file, and what a chart shows (the user's choice of a
+// view, which the editor opened again chooses afresh).
+const std::set<std::string> NotOfTheFile = {"FileNameEdit", "ComboBoxPlot", "ComboBoxM1"};
 
 class CalendarShownAsReopened : public testing::Test {
 protected:
@@ -70,7 +72,8 @@ protected:
                 if (f.CalendarChanged()) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
                 f.MainButton.Click();
                 if (f.Showing()) {
-                    ADD_FAILURE() << "the editor did not save";
+                    ADD_FAILURE() << "the editor did not save: "
+                                  << testing::PrintToString(user.MessageTexts());
                     f.BitBtnCancel.Click();
                 }
             });
@@ -131,7 +134,7 @@ TEST_F(CalendarShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
         Environment(dice.Turn(3) == 0 ? "Meadow.CRO" : dice.Turn(3) == 1 ? "GenericGDD.CRO" : "Generic.CRO");
         std::string drawn;
         test::ShownTexts shown, reopened;
-        ChangeAndReopen([&](TCalendarForm& f) { drawn = test::DrawOneReachable(f, dice, {"FileNameEdit"}); },
+        ChangeAndReopen([&](TCalendarForm& f) { drawn = test::DrawOneReachable(f, dice, NotOfTheFile); },
                         shown, reopened);
         EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after a change of " << drawn;
     }

@@ -32,8 +32,16 @@
 
 namespace crop_shown_as_reopened {
 
-// Texts that are not the crop file's: the editor's own name of the file.
-const std::set<std::string> NotOfTheFile = {"FileNameEdit"};
+// Texts that are not the file's: the name of the file, and what a chart shows (the user's choice of a
+// view, which the editor opened again chooses afresh).
+const std::set<std::string> NotOfTheFile = {"FileNameEdit", "RadioTrB", "RadioWPCO2", "ComboBoxM1",
+                                            "ComboBoxLayer"};
+// Left out of the draws: those, and the description, which every save types.
+std::set<std::string> NotDrawn() {
+    std::set<std::string> names = NotOfTheFile;
+    names.insert("CropDescriptionEdit");
+    return names;
+}
 
 class CropShownAsReopened : public testing::Test {
 protected:
@@ -87,7 +95,7 @@ protected:
             test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
             m.SaveButton.Click();
             if (m.Showing()) {
-                ADD_FAILURE() << "the editor did not save";
+                ADD_FAILURE() << "the editor did not save: " << testing::PrintToString(user.MessageTexts());
                 m.CancelButton.Click();
             }
         });
@@ -202,7 +210,7 @@ TEST_F(CropShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
             [&](TCropNewMenu& m) {
                 // The seedlings' size the editor asks for another planting method, taken as offered.
                 user.OnModal("FormSize", [](ui::Form& f) { static_cast<TFormSize&>(f).CloseButton.Click(); });
-                drawn = test::DrawOneReachable(m, dice, {"FileNameEdit", "CropDescriptionEdit"});
+                drawn = test::DrawOneReachable(m, dice, NotDrawn());
                 user.DropScripts("FormSize");
                 test::TypeInto(m.CropDescriptionEdit, "changed " + drawn); // saved in any case
             },

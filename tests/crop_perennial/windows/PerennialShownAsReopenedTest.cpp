@@ -21,7 +21,16 @@
 
 namespace perennial_shown_as_reopened {
 
-const std::set<std::string> NotOfTheFile = {"FileNameEdit"};
+// Texts that are not the file's: the name of the file, and what a chart shows (the user's choice of a
+// view, which the editor opened again chooses afresh).
+const std::set<std::string> NotOfTheFile = {"FileNameEdit",  "RadioTrB",   "RadioWPCO2",   "RadioPlotCC",
+                                            "RadioPlotBrel", "ComboBoxM1", "ComboBoxLayer"};
+// Left out of the draws: those, and the description, which every save types.
+std::set<std::string> NotDrawn() {
+    std::set<std::string> names = NotOfTheFile;
+    names.insert("CropDescriptionEdit");
+    return names;
+}
 
 class PerennialShownAsReopened : public testing::Test {
 protected:
@@ -76,7 +85,7 @@ protected:
             test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
             m.SaveButton.Click();
             if (m.Showing()) {
-                ADD_FAILURE() << "the editor did not save";
+                ADD_FAILURE() << "the editor did not save: " << testing::PrintToString(user.MessageTexts());
                 m.CancelButton.Click();
             }
         });
@@ -141,7 +150,7 @@ TEST_F(PerennialShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
         ChangeAndReopen(
             [&](TCropPlusMenu& m) {
                 user.OnModal("FormSize", [](ui::Form& f) { static_cast<TFormSize&>(f).CloseButton.Click(); });
-                drawn = test::DrawOneReachable(m, dice, {"FileNameEdit", "CropDescriptionEdit"});
+                drawn = test::DrawOneReachable(m, dice, NotDrawn());
                 user.DropScripts("FormSize");
                 test::TypeInto(m.CropDescriptionEdit, "changed " + drawn); // saved in any case
             },

@@ -2,9 +2,11 @@
 // its save wrote: a value of the crop at the start looked at as its default comes back as it was.
 #include "core/Global.h"
 #include "core/InitialConditions.h"
+#include "core/InitialSettings.h"
+#include "core/Project.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ValidatedInput.h"
-#include "initial_conditions/windows/IniCondFixture.h"
+#include "environment/ChooseFile.h"
 #include "initial_conditions/windows/IniCondNew.h"
 #include "initial_conditions/windows/InitialConditionsForms.h"
 #include "shell/ShellForms.h"
@@ -12,7 +14,9 @@
 #include "support/DrawEveryControl.h"
 #include "support/FieldInput.h"
 #include "support/ModalWork.h"
+#include "support/ProgramFolder.h"
 #include "support/RoundTrip.h"
+#include "support/ScriptedUser.h"
 #include "support/ShownTexts.h"
 
 #include <functional>
@@ -36,22 +40,35 @@ constexpr const char* GrownFile = "Grown crop\r\n"
                                   "         0.40                25.00                  1.00\r\n"
                                   "         0.80                35.00                  2.00\r\n";
 
-const std::set<std::string> NotOfTheFile = {"EditFile"};
+// Texts that are not the file's: the name of the file, and what a chart shows (the user's choice of a
+// view, which the editor opened again chooses afresh).
+const std::set<std::string> NotOfTheFile = {"EditFile", "RadioPlotCC", "RadioPlotZr"};
+// Left out of the draws: those, and the description, which every save types.
+std::set<std::string> NotDrawn() {
+    std::set<std::string> names = NotOfTheFile;
+    names.insert("EditDescription");
+    return names;
+}
 
-class IniCondShownAsReopened : public test::IniCondFixture {
+class IniCondShownAsReopened : public testing::Test {
 protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
     void SetUp() override {
-        IniCondFixture::SetUp();
         CreateShellDialogs();
         CreateInitialConditionsForms();
+        folder.CopyResource("DATA");
+        LoadInitialSettings();
+        Language = 0;
         DialogAccepted = false;
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
     }
 
+    // The file chosen as the main window chooses it.
     void OpenGrownFile() {
         folder.Write("DATA/Grown.SW0", GrownFile);
-        SWCIniFile = "Grown.SW0";
-        SWCIniFileFull = DataPath + SWCIniFile;
-        LoadInitialConditionsFile(SWCIniFileFull, SurfaceWater, Simulation.InitialProfile);
+        ASSERT_FALSE(ChooseFile("SW0", "Grown.SW0"));
     }
 
     void ChangeAndReopen(const std::function<void(TIniCondMenu&)>& change, test::ShownTexts& shown,
@@ -65,7 +82,8 @@ protected:
                 m.MainMenuButton.Click();
                 user.DropScripts("ConfirmForm"); // nothing changed: nothing asked
                 if (m.Showing()) {
-                    ADD_FAILURE() << "the editor did not save";
+                    ADD_FAILURE() << "the editor did not save: "
+                                  << testing::PrintToString(user.MessageTexts());
                     m.CancelButton.Click();
                 }
             });
@@ -123,7 +141,7 @@ TEST_F(IniCondShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
         test::ShownTexts shown, reopened;
         ChangeAndReopen(
             [&](TIniCondMenu& m) {
-                drawn = test::DrawOneReachable(m, dice, {"EditFile", "EditDescription"});
+                drawn = test::DrawOneReachable(m, dice, NotDrawn());
                 test::TypeInto(m.EditDescription, "changed " + drawn); // saved in any case
             },
             shown, reopened);

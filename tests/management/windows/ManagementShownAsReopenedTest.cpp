@@ -21,7 +21,15 @@
 
 namespace management_shown_as_reopened {
 
-const std::set<std::string> NotOfTheFile = {"FileNameEdit"};
+// Texts that are not the file's: the name of the file, and what a chart shows (the user's choice of a
+// view, which the editor opened again chooses afresh).
+const std::set<std::string> NotOfTheFile = {"FileNameEdit", "RadioPlotCoeff", "RadioPlotErel"};
+// Left out of the draws: those, and the description, which every save types.
+std::set<std::string> NotDrawn() {
+    std::set<std::string> names = NotOfTheFile;
+    names.insert("ManDescriptionEdit");
+    return names;
+}
 
 class ManagementShownAsReopened : public testing::Test {
 protected:
@@ -52,7 +60,7 @@ protected:
             f.MainMenuButton.Click();
             user.DropScripts("ConfirmForm"); // nothing changed: nothing asked
             if (f.Showing()) {
-                ADD_FAILURE() << "the editor did not save";
+                ADD_FAILURE() << "the editor did not save: " << testing::PrintToString(user.MessageTexts());
                 f.CancelButton.Click();
             }
         });
@@ -97,7 +105,7 @@ TEST_F(ManagementShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
         test::ShownTexts shown, reopened;
         ChangeAndReopen(
             [&](TManagementMenu& f) {
-                drawn = test::DrawOneReachable(f, dice, {"FileNameEdit", "ManDescriptionEdit"});
+                drawn = test::DrawOneReachable(f, dice, NotDrawn());
                 test::TypeInto(f.ManDescriptionEdit, "changed " + drawn); // saved in any case
             },
             shown, reopened);
