@@ -33,9 +33,10 @@
 namespace crop_shown_as_reopened {
 
 // Texts that are not the file's: the name of the file, and what a chart shows (the user's choice of a
-// view, which the editor opened again chooses afresh).
-const std::set<std::string> NotOfTheFile = {"FileNameEdit", "RadioTrB", "RadioWPCO2", "ComboBoxM1",
-                                            "ComboBoxLayer"};
+// view, which the editor opened again chooses afresh: the soil salinity a preview is drawn for too).
+const std::set<std::string> NotOfTheFile = {"FileNameEdit", "RadioTrB",      "RadioWPCO2",
+                                            "ComboBoxM1",   "ComboBoxLayer", "EditECe",
+                                            "SpinECe",      "EditECeBis",    "SpinECeBis"};
 // Left out of the draws: those, and the description, which every save types.
 std::set<std::string> NotDrawn() {
     std::set<std::string> names = NotOfTheFile;
