@@ -328,19 +328,11 @@ void KeepCanopyAsWritten(CropWorkingCopy& w) {
     if (c.CalendarDaysMode) {
         written(c.CDC, 5);
     } else if (c.CDCPerGDD > 0 && c.CCx > 0 && c.CropKind != CropKindForage) {
+        // (A forage crop is read for its cultivation year, which its own editor derives.)
         // Not the written CDC per day: reading puts the derived one in its place.
         rep_Crop read = c;
         if (CropDaysFromGDD(w.SowingDay, read, w.TminDefault, w.TmaxDefault) && read.CDC > 0)
             c.CDC = read.CDC;
-    } else if (c.CDCPerGDD > 0 && c.CCx > 0) {
-        // A forage crop is read for its cultivation year on the days its own editor derives: its decline
-        // per day is the one reading derives over those days from the decline per degree-day.
-        const double perDay = CDCForDeclinePeriod(w.SowingDay, CanopyCycleOf(c),
-                                                  {.Tbase = c.Tbase,
-                                                   .Tupper = c.Tupper,
-                                                   .TminDefault = w.TminDefault,
-                                                   .TmaxDefault = w.TmaxDefault});
-        if (perDay > 0) c.CDC = perDay;
     }
 }
 

@@ -95,7 +95,6 @@ void TakeIniCropStateWork(IniCropStateWork& w) {
     w.CCiniWork = Simulation.StartCanopyCover;
     w.BiniWork = Simulation.StartBiomass;
     w.ZriniWork = Simulation.StartRootingDepth;
-    w.CCiniSpecified = w.ZriniSpecified = -9.0;
     w.BiniSpecified = 0.0;
 }
 
@@ -270,20 +269,19 @@ std::string ZriniDefaultCaption(const IniCropStateWork& w) {
     return Fixed(w.ZriniDefault, 7, 2) + " m";
 }
 
-// The default chosen keeps the value specified before it, which a value chosen again shows: the file's
-// value is not lost by a look at the default.
 std::string ChooseCCiniDefault(IniCropStateWork& w) {
-    if (w.CCiniWork >= 0) w.CCiniSpecified = w.CCiniWork;
     w.CCiniWork = -9.0;
     return rt::FormatReal(rt::Int(100 * w.CCiniDefault) / 100, 7, 2);
 }
 
 std::string ChooseCCiniSpecified(IniCropStateWork& w) {
-    if (w.CCiniWork < 0)
-        w.CCiniWork = w.CCiniSpecified >= 0 ? w.CCiniSpecified : rt::Int(100 * w.CCiniDefault) / 100;
+    if (w.CCiniWork < 0) w.CCiniWork = rt::Int(100 * w.CCiniDefault) / 100;
     return rt::FormatReal(w.CCiniWork, 7, 2);
 }
 
+// The default biomass is none: chosen, it keeps the biomass specified before it, which a value chosen
+// again shows (a value of none would be the default again), so that the file's biomass is not lost by a
+// look at the default.
 std::string ChooseBiniDefault(IniCropStateWork& w) {
     if (rt::Round(1000 * w.BiniWork) > 0) w.BiniSpecified = w.BiniWork;
     w.BiniWork = 0.0;
@@ -296,7 +294,6 @@ std::string ChooseBiniSpecified(IniCropStateWork& w) {
 }
 
 std::string ChooseZriniDefault(IniCropStateWork& w) {
-    if (w.ZriniWork >= 0) w.ZriniSpecified = w.ZriniWork;
     w.ZriniWork = -9.0;
     return rt::FormatReal(w.ZriniDefault, 7, 2);
 }
@@ -304,7 +301,7 @@ std::string ChooseZriniDefault(IniCropStateWork& w) {
 std::string ChooseZriniSpecified(IniCropStateWork& w) {
     // Only the default (-9) is replaced: a specified depth between the minimum and the default is what
     // a crop held back by water stress has, and must survive refilling the option.
-    if (w.ZriniWork < 0) w.ZriniWork = w.ZriniSpecified >= 0 ? w.ZriniSpecified : w.ZriniDefault;
+    if (w.ZriniWork < 0) w.ZriniWork = w.ZriniDefault;
     return rt::FormatReal(w.ZriniWork, 7, 2);
 }
 

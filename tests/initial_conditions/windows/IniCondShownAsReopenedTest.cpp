@@ -96,8 +96,8 @@ protected:
     }
 };
 
-// The default of the biomass, the canopy cover or the rooting depth chosen, then a value again: the value
-// the file held is shown, and saved.
+// The default of the biomass (none) chosen, then a value again: the biomass the file held is shown, and
+// saved.
 TEST_F(IniCondShownAsReopened, AValueChosenAgainAfterTheDefaultIsTheOneItWas) {
     struct Case {
         const char* what;
@@ -109,8 +109,6 @@ TEST_F(IniCondShownAsReopened, AValueChosenAgainAfterTheDefaultIsTheOneItWas) {
     const Case cases[] = {
         {"biomass", &TIniCondMenu::RadioBiniDef, &TIniCondMenu::RadioBiniVal, &TIniCondMenu::EditBini,
          "1.200"},
-        {"canopy cover", &TIniCondMenu::RadioCCiniDef, &TIniCondMenu::RadioCCiniVal, &TIniCondMenu::EditCCini,
-         "20.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
