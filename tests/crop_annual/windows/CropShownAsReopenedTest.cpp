@@ -118,12 +118,14 @@ TEST_F(CropShownAsReopened, APlantingMethodChangedShowsWhatItsFileGives) {
         const char* file;
         const char* method;
         Climate climate;
+        bool toCalendarDays = false; // the degree-day crop first taken to calendar days
     };
     const Case cases[] = {
         {"GenericGDD.CRO", "RadioTransplanted", Climate::Dated},
         {"GenericGDD.CRO", "RadioTransplanted", Climate::TypicalYear},
         {"GenericGDD.CRO", "RadioRegrowth", Climate::Dated},
         {"GenericGDD.CRO", "RadioRegrowth", Climate::TypicalYear},
+        {"GenericGDD.CRO", "RadioRegrowth", Climate::Dated, true},
         {"Generic.CRO", "RadioRegrowth", Climate::Dated},
         {"Generic.CRO", "RadioTransplanted", Climate::Dated},
     };
@@ -131,6 +133,7 @@ TEST_F(CropShownAsReopened, APlantingMethodChangedShowsWhatItsFileGives) {
         for (const bool limited : {false, true}) {
             SCOPED_TRACE(std::string(c.file) + " " + c.method +
                          (c.climate == Climate::Dated ? ", Wageningen" : ", typical year") +
+                         (c.toCalendarDays ? ", in calendar days" : "") +
                          (limited ? ", limited set" : ", full set"));
             LoadProjectRun(DataPath + "Wageningen.PRM", 1);
             if (c.climate == Climate::TypicalYear) UseTypicalYear();
@@ -139,6 +142,10 @@ TEST_F(CropShownAsReopened, APlantingMethodChangedShowsWhatItsFileGives) {
             ChangeAndReopen(
                 limited,
                 [&](TCropNewMenu& m) {
+                    if (c.toCalendarDays) {
+                        test::ShowSheetsOf(m.RadioCalendarDays);
+                        ASSERT_TRUE(m.RadioCalendarDays.Click());
+                    }
                     auto* radio = static_cast<ui::RadioButton*>(m.FindControl(c.method));
                     // The seedlings' size the editor offers for transplants, taken as it is.
                     if (radio == &m.RadioTransplanted)
