@@ -87,4 +87,23 @@ inline void DrawReachable(ui::Form& form, Dice& dice, const std::set<std::string
     }
 }
 
+// Draws one input control of `form` the user can reach now, of a random choice but those named in `skip`,
+// as DrawReachable draws it: a session of one change. The name of the control drawn, empty when none
+// could be reached.
+inline std::string DrawOneReachable(ui::Form& form, Dice& dice, const std::set<std::string>& skip) {
+    std::vector<const ui::Control*> inputs = InputControls(form);
+    for (std::size_t k = inputs.size(); k > 1; --k)
+        std::swap(inputs[k - 1], inputs[static_cast<std::size_t>(dice.Int(0, static_cast<int>(k) - 1))]);
+    for (const ui::Control* chosen : inputs) {
+        if (skip.count(chosen->Name) || !form.Showing() || !Reachable(const_cast<ui::Control&>(*chosen)))
+            continue;
+        std::set<std::string> others;
+        for (const ui::Control* c : inputs)
+            if (c != chosen) others.insert(c->Name);
+        DrawReachable(form, dice, others);
+        return chosen->Name;
+    }
+    return {};
+}
+
 } // namespace test

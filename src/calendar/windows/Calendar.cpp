@@ -354,7 +354,7 @@ void TCalendarForm::SetCalendarFormLanguage() {
     LabelTupperCaption.SetCaption(t("Upper temperature (Tupper):", "Température supérieure (Tupper):"));
     LabelGDtranspCaption.SetCaption(t("Cold stress for transpiration:", "Stress du froid (transpiration):"));
 
-    LabelYearBis.SetCaption(t("Year:", "Année:"));
+    LabelYearBis.SetCaption(LangText("Year: ", "Année: ") + std::to_string(year_));
     GrowingPeriod.SetCaptions();
     Climate.SetCaptions();
 

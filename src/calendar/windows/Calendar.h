@@ -263,6 +263,12 @@ private:
     void ShowOnsetDate();
     int DetermineEndOfCycle(int OnsetDay, int Year);
     int ShowGrowingPeriod(int OnsetDay, int LastDay);
+    // After every change of the onset: the end of the cycle, the growing period, the crop's cycle and a
+    // description the program gave, each as the calendar saved now gives them.
+    void ShowCycleFromOnset();
+    // The crop as a save of the calendar now leaves it: on the onset shown, a perennial crop's cycle its
+    // growing period.
+    rep_Crop CropOfCalendar() const;
     void ChangeYear(int NewYear);
     // False, the refusal shown and the file and state as they were, when the save step refuses it.
     bool SaveCalendar(const std::string& FileName);

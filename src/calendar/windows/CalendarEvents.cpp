@@ -202,7 +202,7 @@ void TCalendarForm::DescribeCropForCalendar() {
     LabelTupper.SetCaption(Decimal1(Crop.Tupper) + " °C");
     LabelGDtransp.SetCaption(" GDD < " + Decimal1(Crop.TranspirationGDDMin));
     GrowingPeriod.DescribeCrop();
-    ShowCropCycle(LabelLengthCycle, LabelUnitsLengthCycle, LabelPerennialEnd1, LabelPerennialEnd2);
+    ShowCropCycle(Crop, LabelLengthCycle, LabelUnitsLengthCycle, LabelPerennialEnd1, LabelPerennialEnd2);
 }
 
 void TCalendarForm::ShowClimatePeriod() {
@@ -423,8 +423,33 @@ void TCalendarForm::SearchOnsetAndDisplay() {
         GroupBoxMessageOnset.Visible = true;
     }
     ShowOnsetDate();
+    ShowCycleFromOnset();
+}
+
+void TCalendarForm::ShowCycleFromOnset() {
     lastDay_ = DetermineEndOfCycle(onsetDay_, year_);
     gpLength_ = ShowGrowingPeriod(onsetDay_, lastDay_);
+    ShowCropCycle(CropOfCalendar(), LabelLengthCycle, LabelUnitsLengthCycle, LabelPerennialEnd1,
+                  LabelPerennialEnd2);
+    // A description the program gave follows the criterion, as the save writes it.
+    if (activating_ || rt::Trim(CalendarDescriptionEdit.Text()) != rt::Trim(generatedDescription_)) return;
+    generatedDescription_ = DescribeOnsetCriterion();
+    CalendarDescriptionEdit.SetText(generatedDescription_);
+}
+
+rep_Crop TCalendarForm::CropOfCalendar() const {
+    rep_Crop c = Crop;
+    c.FirstCropDay = onsetDay_;
+    // A cycle whose end could not be found keeps its previous last day rather than -9.
+    if (lastDay_ >= 1) c.LastCropDay = lastDay_;
+    if (Forage() && gpLength_ > 0) {
+        // AdjustPerennialCycle: the cycle of a perennial crop is its growing period.
+        c.DaysToMaturity = c.LastCropDay - c.FirstCropDay + 1;
+        CycleGDDFromDay(CropCycleLengths, c.DaysToMaturity, c.FirstCropDay, c.Tbase, c.Tupper,
+                        c.GDDToMaturity, c.GDDToSenescenceStart, c.DaysToMaturity, c.DaysToSenescenceStart,
+                        c.CalendarDaysMode);
+    }
+    return c;
 }
 
 void TCalendarForm::ShowOnsetDate() {
@@ -587,8 +612,7 @@ void TCalendarForm::RadioOnsetDayClick(ui::Control&) {
     if (onsetDay_ >= 1) onsetDay_ = FixedOnsetInYear(onsetDay_, year_);
     ShowOnsetMode();
     ShowOnsetDate();
-    lastDay_ = DetermineEndOfCycle(onsetDay_, year_);
-    gpLength_ = ShowGrowingPeriod(onsetDay_, lastDay_);
+    ShowCycleFromOnset();
     GroupBoxMessageOnset.Visible = false;
 }
 
@@ -849,18 +873,9 @@ bool TCalendarForm::SaveCalendar(const std::string& FileName) {
     // The simulation period is left as it is: the step that follows the editor on every road fits it to
     // the onset found, as the choice of the same file does. Unlinked here on the search window's first
     // day, a day of 1901, it would hold no day of the crop.
-    Crop.FirstCropDay = onsetDay_;
+    Crop = CropOfCalendar();
     Simulation.OnsetYear = year_;
-    // A cycle whose end could not be found keeps its previous last day rather than -9.
-    if (lastDay_ >= 1) Crop.LastCropDay = lastDay_;
-    if (Forage() && gpLength_ > 0) {
-        // AdjustPerennialCycle: the cycle of a perennial crop is its growing period.
-        Crop.DaysToMaturity = Crop.LastCropDay - Crop.FirstCropDay + 1;
-        CycleGDDFromDay(CropCycleLengths, Crop.DaysToMaturity, Crop.FirstCropDay, Crop.Tbase, Crop.Tupper,
-                        Crop.GDDToMaturity, Crop.GDDToSenescenceStart, Crop.DaysToMaturity,
-                        Crop.DaysToSenescenceStart, Crop.CalendarDaysMode);
-        DeriveCropTimings();
-    }
+    if (Forage() && gpLength_ > 0) DeriveCropTimings();
     if (DisplayTheCalendar) {
         const bool warning = criterionNr_ != -9 && !LabelMessageOnset1.Caption().empty();
         DisplayTheCalendar->GroupBoxWarningOnset.Visible = warning;

@@ -406,15 +406,16 @@ void TCalendarGrowingPeriodPage::DescribeCrop() {
     LabelGDtranspBis.SetCaption(" GDD < " + Decimal1(Crop.TranspirationGDDMin));
 }
 
-void ShowCropCycle(ui::Label& Length, ui::Label& Units, ui::Label& Kind1, ui::Label& Kind2) {
-    if (Crop.CalendarDaysMode) {
-        Length.SetCaption(std::to_string(Crop.DaysToMaturity));
+void ShowCropCycle(const rep_Crop& c, ui::Label& Length, ui::Label& Units, ui::Label& Kind1,
+                   ui::Label& Kind2) {
+    if (c.CalendarDaysMode) {
+        Length.SetCaption(std::to_string(c.DaysToMaturity));
         Units.SetCaption(LangText("days", "jours"));
     } else {
-        Length.SetCaption(std::to_string(Crop.GDDToMaturity));
+        Length.SetCaption(std::to_string(c.GDDToMaturity));
         Units.SetCaption(LangText("degree-days", "degrés-jours"));
     }
-    const bool forage = Crop.CropKind == CropKindForage;
+    const bool forage = c.CropKind == CropKindForage;
     Kind1.SetCaption(forage ? LangText("Perennial", "Culture") : LangText("Annual", "Culture"));
     Kind2.SetCaption(forage ? LangText("crop", "vivace") : LangText("crop", "annuelle"));
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+struct rep_Crop;
+
 // ---------------------------------------------------------------------------------------------------
 // Growing-period page: month bar, cycle shapes, mean climate plot and the crop temperatures
 // ---------------------------------------------------------------------------------------------------
@@ -147,6 +149,7 @@ std::string RecordKindText(int SeriesKind);
 // The date of a day number as the windows show it (day, month name and, when linked to a year, year).
 std::string DateText(int DayNr);
 
-// The length of the crop's cycle (days or degree-days) with its unit, and the kind of crop on two
+// The length of the cycle of crop `c` (days or degree-days) with its unit, and the kind of crop on two
 // labels ("Annual" / "Perennial", "crop").
-void ShowCropCycle(ui::Label& Length, ui::Label& Units, ui::Label& Kind1, ui::Label& Kind2);
+void ShowCropCycle(const rep_Crop& c, ui::Label& Length, ui::Label& Units, ui::Label& Kind1,
+                   ui::Label& Kind2);

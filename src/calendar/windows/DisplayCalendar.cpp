@@ -282,7 +282,7 @@ void TDisplayTheCalendar::ShowDisplayFileNames() {
 
 void TDisplayTheCalendar::DescribeCropForDisplay() {
     GrowingPeriod.DescribeCrop();
-    ShowCropCycle(LabelLengthCycle, LabelUnitsLengthCycle, LabelPerennialOnset1, LabelPerennialOnset2);
+    ShowCropCycle(Crop, LabelLengthCycle, LabelUnitsLengthCycle, LabelPerennialOnset1, LabelPerennialOnset2);
     const bool restart = Forage() && Simulation.CultivationYear > 1;
     GroupBoxOnset.SetCaption(restart ? LangText(" Restart of growth ", " Redémarrage de la croissance ")
                                      : LangText(" Onset of growing period (planting/sowing) ",

@@ -519,6 +519,8 @@ void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesCh
         DeriveStageLengths(c.DaysToEmergence, c.DaysToMaturity, true, cgc, full, c.StageLengths, senescence,
                            c.PlantingMethod, c.DaysSeedlingToRegrowthCC, c.CDC, c.CCo, c.CCx);
     }
+    // Everything derived is drawn again from the copy as it now stands: the initial canopy's days too.
+    ShowInitialCanopyTexts();
     ShowCanopy();
     ShowStages();
     ShowSheetFields();
@@ -721,19 +723,22 @@ void TCropNewMenu::PlantingClick(ui::Control& sender) {
     SetCropFormLanguage();
     ShowParameterSet();
     ShowInitialCanopy();
+    // Seedlings or transplants reach full canopy in the degree-days their CCo and CGC per degree-day give,
+    // as reading the file gives them: a later year of a forage crop starts from these, not from the
+    // degree-days of the plants before. Taken before the stages are timed and drawn, which then show them.
+    if (!c.CalendarDaysMode && method != PlantingRegrowth) {
+        rep_Crop read = c;
+        if (CropDaysFromGDD(Work.SowingDay, read, Work.TminDefault, Work.TmaxDefault) && read.GDDToCCx > 0) {
+            c.GDDToCCx = read.GDDToCCx;
+            // The CGC per day too, as reading derives it (and writes it) for these degree-days.
+            if (read.CGC > 0) c.CGC = rt::StrToFloat(rt::FormatReal(read.CGC, 1, 5));
+        }
+    }
     // Seedlings for transplants (or back, also from regrowing plants) change CCo. Where the days to full
     // canopy are the input (the limited set, or after the arrow that makes them so) they stay and the CGC
     // follows, as for a CCo typed; a calendar-day crop is read with the days its CGC gives, so a CGC kept
     // beside days kept would save other days than shown.
     UpdateCropDevelopment(c.CalendarDaysMode && Work.CGCInput == 0 && method != PlantingRegrowth, true);
-    // Seedlings or transplants reach full canopy in the degree-days their CCo and CGC per degree-day give,
-    // as reading the file gives them: a later year of a forage crop starts from these, not from the
-    // degree-days of the plants before.
-    if (!c.CalendarDaysMode && method != PlantingRegrowth) {
-        rep_Crop read = c;
-        if (CropDaysFromGDD(Work.SowingDay, read, Work.TminDefault, Work.TmaxDefault) && read.GDDToCCx > 0)
-            c.GDDToCCx = read.GDDToCCx;
-    }
 }
 
 void TCropNewMenu::EditPlantDensExit(ui::Control&) {
@@ -849,7 +854,9 @@ void TCropNewMenu::EditCGCExit(ui::Control&) {
 void TCropNewMenu::StepCGC(int delta) {
     const double cgc = static_cast<double>(rt::Round(100 * Work.c.CGC + delta)) / 100.0;
     if (cgc < 0.019 || cgc > 0.401) return;
-    if (delta < 0 && rt::Round(1000 * cgc) < SlowestCanopyGrowth(false)) return;
+    // A step down stops at the slowest growth that reaches full canopy by senescence, saying so as a
+    // typed CGC below it is told.
+    if (delta < 0 && RefusedStepAsTooSlow(rt::Round(1000 * cgc), false)) return;
     const StageEditState before = StageState();
     Work.c.CGC = cgc;
     FullCanopyFromCGC();

@@ -1235,6 +1235,7 @@ protected:
     void ShowCGCEntryPanels();
     void ShowParameterSet();
     void ShowInitialCanopy();
+    void ShowInitialCanopyTexts();
     void ShowPlantsPerSquareMetre();
     // Whether the seedling cover is an entry for the planting method and parameter set shown.
     virtual bool SeedlingCoverShown(bool limited) const;
@@ -1260,6 +1261,9 @@ protected:
     // A number typed in the CGC field (per degree-day or per day) below SlowestCanopyGrowth is refused with
     // a word and the field given back, before the field's range would put a limit in its place: true then.
     bool RefusedAsTooSlow(ui::Edit& Edit, bool DegreeDays);
+    // A step of the CGC down to `Steps` (in the steps of SlowestCanopyGrowth) below the slowest growth is
+    // refused with the same word: true then.
+    bool RefusedStepAsTooSlow(long long Steps, bool DegreeDays);
     bool newShowing_ = false;
     // The salinity flag of the simulation as the window was shown: the editor sets it as it shows the crop,
     // and Cancel gives it back.

@@ -222,6 +222,14 @@ bool TCropNewMenu::SeedlingCoverShown(bool limited) const {
 
 void TCropNewMenu::ShowInitialCanopy() {
     DeriveInitialCanopy(Work);
+    ShowInitialCanopyTexts();
+    // Plants that start at full canopy leave no canopy growth to type.
+    ShowParameterSet();
+}
+
+// The initial canopy as the working copy holds it now: drawn again after every change, once the change
+// has timed the canopy (a regrowing stand's days to its plants' cover follow the CGC and the climate).
+void TCropNewMenu::ShowInitialCanopyTexts() {
     const rep_Crop& c = Work.c;
     Work.CCoPercent = 100.0 * c.CCo;
     const bool regrowth = c.PlantingMethod == PlantingRegrowth;
@@ -244,8 +252,6 @@ void TCropNewMenu::ShowInitialCanopy() {
                     ? std::string()
                     : "  (" + rt::IntToStr(c.GDDSeedlingToRegrowthCC) + LangText(" GDD)", " degrés-jours)"));
     LabelDaysToCC1.SetCaption(days);
-    // Plants that start at full canopy leave no canopy growth to type.
-    ShowParameterSet();
 }
 
 // The canopy cover of the working copy over its cycle. A degree-day crop whose temperatures are missing
@@ -503,6 +509,16 @@ bool TCropNewMenu::RefusedAsTooSlow(ui::Edit& Edit, bool DegreeDays) {
     return true;
 }
 
+bool TCropNewMenu::RefusedStepAsTooSlow(long long Steps, bool DegreeDays) {
+    const int slowest = SlowestCanopyGrowth(DegreeDays);
+    if (Steps >= slowest) return false;
+    const double scale = DegreeDays ? 1000 : 10;
+    SayFullCanopyAfterSenescence(FieldCaption(DegreeDays ? EditGDDCGC : EditCGC), DegreeDays,
+                                 DegreeDays ? Work.c.GDDToSenescenceStart : Work.c.DaysToSenescenceStart,
+                                 rt::Trim(rt::FormatReal(slowest / scale, 7, DegreeDays ? 3 : 1)), {});
+    return true;
+}
+
 // A coefficient so slow that full canopy would come after the start of senescence is refused: the crop file
 // keeps the coefficient typed and its reader would time such a canopy past senescence (to maturity at
 // most), where no value nobody typed may stand in for it.
@@ -517,8 +533,8 @@ void TCropNewMenu::EditGDDCGCExit(ui::Control&) {
 void TCropNewMenu::StepGDDCGC(int delta) {
     const double cgc = static_cast<double>(rt::Round(10000 * Work.c.CGCPerGDD + delta)) / 10000.0;
     if (cgc < 0.001 || cgc > 0.2) return;
-    // A step down stops at the slowest growth that reaches full canopy by senescence.
-    if (delta < 0 && rt::Round(1e5 * cgc) < SlowestCanopyGrowth(true)) return;
+    // A step down stops at the slowest growth that reaches full canopy by senescence, saying so.
+    if (delta < 0 && RefusedStepAsTooSlow(rt::Round(1e5 * cgc), true)) return;
     Work.c.CGCPerGDD = cgc;
     FullCanopyFromGDDCGC();
 }

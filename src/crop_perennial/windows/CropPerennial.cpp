@@ -412,6 +412,8 @@ void TCropPlusMenu::ShowSheetFields() {
     ShowCanopyStageControls();
     ShowStageDates(); // the parameter set and the planting method decide which dates can move
     ShowRootZoneDeepening();
+    // The assimilates of the storage period follow the whole crop (its canopy, its stages, its production).
+    DisplayAssimilateTransfer();
 }
 
 void TCropPlusMenu::FirstDayChange(ui::Control& sender) {

@@ -726,6 +726,13 @@ void TIniCondMenu::EditBiniClick(ui::Control&) {
 void TIniCondMenu::EditBiniExit(ui::Control&) {
     if (!RadioBiniVal.Checked()) return;
     ReadBini(crop_, EditBini);
+    ShowBiniOption();
+}
+
+// A biomass of none is the default the file then holds: shown as the default, as the editor opened on the
+// file shows it.
+void TIniCondMenu::ShowBiniOption() {
+    if (RadioBiniVal.Checked() && !IsSpecifiedBini(crop_.BiniWork)) RadioBiniDef.SetChecked(true);
 }
 
 void TIniCondMenu::EditBiniKeyDown(ui::Control& s, int& key) {
@@ -734,6 +741,7 @@ void TIniCondMenu::EditBiniKeyDown(ui::Control& s, int& key) {
 
 void TIniCondMenu::SpinButtonBiniDownClick(ui::Control&) {
     SpinCropStateValue(RadioBiniVal, EditBini, SpinBini, crop_, false);
+    ShowBiniOption();
 }
 
 void TIniCondMenu::SpinButtonBiniUpClick(ui::Control&) {

@@ -95,6 +95,7 @@ void TakeIniCropStateWork(IniCropStateWork& w) {
     w.CCiniWork = Simulation.StartCanopyCover;
     w.BiniWork = Simulation.StartBiomass;
     w.ZriniWork = Simulation.StartRootingDepth;
+    w.BiniSpecified = 0.0;
 }
 
 void FullCanopyFertilityStressAtStart(IniCropStateWork& w) {
@@ -278,13 +279,17 @@ std::string ChooseCCiniSpecified(IniCropStateWork& w) {
     return rt::FormatReal(w.CCiniWork, 7, 2);
 }
 
+// The default biomass is none: chosen, it keeps the biomass specified before it, which a value chosen
+// again shows (a value of none would be the default again), so that the file's biomass is not lost by a
+// look at the default.
 std::string ChooseBiniDefault(IniCropStateWork& w) {
+    if (rt::Round(1000 * w.BiniWork) > 0) w.BiniSpecified = w.BiniWork;
     w.BiniWork = 0.0;
     return rt::FormatReal(w.BiniWork, 7, 3);
 }
 
 std::string ChooseBiniSpecified(IniCropStateWork& w) {
-    if (rt::Round(1000 * w.BiniWork) < 0) w.BiniWork = 0.0;
+    if (rt::Round(1000 * w.BiniWork) <= 0) w.BiniWork = std::max(w.BiniSpecified, 0.0);
     return rt::FormatReal(w.BiniWork, 7, 3);
 }
 

@@ -32,9 +32,10 @@ struct IniCropStateWork {
     double ZriniMax = 0.0;
     double RootAxisMax = 0.0; // m at the bottom of the root chart
 
-    double CCiniWork = -9.0; // %; rounds to -9: the default is used
-    double BiniWork = 0.0;   // ton/ha
-    double ZriniWork = -9.0; // m; rounds to -9: the default is used
+    double CCiniWork = -9.0;    // %; rounds to -9: the default is used
+    double BiniWork = 0.0;      // ton/ha
+    double ZriniWork = -9.0;    // m; rounds to -9: the default is used
+    double BiniSpecified = 0.0; // ton/ha last specified, shown again when a value is chosen after the default
 };
 
 // A conflict of a specified value: the message of the conflict bar and the default label beside it.

@@ -294,6 +294,14 @@ int TManagementMenu::ShowAdjustedCN(int SoilCN, int Change) {
 }
 
 void TManagementMenu::ShowCNChange() {
+    // Practices of the field that change the curve number by 0 % are practices that do not affect runoff,
+    // as the file holds them and the editor opened again shows them: shown so at once (its handler shows
+    // that alternative; the change of 0 stays remembered, and choosing the field's practices again
+    // proposes one).
+    if (!filling_ && RadioROfield.Checked() && Work.CNChange == 0) {
+        RadioROsoil.SetChecked(true);
+        return;
+    }
     const int change = Work.CNChange;
     if (change != 0) {
         Work.CNReduced = change < 0;

@@ -107,13 +107,16 @@ TEST(ManagementSurfacePage, TheChangeFollowsTheDirectionTheSizeAndTheAdjustedCur
         test::TypeInto(f.EditAdjustCNProc, "1");
         ASSERT_TRUE(f.SpinButtonProcCN.ClickUp());
         EXPECT_EQ(f.Work.CNChange, 0) << "up within 'reduced' stops at 0";
-        ASSERT_TRUE(f.SpinButtonProcCN.ClickUp());
-        EXPECT_EQ(f.Work.CNChange, 0);
-        EXPECT_EQ(f.LabelPlusMin.Caption(), "not affected");
-        EXPECT_EQ(f.ComboBoxAdjustCN.Text(), "reduced") << "the list keeps its item at 0";
+        // No change of the curve number is what the file holds as practices that do not affect runoff:
+        // shown so at once, as the editor opened again on the file shows it.
+        EXPECT_TRUE(f.RadioROsoil.Checked());
+        EXPECT_FALSE(f.SpinButtonProcCN.CanUserAct());
+        ASSERT_TRUE(f.RadioROfield.Click()); // the field's practices again: an increase of 10 % proposed
+        EXPECT_EQ(f.Work.CNChange, 10);
+        EXPECT_EQ(f.ComboBoxAdjustCN.Text(), "increased");
         user.ExpectMessage(HasSubstr("\"abc\" is not a number"));
         test::TypeInto(f.EditAdjustCNProc, "abc");
-        EXPECT_EQ(f.Work.CNChange, 0) << "text that is not a number leaves the change";
+        EXPECT_EQ(f.Work.CNChange, 10) << "text that is not a number leaves the change";
         // The adjusted curve number typed: 100 stops at 95 and the change follows from it.
         user.ExpectMessage(HasSubstr("Maximum (=      95)"));
         test::TypeInto(f.EditAdjustCNVal, "100");

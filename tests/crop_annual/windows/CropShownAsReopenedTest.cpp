@@ -1,0 +1,230 @@
+// What the annual crop editor shows after a change is what it shows when opened again on the file its
+// save wrote: the labels and stage lengths derived from the canopy, the degree-days and the climate are
+// those the reader and the loader give the saved crop.
+#include "core/ClimateFile.h"
+#include "core/CropChoice.h"
+#include "core/CropFile.h"
+#include "core/CropTimings.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Project.h"
+#include "core/TempProcessing.h"
+#include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "crop_annual/windows/PlantSize.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/DialogForms.h"
+#include "dialogs/ValidatedInput.h"
+#include "runtime/Files.h"
+#include "runtime/Numbers.h"
+#include "support/ConfirmAnswer.h"
+#include "support/DrawEveryControl.h"
+#include "support/FieldInput.h"
+#include "support/ProgramFolder.h"
+#include "support/RoundTrip.h"
+#include "support/ScriptedUser.h"
+#include "support/ShownTexts.h"
+#include "support/TypicalYear.h"
+
+#include <functional>
+#include <string>
+
+namespace crop_shown_as_reopened {
+
+// Texts that are not the file's: the name of the file, and what a chart shows (the user's choice of a
+// view, which the editor opened again chooses afresh: the soil salinity a preview is drawn for too).
+const std::set<std::string> NotOfTheFile = {"FileNameEdit", "RadioTrB",      "RadioWPCO2",
+                                            "ComboBoxM1",   "ComboBoxLayer", "EditECe",
+                                            "SpinECe",      "EditECeBis",    "SpinECeBis"};
+// Left out of the draws: those, and the description, which every save types.
+std::set<std::string> NotDrawn() {
+    std::set<std::string> names = NotOfTheFile;
+    names.insert("CropDescriptionEdit");
+    return names;
+}
+
+class CropShownAsReopened : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    int datedFirstDay = 0;
+
+    void SetUp() override {
+        CreateDialogs();
+        CreateCropAnnualForms();
+        LoadInitialSettings();
+        folder.CopyResource("DATA");
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1); // a temperature record that varies by day
+        Language = 0;
+        DialogAccepted = false;
+        datedFirstDay = Crop.FirstCropDay;
+        test::WriteTypicalYearClimate(folder, "Mean");
+    }
+
+    // The climate of the main window as choosing it gives it: the dated record, or a typical year on the
+    // same day of the year.
+    void UseTypicalYear() {
+        ClimFile = "Mean.CLI";
+        ClimFileFull = DataPath + ClimFile;
+        TemperatureFile = "Mean.Tnx";
+        TemperatureFileFull = DataPath + TemperatureFile;
+        std::string description;
+        LoadClimateHeader(TemperatureFileFull, description, TemperatureRecord);
+        ClimRecord = TemperatureRecord;
+        int day = 0, month = 0, year = 0;
+        DayNumberToDate(datedFirstDay, day, month, year);
+        const int length = Crop.LastCropDay - Crop.FirstCropDay;
+        Crop.FirstCropDay = DateToDayNumber(day, month, 1901);
+        Crop.LastCropDay = Crop.FirstCropDay + length;
+    }
+
+    // The crop of DATA chosen as the main window chooses it.
+    static void Choose(const std::string& resource) {
+        rt::CopyFile(DataPath + resource, DataPath + "Crop.CRO");
+        TakeCropFile("Crop.CRO", DataPath + "Crop.CRO");
+    }
+
+    // The editor's texts after `change`, saved with Main Menu and Yes, and its texts when opened again on
+    // the saved file as the main window chooses it.
+    void ChangeAndReopen(bool limited, const std::function<void(TCropNewMenu&)>& change,
+                         test::ShownTexts& shown, test::ShownTexts& reopened) {
+        user.OnModal("CropNewMenu", [&](ui::Form& f) {
+            auto& m = static_cast<TCropNewMenu&>(f);
+            change(m);
+            shown = test::ShownTextsOf(m);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            m.SaveButton.Click();
+            if (m.Showing()) {
+                ADD_FAILURE() << "the editor did not save: " << testing::PrintToString(user.MessageTexts());
+                m.CancelButton.Click();
+            }
+        });
+        OpenCropEditor(limited);
+        ASSERT_TRUE(test::ReadBack([] { TakeCropFile(CropFile, CropFileFull); }));
+        user.OnModal("CropNewMenu", [&](ui::Form& f) {
+            reopened = test::ShownTextsOf(f);
+            static_cast<TCropNewMenu&>(f).CancelButton.Click();
+        });
+        OpenCropEditor(limited);
+    }
+};
+
+// Transplants reach full canopy in other degree-days than seedlings, and a regrowing stand starts at a
+// point of the canopy curve timed on the climate: the days and degree-days shown are those of the file.
+TEST_F(CropShownAsReopened, APlantingMethodChangedShowsWhatItsFileGives) {
+    enum class Climate { Dated, TypicalYear };
+    struct Case {
+        const char* file;
+        const char* method;
+        Climate climate;
+        bool toCalendarDays = false; // the degree-day crop first taken to calendar days
+    };
+    const Case cases[] = {
+        {"GenericGDD.CRO", "RadioTransplanted", Climate::Dated},
+        {"GenericGDD.CRO", "RadioTransplanted", Climate::TypicalYear},
+        {"GenericGDD.CRO", "RadioRegrowth", Climate::Dated},
+        {"GenericGDD.CRO", "RadioRegrowth", Climate::TypicalYear},
+        {"GenericGDD.CRO", "RadioRegrowth", Climate::Dated, true},
+        {"Generic.CRO", "RadioRegrowth", Climate::Dated},
+        {"Generic.CRO", "RadioTransplanted", Climate::Dated},
+    };
+    for (const Case& c : cases)
+        for (const bool limited : {false, true}) {
+            SCOPED_TRACE(std::string(c.file) + " " + c.method +
+                         (c.climate == Climate::Dated ? ", Wageningen" : ", typical year") +
+                         (c.toCalendarDays ? ", in calendar days" : "") +
+                         (limited ? ", limited set" : ", full set"));
+            LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+            if (c.climate == Climate::TypicalYear) UseTypicalYear();
+            Choose(c.file);
+            test::ShownTexts shown, reopened;
+            ChangeAndReopen(
+                limited,
+                [&](TCropNewMenu& m) {
+                    if (c.toCalendarDays) {
+                        test::ShowSheetsOf(m.RadioCalendarDays);
+                        ASSERT_TRUE(m.RadioCalendarDays.Click());
+                    }
+                    auto* radio = static_cast<ui::RadioButton*>(m.FindControl(c.method));
+                    // The seedlings' size the editor offers for transplants, taken as it is.
+                    if (radio == &m.RadioTransplanted)
+                        user.OnModal("FormSize",
+                                     [](ui::Form& f) { static_cast<TFormSize&>(f).CloseButton.Click(); });
+                    test::ShowSheetsOf(*radio);
+                    ASSERT_TRUE(radio->Click());
+                    test::TypeInto(m.CropDescriptionEdit, "planted otherwise"); // saved in any case
+                },
+                shown, reopened);
+            EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile));
+        }
+}
+
+// A CGC stepped down below the slowest growth that reaches full canopy by senescence is refused with the
+// words a typed one gets, and the crop keeps its CGC: per day and per degree-day.
+TEST_F(CropShownAsReopened, ACGCSteppedBelowItsLimitIsRefusedInWords) {
+    for (const char* file : {"Generic.CRO", "GenericGDD.CRO"}) {
+        SCOPED_TRACE(file);
+        Choose(file);
+        user.AllowMessages();
+        user.OnModal("CropNewMenu", [&](ui::Form& f) {
+            auto& m = static_cast<TCropNewMenu&>(f);
+            const bool days = m.Work.c.CalendarDaysMode;
+            // The CGC typed, the days to full canopy follow it (the shipped crop in days types it already).
+            if (test::Reachable(m.ButtonArrowUP)) ASSERT_TRUE(m.ButtonArrowUP.Click());
+            ui::Edit& edit = days ? m.EditCGC : m.EditGDDCGC;
+            ui::SpinButton& spin = days ? m.SpinButtonCGC : m.SpinButtonGDDCGC;
+            // Typed below the slowest growth, the CGC is refused, naming the slowest; typed there, taken.
+            user.ForgetMessages();
+            EXPECT_FALSE(test::TypeInto(edit, days ? "0.1" : "0.001"));
+            ASSERT_EQ(user.Messages().size(), 1u);
+            const std::string word = user.Messages()[0].Text;
+            EXPECT_NE(word.find("full canopy would come after the start of senescence"), std::string::npos)
+                << word;
+            const std::string slowest =
+                word.substr(word.rfind(" is ") + 4, word.rfind(" %/") - word.rfind(" is ") - 4);
+            edit.SetText(edit.ProgramText()); // the user gives up the refused entry
+            ASSERT_TRUE(test::TypeInto(edit, slowest)) << slowest;
+            const double kept = days ? m.Work.c.CGC : m.Work.c.CGCPerGDD;
+            const std::string keptText = edit.Text();
+            user.ForgetMessages();
+            spin.ClickDown();
+            EXPECT_EQ(user.MessageTexts(), std::vector<std::string>{word});
+            EXPECT_EQ(days ? m.Work.c.CGC : m.Work.c.CGCPerGDD, kept);
+            EXPECT_EQ(edit.Text(), keptText);
+            m.CancelButton.Click();
+        });
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+        OpenCropEditor(false);
+        user.DropScripts("ConfirmForm");
+    }
+}
+
+// One change at a time over the controls of the editor, each saved and the editor opened again on the
+// file: it shows what it showed. Crops in days and in degree-days, on a dated climate and a typical year.
+TEST_F(CropShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
+    user.Unattended(); // a button that opens a window of its own is left at once
+    for (unsigned seed : test::RoundTripSeeds(48)) {
+        SCOPED_TRACE(test::RoundTripCase("annual crop editor", seed));
+        test::Dice dice(seed);
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+        if (dice.Turn(2) == 1) UseTypicalYear();
+        Choose(dice.Turn(4, 1) < 2 ? "GenericGDD.CRO" : "Generic.CRO");
+        const bool limited = dice.Chance(25);
+        std::string drawn;
+        test::ShownTexts shown, reopened;
+        ChangeAndReopen(
+            limited,
+            [&](TCropNewMenu& m) {
+                // The seedlings' size the editor asks for another planting method, taken as offered.
+                user.OnModal("FormSize", [](ui::Form& f) { static_cast<TFormSize&>(f).CloseButton.Click(); });
+                drawn = test::DrawOneReachable(m, dice, NotDrawn());
+                user.DropScripts("FormSize");
+                test::TypeInto(m.CropDescriptionEdit, "changed " + drawn); // saved in any case
+            },
+            shown, reopened);
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after a change of " << drawn;
+    }
+}
+
+} // namespace crop_shown_as_reopened

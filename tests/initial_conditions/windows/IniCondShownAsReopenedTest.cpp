@@ -1,0 +1,150 @@
+// What the initial conditions editor shows after a change is what it shows when opened again on the file
+// its save wrote: a value of the crop at the start looked at as its default comes back as it was.
+#include "core/Global.h"
+#include "core/InitialConditions.h"
+#include "core/InitialSettings.h"
+#include "core/Project.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/ValidatedInput.h"
+#include "environment/ChooseFile.h"
+#include "initial_conditions/windows/IniCondNew.h"
+#include "initial_conditions/windows/InitialConditionsForms.h"
+#include "shell/ShellForms.h"
+#include "support/ConfirmAnswer.h"
+#include "support/DrawEveryControl.h"
+#include "support/FieldInput.h"
+#include "support/ModalWork.h"
+#include "support/ProgramFolder.h"
+#include "support/RoundTrip.h"
+#include "support/ScriptedUser.h"
+#include "support/ShownTexts.h"
+
+#include <functional>
+#include <string>
+
+namespace ini_cond_shown_as_reopened {
+
+// Layers of the file, a biomass of 1.200 t/ha and a canopy cover of 20 % at the start.
+constexpr const char* GrownFile = "Grown crop\r\n"
+                                  "    7.1   : Selvanor Version (August 2023)\r\n"
+                                  "   20.00  : initial canopy cover\r\n"
+                                  "    1.200 : biomass\r\n"
+                                  "   -9.00  : initial effective rooting depth\r\n"
+                                  "    0.0   : water layer\r\n"
+                                  "    0.00  : electrical conductivity\r\n"
+                                  "    0     : soil water content specified for specific layers\r\n"
+                                  "    2     : number of layers considered\r\n"
+                                  "\r\n"
+                                  "Thickness layer (m)     Water content (vol%)     ECe(dS/m)\r\n"
+                                  "==============================================================\r\n"
+                                  "         0.40                25.00                  1.00\r\n"
+                                  "         0.80                35.00                  2.00\r\n";
+
+// Texts that are not the file's: the name of the file, and what a chart shows (the user's choice of a
+// view, which the editor opened again chooses afresh).
+const std::set<std::string> NotOfTheFile = {"EditFile", "RadioPlotCC", "RadioPlotZr"};
+// Left out of the draws: those, and the description, which every save types.
+std::set<std::string> NotDrawn() {
+    std::set<std::string> names = NotOfTheFile;
+    names.insert("EditDescription");
+    return names;
+}
+
+class IniCondShownAsReopened : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateShellDialogs();
+        CreateInitialConditionsForms();
+        folder.CopyResource("DATA");
+        LoadInitialSettings();
+        Language = 0;
+        DialogAccepted = false;
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    }
+
+    // The file chosen as the main window chooses it.
+    void OpenGrownFile() {
+        folder.Write("DATA/Grown.SW0", GrownFile);
+        ASSERT_FALSE(ChooseFile("SW0", "Grown.SW0"));
+    }
+
+    void ChangeAndReopen(const std::function<void(TIniCondMenu&)>& change, test::ShownTexts& shown,
+                         test::ShownTexts& reopened) {
+        test::OpenModalClosedByScript(
+            user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Current); },
+            [&](TIniCondMenu& m) {
+                change(m);
+                shown = test::ShownTextsOf(m);
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                m.MainMenuButton.Click();
+                user.DropScripts("ConfirmForm"); // nothing changed: nothing asked
+                if (m.Showing()) {
+                    ADD_FAILURE() << "the editor did not save: "
+                                  << testing::PrintToString(user.MessageTexts());
+                    m.CancelButton.Click();
+                }
+            });
+        test::OpenModalClosedByScript(
+            user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Current); },
+            [&](TIniCondMenu& m) {
+                reopened = test::ShownTextsOf(m);
+                m.CancelButton.Click();
+            });
+    }
+};
+
+// The default of the biomass (none) chosen, then a value again: the biomass the file held is shown, and
+// saved.
+TEST_F(IniCondShownAsReopened, AValueChosenAgainAfterTheDefaultIsTheOneItWas) {
+    struct Case {
+        const char* what;
+        ui::RadioButton TIniCondMenu::*Default;
+        ui::RadioButton TIniCondMenu::*Value;
+        ui::Edit TIniCondMenu::*Field;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"biomass", &TIniCondMenu::RadioBiniDef, &TIniCondMenu::RadioBiniVal, &TIniCondMenu::EditBini,
+         "1.200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenGrownFile();
+        test::ShownTexts shown, reopened;
+        ChangeAndReopen(
+            [&](TIniCondMenu& m) {
+                test::ShowSheetsOf(m.*c.Default);
+                ASSERT_TRUE((m.*c.Default).Click());
+                ASSERT_TRUE((m.*c.Value).Click());
+                EXPECT_EQ(rt::Trim((m.*c.Field).Text()), c.shown);
+            },
+            shown, reopened);
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile));
+        EXPECT_EQ(folder.Read("DATA/Grown.SW0"), GrownFile) << "nothing changed: nothing written";
+    }
+}
+
+// One change at a time over the controls of the editor, each saved and the editor opened again on the
+// file: it shows what it showed.
+TEST_F(IniCondShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
+    user.Unattended();
+    for (unsigned seed : test::RoundTripSeeds(48)) {
+        SCOPED_TRACE(test::RoundTripCase("initial conditions editor", seed));
+        test::Dice dice(seed);
+        OpenGrownFile();
+        std::string drawn;
+        test::ShownTexts shown, reopened;
+        ChangeAndReopen(
+            [&](TIniCondMenu& m) {
+                drawn = test::DrawOneReachable(m, dice, NotDrawn());
+                test::TypeInto(m.EditDescription, "changed " + drawn); // saved in any case
+            },
+            shown, reopened);
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after a change of " << drawn;
+    }
+}
+
+} // namespace ini_cond_shown_as_reopened
