@@ -302,7 +302,13 @@ EnvironmentResult ChooseCreatedCrop(const std::string& Name, int FirstDay, Growi
             FitProfileToGroundwaterOfFirstDay();
         }
         SettleYearOfSimulation();
-        RaiseIfRefused(ChooseFileAndFit("CRO", Name, fit));
+        // A new file, also under the name of the crop in use (its file deleted and made again, maybe with
+        // the same bytes): taken and fitted as another crop chosen is, never kept as a crop chosen again.
+        const FileKindRow& crops = *FileKindRowOf("CRO");
+        const rt::DigestedReads digested;
+        crops.Take(Name, crops.FullOf(Name));
+        fit = FitGrowingPeriodToChosenCrop();
+        RaiseIfRefused(fit.Unreadable);
         // A new crop that cannot start where it was sown is not left in use: nothing of it stays.
         RaiseIfRefused(fit.StartRefused);
     });

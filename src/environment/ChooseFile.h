@@ -46,8 +46,9 @@ bool FileOfKindChangedSinceRead(const std::string& Kind);
 
 // A crop file the creation dialog has just made, sown on `FirstDay` (a crop file holds no day): the
 // calendar in use dropped for that day, the crop and the simulation starting on it in the first year of
-// cultivation, then the file chosen as the selection dialog chooses a crop, its growing period fitted
-// (ChooseFileAndFit), in one transition that ends as the loader. A start the fit or the loader's check of
+// cultivation, then the file taken as the selection dialog takes another crop, its growing period fitted
+// (FitGrowingPeriodToChosenCrop), in one transition that ends as the loader: a new file, also under the
+// name of the crop in use. A start the fit or the loader's check of
 // the days refuses is the refusal returned, as a file that cannot be read is: the whole state is then as it
 // was, the calendar too. Fit holds what the fit tells, for the window to show.
 [[nodiscard]] EnvironmentResult ChooseCreatedCrop(const std::string& Name, int FirstDay,

@@ -188,7 +188,10 @@ void KeepPeriodOverFileReadAgain(const DaysSet& Days) {
         CropHasDayInSimulation(c.FirstCropDay, c.LastCropDay, Days.SimFirst, Days.SimLast)) {
         const bool newFirst = s.FirstSimDay != Days.SimFirst;
         s.FirstSimDay = Days.SimFirst;
-        s.LastSimDay = Days.SimLast;
+        // The days the user typed stay (a whole year stays whole); an end the crop now outgrows (left at
+        // its maturity when only the start was typed) moves to the maturity the files give, as fitting the
+        // period to the crop moves it: the season would otherwise stop before the crop is ripe.
+        s.LastSimDay = std::max(Days.SimLast, c.LastCropDay);
         if (newFirst) FitProfileToGroundwaterOfFirstDay();
     } else if (Days.PeriodFollowsCrop && !s.PeriodFollowsCrop) {
         s.PeriodFollowsCrop = true;

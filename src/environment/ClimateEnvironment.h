@@ -57,13 +57,15 @@ bool DaysAsTheLoaderHolds();
 // After files in use were read again from disk, not chosen: the days the user set before (`Days`) as a
 // project holding them loads them on the files now on disk. The crop goes back on its days where the data
 // hold them (a climate read again places it in nothing new), timed by the temperatures in force; a period
-// set apart from the crop stays the user's where the data hold it and it holds a day of the crop. Only a
-// choice relinks the period to the crop. Raises what refuses it.
+// set apart from the crop stays the user's where the data hold it and it holds a day of the crop, its end
+// moved to the crop's maturity when it no longer reaches it. Only a choice relinks the period to the crop.
+// Raises what refuses it.
 void KeepDaysOverFileReadAgain(const DaysSet& Days);
 
 // The period part of KeepDaysOverFileReadAgain alone, for the growing period fitted after files were read
 // again (an onset found anew in a series read again moves the crop): a period the user set apart from the
-// crop (`Days`) stays where the data hold it and it holds a day of the crop as it now stands.
+// crop (`Days`) stays where the data hold it and it holds a day of the crop as it now stands; its end
+// moves to the crop's maturity when it no longer reaches it.
 void KeepPeriodOverFileReadAgain(const DaysSet& Days);
 
 // The year of simulation of the crop's first day (the year of the onset window that reaches it, the year

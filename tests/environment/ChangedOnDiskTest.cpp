@@ -6,9 +6,14 @@
 #include "environment/ClimateEnvironment.h"
 #include "environment/Environment.h"
 #include "environment/EnvironmentTable.h"
+#include "support/RewrittenSeries.h"
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -188,6 +193,92 @@ TEST_F(ChangedOnDisk, AnyFileInUseChanged) {
             {"the crop gone", [this] { folder.Remove("DATA/Generic.CRO"); }, true},
             {"a file not in use", [this] { ChangedByHand("DATA/Roots40.CRO", "Shallow", "shallow"); }, false},
         });
+}
+
+// A file in use changed on disk and read again before a run gives the state that choosing the same files
+// fresh gives, on the road the user took: the example's climate, crop and soil chosen (a calendar too),
+// then the period window's start typed on 1 January 1992, its end left at the crop's maturity.
+class ReadAgainAsChosenFresh : public envtable::EnvironmentTable {
+protected:
+    void SetUp() override {
+        EnvironmentTable::SetUp();
+        folder.Write("DATA/May.CAL", FixedOnsetCalendar(121));
+        folder.Write("DATA/Auto1.CAL", FixedOnsetCalendar(244));
+    }
+    struct Case {
+        std::string Name;
+        std::string CropFile, CalendarFile; // the calendar empty for none
+        std::function<void()> Change;       // the hand edit on disk, after the clock step of the reads
+    };
+    static void ChooseAndStartOnNewYear(const Case& c) {
+        ASSERT_FALSE(ChooseFile("CLI", "Wageningen.CLI"));
+        GrowingPeriodFit fit;
+        ASSERT_FALSE(ChooseFileAndFit("CRO", c.CropFile, fit));
+        ASSERT_FALSE(fit.StartRefused);
+        ASSERT_FALSE(ChooseFile("SOL", "DeepLoam.SOL"));
+        if (!c.CalendarFile.empty()) {
+            ASSERT_FALSE(ChooseFileAndFit("CAL", c.CalendarFile, fit));
+            ASSERT_FALSE(fit.StartRefused);
+        }
+        ASSERT_FALSE(ChangeSimulationPeriod(test::Day(1, 1, 1992), Crop.LastCropDay));
+        ASSERT_FALSE(Simulation.PeriodFollowsCrop);
+    }
+    // The crop's days and the end of the period before the change, to tell that the change moved them.
+    struct Ends {
+        int CropLast = 0, SimLast = 0;
+    };
+    void RunCases(const std::vector<Case>& cases) {
+        const SharedStateSnapshot start;
+        auto ends = std::make_shared<Ends>();
+        std::vector<Row> rows;
+        for (const Case& c : cases)
+            rows.push_back({.Name = c.Name,
+                            .Arrange =
+                                [c, ends] {
+                                    ChooseAndStartOnNewYear(c);
+                                    *ends = {Crop.LastCropDay, Simulation.LastSimDay};
+                                    c.Change();
+                                },
+                            .Step = ReadAgainWhatChanged,
+                            .Then = [c, ends, &start]() -> testing::AssertionResult {
+                                const SharedStateSnapshot readAgain;
+                                if (Crop.LastCropDay <= ends->CropLast)
+                                    return Holds(false, "the change does not lengthen the crop");
+                                start.Restore();
+                                ChooseAndStartOnNewYear(c);
+                                const SharedStateSnapshot fresh;
+                                readAgain.Restore();
+                                if (testing::Test::HasFatalFailure()) return Holds(false, "not chosen fresh");
+                                return test::StatesEqual(readAgain, fresh);
+                            }});
+        RunTable(rows);
+    }
+    void Calendar(const std::string& name, int day) const {
+        folder.WaitOutTheClockStep();
+        folder.Write("DATA/" + name, FixedOnsetCalendar(day));
+    }
+};
+
+TEST_F(ReadAgainAsChosenFresh, TheEndOfAPeriodTheUserOnlyStarted) {
+    RunCases({
+        {"a calendar's fixed onset moved from 1 to 21 May", "Generic.CRO", "May.CAL",
+         [this] { Calendar("May.CAL", 141); }},
+        {"the temperatures 2 degrees cooler under a crop in degree-days", "GenericGDD.CRO", "",
+         [this] {
+             // Written elsewhere by the series' writer, then over the file in use as an editor writes it.
+             test::RewriteSeries(TemperatureFileFull, ClimSeries::Temperature, "2 degrees cooler", 0, -2.0,
+                                 folder.Path("OBS/Cooler.Tnx"));
+             folder.WaitOutTheClockStep();
+             folder.Write("DATA/Wageningen.Tnx", folder.Read("OBS/Cooler.Tnx"));
+         }},
+        {"the crop's maturity moved from 125 to 140 days", "Generic.CRO", "",
+         [this] {
+             ChangedByHand("DATA/Generic.CRO", "   125         : Calendar Days: from sowing to maturity",
+                           "   140         : Calendar Days: from sowing to maturity");
+         }},
+        {"a calendar of 1 September moved to 11 September: the season past the year's end", "Generic.CRO",
+         "Auto1.CAL", [this] { Calendar("Auto1.CAL", 254); }},
+    });
 }
 
 } // namespace

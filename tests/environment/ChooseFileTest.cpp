@@ -164,6 +164,22 @@ TEST_F(ChoosingFiles, ChooseCreatedCrop) {
                          Simulation.OnsetYear == year && !FileInUse(CalendarFile),
                      "not the new crop on its day, without the calendar");
     };
+    // The crop in use from 13 March 1995, its file deleted and the creation dialog's file written under its
+    // name with a cycle of `days`: the new crop sown earlier, on 13 February, ends on its own maturity.
+    const auto madeAgain = [this](int days) {
+        ASSERT_FALSE(StartCropOn(test::Day(13, 3, 1995), Crop.FirstCropDay, Crop.LastCropDay));
+        std::string bytes = folder.Read("DATA/Generic.CRO");
+        folder.Remove("DATA/Generic.CRO");
+        const std::string maturity = "   125         : Calendar Days: from sowing to maturity";
+        bytes.replace(bytes.find(maturity), 6, rt::FormatInt(days, 6));
+        folder.Write("DATA/Generic.CRO", bytes);
+    };
+    const auto cycleOf = [](int days) {
+        const int first = test::Day(13, 2, 1995);
+        return Holds(CropFile == "Generic.CRO" && Crop.FirstCropDay == first &&
+                         Crop.LastCropDay == first + days - 1 && Simulation.LastSimDay == Crop.LastCropDay,
+                     "not the new crop's cycle: " + rt::Trim(DayNumberToText(Crop.LastCropDay)));
+    };
     RunTable({
         {.Name = "sown on 1 June 1995: the crop and the simulation from that day, the calendar dropped",
          .Arrange = made,
@@ -177,6 +193,14 @@ TEST_F(ChoosingFiles, ChooseCreatedCrop) {
              },
          .Step = create("Fresh.CRO", test::Day(1, 6, 1992)),
          .Then = [&sownOn] { return sownOn(test::Day(1, 6, 1992)); }},
+        {.Name = "made again with the same bytes under the name of the crop in use, its file deleted",
+         .Arrange = [&madeAgain] { madeAgain(125); },
+         .Step = create("Generic.CRO", test::Day(13, 2, 1995)),
+         .Then = [&cycleOf] { return cycleOf(125); }},
+        {.Name = "made again with another cycle under the name of the crop in use, its file deleted",
+         .Arrange = [&madeAgain] { madeAgain(150); },
+         .Step = create("Generic.CRO", test::Day(13, 2, 1995)),
+         .Then = [&cycleOf] { return cycleOf(150); }},
         {.Name = "sown on 1 December 1999, maturing past the data: refused, the calendar kept",
          .Arrange = made,
          .Step = create("Fresh.CRO", test::Day(1, 12, 1999)),
