@@ -196,8 +196,7 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
     SpinButtonL1234.OnDownClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
     CancelButton.OnClick = [this](ui::Control& s) {
         PerennialPeriod = periodShownWith_;
-        onsetPresets_.reset();
-        endPresets_.reset();
+        ForgetStoredCalendar();
         CancelButtonClick(s);
     };
     NameOwnControls();
@@ -269,8 +268,7 @@ void TCropPlusMenu::FormActivate(ui::Control& sender) {
     if (!fresh) return;
     CropFormActivating = true;
     periodShownWith_ = PerennialPeriod;
-    onsetPresets_.reset();
-    endPresets_.reset();
+    ForgetStoredCalendar();
     yearShown_ = Simulation.CultivationYear > 1 ? Simulation.CultivationYear : 1;
     laterYear_ = std::max(2, Simulation.CultivationYear);
     // The shared lengths stay those of the crop file, from which a new climate or calendar derives the
@@ -435,8 +433,10 @@ void TCropPlusMenu::FirstDayChange(ui::Control& sender) {
     UpdatePerennialCalendar(day);
 }
 
-bool TCropPlusMenu::CalendarEdited() const {
-    return PerennialPeriod != periodShownWith_;
+void TCropPlusMenu::ForgetStoredCalendar() {
+    calendarStored_ = false;
+    onsetPresets_.reset();
+    endPresets_.reset();
 }
 
 void TCropPlusMenu::UpdateButtonGPClick(ui::Control&) {
@@ -445,6 +445,7 @@ void TCropPlusMenu::UpdateButtonGPClick(ui::Control&) {
     const std::optional<PerennialCalendarStore> stored =
         EditPerennialCalendar(Work.c.Tbase, Work.c.Tupper, Work.c.TranspirationGDDMin,
                               Work.c.CalendarDaysMode, year, yearShown_ == 1);
+    if (stored) calendarStored_ = true;
     if (stored && stored->Onset) onsetPresets_ = stored->Onset;
     if (stored && stored->End) endPresets_ = stored->End;
     UpdatePerennialCalendar(Work.SowingDay);
@@ -497,8 +498,7 @@ void TCropPlusMenu::StoreAndWrite(const std::string& fileName) {
                          .Take = {}});
     }
     RaiseIfRefused(SaveEditedFiles(saves, save.Take));
-    onsetPresets_.reset();
-    endPresets_.reset();
+    ForgetStoredCalendar();
     periodShownWith_ = PerennialPeriod;
 }
 
@@ -517,8 +517,8 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
     bool stayOpen = false;
     bool stored = false;
     KeepSenescenceToMaturity();
-    const bool changed = CalendarEdited() || PerennialEditsDiffer(Work, ControlStates(), Lengths, Crop,
-                                                                  lengthsShownWith_, CropDescription);
+    const bool changed = calendarStored_ || PerennialEditsDiffer(Work, ControlStates(), Lengths, Crop,
+                                                                 lengthsShownWith_, CropDescription);
     const int firstBefore = Crop.FirstCropDay;
     const bool dayChanged = Work.SowingDay != firstBefore;
     // Main Menu takes a new first day whatever the answer about the parameters.

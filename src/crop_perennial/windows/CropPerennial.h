@@ -260,8 +260,11 @@ private:
     // with the crop file by the editor's save step, dropped when it is left without saving.
     std::optional<rep_OnsetCriteria> onsetPresets_;
     std::optional<EndSeasonPresets> endPresets_;
-    // Whether the calendar stored in its window differs from the crop's as the window found it.
-    bool CalendarEdited() const;
+    // Whether a calendar was stored in its window since the editor opened (PerennialPeriod holds it): a
+    // change of the crop, which the editor's save writes. The search days the editor sets in
+    // PerennialPeriod as it times the seasons are none.
+    bool calendarStored_ = false;
+    void ForgetStoredCalendar();
     void NameOwnControls();
     int yearShown_ = 1;
     int laterYear_ = 2;
