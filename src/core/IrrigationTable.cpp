@@ -96,6 +96,13 @@ int FirstIrrigationTableLine(bool Rules) {
     return Rules ? 11 : 9;
 }
 
+void HoldGenerationRulesFound(int RulesFound, const std::string& FileName) {
+    if (RulesFound > 0) return;
+    throw rt::InOutError(FileName, FirstIrrigationTableLine(true),
+                         "the file holds no generation rule: type a rule here, its first day 1 and its time "
+                         "and depth values, or choose another mode of irrigation");
+}
+
 void PassIrrigationTableHead(rt::TextReader& File, bool Rules) {
     // A schedule: the column heading and the ruler; rules: an empty line, the heading and the ruler.
     PassTableHead(File, Rules ? 8 : 7, FirstIrrigationTableLine(Rules));

@@ -67,6 +67,12 @@ int FirstIrrigationTableLine(bool Rules);
 // record where the heading belongs is refused, not skipped.
 void PassIrrigationTableHead(rt::TextReader& File, bool Rules);
 
+// A generation file holds a rule for the crop's first day at least: the run takes its first rule before
+// the first day it simulates. A file of no rule (RulesFound 0) is refused, whether the file is chosen,
+// saved from the irrigation editor, read again at START or opened by the run: rt::InOutError naming the
+// file, the line of the first rule and what to type there.
+void HoldGenerationRulesFound(int RulesFound, const std::string& FileName);
+
 // The event on a line of a schedule: the first pieces of the line, blank-separated, are the day, the
 // depth and the salinity; what follows them is at most a comment (rt::HoldPiecesEnd). The day and the depth
 // are whole numbers (an older file's are rounded, as the program that wrote them did), each value within the

@@ -102,8 +102,8 @@ rep_IrriEvent ReadEvent(rt::TextReader& f, int PreviousDay, bool After, const Of
 void HoldIrrigationTable(rt::TextReader& f, bool OldFormat) {
     const bool rules = IrrigationMode == IrrigationGeneration;
     PassIrrigationTableHead(f, rules);
-    int previous = 0, line = 0;
-    for (std::string_view text; ReadTableRow(f, text, line);) {
+    int previous = 0, line = 0, rows = 0;
+    for (std::string_view text; ReadTableRow(f, text, line); ++rows) {
         if (rules)
             previous = ReadIrrigationRuleLine(text, OldFormat, IrriTimeCriterion, IrriDepthCriterion,
                                               previous, f.FileName(), line)
@@ -111,6 +111,8 @@ void HoldIrrigationTable(rt::TextReader& f, bool OldFormat) {
         else
             previous = ReadIrrigationEventLine(text, OldFormat, previous, f.FileName(), line).Day;
     }
+    // A schedule of no event irrigates on no day; generation without a rule has none for the first day.
+    if (rules) HoldGenerationRulesFound(rows, f.FileName());
 }
 
 } // namespace

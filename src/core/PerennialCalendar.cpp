@@ -388,30 +388,28 @@ rep_PerennialPeriod CompleteCalendarRecord(const PerennialCalendarEdit& e) {
     return r;
 }
 
-void StorePerennialCalendar(const PerennialCalendarEdit& e) {
-    const rep_PerennialPeriod r = CompleteCalendarRecord(e);
-    // The files first: a failed write leaves the calendar in memory as the file still has it.
-    WriteCropFile(CropFileFull);
-    if (r.GenerateRestart) {
+PerennialCalendarStore StoredPerennialCalendar(const PerennialCalendarEdit& e) {
+    PerennialCalendarStore store;
+    store.Period = CompleteCalendarRecord(e);
+    if (store.Period.GenerateRestart) {
         const OnsetParOthers& o = e.OnsetOthers;
-        WriteOnsetPAR({.CumulRain = o.CumulRain,
-                       .RainSuccessive = o.RainSuccessive,
-                       .RainSuccessiveDays = o.RainSuccessiveDays,
-                       .DecadeRain = o.DecadeRain,
-                       .PercentETo = o.PercentETo,
-                       .Tmin = o.Tmin,
-                       .TminDays = o.TminDays,
-                       .Tmean = e.Restart.Tmean,
-                       .TmeanDays = e.Restart.TmeanDays,
-                       .GDDSuccessive = e.Restart.GDD,
-                       .GDDDays = e.Restart.GDDDays,
-                       .CumulGDD = o.CumulGDD});
+        store.Onset = rep_OnsetCriteria{.CumulRain = o.CumulRain,
+                                        .RainSuccessive = o.RainSuccessive,
+                                        .RainSuccessiveDays = o.RainSuccessiveDays,
+                                        .DecadeRain = o.DecadeRain,
+                                        .PercentETo = o.PercentETo,
+                                        .Tmin = o.Tmin,
+                                        .TminDays = o.TminDays,
+                                        .Tmean = e.Restart.Tmean,
+                                        .TmeanDays = e.Restart.TmeanDays,
+                                        .GDDSuccessive = e.Restart.GDD,
+                                        .GDDDays = e.Restart.GDDDays,
+                                        .CumulGDD = o.CumulGDD};
     }
-    if (r.GenerateEnd) WriteEndSeasonPAR(e.End.TmeanDays, e.End.GDDDays, e.End.Tmean, e.End.GDD);
-    AppendPerennialPeriod(CropFileFull, r);
-    PerennialPeriod = r;
-    // The crop file now holds what the crop in use is: no hand edit lies under it.
-    RememberFileRead("CRO", CropFileFull);
+    if (store.Period.GenerateEnd)
+        store.End = EndSeasonPresets{
+            .TmeanDays = e.End.TmeanDays, .GDDDays = e.End.GDDDays, .Tmean = e.End.Tmean, .GDD = e.End.GDD};
+    return store;
 }
 
 void AppendPerennialPeriod(const std::string& FileName, const rep_PerennialPeriod& r) {

@@ -2,14 +2,17 @@
 // The internal calendar of a perennial crop as its editor works on it: the restart and the end of growth
 // placed in one year, each a fixed date or the day a temperature criterion is met inside a time window,
 // the growing period between them, the tests that keep a changed year inside the climate data, and the
-// storing of the calendar (PerennialPeriod, the crop file, "Onset.PAR" and "EndSeason.PAR").
+// calendar to store (the record the crop file holds, the presets of "Onset.PAR" and "EndSeason.PAR"), which
+// the crop editor writes with the crop file by its save step.
 //
 // Time windows of a calendar not linked to a year (1901) may run over the end of the year in both
 // directions: a restart window from 1 December of 45 days ends on 14 January (its last day is given back
 // in 1901, before its first), an end window ending on 10 January of 30 days starts on 12 December. The
 // searches of OnsetProcessing read such a window over the year end.
 #include "core/Global.h"
+#include "core/OnsetCriteria.h"
 
+#include <optional>
 #include <string>
 
 // The values of one side's two criteria (mean air temperature and growing degrees, each with its
@@ -85,9 +88,22 @@ bool PerennialCalendarChanged(const PerennialCalendarEdit& e, const rep_Perennia
 // The calendar record to store: thresholds, days and occurrences of the chosen criterion on a generated
 // side, -9.9 / 0 / 1 on a fixed side.
 rep_PerennialPeriod CompleteCalendarRecord(const PerennialCalendarEdit& e);
-// Stores the edit: PerennialPeriod, the crop file CropFileFull (written from Crop, with the calendar
-// appended) and the presets of a generated side. Failures raise rt::InOutError.
-void StorePerennialCalendar(const PerennialCalendarEdit& e);
+// The presets of "EndSeason.PAR".
+struct EndSeasonPresets {
+    int TmeanDays = 0, GDDDays = 0;
+    double Tmean = 0.0, GDD = 0.0;
+    bool operator==(const EndSeasonPresets&) const = default;
+};
+// What an edit stores: the calendar record, and the presets of each generated side, kept for the next
+// edit ("Onset.PAR" with the restart's criterion pair, "EndSeason.PAR" with the end's). Nothing is written
+// here: the crop editor writes them with the crop file when it saves (WritePerennialCropFile and its save
+// step), and leaves them unwritten when it is left without saving.
+struct PerennialCalendarStore {
+    rep_PerennialPeriod Period;
+    std::optional<rep_OnsetCriteria> Onset;
+    std::optional<EndSeasonPresets> End;
+};
+PerennialCalendarStore StoredPerennialCalendar(const PerennialCalendarEdit& e);
 // Appends the calendar r to a crop file just written by WriteCropFile (restart code 12 or 13, end code 62
 // or 63 on a generated side with a known criterion, 0 otherwise).
 void AppendPerennialPeriod(const std::string& FileName, const rep_PerennialPeriod& r);

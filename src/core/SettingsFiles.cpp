@@ -189,11 +189,19 @@ void WriteRainfallSettings() {
 
 // ---- "Onset.PAR" and "EndSeason.PAR" -------------------------------------------------------------
 
-void ReadOnsetPAR(rep_OnsetCriteria& values) {
+std::string OnsetPARFile() {
+    return SimulPath + "Onset.PAR";
+}
+
+std::string EndSeasonPARFile() {
+    return SimulPath + "EndSeason.PAR";
+}
+
+void ReadOnsetPAR(rep_OnsetCriteria& values, const std::string& Path) {
     // Read completely before any output changes, so a bad file leaves the caller's values alone. Each line
     // is held to the limits of the calendar windows that write it.
     using namespace limits;
-    rt::TextReader f(SimulPath + "Onset.PAR");
+    rt::TextReader f(Path);
     rep_OnsetCriteria v;
     v.CumulRain = HeldValue(f, f.ReadInt(), OnsetRain);
     v.RainSuccessive = HeldValue(f, f.ReadInt(), OnsetRain);
@@ -211,11 +219,11 @@ void ReadOnsetPAR(rep_OnsetCriteria& values) {
     values = v;
 }
 
-void WriteOnsetPAR(const rep_OnsetCriteria& values) {
+void WriteOnsetPAR(const rep_OnsetCriteria& values, const std::string& Path) {
     const auto [cumulRain, rainSuccessive, rainSuccessiveDays, decadeRain, percentETo, tmin, tminDays, tmean,
                 tmeanDays, gddSuccessive, gddDays, cumulGDD] = values;
     ReplaceFileWithLines(
-        SimulPath + "Onset.PAR",
+        Path,
         {
             Int(cumulRain, 6) + "     : Cumulative rainfall (mm) to be reached since start time window",
             Int(rainSuccessive, 6) +
@@ -245,9 +253,9 @@ void WriteOnsetPAR(const rep_OnsetCriteria& values) {
         });
 }
 
-void ReadEndSeasonPAR(int& tmeanDays, int& gddDays, double& tmean, double& gdd) {
+void ReadEndSeasonPAR(int& tmeanDays, int& gddDays, double& tmean, double& gdd, const std::string& Path) {
     // Held to the limits of the perennial growing-period window, which writes it.
-    rt::TextReader f(SimulPath + "EndSeason.PAR");
+    rt::TextReader f(Path);
     const double line1 = HeldValue(f, f.ReadReal(), limits::CalendarTemperature);
     const int line2 = HeldValue(f, f.ReadInt(), limits::CalendarSuccessiveDays);
     const double line3 = HeldValue(f, f.ReadReal(), limits::CalendarGDD);
@@ -259,9 +267,9 @@ void ReadEndSeasonPAR(int& tmeanDays, int& gddDays, double& tmean, double& gdd) 
     gddDays = line4;
 }
 
-void WriteEndSeasonPAR(int tmeanDays, int gddDays, double tmean, double gdd) {
+void WriteEndSeasonPAR(int tmeanDays, int gddDays, double tmean, double gdd, const std::string& Path) {
     ReplaceFileWithLines(
-        SimulPath + "EndSeason.PAR",
+        Path,
         {
             Real(tmean, 8, 1) +
                 "   : Daily average air temperature (°C) not reached in each of the days of a "

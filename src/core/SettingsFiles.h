@@ -45,11 +45,17 @@ void WriteRainfallSettings();
 // ---- Thresholds of the onset and end-of-season criteria ---------------------------------------------
 // The presets of every onset criterion. A bad file, or a value beyond the limits of the calendar windows,
 // raises rt::InOutError naming the file, the line, the field and the value, and leaves the values alone.
-void ReadOnsetPAR(rep_OnsetCriteria& values);
-void WriteOnsetPAR(const rep_OnsetCriteria& values);
+// Path: the file read or written, "Onset.PAR" of the SIMUL folder unless given (the save step writes a
+// copy beside it and reads the copy back).
+std::string OnsetPARFile();
+void ReadOnsetPAR(rep_OnsetCriteria& values, const std::string& Path = OnsetPARFile());
+void WriteOnsetPAR(const rep_OnsetCriteria& values, const std::string& Path = OnsetPARFile());
 // The end-of-season presets of the perennial growing-period window, held to its limits as "Onset.PAR" is.
-void ReadEndSeasonPAR(int& tmeanDays, int& gddDays, double& tmean, double& gdd);
-void WriteEndSeasonPAR(int tmeanDays, int gddDays, double tmean, double gdd);
+std::string EndSeasonPARFile();
+void ReadEndSeasonPAR(int& tmeanDays, int& gddDays, double& tmean, double& gdd,
+                      const std::string& Path = EndSeasonPARFile());
+void WriteEndSeasonPAR(int tmeanDays, int gddDays, double tmean, double gdd,
+                       const std::string& Path = EndSeasonPARFile());
 
 // ---- Inputs of the plant density estimator ("Planting.PAR") ------------------------------------------
 // Sowing rate kg seed/ha, 1000-seed mass g, germination %, row and plant spacing m. The reader holds each to

@@ -101,7 +101,10 @@ const Phrase WholePhrases[] = {
     {"a generation rule needs its from day, time value and depth value as whole numbers",
      "une règle de génération demande son jour de départ, sa valeur de temps et sa valeur de lame en nombres "
      "entiers"},
-    {"the file holds no generation rule", "le fichier ne contient aucune règle de génération"},
+    {"the file holds no generation rule: type a rule here, its first day 1 and its time and depth values, or "
+     "choose another mode of irrigation",
+     "le fichier ne contient aucune règle de génération : tapez ici une règle, son premier jour 1 et ses "
+     "valeurs de temps et de lame, ou choisissez un autre mode d'irrigation"},
     {"a harvest day (a whole number) was expected", "un jour de récolte (un nombre entier) était attendu"},
     {"a cutting rule needs its first day (a whole number) and its value",
      "une règle de coupe demande son premier jour (un nombre entier) et sa valeur"},

@@ -136,9 +136,8 @@ void OpenIrrigationSchedule(int CurrentDayNr) {
             if (pending.Day >= R) break;
         }
     } else {
-        if (!MoreEntries())
-            throw rt::InOutError(scheduleFile.FileName(), scheduleFile.LineNumber(),
-                                 "the file holds no generation rule");
+        // Refused when the file was chosen or saved; a file changed on disk since is refused alike.
+        HoldGenerationRulesFound(MoreEntries() ? 1 : 0, scheduleFile.FileName());
         ReadRule(CurrentIrriRule, currentRuleECw, 0);
         TakeRuleSalinity(currentRuleECw);
         EndCurrentRule();

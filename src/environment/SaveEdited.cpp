@@ -12,6 +12,8 @@
 #include "runtime/InOutError.h"
 #include "runtime/WrittenFiles.h"
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
 #include <optional>
 
@@ -37,7 +39,79 @@ const FileKindRow* RowOfKind(EnvironmentKind Kind) {
     return nullptr;
 }
 
+// The files the save steps under way write, with their copies: a step may run inside another's Take (a
+// crop's step fitting the calendar), so they stack.
+std::vector<std::string>& FilesOfSteps() {
+    static std::vector<std::string> files;
+    return files;
+}
+
+// The files of a step for as long as it writes or puts them back.
+class StepWriting {
+public:
+    explicit StepWriting(const std::vector<std::string>& FullNames) : size_(FilesOfSteps().size()) {
+        for (const std::string& name : FullNames)
+            if (!name.empty()) {
+                FilesOfSteps().push_back(name);
+                FilesOfSteps().push_back(SaveCopyOf(name));
+            }
+    }
+    ~StepWriting() { FilesOfSteps().resize(size_); }
+    StepWriting(const StepWriting&) = delete;
+    StepWriting& operator=(const StepWriting&) = delete;
+
+private:
+    std::size_t size_;
+};
+
+std::string Lowered(std::string Text) {
+    std::transform(Text.begin(), Text.end(), Text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return Text;
+}
+
+std::vector<std::string>* WritesOutsideSave = nullptr;
+
+// The presets the calendar windows keep beside the calendars: saved with a calendar, by its step.
+bool IsCalendarPreset(const std::string& Path) {
+    const std::string name = Lowered(rt::ExtractFileName(Path));
+    return name == "onset.par" || name == "endseason.par";
+}
+
+void RecordWriteOutsideSave(const std::string& Path) {
+    if (!WritesOutsideSave || !(IsUserFile(Path) || IsCalendarPreset(Path))) return;
+    // The same file spelled in another case is the same file (runtime/Files.h).
+    const std::string lowered = Lowered(Path);
+    for (const std::string& name : FilesOfSteps())
+        if (Lowered(name) == lowered) return;
+    WritesOutsideSave->push_back(Path);
+}
+
 } // namespace
+
+bool IsUserFile(const std::string& FullName) {
+    static const char* const Kinds[] = {".sol", ".cro", ".man", ".irr", ".gwt", ".sw0", ".off", ".obs",
+                                        ".cal", ".cli", ".plu", ".eto", ".tmp", ".tnx", ".co2"};
+    const std::string ext = Lowered(rt::ExtractFileExt(FullName));
+    return std::any_of(std::begin(Kinds), std::end(Kinds), [&](const char* k) { return ext == k; });
+}
+
+UserFileWritesOutsideSave::UserFileWritesOutsideSave() {
+    static std::vector<std::string> files;
+    files.clear();
+    WritesOutsideSave = &files;
+    rt::GuardFileWrites(&RecordWriteOutsideSave);
+}
+
+UserFileWritesOutsideSave::~UserFileWritesOutsideSave() {
+    rt::GuardFileWrites(nullptr);
+    WritesOutsideSave = nullptr;
+}
+
+const std::vector<std::string>& UserFileWritesOutsideSave::Files() const {
+    static const std::vector<std::string> none;
+    return WritesOutsideSave ? *WritesOutsideSave : none;
+}
 
 std::string SaveCopyOf(const std::string& FullName) {
     return FullName + ".new~";
@@ -47,10 +121,14 @@ HeldEdit::HeldEdit(const std::string& FullName) : HeldEdit(std::vector<std::stri
 
 HeldEdit::HeldEdit(const std::vector<std::string>& FullNames) {
     for (const std::string& name : FullNames)
-        if (!name.empty() && FileInUse(name)) onDisk_.HoldBytes(name);
+        if (!name.empty() && FileInUse(name)) {
+            onDisk_.HoldBytes(name);
+            names_.push_back(name);
+        }
 }
 
 void HeldEdit::PutBack() const {
+    const StepWriting puttingBack(names_);
     try {
         onDisk_.PutBack();
     } catch (...) {
@@ -82,6 +160,7 @@ EnvironmentResult SaveEditedFiles(const std::vector<EditorSave>& Saves,
         if (before) before->PutBack();
     };
     std::string at = names.empty() ? std::string() : names.front();
+    const StepWriting writing(names);
     try {
         before.emplace(names);
         // Every file written and read back before any takes its place: one that cannot be written or read

@@ -37,6 +37,7 @@ public:
 private:
     SharedStateSnapshot state_;
     rt::HeldFiles onDisk_;
+    std::vector<std::string> names_;
 };
 
 struct EditorSave {
@@ -79,3 +80,23 @@ EditorSave EditorSaveOf(EnvironmentKind Kind, const std::string& FullName,
 
 // The copy the step writes beside `FullName` before it takes its place.
 std::string SaveCopyOf(const std::string& FullName);
+
+// Whether a file is one of the user's that only the save step writes: a file of a kind the editors save
+// (soil, crop, management, irrigation, groundwater, initial conditions, off-season, field data, calendar,
+// the climate and its series), known by its extension.
+bool IsUserFile(const std::string& FullName);
+
+// While one is alive, every user file, and every preset file of the calendars ("Onset.PAR",
+// "EndSeason.PAR"), written other than by the save step (SaveEditedFile(s) writing its own files, or
+// HeldEdit putting bytes back) is recorded, through the file-writing layer's guard
+// (runtime/WrittenFiles.h): a window that wrote a user's file by itself is named. A step writes its own
+// files and their copies; a user file of another name written while it runs is recorded too. One at a time.
+class UserFileWritesOutsideSave {
+public:
+    UserFileWritesOutsideSave();
+    ~UserFileWritesOutsideSave();
+    UserFileWritesOutsideSave(const UserFileWritesOutsideSave&) = delete;
+    UserFileWritesOutsideSave& operator=(const UserFileWritesOutsideSave&) = delete;
+    // The files written outside the step, in the order written (a file once each time).
+    const std::vector<std::string>& Files() const;
+};

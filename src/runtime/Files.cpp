@@ -211,6 +211,7 @@ void RenameFile(const std::string& from, const std::string& to) {
     ForgetFileRead(to);
     std::string src = FindFile(from);
     if (src.empty()) throw InOutError(from, 0, "cannot rename: the file does not exist");
+    NoteFileToBeWritten(to);
     std::error_code ec;
     std::string target = PathForWriting(to);
     fs::rename(src, target, ec);
@@ -221,6 +222,7 @@ void CopyFile(const std::string& from, const std::string& to) {
     ForgetFileRead(to);
     std::string src = FindFile(from);
     if (src.empty()) throw InOutError(from, 0, "cannot copy: the file does not exist");
+    NoteFileToBeWritten(to);
     std::error_code ec;
     fs::copy_file(src, PathForWriting(to), fs::copy_options::overwrite_existing, ec);
     if (ec) throw InOutError(to, 0, "cannot copy \"" + from + "\": " + ec.message());
@@ -522,6 +524,7 @@ void HeldFiles::PutBack() const {
                 EraseIfExists(h.path);
                 if (FileExists(h.path)) throw InOutError(h.path, 0, "cannot erase the file");
             } else if (h.whole) {
+                NoteFileToBeWritten(h.path);
                 const std::string target = PathForWriting(h.path);
                 std::FILE* f = std::fopen(target.c_str(), "wb");
                 if (!f) throw InOutError(h.path, 0, "cannot create the file");
@@ -530,6 +533,7 @@ void HeldFiles::PutBack() const {
             } else {
                 const std::string found = FindFile(h.path);
                 if (found.empty()) throw InOutError(h.path, 0, "file not found");
+                NoteFileToBeWritten(h.path);
                 std::error_code ec;
                 fs::resize_file(found, h.length, ec);
                 if (ec) throw InOutError(h.path, 0, "write error");

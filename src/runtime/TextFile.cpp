@@ -1016,10 +1016,12 @@ TextWriter::~TextWriter() {
 
 namespace {
 void (*WrittenFilesWatcher)(const std::string& Path) = nullptr;
+void (*FileWritesGuard)(const std::string& Path) = nullptr;
 } // namespace
 
 void TextWriter::Open(const std::string& path, Mode mode) {
     if (file_) Close();
+    NoteFileToBeWritten(path);
     path_ = path;
     target_ = PathForWriting(path);
     temporary_.clear();
@@ -1063,6 +1065,14 @@ void TextWriter::Close() {
 
 void WatchWrittenFiles(void (*Watcher)(const std::string& Path)) {
     WrittenFilesWatcher = Watcher;
+}
+
+void GuardFileWrites(void (*Guard)(const std::string& Path)) {
+    FileWritesGuard = Guard;
+}
+
+void NoteFileToBeWritten(const std::string& Path) {
+    if (FileWritesGuard) FileWritesGuard(Path);
 }
 
 void NoteFileWritten(const std::string& Path) {

@@ -269,9 +269,10 @@ bool TMainMenu::EditCurrentFile(const std::string& Kind) {
         OpenIniCondMenu(IniCondOpening::Current);
     } else if (Kind == "CAL") {
         const int reference = Crop.FirstCropDay;
-        // An exit whose onset the crop cannot start on is refused whole, as a calendar chosen is: the state
-        // and the calendar's bytes as before the editor.
-        const HeldEdit before(FileInUse(CalendarFile) ? CalendarFileFull : std::string());
+        // An exit whose onset the crop cannot start on is refused whole, as a calendar chosen is: the state,
+        // the calendar's bytes and the presets saved with it as before the editor.
+        const HeldEdit before(std::vector<std::string>{
+            FileInUse(CalendarFile) ? CalendarFileFull : std::string(), OnsetPARFile()});
         OpenCalendarForm(CalendarOpening::Edit);
         GrowingPeriodFit fit = FitGrowingPeriodToCalendar(reference);
         if (fit.StartRefused && !fit.Unreadable) {

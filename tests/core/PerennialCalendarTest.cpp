@@ -265,8 +265,14 @@ TEST_F(PerennialCalendar, StoredCalendarReadsBackFromTheCropFileAndThePresets) {
     e.End.Tmean = 9.5;
     e.End.TmeanDays = 4;
     e.Period.EndYearsToAdd = 0;
-    StorePerennialCalendar(e);
-    const rep_PerennialPeriod stored = PerennialPeriod;
+    const PerennialCalendarStore store = StoredPerennialCalendar(e);
+    // As the crop editor saves it: the crop file with the calendar, and the presets of the generated sides.
+    ASSERT_TRUE(store.Onset && store.End);
+    WriteCropFile(CropFileFull);
+    AppendPerennialPeriod(CropFileFull, store.Period);
+    WriteOnsetPAR(*store.Onset);
+    WriteEndSeasonPAR(store.End->TmeanDays, store.End->GDDDays, store.End->Tmean, store.End->GDD);
+    const rep_PerennialPeriod stored = store.Period;
     EXPECT_DOUBLE_EQ(stored.RestartThreshold, 42.5);
     EXPECT_EQ(stored.RestartSuccessiveDays, 7);
     EXPECT_DOUBLE_EQ(stored.EndThreshold, 9.5);

@@ -852,17 +852,26 @@ bool TCalendarForm::SaveCalendar(const std::string& FileName) {
     settings.FixedOnsetDay = onsetDay_;
     settings.Occurrences = occurrences_;
     // Through the editors' one save step: the growing period is then fitted to the calendar by the road
-    // that opened the editor, which puts the file back when the crop cannot start on its onset.
-    const EnvironmentResult refused =
-        SaveEditedFile(EditorSaveOf(EnvironmentKind::Calendar, FileName, [&](const std::string& Path) {
+    // that opened the editor, which puts the file back when the crop cannot start on its onset. The presets
+    // of the criteria go in place with the calendar, or neither does.
+    const EditorSave calendar =
+        EditorSaveOf(EnvironmentKind::Calendar, FileName, [&](const std::string& Path) {
             CalendarDescription = CalendarDescriptionEdit.Text();
             SaveCalendarFile(Path, settings, values_, window_);
-        }));
+        });
+    const EditorSave presets{.FullName = OnsetPARFile(),
+                             .Write = [&](const std::string& Path) { WriteOnsetPAR(values_, Path); },
+                             .ReadBack =
+                                 [](const std::string& Path) {
+                                     rep_OnsetCriteria read;
+                                     ReadOnsetPAR(read, Path);
+                                 },
+                             .Take = {}};
+    const EnvironmentResult refused = SaveEditedFiles({calendar, presets}, calendar.Take);
     if (refused) {
         ShowRefusal(*refused);
         return false;
     }
-    WriteOnsetPAR(values_);
     // What was saved is what the calendar holds from now on.
     LoadCalendarFile(FileName, loaded_, values_);
     generatedDescription_ = DescribeOnsetCriterion();

@@ -12,6 +12,7 @@
 #include "runtime/Numbers.h"
 
 #include <algorithm>
+#include <utility>
 
 TGrowingPeriodForm* GrowingPeriodForm = nullptr;
 
@@ -994,12 +995,16 @@ void TGrowingPeriodForm::ReturnButtonClick(ui::Control&) {
     }
     const ConfirmAnswer answer = AskSaveChanges(SaveTarget::GrowingPeriod);
     if (answer == ConfirmAnswer::Cancel) return;
-    if (answer == ConfirmAnswer::Yes) StorePerennialCalendar(edit_);
+    if (answer == ConfirmAnswer::Yes) {
+        // The editor's value: written with the crop file by the editor's save, put back by its Cancel.
+        stored_ = StoredPerennialCalendar(edit_);
+        PerennialPeriod = stored_->Period;
+    }
     ModalResult = ui::mrOk;
 }
 
-void EditPerennialCalendar(double Tbase, double Tupper, double GDtranspLow, bool CalendarDays, int Year,
-                           bool SowingYear) {
+std::optional<PerennialCalendarStore> EditPerennialCalendar(double Tbase, double Tupper, double GDtranspLow,
+                                                            bool CalendarDays, int Year, bool SowingYear) {
     if (!GrowingPeriodForm) GrowingPeriodForm = new TGrowingPeriodForm;
     TGrowingPeriodForm& f = *GrowingPeriodForm;
     f.EditTbase.SetText(rt::FormatReal(Tbase, 5, 1));
@@ -1008,5 +1013,7 @@ void EditPerennialCalendar(double Tbase, double Tupper, double GDtranspLow, bool
     f.EditModeCycle.SetText(CalendarDays ? "0" : "1");
     f.EditLocalYearStartCropCycle.SetText(Whole(Year, 6));
     f.sowingYear_ = SowingYear;
+    f.stored_.reset();
     f.ShowModal();
+    return std::exchange(f.stored_, std::nullopt);
 }

@@ -13,6 +13,7 @@
 #include "core/PerennialCalendar.h"
 #include "ui/Ui.h"
 
+#include <optional>
 #include <string>
 
 // The controls of one generated side (restart or end): the two criteria, the occurrence, the result and
@@ -192,11 +193,13 @@ public:
     void ComboBoxExtraYbisChange();
     void ComboBoxM1Change();
 
-    friend void EditPerennialCalendar(double Tbase, double Tupper, double GDtranspLow, bool CalendarDays,
-                                      int Year, bool SowingYear);
+    friend std::optional<PerennialCalendarStore> EditPerennialCalendar(double Tbase, double Tupper,
+                                                                       double GDtranspLow, bool CalendarDays,
+                                                                       int Year, bool SowingYear);
 
 private:
     PerennialCalendarEdit edit_;
+    std::optional<PerennialCalendarStore> stored_; // what Return stored, for the editor to save
     double gdTranspLow_ = 0.0;
     bool activating_ = false;
     bool sowingYear_ = false; // the year shown is the crop's first year, not a year of restart only
@@ -222,6 +225,8 @@ extern TGrowingPeriodForm* GrowingPeriodForm;
 // What the perennial crop editor does to edit its calendar: the hidden inputs filled (temperatures with one
 // decimal, the cycle mode "0" in calendar days and "1" in degree-days, the year shown) and the window shown
 // modally. SowingYear: the year shown is the crop's year of sowing or planting, which the window then does
-// not call a year of restart only. PerennialPeriod holds the calendar afterwards.
-void EditPerennialCalendar(double Tbase, double Tupper, double GDtranspLow, bool CalendarDays, int Year,
-                           bool SowingYear);
+// not call a year of restart only. PerennialPeriod holds the calendar afterwards, and the calendar
+// stored is returned (none when the window was left without storing): the window writes no file, the
+// editor saves the calendar and its presets with the crop file, or puts PerennialPeriod back.
+std::optional<PerennialCalendarStore> EditPerennialCalendar(double Tbase, double Tupper, double GDtranspLow,
+                                                            bool CalendarDays, int Year, bool SowingYear);

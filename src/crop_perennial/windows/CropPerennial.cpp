@@ -9,6 +9,7 @@
 #include "core/Fertility.h"
 #include "core/PerennialCalendar.h"
 #include "core/SelfThinning.h"
+#include "core/SettingsFiles.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
 #include "crop_perennial/PerennialCropPeriod.h"
@@ -195,6 +196,7 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
     SpinButtonL1234.OnDownClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
     CancelButton.OnClick = [this](ui::Control& s) {
         PerennialPeriod = periodShownWith_;
+        ForgetStoredCalendar();
         CancelButtonClick(s);
     };
     NameOwnControls();
@@ -266,6 +268,7 @@ void TCropPlusMenu::FormActivate(ui::Control& sender) {
     if (!fresh) return;
     CropFormActivating = true;
     periodShownWith_ = PerennialPeriod;
+    ForgetStoredCalendar();
     yearShown_ = Simulation.CultivationYear > 1 ? Simulation.CultivationYear : 1;
     laterYear_ = std::max(2, Simulation.CultivationYear);
     // The shared lengths stay those of the crop file, from which a new climate or calendar derives the
@@ -432,11 +435,21 @@ void TCropPlusMenu::FirstDayChange(ui::Control& sender) {
     UpdatePerennialCalendar(day);
 }
 
+void TCropPlusMenu::ForgetStoredCalendar() {
+    calendarStored_ = false;
+    onsetPresets_.reset();
+    endPresets_.reset();
+}
+
 void TCropPlusMenu::UpdateButtonGPClick(ui::Control&) {
     int d, m, year;
     DayNumberToDate(Work.SowingDay, d, m, year);
-    EditPerennialCalendar(Work.c.Tbase, Work.c.Tupper, Work.c.TranspirationGDDMin, Work.c.CalendarDaysMode,
-                          year, yearShown_ == 1);
+    const std::optional<PerennialCalendarStore> stored =
+        EditPerennialCalendar(Work.c.Tbase, Work.c.Tupper, Work.c.TranspirationGDDMin,
+                              Work.c.CalendarDaysMode, year, yearShown_ == 1);
+    if (stored) calendarStored_ = true;
+    if (stored && stored->Onset) onsetPresets_ = stored->Onset;
+    if (stored && stored->End) endPresets_ = stored->End;
     UpdatePerennialCalendar(Work.SowingDay);
     ShowCalendarRules();
 }
@@ -445,7 +458,8 @@ void TCropPlusMenu::StoreAndWrite(const std::string& fileName) {
     const rep_Crop stored = StoredPerennialCrop(Work, ControlStates());
     const int firstBefore = Crop.FirstCropDay;
     // The file takes the user's place only once the season it holds is taken, in the year of cultivation
-    // shown: a refusal leaves the file, the crop and the session as they were, and the window open.
+    // shown: a refusal leaves the file, the crop and the session as they were, and the window open. The
+    // presets its calendar window stored go in place with it, or none of them.
     EditorSave save;
     save.FullName = fileName;
     save.Write = [&](const std::string& copy) {
@@ -459,7 +473,35 @@ void TCropPlusMenu::StoreAndWrite(const std::string& fileName) {
         TakeCropOfSeason(firstBefore);
         return std::nullopt;
     };
-    RaiseIfRefused(SaveEditedFile(save));
+    std::vector<EditorSave> saves{save};
+    if (onsetPresets_) {
+        const rep_OnsetCriteria onset = *onsetPresets_;
+        saves.push_back({.FullName = OnsetPARFile(),
+                         .Write = [onset](const std::string& copy) { WriteOnsetPAR(onset, copy); },
+                         .ReadBack =
+                             [](const std::string& copy) {
+                                 rep_OnsetCriteria read;
+                                 ReadOnsetPAR(read, copy);
+                             },
+                         .Take = {}});
+    }
+    if (endPresets_) {
+        const EndSeasonPresets end = *endPresets_;
+        saves.push_back({.FullName = EndSeasonPARFile(),
+                         .Write =
+                             [end](const std::string& copy) {
+                                 WriteEndSeasonPAR(end.TmeanDays, end.GDDDays, end.Tmean, end.GDD, copy);
+                             },
+                         .ReadBack =
+                             [](const std::string& copy) {
+                                 EndSeasonPresets read;
+                                 ReadEndSeasonPAR(read.TmeanDays, read.GDDDays, read.Tmean, read.GDD, copy);
+                             },
+                         .Take = {}});
+    }
+    RaiseIfRefused(SaveEditedFiles(saves, save.Take));
+    ForgetStoredCalendar();
+    periodShownWith_ = PerennialPeriod;
 }
 
 // The stored crop, or the crop file with the season of the first day shown, as the loader takes the
@@ -477,8 +519,8 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
     bool stayOpen = false;
     bool stored = false;
     KeepSenescenceToMaturity();
-    const bool changed =
-        PerennialEditsDiffer(Work, ControlStates(), Lengths, Crop, lengthsShownWith_, CropDescription);
+    const bool changed = calendarStored_ || PerennialEditsDiffer(Work, ControlStates(), Lengths, Crop,
+                                                                 lengthsShownWith_, CropDescription);
     const int firstBefore = Crop.FirstCropDay;
     const bool dayChanged = Work.SowingDay != firstBefore;
     // Main Menu takes a new first day whatever the answer about the parameters.

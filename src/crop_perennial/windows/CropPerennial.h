@@ -2,8 +2,10 @@
 // The perennial (forage) crop editor: the annual editor's sheets and routines, with the year of
 // cultivation shown, the crop's internal calendar setting the cycle, natural self-thinning and the
 // transfer of assimilates. What the two editors share is one routine; what differs is held here.
+#include "core/PerennialCalendar.h"
 #include "crop_annual/windows/CropUnit.h"
 
+#include <optional>
 #include <string>
 
 // How a perennial crop is compared and stored, apart from its window: the planting method, Zmin, the
@@ -254,6 +256,15 @@ private:
     // set its search windows, and its calendar editor its rules; a window left without storing the crop
     // gives it back, as the crop file holds it.
     rep_PerennialPeriod periodShownWith_;
+    // The presets of the calendar's generated sides stored in its window since the editor opened: written
+    // with the crop file by the editor's save step, dropped when it is left without saving.
+    std::optional<rep_OnsetCriteria> onsetPresets_;
+    std::optional<EndSeasonPresets> endPresets_;
+    // Whether a calendar was stored in its window since the editor opened (PerennialPeriod holds it): a
+    // change of the crop, which the editor's save writes. The search days the editor sets in
+    // PerennialPeriod as it times the seasons are none.
+    bool calendarStored_ = false;
+    void ForgetStoredCalendar();
     void NameOwnControls();
     int yearShown_ = 1;
     int laterYear_ = 2;

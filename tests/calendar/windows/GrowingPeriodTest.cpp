@@ -20,6 +20,7 @@
 #include "support/ScriptedUser.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 using testing::HasSubstr;
@@ -66,10 +67,11 @@ protected:
         PerennialPeriod.EndWindow = 60;
     }
 
-    void EditPerennialPeriod(std::function<void(TGrowingPeriodForm&)> act, int year = 2014) {
+    std::optional<PerennialCalendarStore> EditPerennialPeriod(std::function<void(TGrowingPeriodForm&)> act,
+                                                              int year = 2014) {
         user.OnModal("GrowingPeriodForm",
                      [act](ui::Form& form) { act(static_cast<TGrowingPeriodForm&>(form)); });
-        EditPerennialCalendar(5.0, 30.0, 0.0, true, year, false);
+        return EditPerennialCalendar(5.0, 30.0, 0.0, true, year, false);
     }
 
     void Answer(ui::Button TConfirmForm::*button) { test::AnswerConfirm(user, button); }
@@ -167,12 +169,14 @@ TEST_F(GrowingPeriodWindow, AYearOutsideTheClimateIsRefusedAndThePreviousYearCom
     });
 }
 
-// The return button and the close box ask alike: Cancel keeps the window with its edits, Yes stores them.
-TEST_F(GrowingPeriodWindow, SavingAsksAndWritesTheCalendarIntoTheCropFile) {
+// The return button and the close box ask alike: Cancel keeps the window with its edits, Yes stores them
+// for the crop editor, which saves them with the crop file: the window writes no file.
+TEST_F(GrowingPeriodWindow, SavingAsksAndStoresTheCalendarForTheEditorWritingNothing) {
+    const std::string file = folder.Read("DATA/Forage.CRO"), onset = folder.Read("SIMUL/Onset.PAR");
     for (const bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox ? "close box" : "return button");
         const int month = closeBox ? 5 : 4; // another month each time, so that there is an edit
-        EditPerennialPeriod([&](TGrowingPeriodForm& f) {
+        const std::optional<PerennialCalendarStore> stored = EditPerennialPeriod([&](TGrowingPeriodForm& f) {
             const auto leave = [&] { return closeBox ? f.CloseByUser() : f.ReturnButton.Click(); };
             EXPECT_TRUE(f.ComboDay.Pick(0)) << "pick day";
             EXPECT_TRUE(f.ComboMonth.Pick(month - 1)) << "pick month";
@@ -186,11 +190,14 @@ TEST_F(GrowingPeriodWindow, SavingAsksAndWritesTheCalendarIntoTheCropFile) {
         });
         EXPECT_EQ(PerennialPeriod.RestartDay, 1);
         EXPECT_EQ(PerennialPeriod.RestartMonth, month);
-        PerennialPeriod = rep_PerennialPeriod{};
-        ReadCropFile(CropFileFull);
-        EXPECT_EQ(PerennialPeriod.RestartMonth, month);
-        EXPECT_EQ(PerennialPeriod.EndMonth, 11);
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(stored->Period, PerennialPeriod);
+        EXPECT_FALSE(stored->Onset.has_value()) << "a fixed restart has no presets to keep";
+        EXPECT_EQ(folder.Read("DATA/Forage.CRO"), file);
+        EXPECT_EQ(folder.Read("SIMUL/Onset.PAR"), onset);
     }
+    // Left unchanged, the window stores nothing.
+    EXPECT_FALSE(EditPerennialPeriod([](TGrowingPeriodForm& f) { EXPECT_TRUE(f.ReturnButton.Click()); }));
 }
 
 // ---- The read-only display ---------------------------------------------------------------------------
