@@ -921,6 +921,64 @@ TEST_F(RotationsOfClimates, ACropYearSteppedTakesEachRunsOwnStartAndEndIntoTheCr
             }
 }
 
+// A crop year stepped across a leap day: a start or end written apart from the crop keeps its date in the
+// crop's new year, though the days between it and the crop change by 29 February (whole years from
+// 1 January; a winter crop's fallow to 30 June after a cycle across February; a start on 1 February before a
+// crop of 1 April).
+TEST_F(RotationsOfClimates, ACropYearSteppedAcrossALeapDayKeepsTheDatesSetApartFromTheCrop) {
+    const auto withSeason = [](RunSpec r, int FirstSim, int LastSim) {
+        r.FirstSimDay = FirstSim;
+        r.LastSimDay = LastSim;
+        return r;
+    };
+    std::vector<RunSpec> wholeYears;
+    for (int year : {1993, 1994, 1995})
+        wholeYears.push_back(withSeason(Sown("Generic.CRO", 1, 5, year, 125, ""), DateToDayNumber(1, 1, year),
+                                        DateToDayNumber(31, 12, year)));
+    const RunSpec winter = Sown("Winter.CRO", 15, 10, 1994, 240, "");
+    const RunSpec february = Sown("Generic.CRO", 1, 4, 1997, 125, "");
+    struct Case {
+        const char* name;
+        std::vector<RunSpec> runs;
+        int years;
+    };
+    const Case cases[] = {{"whole years 1993-1995 stepped back to 1992", wholeYears, -1},
+                          {"a winter crop's fallow to 30 June stepped on to 1996",
+                           {withSeason(winter, winter.FirstDay - 30, DateToDayNumber(30, 6, 1995)),
+                            Sown("Generic.CRO", 1, 5, 1997, 125, "")},
+                           1},
+                          {"a start on 1 February stepped back to 1996",
+                           {Sown("Generic.CRO", 1, 5, 1995, 125, ""),
+                            withSeason(february, DateToDayNumber(1, 2, 1997), february.LastDay)},
+                           -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAsTheProgramWrites(c.runs);
+        Exchange(1, true, [&](TUpdateCCCform& x) {
+            ASSERT_TRUE(test::Reachable(x.SpinButtonCropYear));
+            c.years > 0 ? x.SpinButtonCropYear.ClickUp() : x.SpinButtonCropYear.ClickDown();
+            x.BitBtnAdjustGrow.Click();
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+            EXPECT_FALSE(x.Showing());
+        });
+        const std::vector<SavedRun> after = Saved();
+        ASSERT_EQ(after.size(), c.runs.size());
+        for (size_t r = 0; r < c.runs.size(); ++r) {
+            SCOPED_TRACE("run " + std::to_string(r + 1));
+            const RunSpec& was = c.runs[r];
+            EXPECT_EQ(after[r].FirstCropDay, MovedByYears(was.FirstDay, c.years));
+            EXPECT_EQ(after[r].FirstSimDay,
+                      MovedByYears(was.FirstSimDay ? was.FirstSimDay : was.FirstDay, c.years))
+                << after[r];
+            if (was.LastSimDay != 0)
+                EXPECT_EQ(after[r].LastSimDay, MovedByYears(was.LastSimDay, c.years)) << after[r];
+        }
+        ExpectEveryRunLoads();
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
 // A crop year whose move a run's own station does not hold (a station of 1992 and 1993 only) is refused,
 // naming the run and its climate file in the user's language; nothing was changed.
 TEST_F(RotationsOfClimates, ACropYearARunsOwnStationCannotHoldIsRefusedNamingTheRunAndFile) {
