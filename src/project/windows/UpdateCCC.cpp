@@ -324,7 +324,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
         // Without a growing period in the calendar there is none to set the start against.
         if (Activating || settingDates_ || NrRuns < 1) return;
         periods_.Chosen().Run1Start = true;
-        // The year is typed only on a climate with years.
+        // The year is typed only where the climate record is dated.
         const int year = DatedClimateRecord() ? rt::StrToInt(rt::Trim(EditSim1Year.Text())) : 1901;
         FirstSimDay = RunPeriods::Run1StartOnDate(ComboSim1Day.ItemIndex() + 1,
                                                   ComboSim1Month.ItemIndex() + 1, year, Run1GrowingPeriod());
