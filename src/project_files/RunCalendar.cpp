@@ -763,10 +763,12 @@ void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<
                 p.FirstDay = std::min(before + 1, Growing[i].FirstDay);
             } else if (linked) {
                 // A run linked to the run before follows its end whatever its climate, within the days its
-                // own holds.
-                p.FirstDay = std::max(
-                    std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay),
-                    std::min(RunClimateDays(Growing[i], Held[i].Climate).First, Growing[i].FirstDay));
+                // own holds: on a typical year the year before its sowing, as a link on it gives.
+                const RunClimate& runClimate = Held[i].Climate;
+                const int earliest = runClimate.WithoutYears ? Growing[i].FirstDay - 365
+                                                             : RunClimateDays(Growing[i], runClimate).First;
+                p.FirstDay = std::max(std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay),
+                                      std::min(earliest, Growing[i].FirstDay));
                 // Neither: the run before now ends before the first day its own climate holds.
                 stays = p.FirstDay == Sim[i - 1].LastDay + 1 ? NextStartNotTaken::Stays::Linked
                         : p.FirstDay == Growing[i].FirstDay  ? NextStartNotTaken::Stays::WithItsCrop

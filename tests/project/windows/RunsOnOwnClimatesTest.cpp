@@ -381,6 +381,47 @@ TEST_F(RunsOnOwnClimates, NextRunsOnADateStartWithinTheirOwnDaysOnATypicalYear) 
     ExpectEveryRunLoads();
 }
 
+// A typical year's run linked to a run without a climate that ended in the year before its crop's (its
+// sowing 1 May 1902, the run before ending on 3 August 1901): the number of runs lowered, from run 1 or run 2
+// shown, keeps it on the day after the run before ends, not moved to 1 January of its crop's year.
+TEST_F(RunsOnOwnClimates, ALinkedTypicalYearRunAfterARunWithoutAClimateStaysWhenRunsAreLowered) {
+    std::vector<RunSpec> runs;
+    for (int year : {1901, 1902, 1903}) {
+        const int sown = DateToDayNumber(1, year == 1901 ? 4 : 5, year);
+        runs.push_back({"Generic.CRO", 1, sown, sown + 124, "MeanYear"});
+    }
+    runs[1].FirstSimDay = runs[0].LastDay + 1;
+    runs[1].LastSimDay = runs[1].LastDay;
+    for (int shown : {1, 2}) {
+        SCOPED_TRACE("run " + std::to_string(shown) + " shown");
+        WriteAsTheProgramWrites(runs);
+        // Run 1 without a climate.
+        ProjectContents p = ReadProjectFile(DataPath + "Wageningen.PRM");
+        for (ProjectEntry entry : {EntryClimate, EntryTemperature, EntryETo, EntryRain}) {
+            ProjectRunEntry& e = p.Runs[0].Entries[entry];
+            e = ProjectEntryOfLines(e.Lines[0], "   (None)", "   (None)");
+        }
+        WriteProjectFile(DataPath + "Wageningen.PRM", p);
+        test::LoadExampleProject();
+        const std::vector<SavedRun> before = Saved();
+        ASSERT_EQ(before[1].FirstSimDay, DateToDayNumber(4, 8, 1901));
+        Exchange(shown, true, [&](TUpdateCCCform& x) {
+            x.EditNrRuns.SelectAll();
+            test::TypeInto(x.EditNrRuns, "2");
+            x.BitBtnAdjustGrow.Click();
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+            EXPECT_FALSE(x.Showing());
+        });
+        const std::vector<SavedRun> after = Saved();
+        ASSERT_EQ(after.size(), 2u);
+        EXPECT_EQ(after[0], before[0]);
+        EXPECT_EQ(after[1], before[1]);
+        ExpectEveryRunLoads();
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
 // Runs on climates of their own linked in the period window: each keeps the soil water of the run before,
 // and the project saved runs to its end, each run over the days it was saved with (a run lengthened by a
 // late germination does not pull the start of a later run back over the gap, into another climate's days).
