@@ -526,8 +526,10 @@ void KeepOwnSimulationPeriods(const std::vector<HeldRun>& Held, const std::vecto
         // keep their day and month in the crop's new year, as run 1's dates on the period page do, where
         // that keeps them nearer the time the user gave before and after the crop than their old dates.
         const int years = YearOf(Growing[i].FirstDay) - YearOf(own.FirstCropDay);
+        // Moved by whole years a date's distance from the crop changes by a day where a 29 February comes
+        // in or drops out (a season from 1 January, a cycle across February): that day leaves it its date.
         const auto nearer = [](int Moved, int Kept, int Wanted) {
-            return std::abs(Moved - Wanted) < std::abs(Kept - Wanted);
+            return std::abs(Moved - Wanted) <= std::max(std::abs(Kept - Wanted), 1);
         };
         if (years != 0 && own.FirstSimDay < own.FirstCropDay) {
             const int moved = MovedByYears(own.FirstSimDay, years);
@@ -649,6 +651,22 @@ std::string NextStartNotTakenText(const std::vector<NextStartNotTaken>& Runs, Ne
     return text;
 }
 
+namespace {
+
+// The end of the run before as a run linked to it on a climate without years counts it. That climate's
+// weather is every year's: an end more than a year before the run's sowing (a run before laid in another
+// year, as a typical year chosen for a station's rotation lays run 1 in 1901) is taken on its day and month
+// in the last year before the sowing, so that the linked run starts the day after it, as it would on the
+// station, never a year or more before its crop.
+int LinkedEndWithoutYears(int LastDay, int Sowing) {
+    if (LastDay + 1 >= Sowing - 365) return LastDay;
+    const int years = YearOfDayNr(Sowing) - YearOfDayNr(LastDay);
+    const int end = MovedByYears(LastDay, years);
+    return end < Sowing ? end : MovedByYears(LastDay, years - 1);
+}
+
+} // namespace
+
 void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<RunPeriod>& Growing,
                             const SimulationChoices& c, const ChoicesMade& Made, const RunClimate& AddedOn,
                             std::vector<RunPeriod>& Sim, std::vector<NextStartNotTaken>* NotTaken) {
@@ -724,25 +742,33 @@ void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<
                 p.FirstDay = *onDate;
             } else if (reached) {
                 // After the run before, or from the first of the run's own days when that one ended before
-                // them (on a typical year a run holds a year before its sowing at most).
+                // them (on a typical year a run holds a year before its sowing at most, and a link counts
+                // the run before's end by its day and month).
+                const RunClimate& runClimate = Held[i].Climate;
+                RunPeriod runBefore = Sim[i - 1];
+                if (runClimate.WithoutYears && c.Next == NextRunStart::Link) {
+                    runBefore.LastDay = LinkedEndWithoutYears(runBefore.LastDay, Growing[i].FirstDay);
+                } else {
+                    const int earliest = runClimate.WithoutYears
+                                             ? Growing[i].FirstDay - 365
+                                             : RunClimateDays(Growing[i], runClimate).First;
+                    runBefore.LastDay = std::max(runBefore.LastDay, earliest - 1);
+                }
+                p.FirstDay = StartAfter(runBefore, Growing[i], c);
+            } else if (linked && sameClimate) {
+                // A run linked as it was written stays linked, by the rule a link chosen follows.
+                const int before = Held[i].Climate.WithoutYears
+                                       ? LinkedEndWithoutYears(Sim[i - 1].LastDay, Growing[i].FirstDay)
+                                       : Sim[i - 1].LastDay;
+                p.FirstDay = std::min(before + 1, Growing[i].FirstDay);
+            } else if (linked) {
+                // A run linked to the run before follows its end whatever its climate, within the days its
+                // own holds: on a typical year the year before its sowing, as a link on it gives.
                 const RunClimate& runClimate = Held[i].Climate;
                 const int earliest = runClimate.WithoutYears ? Growing[i].FirstDay - 365
                                                              : RunClimateDays(Growing[i], runClimate).First;
-                RunPeriod runBefore = Sim[i - 1];
-                runBefore.LastDay = std::max(runBefore.LastDay, earliest - 1);
-                p.FirstDay = StartAfter(runBefore, Growing[i], c);
-            } else if (linked && sameClimate) {
-                p.FirstDay = std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay);
-                // On a typical year a run holds a year before its sowing at most: one linked to a run that
-                // went to other years (a typical year chosen for runs of a station) keeps its own start.
-                if (Held[i].Climate.WithoutYears && p.FirstDay < Growing[i].FirstDay - 365)
-                    p.FirstDay = own[i].FirstDay;
-            } else if (linked) {
-                // A run linked to the run before follows its end whatever its climate, within the days its
-                // own holds.
-                p.FirstDay = std::max(
-                    std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay),
-                    std::min(RunClimateDays(Growing[i], Held[i].Climate).First, Growing[i].FirstDay));
+                p.FirstDay = std::max(std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay),
+                                      std::min(earliest, Growing[i].FirstDay));
                 // Neither: the run before now ends before the first day its own climate holds.
                 stays = p.FirstDay == Sim[i - 1].LastDay + 1 ? NextStartNotTaken::Stays::Linked
                         : p.FirstDay == Growing[i].FirstDay  ? NextStartNotTaken::Stays::WithItsCrop

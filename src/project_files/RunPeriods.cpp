@@ -296,22 +296,23 @@ int RunPeriods::RunsOnNewClimate(const Shown& S, bool OwnRunsBefore) {
 // ---------------------------------------------------------------------------------------------- Dates
 
 int RunPeriods::Run1StartOnDate(int Day, int Month, int Year, const RunPeriod& Run1Crop) {
-    if (ClimateWithYears())
-        return std::max(DateWithinMonth(Day, Month, Year), ClimRecord.PeriodStartDayNumber);
+    if (DatedClimateRecord())
+        return std::min(std::max(DateWithinMonth(Day, Month, Year), ClimRecord.PeriodStartDayNumber),
+                        std::max(Run1Crop.FirstDay, ClimRecord.PeriodStartDayNumber));
     // No year to type: the start lies in the year of run 1's crop, whichever year that is.
     return SimulationStartOnDate(Day, Month, Run1Crop);
 }
 
 int RunPeriods::Run1EndOnDate(int Day, int Month, int Year, const RunPeriod& Run1Crop) {
-    if (ClimateWithYears())
+    if (DatedClimateRecord())
         return std::clamp(DateWithinMonth(Day, Month, Year), Run1Crop.LastDay,
                           std::max(Run1Crop.LastDay, ClimRecord.PeriodEndDayNumber));
     // No year to type: the end lies in the year of run 1's crop, never before the crop's end.
     return SimulationEndOnDate(Day, Month, Run1Crop);
 }
 
-int RunPeriods::NextRunsStartOnDate(int DayNr, int Run1Sowing) {
-    return !ClimateWithYears() && DayNr > Run1Sowing ? Run1Sowing : DayNr;
+int RunPeriods::NextRunsStartOnDate(int DayNr, int Run1Sowing, bool OwnRuns) {
+    return !OwnRuns && !DatedClimateRecord() && DayNr > Run1Sowing ? Run1Sowing : DayNr;
 }
 
 // ---------------------------------------------------------------------------------------------- Count

@@ -128,15 +128,19 @@ public:
     int RunsOnNewClimate(const Shown& S, bool OwnRunsBefore);
 
     // ---- Dates chosen in day, month and year controls ----
-    // Run 1's start on the date chosen (Year: the year typed, read only on a climate with years): within the
-    // climate's days; without years of the climate in the year of run 1's crop Run1Crop, never after it.
+    // The rules of the composer and of the exchange and period window alike. A year is typed where the
+    // climate record is dated (DatedClimateRecord: a climate of its own years, or dated series chosen without
+    // a climate file).
+    // Run 1's start on the date chosen (Year: the year typed, read only where one is typed): within the
+    // climate's days and never after run 1's crop Run1Crop; without a year in the year of that crop.
     static int Run1StartOnDate(int Day, int Month, int Year, const RunPeriod& Run1Crop);
     // Run 1's end on the date chosen: not before the crop's end, within the climate's days (without years
     // of the climate in the crop's first year or the year it matures).
     static int Run1EndOnDate(int Day, int Month, int Year, const RunPeriod& Run1Crop);
-    // The day the next runs start on, DayNr as chosen: without years of the climate at the latest on run 1's
-    // sowing (Run1Sowing), so that it stands before every run's crop.
-    static int NextRunsStartOnDate(int DayNr, int Run1Sowing);
+    // The day the next runs start on, DayNr as chosen: without a year typed, where one crop is laid
+    // over the runs, at the latest on run 1's sowing (Run1Sowing), so that it stands before every run's crop;
+    // runs of their own (OwnRuns: a rotation) are sown on days of their own, each held to its own sowing.
+    static int NextRunsStartOnDate(int DayNr, int Run1Sowing, bool OwnRuns = false);
 
     // ---- The number of runs ----
     // The number the user typed (0: none since the window opened or a climate was chosen).

@@ -639,6 +639,9 @@ TEST_F(RunPeriodsTest, DatesChosenForTheSimulationAreHeldToTheClimateAndTheCrop)
               DateToDayNumber(1, 5, 1901));
     EXPECT_EQ(RunPeriods::NextRunsStartOnDate(DateToDayNumber(1, 3, 1901), DateToDayNumber(1, 5, 1901)),
               DateToDayNumber(1, 3, 1901));
+    // Runs of their own (a rotation with a winter crop) are each held to their own sowing: the date stays.
+    EXPECT_EQ(RunPeriods::NextRunsStartOnDate(DateToDayNumber(1, 9, 1901), DateToDayNumber(1, 5, 1901), true),
+              DateToDayNumber(1, 9, 1901));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "environment/Environment.h"
 #include "project/windows/CreateProjM.h"
 #include "project_files/ProjectWriter.h"
+#include "project_files/RunPeriods.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
@@ -268,25 +269,13 @@ void TCreateProjMMenu::ComboSim1Change(ui::Control&) {
         SettingControls = keep;
         return;
     }
-    int day = 0;
-    const bool specificYear = DatedClimateRecord();
-    if (specificYear) {
-        DateControlsToDayNumber(ComboSim1Day, ComboSim1Month, EditSim1Year, day);
-    } else {
-        day = SimulationStartOnDate(ComboSim1Day.ItemIndex() + 1, ComboSim1Month.ItemIndex() + 1,
-                                    Run1GrowingPeriod());
-    }
+    // The year is typed only where the climate record is dated.
+    const int year = DatedClimateRecord() ? rt::ParseInt(rt::Trim(EditSim1Year.Text())).value_or(2000) : 1901;
+    const int day = RunPeriods::Run1StartOnDate(ComboSim1Day.ItemIndex() + 1, ComboSim1Month.ItemIndex() + 1,
+                                                year, Run1GrowingPeriod());
     const bool keep = SettingControls;
     SettingControls = true;
-    if (specificYear && day < ClimRecord.PeriodStartDayNumber) {
-        day = ClimRecord.PeriodStartDayNumber;
-        ShowDate(ComboSim1Day, ComboSim1Month, EditSim1Year, day);
-    }
-    // The simulation never starts after the crop.
-    if (day > FirstCropDay) {
-        day = FirstCropDay;
-        ShowDate(ComboSim1Day, ComboSim1Month, EditSim1Year, day);
-    }
+    ShowDate(ComboSim1Day, ComboSim1Month, EditSim1Year, day);
     SettingControls = keep;
     FirstSimDay = day;
     if (!SettingControls) UpdateRunCalendar(FileInUse(CalendarChoice.Name), false);
@@ -315,15 +304,10 @@ void TCreateProjMMenu::ComboSim1endChange(ui::Control&) {
         SettingControls = keep;
         return;
     }
-    int day = 0;
-    const RunPeriod crop = Run1GrowingPeriod();
-    if (DatedClimateRecord()) {
-        DateControlsToDayNumber(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, day);
-        // The simulation holds the whole growing period and ends within the climate.
-        day = std::clamp(day, crop.LastDay, std::max(crop.LastDay, ClimRecord.PeriodEndDayNumber));
-    } else {
-        day = SimulationEndOnDate(ComboSim1endDay.ItemIndex() + 1, ComboSim1endMonth.ItemIndex() + 1, crop);
-    }
+    const int year =
+        DatedClimateRecord() ? rt::ParseInt(rt::Trim(EditSim1endYear.Text())).value_or(2000) : 1901;
+    const int day = RunPeriods::Run1EndOnDate(ComboSim1endDay.ItemIndex() + 1,
+                                              ComboSim1endMonth.ItemIndex() + 1, year, Run1GrowingPeriod());
     const bool keep = SettingControls;
     SettingControls = true;
     ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, day);
@@ -357,7 +341,7 @@ void TCreateProjMMenu::RadioSimiClick(ui::Control& sender) {
 void TCreateProjMMenu::ComboSimiChange(ui::Control&) {
     int day = 0;
     DateControlsToDayNumber(ComboSimiDay, ComboSimiMonth, EditYearUndef, day);
-    if (!DatedClimateRecord() && day > FirstCropDay) {
+    if (RunPeriods::NextRunsStartOnDate(day, FirstCropDay) != day) {
         int d = 0, m = 0, y = 0;
         DayNumberToDate(FirstCropDay, d, m, y);
         ComboSimiDay.SetItemIndex(d - 1);

@@ -324,8 +324,8 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
         // Without a growing period in the calendar there is none to set the start against.
         if (Activating || settingDates_ || NrRuns < 1) return;
         periods_.Chosen().Run1Start = true;
-        // The year is typed only on a climate with years.
-        const int year = ClimateWithYears() ? rt::StrToInt(rt::Trim(EditSim1Year.Text())) : 1901;
+        // The year is typed only where the climate record is dated.
+        const int year = DatedClimateRecord() ? rt::StrToInt(rt::Trim(EditSim1Year.Text())) : 1901;
         FirstSimDay = RunPeriods::Run1StartOnDate(ComboSim1Day.ItemIndex() + 1,
                                                   ComboSim1Month.ItemIndex() + 1, year, Run1GrowingPeriod());
         ShowSimulationDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
@@ -348,7 +348,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
         // Without a growing period in the calendar there is none to set the end against.
         if (Activating || settingDates_ || NrRuns < 1) return;
         periods_.Chosen().Run1End = true;
-        const int year = ClimateWithYears() ? rt::StrToInt(rt::Trim(EditSim1endYear.Text())) : 1901;
+        const int year = DatedClimateRecord() ? rt::StrToInt(rt::Trim(EditSim1endYear.Text())) : 1901;
         const int day = RunPeriods::Run1EndOnDate(
             ComboSim1endDay.ItemIndex() + 1, ComboSim1endMonth.ItemIndex() + 1, year, Run1GrowingPeriod());
         ShowSimulationDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, day);
@@ -376,7 +376,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
             periods_.Chosen().NextStart = true;
             int day = 0;
             DateControlsToDayNumber(ComboSimiDay, ComboSimiMonth, EditYearUndef, day);
-            if (RunPeriods::NextRunsStartOnDate(day, FirstCropDay) != day) {
+            if (RunPeriods::NextRunsStartOnDate(day, FirstCropDay, OwnRuns()) != day) {
                 int d = 0, m = 0, y = 0;
                 DayNumberToDate(FirstCropDay, d, m, y);
                 settingDates_ = true;

@@ -108,7 +108,7 @@ bool TUpdateCCCform::ClimateExchanged() const {
 void TUpdateCCCform::SetSim1Start(bool OnDate) {
     if (!Activating) periods_.Chosen().Run1Start = true;
     ComboSim1Day.Visible = ComboSim1Month.Visible = OnDate;
-    EditSim1Year.Visible = OnDate && ClimateWithYears();
+    EditSim1Year.Visible = OnDate && DatedClimateRecord();
     if (OnDate)
         ShowDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
     else if (!Activating)
@@ -120,7 +120,7 @@ void TUpdateCCCform::SetSim1Start(bool OnDate) {
 void TUpdateCCCform::SetSim1End(bool OnDate) {
     if (!Activating) periods_.Chosen().Run1End = true;
     ComboSim1endDay.Visible = ComboSim1endMonth.Visible = OnDate;
-    EditSim1endYear.Visible = OnDate && ClimateWithYears();
+    EditSim1endYear.Visible = OnDate && DatedClimateRecord();
     if (OnDate) ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
     PlaceSimulationBars();
     if (!Activating) UpdateRunCalendar(false);

@@ -1038,3 +1038,137 @@ TEST_F(ProjectWindowsRoundTrip, EveryComposedProjectHoldsItsRunsAsShown) {
 }
 
 } // namespace
+
+namespace {
+
+using ownruns::RunSpec;
+using ownruns::SavedRun;
+
+class ClimateExchangedBeforeALink : public ownruns::ProjectOfRuns {
+protected:
+    // Where a link starts a run sown on Sowing after a run before that ends on Before, on a typical year
+    // when Typical: the day after, and where that lies more than a year before the sowing, the day after that
+    // day and month in the last year before the sowing (the weather is every year's); never after the sowing.
+    static int LinkedStart(int Before, int Sowing, bool Typical) {
+        int end = Before;
+        if (Typical && end + 1 < Sowing - 365) {
+            int d = 0, m = 0, y = 0;
+            DayNumberToDate(Before, d, m, y);
+            for (int year = Year(Sowing); end + 1 < Sowing - 365 || end >= Sowing; --year)
+                end = DateToDayNumber(d, m, year);
+        }
+        return std::min(end + 1, Sowing);
+    }
+};
+
+// Station rotations (a winter crop between two seasons of the generic crop, at times with a fallow, on
+// whole years, or a sowing-date study over years) and the same on a typical year, their climate exchanged
+// for the other kind (the station's for a typical year's, or back), then the next runs linked in the period
+// window, or the soil water of the run before kept, or the next runs set on a date: every run starts where
+// the choice puts it as it would on the station, run 1 laid on the new climate and the others in their own
+// years: linked, the day after the run before ends (on a typical year that day and month before its sowing,
+// never a year of fallow before the crop); on a date, the first such date after the run before ends, within
+// the year before its sowing, every run moved. Every run loads on the days saved and runs its season.
+TEST_F(ClimateExchangedBeforeALink, EveryRunStartsWhereTheChoiceGivesItOnTheClimateExchanged) {
+    for (unsigned seed : test::RoundTripSeeds(12)) {
+        test::Dice dice(seed);
+        const auto sown = [](const char* crop, int day, int month, int year, int days) {
+            const int first = DateToDayNumber(day, month, year);
+            return RunSpec{crop, 1, first, first + days - 1};
+        };
+        std::vector<RunSpec> runs = {sown("Generic.CRO", 1, 5, 1992, 125),
+                                     sown("Winter.CRO", 15, 10, 1992, 240),
+                                     sown("Generic.CRO", 1, 5, 1994, 125)};
+        std::string steps = "a station's rotation with a winter crop";
+        if (dice.Chance(30)) {
+            runs = SowingDates();
+            steps = "a station's sowing dates over years";
+        }
+        const int around = dice.Int(0, 2);
+        const char* arounds[] = {"", ", a month before and a fallow after", ", whole years"};
+        steps += arounds[around];
+        for (RunSpec& r : runs) {
+            r.FirstSimDay = around == 0   ? r.FirstDay
+                            : around == 1 ? r.FirstDay - 30
+                                          : DateToDayNumber(1, 1, Year(r.FirstDay));
+            r.LastSimDay = around == 0   ? r.LastDay
+                           : around == 1 ? r.LastDay + 20
+                                         : DateToDayNumber(31, 12, Year(r.LastDay));
+        }
+        for (size_t i = 1; i < runs.size(); ++i)
+            if (runs[i].FirstSimDay <= runs[i - 1].LastSimDay) runs[i].FirstSimDay = runs[i].FirstDay;
+        for (size_t i = 1; i < runs.size(); ++i)
+            if (runs[i].FirstSimDay <= runs[i - 1].LastSimDay) runs[i - 1].LastSimDay = runs[i - 1].LastDay;
+        const bool fromTypical = dice.Chance(30);
+        if (fromTypical) {
+            steps += ", on a typical year";
+            for (RunSpec& r : runs) {
+                for (int* day : {&r.FirstDay, &r.LastDay, &r.FirstSimDay, &r.LastSimDay})
+                    *day = DateToDayNumber(1, 1, 1901) + (*day - DateToDayNumber(1, 1, 1992));
+                r.Climate = "MeanYear";
+            }
+        }
+        const int choice = dice.Int(0, 2);
+        const char* choices[] = {"; next runs linked", "; soil water kept", "; next runs on 1 September"};
+        steps +=
+            std::string(fromTypical ? "; the station chosen" : "; a typical year chosen") + choices[choice];
+        SCOPED_TRACE(test::RoundTripCase("climate exchanged before a link", seed) + ": " + steps);
+        WriteAsTheProgramWrites(runs);
+        user.AllowMessages();
+        user.ForgetMessages();
+        Exchange(1, true, [&](TUpdateCCCform& x) {
+            PickClimate(x, fromTypical ? "Wageningen.CLI" : "MeanYear.CLI");
+            if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+            EXPECT_FALSE(x.Showing());
+        });
+        const std::vector<SavedRun> exchanged = Saved();
+        ASSERT_EQ(exchanged.size(), runs.size()) << testing::PrintToString(user.MessageTexts());
+        Exchange(
+            1, true,
+            [&](TUpdateCCCform& x) {
+                ui::RadioButton& radio = choice == 0   ? x.RadioSimiLink
+                                         : choice == 1 ? x.RadioIniLink
+                                                       : x.RadioSimiDate;
+                ASSERT_TRUE(test::Reachable(radio));
+                ASSERT_TRUE(radio.Click());
+                if (choice == 2) {
+                    ASSERT_TRUE(x.ComboSimiMonth.Pick(8));
+                    ASSERT_TRUE(x.ComboSimiDay.Pick(0));
+                    EXPECT_EQ(x.ComboSimiMonth.ItemIndex(), 8) << "the date the user picked is the one taken";
+                }
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                x.BitBtnAccept.Click();
+                EXPECT_FALSE(x.Showing());
+            },
+            [] {}, &TUpdateProjectForm::UpdateButtonSim);
+        const std::vector<SavedRun> after = Saved();
+        ASSERT_EQ(after.size(), runs.size());
+        const bool typical = !fromTypical;
+        for (size_t r = 0; r < after.size(); ++r) {
+            SCOPED_TRACE("run " + std::to_string(r + 1));
+            const SavedRun& a = after[r];
+            EXPECT_EQ(a.FirstCropDay, exchanged[r].FirstCropDay) << a;
+            EXPECT_LE(a.FirstSimDay, a.FirstCropDay) << a;
+            if (r == 0) continue;
+            const int before = after[r - 1].LastSimDay;
+            if (choice < 2) {
+                EXPECT_EQ(a.FirstSimDay, LinkedStart(before, a.FirstCropDay, typical)) << a;
+            } else {
+                const int from = typical ? std::max(before, a.FirstCropDay - 366) : before;
+                int start = DateToDayNumber(1, 9, Year(from));
+                if (start <= from) start = DateToDayNumber(1, 9, Year(from) + 1);
+                EXPECT_EQ(a.FirstSimDay, std::min(start, a.FirstCropDay)) << a;
+            }
+            EXPECT_GE(a.FirstSimDay, a.FirstCropDay - 366) << "a year of fallow before the crop: " << a;
+            ASSERT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", static_cast<int>(r) + 1));
+            EXPECT_EQ(Simulation.FirstSimDay, a.FirstSimDay);
+            EXPECT_EQ(Simulation.LastSimDay, a.LastSimDay);
+        }
+        EXPECT_EQ(SeasonsRun(), static_cast<int>(after.size()));
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
+} // namespace

@@ -381,6 +381,47 @@ TEST_F(RunsOnOwnClimates, NextRunsOnADateStartWithinTheirOwnDaysOnATypicalYear) 
     ExpectEveryRunLoads();
 }
 
+// A typical year's run linked to a run without a climate that ended in the year before its crop's (its
+// sowing 1 May 1902, the run before ending on 3 August 1901): the number of runs lowered, from run 1 or run 2
+// shown, keeps it on the day after the run before ends, not moved to 1 January of its crop's year.
+TEST_F(RunsOnOwnClimates, ALinkedTypicalYearRunAfterARunWithoutAClimateStaysWhenRunsAreLowered) {
+    std::vector<RunSpec> runs;
+    for (int year : {1901, 1902, 1903}) {
+        const int sown = DateToDayNumber(1, year == 1901 ? 4 : 5, year);
+        runs.push_back({"Generic.CRO", 1, sown, sown + 124, "MeanYear"});
+    }
+    runs[1].FirstSimDay = runs[0].LastDay + 1;
+    runs[1].LastSimDay = runs[1].LastDay;
+    for (int shown : {1, 2}) {
+        SCOPED_TRACE("run " + std::to_string(shown) + " shown");
+        WriteAsTheProgramWrites(runs);
+        // Run 1 without a climate.
+        ProjectContents p = ReadProjectFile(DataPath + "Wageningen.PRM");
+        for (ProjectEntry entry : {EntryClimate, EntryTemperature, EntryETo, EntryRain}) {
+            ProjectRunEntry& e = p.Runs[0].Entries[entry];
+            e = ProjectEntryOfLines(e.Lines[0], "   (None)", "   (None)");
+        }
+        WriteProjectFile(DataPath + "Wageningen.PRM", p);
+        test::LoadExampleProject();
+        const std::vector<SavedRun> before = Saved();
+        ASSERT_EQ(before[1].FirstSimDay, DateToDayNumber(4, 8, 1901));
+        Exchange(shown, true, [&](TUpdateCCCform& x) {
+            x.EditNrRuns.SelectAll();
+            test::TypeInto(x.EditNrRuns, "2");
+            x.BitBtnAdjustGrow.Click();
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+            EXPECT_FALSE(x.Showing());
+        });
+        const std::vector<SavedRun> after = Saved();
+        ASSERT_EQ(after.size(), 2u);
+        EXPECT_EQ(after[0], before[0]);
+        EXPECT_EQ(after[1], before[1]);
+        ExpectEveryRunLoads();
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
 // Runs on climates of their own linked in the period window: each keeps the soil water of the run before,
 // and the project saved runs to its end, each run over the days it was saved with (a run lengthened by a
 // late germination does not pull the start of a later run back over the gap, into another climate's days).
@@ -919,6 +960,64 @@ TEST_F(RotationsOfClimates, ACropYearSteppedTakesEachRunsOwnStartAndEndIntoTheCr
                 ExpectEveryRunLoads();
                 folder.CopyResource("DATA/Wageningen.PRM");
             }
+}
+
+// A crop year stepped across a leap day: a start or end written apart from the crop keeps its date in the
+// crop's new year, though the days between it and the crop change by 29 February (whole years from
+// 1 January; a winter crop's fallow to 30 June after a cycle across February; a start on 1 February before a
+// crop of 1 April).
+TEST_F(RotationsOfClimates, ACropYearSteppedAcrossALeapDayKeepsTheDatesSetApartFromTheCrop) {
+    const auto withSeason = [](RunSpec r, int FirstSim, int LastSim) {
+        r.FirstSimDay = FirstSim;
+        r.LastSimDay = LastSim;
+        return r;
+    };
+    std::vector<RunSpec> wholeYears;
+    for (int year : {1993, 1994, 1995})
+        wholeYears.push_back(withSeason(Sown("Generic.CRO", 1, 5, year, 125, ""), DateToDayNumber(1, 1, year),
+                                        DateToDayNumber(31, 12, year)));
+    const RunSpec winter = Sown("Winter.CRO", 15, 10, 1994, 240, "");
+    const RunSpec february = Sown("Generic.CRO", 1, 4, 1997, 125, "");
+    struct Case {
+        const char* name;
+        std::vector<RunSpec> runs;
+        int years;
+    };
+    const Case cases[] = {{"whole years 1993-1995 stepped back to 1992", wholeYears, -1},
+                          {"a winter crop's fallow to 30 June stepped on to 1996",
+                           {withSeason(winter, winter.FirstDay - 30, DateToDayNumber(30, 6, 1995)),
+                            Sown("Generic.CRO", 1, 5, 1997, 125, "")},
+                           1},
+                          {"a start on 1 February stepped back to 1996",
+                           {Sown("Generic.CRO", 1, 5, 1995, 125, ""),
+                            withSeason(february, DateToDayNumber(1, 2, 1997), february.LastDay)},
+                           -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAsTheProgramWrites(c.runs);
+        Exchange(1, true, [&](TUpdateCCCform& x) {
+            ASSERT_TRUE(test::Reachable(x.SpinButtonCropYear));
+            c.years > 0 ? x.SpinButtonCropYear.ClickUp() : x.SpinButtonCropYear.ClickDown();
+            x.BitBtnAdjustGrow.Click();
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+            EXPECT_FALSE(x.Showing());
+        });
+        const std::vector<SavedRun> after = Saved();
+        ASSERT_EQ(after.size(), c.runs.size());
+        for (size_t r = 0; r < c.runs.size(); ++r) {
+            SCOPED_TRACE("run " + std::to_string(r + 1));
+            const RunSpec& was = c.runs[r];
+            EXPECT_EQ(after[r].FirstCropDay, MovedByYears(was.FirstDay, c.years));
+            EXPECT_EQ(after[r].FirstSimDay,
+                      MovedByYears(was.FirstSimDay ? was.FirstSimDay : was.FirstDay, c.years))
+                << after[r];
+            if (was.LastSimDay != 0)
+                EXPECT_EQ(after[r].LastSimDay, MovedByYears(was.LastSimDay, c.years)) << after[r];
+        }
+        ExpectEveryRunLoads();
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
 }
 
 // A crop year whose move a run's own station does not hold (a station of 1992 and 1993 only) is refused,
