@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 
 namespace {
@@ -46,6 +47,21 @@ public:
 
 // At namespace scope, as every module share, so that it is registered before any snapshot is taken.
 FilesReadOnDisk FilesReadShare;
+
+// By full name: the files whose hand edit the user kept against an editor's edits (RememberHandEditKept).
+// An answer of the user's, not a value of the environment, nor what the program read: a snapshot neither
+// keeps nor restores it (a save refused, a Save as given back, leave it standing), a reset forgets it.
+class HandEditsKeptOnDisk final : public ModuleStateBase {
+public:
+    std::set<std::string> Kept;
+
+    void Reset() override { Kept.clear(); }
+    std::shared_ptr<const void> Save() const override { return nullptr; }
+    void Restore(const void*) override {}
+    bool SavedEqual(const void*, const void*) const override { return true; }
+};
+
+HandEditsKeptOnDisk HandEditsKeptShare;
 
 std::map<std::string, std::size_t>& FilesRead() {
     return FilesReadShare.Read;
@@ -114,6 +130,18 @@ void ForgetFilesRead() {
 bool FileChangedSinceRead(const std::string& FullName) {
     const auto read = FilesRead().find(FullName);
     return read != FilesRead().end() && DigestOf(FullName) != std::optional<std::size_t>(read->second);
+}
+
+void RememberHandEditKept(const std::string& FullName) {
+    HandEditsKeptShare.Kept.insert(FullName);
+}
+
+void ForgetHandEditsKept() {
+    HandEditsKeptShare.Kept.clear();
+}
+
+bool HandEditToWriteOver(const std::string& FullName) {
+    return FileChangedSinceRead(FullName) || HandEditsKeptShare.Kept.count(FullName) > 0;
 }
 
 bool FileReadAndUnchanged(const std::string& FullName) {

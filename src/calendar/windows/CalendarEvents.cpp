@@ -15,10 +15,11 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/SaveAsDialog.h"
-#include "dialogs/SaveAsTaken.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
+#include "environment/windows/EditorExit.h"
+#include "environment/windows/SaveAsTaken.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
@@ -830,7 +831,7 @@ bool TCalendarForm::SaveCalendar(const std::string& FileName) {
     // Through the editors' one save step: the growing period is then fitted to the calendar by the road
     // that opened the editor, which puts the file back when the crop cannot start on its onset.
     const EnvironmentResult refused =
-        SaveEditedFile(EditorSaveOf(EnvironmentKind::Calendar, FileName, [&](const std::string& Path) {
+        SaveEditedFileAsked(EditorSaveOf(EnvironmentKind::Calendar, FileName, [&](const std::string& Path) {
             CalendarDescription = CalendarDescriptionEdit.Text();
             SaveCalendarFile(Path, settings, values_, window_);
         }));
@@ -881,12 +882,13 @@ bool TCalendarForm::OnsetFitsSeason() {
 }
 
 void TCalendarForm::MainButtonClick(ui::Control&) {
-    // Checked before anything is written: a refused onset leaves the file and the state as they were.
-    if (CalendarChanged() && !OnsetFitsSeason()) return;
     if (CalendarChanged()) {
-        const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::Calendar, CalendarFileFull);
-        if (answer == ConfirmAnswer::Cancel) return;
-        if (answer == ConfirmAnswer::Yes && !SaveCalendar(CalendarFileFull)) return;
+        // The question first; the onset is checked by the save, before anything is written: a refused
+        // onset leaves the file and the state as they were, and No leaves it.
+        if (LeaveEditor({SaveTarget::Calendar, true, [this] {
+                             return OnsetFitsSeason() && SaveCalendar(CalendarFileFull);
+                         }}) == EditorLeaving::Stay)
+            return;
     } else if (year_ != Simulation.OnsetYear) {
         KeepNewYear();
     }
@@ -924,7 +926,7 @@ void TCalendarForm::FormClose(ui::Control&, ui::TCloseAction& action) {
     if (FileInUse(CalendarFile)) {
         // An onset the season refuses is not written: the window closes as left unsaved.
         if (CalendarChanged() && OnsetFitsSeason()) {
-            const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::Calendar, CalendarFileFull);
+            const ConfirmAnswer answer = AskSaveChanges(SaveTarget::Calendar);
             if (answer == ConfirmAnswer::Cancel) {
                 action = ui::caNone;
                 return;

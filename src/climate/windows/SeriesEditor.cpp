@@ -15,6 +15,7 @@
 #include "environment/ClimateEnvironment.h"
 #include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
+#include "environment/windows/EditorExit.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 
@@ -587,7 +588,7 @@ bool TClimateMenu::WriteSeries() {
     // crop in degree-days where its temperatures cannot time it, or leaves days the loader would refuse (a
     // series cut before the crop's end), is refused, the file as it was.
     save.Take = [] { return TakeSeriesEditedInUse(); };
-    if (const EnvironmentResult refused = SaveEditedFile(save)) {
+    if (const EnvironmentResult refused = SaveEditedFileAsked(save)) {
         ShowRefusal(*refused);
         return false;
     }
@@ -621,22 +622,20 @@ void TClimateMenu::RestoreSeriesFromDisk() {
 }
 
 void TClimateMenu::SaveButtonClick(ui::Control&) {
-    bool complete = ClimGridRowCount > 0;
-    for (int row = 1; row <= ClimGridRowCount && complete; ++row)
-        complete = ClimCellValue(ClimateGrid.Cells(ValueCol, row)).has_value();
-    if (!complete) {
-        ui::ShowMessage(ClimErrorText(SMissingDataEN, SMissingDataFR));
-        return;
-    }
-    if (SeriesChanged()) {
-        const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::SeriesRecord, fullName_);
-        if (answer == ConfirmAnswer::Cancel) return;
-        if (answer == ConfirmAnswer::Yes) {
-            if (!WriteSeries()) return;
-        } else {
-            RestoreSeriesFromDisk();
-        }
-    }
+    // The question first: a record left empty is refused by the save on Yes, and No leaves it.
+    const EditorExitStep exit{SaveTarget::SeriesRecord, SeriesChanged(),
+                              [this] {
+                                  bool complete = ClimGridRowCount > 0;
+                                  for (int row = 1; row <= ClimGridRowCount && complete; ++row)
+                                      complete = ClimCellValue(ClimateGrid.Cells(ValueCol, row)).has_value();
+                                  if (!complete) {
+                                      ui::ShowMessage(ClimErrorText(SMissingDataEN, SMissingDataFR));
+                                      return false;
+                                  }
+                                  return WriteSeries();
+                              },
+                              [this] { RestoreSeriesFromDisk(); }};
+    if (LeaveEditor(exit) == EditorLeaving::Stay) return;
     restoreOnClose_ = false;
     ModalResult = ui::mrOk;
 }
