@@ -28,6 +28,7 @@
 #include "support/EnvironmentFiles.h"
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
+#include "support/GridInput.h"
 #include "support/LoaderReference.h"
 #include "support/MeadowCrop.h"
 #include "support/ProgramFolder.h"
@@ -66,7 +67,7 @@ struct EditorRow {
     ui::Button& (*MainMenu)(ui::Form&); // the exit button that asks to save the edits
     ui::Button& (*SaveAs)(ui::Form&);   // none for the series
     ui::Button& (*Cancel)(ui::Form&);
-    std::vector<ExitCheck> Checks; // the table checks; the hand edit is every editor's
+    std::vector<ExitCheck> Checks = {}; // the table checks; the hand edit is every editor's
     const char* Folder = "DATA/";
     // A series: its editor is opened from the climate window's page.
     ui::TabSheet TDisplayClimMenu::*Page = nullptr;
@@ -190,12 +191,19 @@ bool PressAsking(ui::Form& f, const EditorRow& row, Exit exit) {
     return row.MainMenu(f).Click() && !f.Showing();
 }
 
-// Save as under the name of the file being edited, which the dialog offers to save into.
-void SaveAsIntoTheSameFile(test::ScriptedUser& user, const EditorRow& row, ui::Form& f) {
+// Save as under the name of the file being edited, which the dialog offers to save into (Yes); the
+// question about the hand edit answered `overHandEdit`.
+void SaveAsIntoTheSameFile(test::ScriptedUser& user, const EditorRow& row, ui::Form& f,
+                           ui::Button TConfirmForm::*overHandEdit) {
+    test::AnswerConfirm(
+        user, &TConfirmForm::BitBtnYes,
+        {std::string("\"") + row.File + "\" is the file being edited: its changes can be saved into it", ""});
+    test::AnswerConfirm(user, overHandEdit, WriteOver(row.File));
     user.OnModal("CopyMenu", [&](ui::Form& c) {
         auto& copy = static_cast<TCopyMenu&>(c);
         test::TypeOver(copy.EditNewName, rt::ChangeFileExt(row.File, ""));
-        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        // The calendar offers the description of its criterion rather than the one typed.
+        test::TypeOver(copy.EditDescription, "Edited in the editor");
         ASSERT_TRUE(copy.CopyButton.Click());
     });
     row.SaveAs(f).Click();
@@ -244,7 +252,7 @@ std::vector<EditorRow> Rows() {
            [](ui::Form& f) {
                auto& i = static_cast<TIrrigationMenu&>(f);
                test::ShowSheetsOf(i.EventGrid);
-               test::TypeCell(i.EventGrid, 3, 2, "");
+               test::TypeCell(i.EventGrid, 4, 2, "");
            },
            "the ECw is empty"}}},
         {"Field.MAN",
@@ -280,7 +288,7 @@ std::vector<EditorRow> Rows() {
          {{"a record emptied",
            [](ui::Form& f) {
                auto& c = static_cast<TClimateMenu&>(f);
-               test::TypeCell(c.ClimateGrid, c.ValueCol, 3, "");
+               test::TypeCell(c.ClimateGrid, 4, 3, ""); // the value column
            },
            "Missing DATA"}},
          "DATA/",
@@ -296,7 +304,7 @@ std::vector<EditorRow> Rows() {
          {{"a record emptied",
            [](ui::Form& f) {
                auto& c = static_cast<TClimateMenu&>(f);
-               test::TypeCell(c.ClimateGrid, c.ValueCol, 3, "");
+               test::TypeCell(c.ClimateGrid, 4, 3, ""); // the value column
            },
            "Missing DATA"}},
          "DATA/",
@@ -447,11 +455,9 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
                         }
                         case Exit::SaveAs:
                             // Into the file being edited: asked, and asked again after a No; Yes writes.
-                            test::AnswerConfirm(user, &TConfirmForm::BitBtnNo, WriteOver(row.File));
-                            declined([&] { SaveAsIntoTheSameFile(user, row, f); });
+                            declined([&] { SaveAsIntoTheSameFile(user, row, f, &TConfirmForm::BitBtnNo); });
                             EXPECT_EQ(user.DropScripts("ConfirmForm"), 0u) << "asked";
-                            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, WriteOver(row.File));
-                            SaveAsIntoTheSameFile(user, row, f);
+                            SaveAsIntoTheSameFile(user, row, f, &TConfirmForm::BitBtnYes);
                             EXPECT_EQ(user.DropScripts("ConfirmForm"), 0u) << "asked again";
                             expected.clear();
                             break;

@@ -1066,7 +1066,10 @@ bool TDisplayClimMenu::StoreClimateFileAsked() {
                                   const std::string descriptionBefore = ClimDescription;
                                   ClimDescription = DescriptionEdit.Text();
                                   if (WriteShownClimateFile()) return true;
-                                  ClimDescription = descriptionBefore;
+                                  // Refused: the description goes back, unless the state took a hand
+                                  // edit kept on disk meanwhile, whose description stands.
+                                  if (ClimDescription == DescriptionEdit.Text())
+                                      ClimDescription = descriptionBefore;
                                   return false;
                               },
                               [this] { CancelButtonClick(CancelButton); }};

@@ -559,7 +559,9 @@ bool TClimateMenu::SeriesChanged() {
     for (int row = 1; row <= ClimGridRowCount; ++row) {
         const size_t i = static_cast<size_t>(row - 1);
         if (i >= onDisk.size() || !onDisk[i]) return true;
-        if (*onDisk[i] != CellValue(row).value_or(0.0)) return true;
+        // A record emptied differs from the file, whatever its value there.
+        const std::optional<double> shown = CellValue(row);
+        if (!shown || *onDisk[i] != *shown) return true;
     }
     return false;
 }

@@ -794,7 +794,8 @@ void TObsInputForm::MainMenuButtonClick(ui::Control&) {
         // The question first; a table without observations is refused by the save, so No leaves it.
         const bool changed = n == 0 || ObservationsGridChanged(ObsDescriptionEdit.Text(), ObservationsGrid);
         ObsWarnOnClose = false;
-        const EditorExitStep exit{SaveTarget::Observations, changed, [this, n] {
+        const EditorExitStep exit{SaveTarget::Observations, changed,
+                                  [this, n] {
                                       if (n == 0) {
                                           PageObs.SetActivePage(&TabObs);
                                           ui::ShowMessage(NoObservationsText());
@@ -803,7 +804,9 @@ void TObsInputForm::MainMenuButtonClick(ui::Control&) {
                                       return SaveAndTake(ObservationsFileFull, [this] {
                                           ObservationsDescription = ObsDescriptionEdit.Text();
                                       });
-                                  }};
+                                  },
+                                  // No gives the window's working values back as Cancel does.
+                                  [this] { CancelButtonClick(MainMenuButton); }};
         if (LeaveEditor(exit) == EditorLeaving::Stay) {
             ObsWarnOnClose = true;
             return;
