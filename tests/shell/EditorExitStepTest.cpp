@@ -363,6 +363,9 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
             for (Exit exit : {Exit::CloseBox, Exit::MainMenu, Exit::Cancel, Exit::SaveAs}) {
                 if (exit == Exit::SaveAs && !row.SaveAs) continue;
                 SCOPED_TRACE(std::string(row.File) + ", " + check.Name + ", " + ExitName(exit));
+                // A case that failed leaves none of its answers to the next.
+                user.DropScripts("ConfirmForm");
+                user.DropScripts("CopyMenu");
                 start.Restore();
                 const std::string path = row.Folder + std::string(row.File);
                 const std::string shipped = folder.Read(path);
@@ -374,7 +377,6 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
                     m->RefreshMainMenu();
                 }
                 if (!row.Display) Choose(m->*row.Kind, row.File);
-                if (HasFatalFailure()) return;
                 const SharedStateSnapshot chosen;
                 const std::string handEdit = Described(shipped, "Edited by hand while open");
                 std::string expected = shipped; // the bytes the file holds once the editor is left
@@ -466,7 +468,6 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
                     EXPECT_FALSE(f.Showing()) << "the editor is left";
                     if (f.Showing()) f.ModalResult = ui::mrCancel;
                 });
-                if (HasFatalFailure()) return;
                 if (expected.empty()) {
                     EXPECT_EQ(folder.Read(path).rfind("Edited in the editor", 0), 0u)
                         << "Yes writes the edits";
