@@ -34,12 +34,20 @@ namespace {
 // program knows of the disk, not a value of the environment: a road that reads a file in use once more,
 // or not at all, leaves the same environment. So a snapshot keeps and restores it with the state, and a
 // reset forgets it, but two snapshots never differ by it.
+// Beside it, the files whose hand edit the user kept against an editor's edits (RememberHandEditKept): an
+// answer of the user's, neither a value of the environment nor what the program read, so a snapshot
+// neither keeps nor restores it (a save refused, a Save as given back, leave it standing); a reset forgets
+// it.
 class FilesReadOnDisk final : public ModuleStateBase {
 public:
     using Digests = std::map<std::string, std::size_t>;
     Digests Read;
+    std::set<std::string> HandEditsKept;
 
-    void Reset() override { Read.clear(); }
+    void Reset() override {
+        Read.clear();
+        HandEditsKept.clear();
+    }
     std::shared_ptr<const void> Save() const override { return std::make_shared<const Digests>(Read); }
     void Restore(const void* saved) override { Read = *static_cast<const Digests*>(saved); }
     bool SavedEqual(const void*, const void*) const override { return true; }
@@ -47,21 +55,6 @@ public:
 
 // At namespace scope, as every module share, so that it is registered before any snapshot is taken.
 FilesReadOnDisk FilesReadShare;
-
-// By full name: the files whose hand edit the user kept against an editor's edits (RememberHandEditKept).
-// An answer of the user's, not a value of the environment, nor what the program read: a snapshot neither
-// keeps nor restores it (a save refused, a Save as given back, leave it standing), a reset forgets it.
-class HandEditsKeptOnDisk final : public ModuleStateBase {
-public:
-    std::set<std::string> Kept;
-
-    void Reset() override { Kept.clear(); }
-    std::shared_ptr<const void> Save() const override { return nullptr; }
-    void Restore(const void*) override {}
-    bool SavedEqual(const void*, const void*) const override { return true; }
-};
-
-HandEditsKeptOnDisk HandEditsKeptShare;
 
 std::map<std::string, std::size_t>& FilesRead() {
     return FilesReadShare.Read;
@@ -133,15 +126,15 @@ bool FileChangedSinceRead(const std::string& FullName) {
 }
 
 void RememberHandEditKept(const std::string& FullName) {
-    HandEditsKeptShare.Kept.insert(FullName);
+    FilesReadShare.HandEditsKept.insert(FullName);
 }
 
 void ForgetHandEditsKept() {
-    HandEditsKeptShare.Kept.clear();
+    FilesReadShare.HandEditsKept.clear();
 }
 
 bool HandEditToWriteOver(const std::string& FullName) {
-    return FileChangedSinceRead(FullName) || HandEditsKeptShare.Kept.count(FullName) > 0;
+    return FileChangedSinceRead(FullName) || FilesReadShare.HandEditsKept.count(FullName) > 0;
 }
 
 bool FileReadAndUnchanged(const std::string& FullName) {
