@@ -134,6 +134,8 @@ void ForgetHandEditsKept() {
 }
 
 bool HandEditToWriteOver(const std::string& FullName) {
+    // A file no longer on disk holds no edit a write could lose.
+    if (!rt::FileExists(FullName)) return false;
     return FileChangedSinceRead(FullName) || FilesReadShare.HandEditsKept.count(FullName) > 0;
 }
 

@@ -75,7 +75,7 @@ void RememberHandEditKept(const std::string& FullName);
 void ForgetHandEditsKept();
 // Whether the file FullName holds bytes the edits of an editor opened on it were not made on: changed on
 // disk since the program last read or wrote it (FileChangedSinceRead), or a hand edit kept once
-// (RememberHandEditKept) that the edits would still write over.
+// (RememberHandEditKept) that the edits would still write over. A file not on disk holds none.
 bool HandEditToWriteOver(const std::string& FullName);
 
 // Whether the file FullName was read (or written) by the program and holds the same bytes now: choosing it
