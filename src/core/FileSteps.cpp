@@ -133,6 +133,10 @@ void ForgetHandEditsKept() {
     FilesReadShare.HandEditsKept.clear();
 }
 
+bool AnyHandEditKept() {
+    return !FilesReadShare.HandEditsKept.empty();
+}
+
 bool HandEditToWriteOver(const std::string& FullName) {
     // A file no longer on disk holds no edit a write could lose.
     if (!rt::FileExists(FullName)) return false;

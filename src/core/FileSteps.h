@@ -73,6 +73,8 @@ bool FileChangedSinceRead(const std::string& FullName);
 void RememberHandEditKept(const std::string& FullName);
 // An editor left, or a file read again as an editor opens: no edit is held off a hand edit any more.
 void ForgetHandEditsKept();
+// Whether the user kept a hand edit of any file against an editor's edits (RememberHandEditKept).
+bool AnyHandEditKept();
 // Whether the file FullName holds bytes the edits of an editor opened on it were not made on: changed on
 // disk since the program last read or wrote it (FileChangedSinceRead), or a hand edit kept once
 // (RememberHandEditKept) that the edits would still write over. A file not on disk holds none.

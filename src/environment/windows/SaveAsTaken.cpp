@@ -1,5 +1,6 @@
 #include "environment/windows/SaveAsTaken.h"
 
+#include "core/FileSteps.h"
 #include "core/Global.h"
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/SaveAsDialog.h"
@@ -15,7 +16,7 @@ bool WrittenOrPutBackSince(const SharedStateSnapshot& before, const std::functio
         // A hand edit the user kept when asked whether to write over it (the file being edited saved into
         // itself) was taken into the state, which the line above put back: what runs is what the disk
         // holds.
-        if (AnyFileInUseChanged())
+        if (AnyHandEditKept())
             if (const EnvironmentResult refused = ReadAgainWhatChanged()) ShowRefusal(*refused);
     };
     try {
