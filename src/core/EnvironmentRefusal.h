@@ -9,6 +9,11 @@ struct EnvironmentRefusal {
     std::string File;
     int Line = 0;
     std::string Text; // what went wrong and what to do, in the current language
+    // A save refused because its file holds a hand edit its edits were not made on (HandEditToWriteOver):
+    // the window asks whether to write over it, rather than showing the refusal.
+    bool HandEdit = false;
+    // The user has already answered what the refusal is about (a hand edit kept): nothing to show.
+    bool Answered = false;
 };
 
 // No refusal: the transition was made. A caller that drops the result drops a refusal the user must see,

@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 
 namespace {
@@ -33,12 +34,20 @@ namespace {
 // program knows of the disk, not a value of the environment: a road that reads a file in use once more,
 // or not at all, leaves the same environment. So a snapshot keeps and restores it with the state, and a
 // reset forgets it, but two snapshots never differ by it.
+// Beside it, the files whose hand edit the user kept against an editor's edits (RememberHandEditKept): an
+// answer of the user's, neither a value of the environment nor what the program read, so a snapshot
+// neither keeps nor restores it (a save refused, a Save as given back, leave it standing); a reset forgets
+// it.
 class FilesReadOnDisk final : public ModuleStateBase {
 public:
     using Digests = std::map<std::string, std::size_t>;
     Digests Read;
+    std::set<std::string> HandEditsKept;
 
-    void Reset() override { Read.clear(); }
+    void Reset() override {
+        Read.clear();
+        HandEditsKept.clear();
+    }
     std::shared_ptr<const void> Save() const override { return std::make_shared<const Digests>(Read); }
     void Restore(const void* saved) override { Read = *static_cast<const Digests*>(saved); }
     bool SavedEqual(const void*, const void*) const override { return true; }
@@ -114,6 +123,24 @@ void ForgetFilesRead() {
 bool FileChangedSinceRead(const std::string& FullName) {
     const auto read = FilesRead().find(FullName);
     return read != FilesRead().end() && DigestOf(FullName) != std::optional<std::size_t>(read->second);
+}
+
+void RememberHandEditKept(const std::string& FullName) {
+    FilesReadShare.HandEditsKept.insert(FullName);
+}
+
+void ForgetHandEditsKept() {
+    FilesReadShare.HandEditsKept.clear();
+}
+
+bool AnyHandEditKept() {
+    return !FilesReadShare.HandEditsKept.empty();
+}
+
+bool HandEditToWriteOver(const std::string& FullName) {
+    // A file no longer on disk holds no edit a write could lose.
+    if (!rt::FileExists(FullName)) return false;
+    return FileChangedSinceRead(FullName) || FilesReadShare.HandEditsKept.count(FullName) > 0;
 }
 
 bool FileReadAndUnchanged(const std::string& FullName) {

@@ -66,6 +66,20 @@ void ForgetFilesRead();
 // A file the program never read nor wrote is not one of those: false.
 bool FileChangedSinceRead(const std::string& FullName);
 
+// An editor's edits kept off a hand edit of FullName: asked whether to write over it, the user said No, and
+// the state took the file as the disk holds it. The edits still in the editor were made on the bytes
+// before: until that editor writes the file or is left, a save of it asks again (HandEditToWriteOver).
+// What the user answered, not a value of the environment: no snapshot keeps or restores it.
+void RememberHandEditKept(const std::string& FullName);
+// An editor left, or a file read again as an editor opens: no edit is held off a hand edit any more.
+void ForgetHandEditsKept();
+// Whether the user kept a hand edit of any file against an editor's edits (RememberHandEditKept).
+bool AnyHandEditKept();
+// Whether the file FullName holds bytes the edits of an editor opened on it were not made on: changed on
+// disk since the program last read or wrote it (FileChangedSinceRead), or a hand edit kept once
+// (RememberHandEditKept) that the edits would still write over. A file not on disk holds none.
+bool HandEditToWriteOver(const std::string& FullName);
+
 // Whether the file FullName was read (or written) by the program and holds the same bytes now: choosing it
 // again would read what is in force already. False for a file the program does not know.
 bool FileReadAndUnchanged(const std::string& FullName);

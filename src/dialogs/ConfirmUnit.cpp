@@ -187,7 +187,7 @@ ConfirmAnswer AskSaveChanges(SaveTarget Target, bool WithCancel) {
 }
 
 ConfirmAnswer AskWriteOverChangedFile(const std::string& FullName) {
-    if (!FileChangedSinceRead(FullName)) return ConfirmAnswer::Yes;
+    if (!HandEditToWriteOver(FullName)) return ConfirmAnswer::Yes;
     const std::string name = rt::ExtractFileName(FullName);
     return AskConfirm(name + LangText(" was changed on disk", " a été modifié sur le disque"),
                       LangText("Write your changes over it ?", "Y écrire vos modifications ?"), false);

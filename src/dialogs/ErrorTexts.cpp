@@ -746,6 +746,8 @@ std::string LanguageButtonCaption(unsigned button) {
 }
 
 void ShowRefusal(const EnvironmentRefusal& Refused, const std::string& Lead) {
+    // The user answered what it is about already.
+    if (Refused.Answered) return;
     const std::string text =
         ui::Application::ExceptionText(rt::InOutError(Refused.File, Refused.Line, Refused.Text));
     ui::MessageDlg(Lead.empty() ? text : Lead + "\n" + text, ui::mtError, ui::mbOK);

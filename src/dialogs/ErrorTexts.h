@@ -22,7 +22,8 @@ std::string LanguageButtonCaption(unsigned button);
 struct EnvironmentRefusal;
 // A refusal of an environment transition, shown as every failure of a file is shown (the error box: the
 // file, its line and what to do, in the user's language), under `Lead` when the window says first what it
-// could not do. The windows show refusals this one way.
+// could not do. The windows show refusals this one way. A refusal the user answered already (Answered: a
+// hand edit kept when asked) shows nothing.
 void ShowRefusal(const EnvironmentRefusal& Refused, const std::string& Lead = "");
 
 // Installs LanguageErrorText as the toolkit's error text, LanguageMessageTitle as its titles and

@@ -2,6 +2,7 @@
 
 #include "core/CalendarReader.h"
 #include "core/CropFile.h"
+#include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
@@ -159,6 +160,16 @@ EnvironmentResult SaveEditedFiles(const std::vector<EditorSave>& Saves,
         }
         if (before) before->PutBack();
     };
+    for (const EditorSave& save : Saves)
+        if (!save.WriteOverHandEdit && HandEditToWriteOver(save.FullName)) {
+            EnvironmentRefusal refused{save.FullName, 0,
+                                       LangText("The file was changed on disk since the editor read it: "
+                                                "nothing is written over it unasked",
+                                                "Le fichier a été modifié sur le disque depuis que l'éditeur "
+                                                "l'a lu : rien n'y est écrit sans vous le demander")};
+            refused.HandEdit = true;
+            return refused;
+        }
     std::string at = names.empty() ? std::string() : names.front();
     const StepWriting writing(names);
     try {
@@ -198,7 +209,12 @@ EnvironmentResult SaveEditedFiles(const std::vector<EditorSave>& Saves,
     } catch (const std::exception& e) {
         refused = RefusalOf(e, names, names.empty() ? std::string() : names.front());
     }
-    if (refused) putBack();
+    if (refused) {
+        putBack();
+        return refused;
+    }
+    // Written: the edits are on disk, no hand edit is held off them any more.
+    ForgetHandEditsKept();
     return refused;
 }
 

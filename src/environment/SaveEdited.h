@@ -52,11 +52,18 @@ struct EditorSave {
     // With the file in place: the state the loader gives for the files now named (TakeWrittenFile,
     // TakeEditedCrop, TakeClimateChange ...), refused whole otherwise.
     std::function<EnvironmentResult()> Take;
+    // The user was asked and said to write over a hand edit of FullName. Without it, a file that holds
+    // bytes the edits were not made on (HandEditToWriteOver) is refused untouched, the refusal marked
+    // HandEdit: no save writes over a change on disk unasked.
+    bool WriteOverHandEdit = false;
 };
 
-// Runs the save: Write to the copy, ReadBack of the copy, the copy put in place of FullName, Take. A
-// refusal names FullName (never the copy), with the line and the reason of the reader or the loader;
-// the file's bytes and the state are then as before the call, and no copy is left beside the file.
+// Runs the save: first, a file that holds a hand edit (HandEditToWriteOver) and was not allowed
+// WriteOverHandEdit is refused with nothing done (the refusal marked HandEdit, for the window to ask:
+// SaveEditedFileAsked, environment/windows/EditorExit.h). Then Write to the copy, ReadBack of the copy, the
+// copy put in place of FullName, Take. A refusal names FullName (never the copy), with the line and the
+// reason of the reader or the loader; the file's bytes and the state are then as before the call, and no copy
+// is left beside the file.
 [[nodiscard]] EnvironmentResult SaveEditedFile(const EditorSave& Save);
 
 // The save of files that go in place together (the series a weather import writes): every file written to

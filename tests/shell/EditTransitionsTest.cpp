@@ -580,6 +580,10 @@ template <auto Member> ui::Button& ButtonOf(ui::Form& f) {
     return static_cast<typename MemberOf<decltype(Member)>::Class&>(f).*Member;
 }
 
+test::ConfirmQuestion WriteOverQuestion(const char* file) {
+    return {std::string(file) + " was changed on disk", "Write your changes over it ?"};
+}
+
 struct FileInUseRow {
     const char* file;
     ui::Button TMainMenu::*kind;
@@ -707,8 +711,9 @@ TEST_F(EditTransitions, EveryFileChangedOnDiskIsReadAgainAndNeverWrittenOverUnas
             // No leaves the disk as it is, and the state what the disk holds.
             EXPECT_EQ(row.shown, "Edited by hand while open");
             EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
-            // Told of the hand edit, the user writes over it: nothing more to ask.
+            // Told of the hand edit, the user writes over it: the save after a No asks again.
             test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, WriteOverQuestion(row.file));
             ASSERT_TRUE(row.leave(f).Click());
         };
         if (row.display) {

@@ -15,10 +15,11 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/SaveAsDialog.h"
-#include "dialogs/SaveAsTaken.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
+#include "environment/windows/EditorExit.h"
+#include "environment/windows/SaveAsTaken.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
@@ -867,7 +868,7 @@ bool TCalendarForm::SaveCalendar(const std::string& FileName) {
                                      ReadOnsetPAR(read, Path);
                                  },
                              .Take = {}};
-    const EnvironmentResult refused = SaveEditedFiles({calendar, presets}, calendar.Take);
+    const EnvironmentResult refused = SaveEditedFilesAsked({calendar, presets}, calendar.Take);
     if (refused) {
         ShowRefusal(*refused);
         return false;
@@ -905,12 +906,13 @@ bool TCalendarForm::OnsetFitsSeason() {
 }
 
 void TCalendarForm::MainButtonClick(ui::Control&) {
-    // Checked before anything is written: a refused onset leaves the file and the state as they were.
-    if (CalendarChanged() && !OnsetFitsSeason()) return;
     if (CalendarChanged()) {
-        const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::Calendar, CalendarFileFull);
-        if (answer == ConfirmAnswer::Cancel) return;
-        if (answer == ConfirmAnswer::Yes && !SaveCalendar(CalendarFileFull)) return;
+        // The question first; the onset is checked by the save, before anything is written: a refused
+        // onset leaves the file and the state as they were, and No leaves it.
+        if (LeaveEditor({SaveTarget::Calendar, true, [this] {
+                             return OnsetFitsSeason() && SaveCalendar(CalendarFileFull);
+                         }}) == EditorLeaving::Stay)
+            return;
     } else if (year_ != Simulation.OnsetYear) {
         KeepNewYear();
     }
@@ -948,7 +950,7 @@ void TCalendarForm::FormClose(ui::Control&, ui::TCloseAction& action) {
     if (FileInUse(CalendarFile)) {
         // An onset the season refuses is not written: the window closes as left unsaved.
         if (CalendarChanged() && OnsetFitsSeason()) {
-            const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::Calendar, CalendarFileFull);
+            const ConfirmAnswer answer = AskSaveChanges(SaveTarget::Calendar);
             if (answer == ConfirmAnswer::Cancel) {
                 action = ui::caNone;
                 return;

@@ -14,13 +14,14 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/SaveAsDialog.h"
-#include "dialogs/SaveAsTaken.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/ChangedOnDisk.h"
 #include "environment/ClimateEnvironment.h"
 #include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
+#include "environment/windows/EditorExit.h"
+#include "environment/windows/SaveAsTaken.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
@@ -1039,7 +1040,7 @@ bool TDisplayClimMenu::WriteShownClimateFile() {
         std::string description, temperature, eto, rain, co2;
         LoadClimateFile(Path, description, temperature, eto, rain, co2);
     };
-    if (const EnvironmentResult refused = SaveEditedFile(save)) {
+    if (const EnvironmentResult refused = SaveEditedFileAsked(save)) {
         ShowRefusal(*refused);
         return false;
     }
@@ -1060,18 +1061,19 @@ bool TDisplayClimMenu::ClimateFileChanged() const {
 
 // No gives back the climate the window was shown with, the file untouched, as Cancel does.
 bool TDisplayClimMenu::StoreClimateFileAsked() {
-    if (!ClimateFileChanged()) return true;
-    const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::Climate, ClimFileFull);
-    if (answer == ConfirmAnswer::Cancel) return false;
-    if (answer == ConfirmAnswer::No) {
-        CancelButtonClick(CancelButton);
-        return true;
-    }
-    const std::string descriptionBefore = ClimDescription;
-    ClimDescription = DescriptionEdit.Text();
-    if (WriteShownClimateFile()) return true;
-    ClimDescription = descriptionBefore;
-    return false;
+    const EditorExitStep exit{SaveTarget::Climate, ClimateFileChanged(),
+                              [this] {
+                                  const std::string descriptionBefore = ClimDescription;
+                                  ClimDescription = DescriptionEdit.Text();
+                                  if (WriteShownClimateFile()) return true;
+                                  // Refused: the description goes back, unless the state took a hand
+                                  // edit kept on disk meanwhile, whose description stands.
+                                  if (ClimDescription == DescriptionEdit.Text())
+                                      ClimDescription = descriptionBefore;
+                                  return false;
+                              },
+                              [this] { CancelButtonClick(CancelButton); }};
+    return LeaveEditor(exit) == EditorLeaving::Leave;
 }
 
 void TDisplayClimMenu::MainMenuButtonClick(ui::Control&) {

@@ -15,6 +15,7 @@
 #include "environment/ClimateEnvironment.h"
 #include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
+#include "environment/windows/EditorExit.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 
@@ -558,7 +559,9 @@ bool TClimateMenu::SeriesChanged() {
     for (int row = 1; row <= ClimGridRowCount; ++row) {
         const size_t i = static_cast<size_t>(row - 1);
         if (i >= onDisk.size() || !onDisk[i]) return true;
-        if (*onDisk[i] != CellValue(row).value_or(0.0)) return true;
+        // A record emptied differs from the file, whatever its value there.
+        const std::optional<double> shown = CellValue(row);
+        if (!shown || *onDisk[i] != *shown) return true;
     }
     return false;
 }
@@ -587,7 +590,7 @@ bool TClimateMenu::WriteSeries() {
     // crop in degree-days where its temperatures cannot time it, or leaves days the loader would refuse (a
     // series cut before the crop's end), is refused, the file as it was.
     save.Take = [] { return TakeSeriesEditedInUse(); };
-    if (const EnvironmentResult refused = SaveEditedFile(save)) {
+    if (const EnvironmentResult refused = SaveEditedFileAsked(save)) {
         ShowRefusal(*refused);
         return false;
     }
@@ -621,22 +624,20 @@ void TClimateMenu::RestoreSeriesFromDisk() {
 }
 
 void TClimateMenu::SaveButtonClick(ui::Control&) {
-    bool complete = ClimGridRowCount > 0;
-    for (int row = 1; row <= ClimGridRowCount && complete; ++row)
-        complete = ClimCellValue(ClimateGrid.Cells(ValueCol, row)).has_value();
-    if (!complete) {
-        ui::ShowMessage(ClimErrorText(SMissingDataEN, SMissingDataFR));
-        return;
-    }
-    if (SeriesChanged()) {
-        const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::SeriesRecord, fullName_);
-        if (answer == ConfirmAnswer::Cancel) return;
-        if (answer == ConfirmAnswer::Yes) {
-            if (!WriteSeries()) return;
-        } else {
-            RestoreSeriesFromDisk();
-        }
-    }
+    // The question first: a record left empty is refused by the save on Yes, and No leaves it.
+    const EditorExitStep exit{SaveTarget::SeriesRecord, SeriesChanged(),
+                              [this] {
+                                  bool complete = ClimGridRowCount > 0;
+                                  for (int row = 1; row <= ClimGridRowCount && complete; ++row)
+                                      complete = ClimCellValue(ClimateGrid.Cells(ValueCol, row)).has_value();
+                                  if (!complete) {
+                                      ui::ShowMessage(ClimErrorText(SMissingDataEN, SMissingDataFR));
+                                      return false;
+                                  }
+                                  return WriteSeries();
+                              },
+                              [this] { RestoreSeriesFromDisk(); }};
+    if (LeaveEditor(exit) == EditorLeaving::Stay) return;
     restoreOnClose_ = false;
     ModalResult = ui::mrOk;
 }

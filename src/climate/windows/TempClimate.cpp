@@ -16,6 +16,7 @@
 #include "environment/ClimateEnvironment.h"
 #include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
+#include "environment/windows/EditorExit.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 
@@ -458,7 +459,7 @@ bool TClimateTmpMenu::SaveTemperatureFile() {
     // (an edit of a file in use, not a choice), and a series that cannot hold its cycle, or leaves days the
     // loader would refuse, is refused as one chosen would be.
     save.Take = [] { return TakeSeriesEditedInUse(); };
-    if (const EnvironmentResult refused = SaveEditedFile(save)) {
+    if (const EnvironmentResult refused = SaveEditedFileAsked(save)) {
         CombineClimateRecords();
         ShowRefusal(*refused);
         return false;
@@ -472,18 +473,17 @@ void TClimateTmpMenu::RestoreSeriesFromDisk() {
 }
 
 void TClimateTmpMenu::SaveButtonClick(ui::Control&) {
-    if (!TemperatureCellsComplete()) {
-        ui::ShowMessage(ClimErrorText(SMissingDataEN, SMissingDataFR));
-        return;
-    }
-    if (SeriesChanged()) {
-        const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::TemperatureRecord, fullName_);
-        if (answer == ConfirmAnswer::Cancel) return;
-        if (answer == ConfirmAnswer::Yes) {
-            if (!SaveTemperatureFile()) return;
-        } else
-            RestoreSeriesFromDisk();
-    }
+    // The question first: an empty cell is refused by the save on Yes, and No leaves it.
+    const EditorExitStep exit{SaveTarget::TemperatureRecord, SeriesChanged(),
+                              [this] {
+                                  if (!TemperatureCellsComplete()) {
+                                      ui::ShowMessage(ClimErrorText(SMissingDataEN, SMissingDataFR));
+                                      return false;
+                                  }
+                                  return SaveTemperatureFile();
+                              },
+                              [this] { RestoreSeriesFromDisk(); }};
+    if (LeaveEditor(exit) == EditorLeaving::Stay) return;
     askOnClose_ = false;
     ModalResult = ui::mrOk;
 }
@@ -505,7 +505,7 @@ void TClimateTmpMenu::FormClose(ui::Control&, ui::TCloseAction& action) {
         return;
     }
     // Asked as every editor asks it; a question closed without an answer keeps the window and its edits.
-    const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::TemperatureRecord, fullName_, false);
+    const ConfirmAnswer answer = AskSaveChanges(SaveTarget::TemperatureRecord, false);
     if (answer == ConfirmAnswer::Cancel) {
         action = ui::caNone;
         return;

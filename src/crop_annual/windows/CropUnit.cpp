@@ -14,12 +14,13 @@
 #include "crop_annual/windows/PlantSize.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
-#include "dialogs/SaveAsTaken.h"
 #include "dialogs/SettingsScope.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
 #include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
+#include "environment/windows/EditorExit.h"
+#include "environment/windows/SaveAsTaken.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
@@ -972,7 +973,7 @@ CropEditControls TCropNewMenu::ControlStates() const {
     return k;
 }
 
-void TCropNewMenu::StoreAndWrite(const std::string& fileName) {
+bool TCropNewMenu::StoreAndWrite(const std::string& fileName, bool OverHandEdit) {
     rep_Crop stored = StoredCrop(Work, ControlStates());
     // A degree-day crop's file keeps its own coefficients per day beside the degree-day ones; reading it
     // derives those it runs with from its degree-days.
@@ -995,7 +996,11 @@ void TCropNewMenu::StoreAndWrite(const std::string& fileName) {
         Crop.LastCropDay = before.LastCropDay;
         return TakeEditedCrop(Work.SowingDay, calendarDropped_);
     };
-    RaiseIfRefused(SaveEditedFile(save));
+    save.WriteOverHandEdit = OverHandEdit;
+    const EnvironmentResult refused = SaveEditedFileAsked(save);
+    if (refused && refused->Answered) return false;
+    RaiseIfRefused(refused);
+    return true;
 }
 
 void TCropNewMenu::SaveButtonClick(ui::Control&) {
@@ -1027,7 +1032,8 @@ void TCropNewMenu::SaveButtonClick(ui::Control&) {
         if (ownName) CropDescriptionEdit.SetText(CropDescription);
         // The stored crop starts on the day shown.
         Work.c.FirstCropDay = Work.SowingDay;
-        StoreAndWrite(CropFileFull);
+        // Asked above, before the default temperatures were taken.
+        StoreAndWrite(CropFileFull, true);
         taken = true;
         stored = true;
     } else if (a == CropExitAnswer::Yes || (a == CropExitAnswer::NotAsked && dayChanged)) {
@@ -1050,8 +1056,7 @@ void TCropNewMenu::SaveAsButtonClick(ui::Control&) {
         CropDescriptionEdit.SetText(CropDescription);
         if (Work.SowingDay != Crop.FirstCropDay) PassOnsetToCalendarDisplay();
         Work.c.FirstCropDay = Work.SowingDay;
-        StoreAndWrite(CropFileFull);
-        return true;
+        return StoreAndWrite(CropFileFull);
     };
     if (!SaveAsTaken(CropFile, "CRO", CropDescriptionEdit.Text(), write,
                      [&] { Work.c.FirstCropDay = firstDayBefore; }))

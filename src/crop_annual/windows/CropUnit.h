@@ -1340,7 +1340,10 @@ protected:
     // given days; a CCx refused by the first is given back (before), false then.
     bool ApplyCCxToCanopy(const StageEditState& before);
     CropEditControls ControlStates() const;
-    virtual void StoreAndWrite(const std::string& fileName);
+    // The save step of the edits into fileName; false when the user kept a hand edit of the file on disk
+    // (asked there, or before when OverHandEdit says the user already said to write over it), the
+    // window then open with its edits. A refusal is raised.
+    virtual bool StoreAndWrite(const std::string& fileName, bool OverHandEdit = false);
     void FitSimulationToCrop();
     // The default temperatures the window timed the crop with become the program's, and reach the
     // temperature settings file the loader reads them from; true when they changed.

@@ -16,11 +16,12 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DateControls.h"
 #include "dialogs/SaveAsDialog.h"
-#include "dialogs/SaveAsTaken.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
 #include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
+#include "environment/windows/EditorExit.h"
+#include "environment/windows/SaveAsTaken.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 
@@ -454,7 +455,7 @@ void TCropPlusMenu::UpdateButtonGPClick(ui::Control&) {
     ShowCalendarRules();
 }
 
-void TCropPlusMenu::StoreAndWrite(const std::string& fileName) {
+bool TCropPlusMenu::StoreAndWrite(const std::string& fileName, bool OverHandEdit) {
     const rep_Crop stored = StoredPerennialCrop(Work, ControlStates());
     const int firstBefore = Crop.FirstCropDay;
     // The file takes the user's place only once the season it holds is taken, in the year of cultivation
@@ -499,9 +500,13 @@ void TCropPlusMenu::StoreAndWrite(const std::string& fileName) {
                              },
                          .Take = {}});
     }
-    RaiseIfRefused(SaveEditedFiles(saves, save.Take));
+    saves.front().WriteOverHandEdit = OverHandEdit;
+    const EnvironmentResult refused = SaveEditedFilesAsked(saves, save.Take);
+    if (refused && refused->Answered) return false;
+    RaiseIfRefused(refused);
     ForgetStoredCalendar();
     periodShownWith_ = PerennialPeriod;
+    return true;
 }
 
 // The stored crop, or the crop file with the season of the first day shown, as the loader takes the
@@ -539,7 +544,8 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
     const bool newDefaults = !stayOpen && TakeDefaultTemperatures();
     if (!stayOpen && a == CropExitAnswer::Yes && changed) {
         Work.c.FirstCropDay = Work.SowingDay;
-        StoreAndWrite(CropFileFull);
+        // Asked above, before the default temperatures were taken.
+        StoreAndWrite(CropFileFull, true);
         stored = true;
     }
     // A new first day is the start of a growing period of the year of cultivation shown. Without storing,
@@ -572,8 +578,7 @@ void TCropPlusMenu::SaveAsButtonClick(ui::Control&) {
         TakeDefaultTemperatures();
         CropDescriptionEdit.SetText(CropDescription);
         Work.c.FirstCropDay = Work.SowingDay;
-        StoreAndWrite(CropFileFull);
-        return true;
+        return StoreAndWrite(CropFileFull);
     };
     if (!SaveAsTaken(CropFile, "CRO", CropDescriptionEdit.Text(), write,
                      [&] { Work.c.FirstCropDay = workFirstBefore; }))

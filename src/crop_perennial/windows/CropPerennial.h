@@ -243,7 +243,7 @@ public:
 
 protected:
     void SetCropFormLanguage() override;
-    void StoreAndWrite(const std::string& fileName) override;
+    bool StoreAndWrite(const std::string& fileName, bool OverHandEdit = false) override;
     void AfterFieldChange(const CropFieldSpec& f) override;
     bool SeedlingCoverShown(bool limited) const override;
     void HIBuildUpReached(int reached) override;

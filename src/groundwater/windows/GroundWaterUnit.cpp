@@ -14,11 +14,13 @@
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/GridRows.h"
 #include "dialogs/SaveAsDialog.h"
-#include "dialogs/SaveAsTaken.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/windows/ChangedFileQuestions.h"
+#include "environment/windows/EditorExit.h"
+#include "environment/windows/SaveAsTaken.h"
 #include "management/windows/FieldDrawings.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
 #include <cmath>
@@ -763,6 +765,14 @@ void TGroundWaterMenu::StoreGroundWaterEdits() {
     }
 }
 
+bool TGroundWaterMenu::GroundWaterTableDiffers() {
+    try {
+        return GroundWaterFileChanged();
+    } catch (const rt::InOutError&) {
+        return true; // a cell that holds no number is an edit the file does not hold
+    }
+}
+
 bool TGroundWaterMenu::GroundWaterFileChanged() {
     if (rt::Trim(EditDescription.Text()) != rt::Trim(GroundWaterDescription)) return true;
     if (kind_ != kindAtActivation_) return true;
@@ -829,8 +839,8 @@ bool TGroundWaterMenu::ObservationsMissing() {
 }
 
 bool TGroundWaterMenu::SaveAndTake(const std::string& FullName, const std::function<void()>& Store) {
-    const EnvironmentResult refused =
-        SaveEditedFile(EditorSaveOf(EnvironmentKind::Groundwater, FullName, [&](const std::string& Path) {
+    const EnvironmentResult refused = SaveEditedFileAsked(
+        EditorSaveOf(EnvironmentKind::Groundwater, FullName, [&](const std::string& Path) {
             if (Store) Store();
             SaveGroundWaterFile(Path);
         }));
@@ -861,21 +871,19 @@ void TGroundWaterMenu::SaveButtonClick(ui::Control&) {
         if (ObservationsMissing()) return;
         // A new file that cannot be written or read back never becomes the table in use.
         if (!CreateGroundWaterFile()) return;
+    } else if (FileInUse(GroundWaterFile)) {
+        // The question first; the table is checked by the save, so No leaves whatever the table holds.
+        const EditorExitStep exit{SaveTarget::Groundwater, GroundWaterTableDiffers(), [this] {
+                                      return !ObservationsMissing() &&
+                                             SaveAndTake(GroundWaterFileFull,
+                                                         [this] { StoreGroundWaterEdits(); });
+                                  }};
+        if (LeaveEditor(exit) == EditorLeaving::Stay) return;
     } else {
         if (ObservationsMissing()) return;
-        if (FileInUse(GroundWaterFile)) {
-            if (GroundWaterFileChanged()) {
-                const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::Groundwater, GroundWaterFileFull);
-                if (answer == ConfirmAnswer::Cancel) return;
-                if (answer == ConfirmAnswer::Yes &&
-                    !SaveAndTake(GroundWaterFileFull, [this] { StoreGroundWaterEdits(); }))
-                    return;
-            }
-        } else {
-            // A table held without a file: a varying one lives in the work file of the table in use.
-            StoreGroundWaterEdits();
-            if (kind_ == GwtVariable) SaveGroundWaterFile(GroundwaterFileInUse());
-        }
+        // A table held without a file: a varying one lives in the work file of the table in use.
+        StoreGroundWaterEdits();
+        if (kind_ == GwtVariable) SaveGroundWaterFile(GroundwaterFileInUse());
     }
     // The table of the first day, and the profile fitted to it, as every road that takes a groundwater
     // file.

@@ -293,6 +293,8 @@ public:
     void RememberGroundWaterState();
     void StoreGroundWaterEdits();
     bool GroundWaterFileChanged();
+    // GroundWaterFileChanged, a table that cannot be read as numbers counting as changed.
+    bool GroundWaterTableDiffers();
     void SaveGroundWaterFile(const std::string& FullName);
     bool CreateGroundWaterFile();
     // The file written by the editors' one save step, with Store's values in the state; false, the

@@ -9,12 +9,13 @@
 #include "dialogs/DialogForms.h"
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/SaveAsDialog.h"
-#include "dialogs/SaveAsTaken.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
 #include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
+#include "environment/windows/EditorExit.h"
+#include "environment/windows/SaveAsTaken.h"
 #include "initial_conditions/InitialConditionsFile.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
@@ -1039,13 +1040,6 @@ void TIniCondMenu::RestoreSurfaceWater() {
     SurfaceWaterEC = Simulation.BundWaterECStart;
 }
 
-// The save question; false when it was cancelled (Cancel or the close box).
-bool TIniCondMenu::AskSaveChanges(bool& yes) {
-    const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::InitialConditions, SWCIniFileFull);
-    yes = answer == ConfirmAnswer::Yes;
-    return answer != ConfirmAnswer::Cancel;
-}
-
 void TIniCondMenu::CloseByButton() {
     askOnClose_ = false;
     ModalResult = ui::mrOk;
@@ -1069,20 +1063,18 @@ void TIniCondMenu::MainMenuButtonClick(ui::Control&) {
             CloseByButton();
         return;
     }
-    if (IniCondChanged()) {
-        bool yes = false;
-        if (!AskSaveChanges(yes)) return;
-        if (yes) {
-            if (!SaveAndTake(SWCIniFileFull, [this] { SWCIniDescription = EditDescription.Text(); })) return;
-        } else {
-            RestoreSurfaceWater();
-        }
-    }
+    const EditorExitStep exit{SaveTarget::InitialConditions, IniCondChanged(),
+                              [this] {
+                                  return SaveAndTake(SWCIniFileFull,
+                                                     [this] { SWCIniDescription = EditDescription.Text(); });
+                              },
+                              [this] { RestoreSurfaceWater(); }};
+    if (LeaveEditor(exit) == EditorLeaving::Stay) return;
     CloseByButton();
 }
 
 bool TIniCondMenu::SaveAndTake(const std::string& FullName, const std::function<void()>& Store) {
-    const EnvironmentResult refused = SaveEditedFile(
+    const EnvironmentResult refused = SaveEditedFileAsked(
         EditorSaveOf(EnvironmentKind::InitialConditions, FullName, [&](const std::string& Path) {
             if (Store) Store();
             TakeOverWorkingCopies();

@@ -440,7 +440,6 @@ private:
     void TakeOverWorkingCopies();
     void StoreIniCondEdits();
     void RestoreSurfaceWater();
-    bool AskSaveChanges(bool& yes);
     void ShowBiniOption();
     void CreateIniCondFile();
     // The file written by the editors' one save step, with Store's values in the state; false, the

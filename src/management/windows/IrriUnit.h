@@ -305,7 +305,6 @@ private:
     void ReadYear1();
     void SetAllowableDepletion(int Value);
     bool ChangeTest();
-    ConfirmAnswer AskAndSave();
     void SaveToFile(const std::string& FullName);
     // The file written by the editors' one save step, with Store's values in the state; false, the
     // refusal shown and the file and state as they were, when the reader or the loader refuses it.

@@ -10,13 +10,15 @@
 #include "dialogs/CropTemperatures.h"
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/SaveAsDialog.h"
-#include "dialogs/SaveAsTaken.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
 #include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
+#include "environment/windows/EditorExit.h"
+#include "environment/windows/SaveAsTaken.h"
 #include "management/windows/IrriDrawings.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
 #include <array>
@@ -456,7 +458,7 @@ bool TIrrigationMenu::ChangeTest() {
 
 bool TIrrigationMenu::SaveAndTake(const std::string& FullName, const std::function<void()>& Store) {
     const EnvironmentResult refused =
-        SaveEditedFile(EditorSaveOf(EnvironmentKind::Irrigation, FullName, [&](const std::string& Path) {
+        SaveEditedFileAsked(EditorSaveOf(EnvironmentKind::Irrigation, FullName, [&](const std::string& Path) {
             if (Store) Store();
             SaveToFile(Path);
         }));
@@ -567,11 +569,6 @@ bool TIrrigationMenu::CreateGenerationFile() {
     return CreateFile(ModeGeneration);
 }
 
-// Asks whether to save the changes of an irrigation with a file; the answer is read from the dialog.
-ConfirmAnswer TIrrigationMenu::AskAndSave() {
-    return AskSaveChangesOver(SaveTarget::Irrigation, IrrigationFileFull);
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Exits
 // ---------------------------------------------------------------------------------------------------
@@ -583,20 +580,30 @@ void TIrrigationMenu::Leave() {
 
 void TIrrigationMenu::SaveButtonClick(ui::Control&) {
     if (HasFile()) {
-        if (ChangeTest()) {
-            const ConfirmAnswer answer = AskAndSave();
-            if (answer == ConfirmAnswer::Cancel) return;
-            if (answer == ConfirmAnswer::Yes) {
-                // A refused save leaves the irrigation in use with its own description, and the window.
-                if (!SaveAndTake(IrrigationFileFull,
-                                 [this] { IrrigationDescription = IrriDescriptionEdit.Text(); }))
-                    return;
-            } else if ((IrrigationMode == ModeSchedule || IrrigationMode == ModeGeneration) &&
-                       rt::Round(10.0 * ReadFileVersion(IrrigationFileFull)) < 32) {
-                // A file of a version before 3.2 is brought to the current layout all the same, and taken
-                // as the loader now reads it.
-                if (!SaveAndTake(IrrigationFileFull)) return;
-            }
+        // The question first: a table the file cannot hold (a cell emptied) is an edit, refused by the
+        // save on Yes, and No leaves it.
+        bool changed = true;
+        try {
+            changed = ChangeTest();
+        } catch (const rt::InOutError&) {
+            // A cell that holds no number differs from the file.
+        }
+        bool answeredNo = false;
+        const EditorExitStep exit{SaveTarget::Irrigation, changed,
+                                  [this] {
+                                      // A refused save leaves the irrigation in use with its own
+                                      // description, and the window.
+                                      return SaveAndTake(IrrigationFileFull, [this] {
+                                          IrrigationDescription = IrriDescriptionEdit.Text();
+                                      });
+                                  },
+                                  [&answeredNo] { answeredNo = true; }};
+        if (LeaveEditor(exit) == EditorLeaving::Stay) return;
+        if (answeredNo && (IrrigationMode == ModeSchedule || IrrigationMode == ModeGeneration) &&
+            rt::Round(10.0 * ReadFileVersion(IrrigationFileFull)) < 32) {
+            // A file of a version before 3.2 is brought to the current layout all the same, and taken
+            // as the loader now reads it.
+            if (!SaveAndTake(IrrigationFileFull)) return;
         }
         Leave();
         return;

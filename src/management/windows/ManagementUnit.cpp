@@ -10,11 +10,12 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/SaveAsDialog.h"
-#include "dialogs/SaveAsTaken.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
 #include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
+#include "environment/windows/EditorExit.h"
+#include "environment/windows/SaveAsTaken.h"
 #include "management/FieldManagementEdits.h"
 #include "management/windows/FieldDrawings.h"
 #include "management/windows/ManagementUnitInput.h"
@@ -225,7 +226,7 @@ void TManagementMenu::ManagementEditsChanged(bool& Changed) {
     if (!Changed && Work.CuttingsOn) {
         std::vector<int> days;
         std::vector<rep_CuttingsRule> rules;
-        Changed = !ReadCuttingsTables(days, rules) ||
+        Changed = !ReadCuttingsTables(days, rules, false) ||
                   CuttingsListChanged(ManagementFileFull, Work.CuttingsGenerated, days, rules);
     }
 }
@@ -240,7 +241,7 @@ bool TManagementMenu::StoreAndWrite(const std::string& FileName) {
     // The practices as the file gives them, with what they change of the initial conditions in use (the
     // water between new bunds); a file the reader or the loader refuses stays as it was.
     const EnvironmentResult refused =
-        SaveEditedFile(EditorSaveOf(EnvironmentKind::Management, FileName, [&](const std::string& Path) {
+        SaveEditedFileAsked(EditorSaveOf(EnvironmentKind::Management, FileName, [&](const std::string& Path) {
             StoreManagementEdits();
             SaveFieldManagement(Path);
             if (FieldManagement.CuttingsOn) AppendCuttingsList(Path, days, rules);
@@ -252,16 +253,17 @@ bool TManagementMenu::StoreAndWrite(const std::string& FileName) {
 // Both exits ask as the other editors do: only when something changed, with a Cancel that keeps the
 // window and what was typed in it. Without a file the practices are stored and described.
 bool TManagementMenu::SaveBeforeLeaving() {
-    // A list the file cannot hold keeps the window open rather than being lost or cut short.
-    if (!CheckCuttingsBeforeStore()) return false;
     if (FileInUse(ManagementFile)) {
         bool changed = false;
         ManagementEditsChanged(changed);
-        if (!changed) return true;
-        const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::Management, ManagementFileFull);
-        if (answer == ConfirmAnswer::Cancel) return false;
-        return answer == ConfirmAnswer::No || StoreAndWrite(ManagementFileFull);
+        // The question first: a list the file cannot hold is refused by the save on Yes, the window kept
+        // open rather than the list lost or cut short; No leaves it.
+        return LeaveEditor({SaveTarget::Management, changed, [this] {
+                                return CheckCuttingsBeforeStore() && StoreAndWrite(ManagementFileFull);
+                            }}) == EditorLeaving::Leave;
     }
+    // Without a file the practices are taken at once: a list they cannot hold keeps the window open.
+    if (!CheckCuttingsBeforeStore()) return false;
     std::vector<int> days;
     std::vector<rep_CuttingsRule> rules;
     if (Work.CuttingsOn && !ReadCuttingsTables(days, rules)) return false;

@@ -643,7 +643,8 @@ private:
     void ShowCuttingsDay1();
     void ShowDay1Date(int DayNr);
     // The list of the page's table; false (with a message) when a cell holds no number.
-    bool ReadCuttingsTables(std::vector<int>& Days, std::vector<rep_CuttingsRule>& Rules);
+    // Tell: a row that cannot be read is shown and said (the change test reads without a word).
+    bool ReadCuttingsTables(std::vector<int>& Days, std::vector<rep_CuttingsRule>& Rules, bool Tell = true);
     void ShowIncompleteCutting(int Row, const std::string& Day, bool DayValid, const std::string& Value);
     bool CheckCuttingsBeforeStore();
 };

@@ -755,7 +755,8 @@ void TManagementMenu::ShowIncompleteCutting(int Row, const std::string& Day, boo
     ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + text);
 }
 
-bool TManagementMenu::ReadCuttingsTables(std::vector<int>& Days, std::vector<rep_CuttingsRule>& Rules) {
+bool TManagementMenu::ReadCuttingsTables(std::vector<int>& Days, std::vector<rep_CuttingsRule>& Rules,
+                                         bool Tell) {
     Days.clear();
     Rules.clear();
     ui::StringGrid& g = Work.CuttingsGenerated ? ParamGrid : EventGrid;
@@ -769,7 +770,7 @@ bool TManagementMenu::ReadCuttingsTables(std::vector<int>& Days, std::vector<rep
             !Work.CuttingsGenerated || (ReadTypedReal(g.Cells(2, r), value) &&
                                         CuttingRuleValueLimits(Work.CuttingCriterion).Holds(value));
         if (!dayOk || !valueOk) {
-            ShowIncompleteCutting(r, first, dayOk, WithoutBlanks(g.Cells(2, r)));
+            if (Tell) ShowIncompleteCutting(r, first, dayOk, WithoutBlanks(g.Cells(2, r)));
             return false;
         }
         if (Work.CuttingsGenerated)

@@ -189,7 +189,6 @@ private:
     void SpinECw(bool Before, bool Up);
     // Runs the check of the table a person was typing in when an exit does not pass through its OnExit.
     void CheckCurrentCells();
-    ConfirmAnswer AskAndSave();
     void StoreAndDescribe();
     void Leave();
     // The file written by the editors' one save step; false, the refusal shown and the file and state

@@ -9,11 +9,12 @@
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/GridRows.h"
 #include "dialogs/SaveAsDialog.h"
-#include "dialogs/SaveAsTaken.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
 #include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
+#include "environment/windows/EditorExit.h"
+#include "environment/windows/SaveAsTaken.h"
 #include "management/windows/IrriUnit.h"
 #include "runtime/Numbers.h"
 
@@ -479,18 +480,14 @@ bool TOffSeasonForm::OffSeasonChanged() const {
 // Exits
 // ---------------------------------------------------------------------------------------------------
 
-ConfirmAnswer TOffSeasonForm::AskAndSave() {
-    return AskSaveChangesOver(SaveTarget::OffSeason, OffSeasonFileFull);
-}
-
 void TOffSeasonForm::StoreAndDescribe() {
     StoreOffSeasonEdits();
     OffSeasonDescription = DescribeOffSeason(BeforePresent, AfterPresent);
 }
 
 bool TOffSeasonForm::SaveAndTake(const std::string& FullName) {
-    const EnvironmentResult refused =
-        SaveEditedFile(EditorSaveOf(EnvironmentKind::OffSeason, FullName, [this](const std::string& Path) {
+    const EnvironmentResult refused = SaveEditedFileAsked(
+        EditorSaveOf(EnvironmentKind::OffSeason, FullName, [this](const std::string& Path) {
             StoreOffSeasonEdits();
             SaveOffSeasonFile(Path);
         }));
@@ -505,11 +502,9 @@ void TOffSeasonForm::Leave() {
 void TOffSeasonForm::MainButtonClick(ui::Control&) {
     CheckCurrentCells();
     if (FileInUse(OffSeasonFile)) {
-        if (OffSeasonChanged()) {
-            const ConfirmAnswer answer = AskAndSave();
-            if (answer == ConfirmAnswer::Cancel) return;
-            if (answer == ConfirmAnswer::Yes && !SaveAndTake(OffSeasonFileFull)) return;
-        }
+        if (LeaveEditor({SaveTarget::OffSeason, OffSeasonChanged(),
+                         [this] { return SaveAndTake(OffSeasonFileFull); }}) == EditorLeaving::Stay)
+            return;
     } else if (ApplyAskedOnCloseBox(CloseBoxPressing(), [this] { StoreAndDescribe(); }) ==
                ConfirmAnswer::Cancel) {
         return;
@@ -527,7 +522,8 @@ void TOffSeasonForm::SaveButtonClick(ui::Control&) {
         DescriptionEdit.SetText(OffSeasonDescription);
         return SaveAndTake(OffSeasonFileFull);
     };
-    if (!SaveAsTaken(OffSeasonFile, "OFF", FileInUse(OffSeasonFile) ? OffSeasonDescription : std::string(),
+    // The description offered is the one typed, as the other editors offer theirs.
+    if (!SaveAsTaken(OffSeasonFile, "OFF", FileInUse(OffSeasonFile) ? DescriptionEdit.Text() : std::string(),
                      write))
         return;
     Leave();

@@ -11,11 +11,12 @@
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/GridRows.h"
 #include "dialogs/SaveAsDialog.h"
-#include "dialogs/SaveAsTaken.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
+#include "environment/windows/EditorExit.h"
+#include "environment/windows/SaveAsTaken.h"
 #include "results/ObservationFile.h"
 #include "results/windows/ObservationGrid.h"
 #include "runtime/Numbers.h"
@@ -741,7 +742,7 @@ bool TObsInputForm::SaveAndTake(const std::string& FullName, const std::function
         SaveObservationsFile(Path, ObservationsGrid);
     });
     save.ReadBack = [](const std::string& Path) { ReadObservationFile(Path); };
-    const EnvironmentResult refused = SaveEditedFile(save);
+    const EnvironmentResult refused = SaveEditedFileAsked(save);
     if (refused) {
         ObsDay1Stored = day1Before;
         ObsDepthStored = depthBefore;
@@ -790,24 +791,25 @@ void TObsInputForm::MainMenuButtonClick(ui::Control&) {
     int n = 0;
     DropRowsWithoutMeans(ObservationsGrid, n);
     if (FileInUse(ObservationsFile)) {
-        if (n == 0) {
-            PageObs.SetActivePage(&TabObs);
-            ui::ShowMessage(NoObservationsText());
+        // The question first; a table without observations is refused by the save, so No leaves it.
+        const bool changed = n == 0 || ObservationsGridChanged(ObsDescriptionEdit.Text(), ObservationsGrid);
+        ObsWarnOnClose = false;
+        const EditorExitStep exit{SaveTarget::Observations, changed,
+                                  [this, n] {
+                                      if (n == 0) {
+                                          PageObs.SetActivePage(&TabObs);
+                                          ui::ShowMessage(NoObservationsText());
+                                          return false;
+                                      }
+                                      return SaveAndTake(ObservationsFileFull, [this] {
+                                          ObservationsDescription = ObsDescriptionEdit.Text();
+                                      });
+                                  },
+                                  // No gives the window's working values back as Cancel does.
+                                  [this] { CancelButtonClick(MainMenuButton); }};
+        if (LeaveEditor(exit) == EditorLeaving::Stay) {
+            ObsWarnOnClose = true;
             return;
-        }
-        if (ObservationsGridChanged(ObsDescriptionEdit.Text(), ObservationsGrid)) {
-            ObsWarnOnClose = false;
-            const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::Observations, ObservationsFileFull);
-            if (answer == ConfirmAnswer::Cancel) {
-                ObsWarnOnClose = true;
-                return;
-            }
-            if (answer == ConfirmAnswer::Yes && !SaveAndTake(ObservationsFileFull, [this] {
-                    ObservationsDescription = ObsDescriptionEdit.Text();
-                })) {
-                ObsWarnOnClose = true;
-                return;
-            }
         }
         CloseWindow();
         return;

@@ -11,11 +11,12 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/SaveAsDialog.h"
-#include "dialogs/SaveAsTaken.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
 #include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
+#include "environment/windows/EditorExit.h"
+#include "environment/windows/SaveAsTaken.h"
 #include "runtime/Numbers.h"
 #include "soil/SoilTextureTable.h"
 #include "soil/windows/ParamRunoff.h"
@@ -990,8 +991,8 @@ bool TSoilNewMenu::EditsChanged() const {
 // edits leaves the soil as the loader gives it, without the initial conditions of another soil, and with
 // compartments down to the crop's roots in a profile shallower than they reach.
 bool TSoilNewMenu::WriteSoilFile() {
-    const EnvironmentResult refused =
-        SaveEditedFile(EditorSaveOf(EnvironmentKind::Soil, SoilFileFull, [this](const std::string& Path) {
+    const EnvironmentResult refused = SaveEditedFileAsked(
+        EditorSaveOf(EnvironmentKind::Soil, SoilFileFull, [this](const std::string& Path) {
             StoreSoilProfileEdits();
             DivideProfileIntoCompartments();
             SaveSoilProfile(Path);
@@ -1000,28 +1001,19 @@ bool TSoilNewMenu::WriteSoilFile() {
     return !refused;
 }
 
-namespace {
-ConfirmAnswer AskSaveSoil() {
-    return AskSaveChangesOver(SaveTarget::Soil, SoilFileFull);
-}
-} // namespace
-
 void TSoilNewMenu::SaveButtonClick(ui::Control&) {
-    bool cancelled = false;
-    if (EditsChanged()) {
-        const ConfirmAnswer answer = AskSaveSoil();
-        cancelled = answer == ConfirmAnswer::Cancel;
-        // The built-in default is written anew at the next start: the edits go into a file of the user's.
-        if (answer == ConfirmAnswer::Yes && IsBuiltInDefaultFile(SoilFileFull)) {
-            if (AskOwnNameForDefault(SoilFile, "SOL", ProfDescriptionEdit.Text())) {
-                ProfDescriptionEdit.SetText(SoilDescription);
-                FileNameEdit.SetText(ShownFileName(SoilFile));
-            } else {
-                cancelled = true;
-            }
-        }
-        if (answer == ConfirmAnswer::Yes && !cancelled && !WriteSoilFile()) cancelled = true;
-    }
+    const EditorExitStep exit{SaveTarget::Soil, EditsChanged(), [this] {
+                                  // The built-in default is written anew at the next start: the edits go
+                                  // into a file of the user's.
+                                  if (IsBuiltInDefaultFile(SoilFileFull)) {
+                                      if (!AskOwnNameForDefault(SoilFile, "SOL", ProfDescriptionEdit.Text()))
+                                          return false;
+                                      ProfDescriptionEdit.SetText(SoilDescription);
+                                      FileNameEdit.SetText(ShownFileName(SoilFile));
+                                  }
+                                  return WriteSoilFile();
+                              }};
+    const bool cancelled = LeaveEditor(exit) == EditorLeaving::Stay;
     SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Crop.Zmax);
     if (cancelled) return;
     Close();

@@ -389,6 +389,8 @@ TEST(EToRainEditor, SaveRefusesEmptyCellsAndTreatsAddThenRemoveAsUnchanged) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
     UseSeries(folder, 0, "Tunis.ETo", EToText);
+    // Asked first: Yes goes to the save, which refuses the empty record.
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     user.ExpectMessage(StrEq("ERROR:\nMissing DATA"));
     OpenEditor(user, [&](TClimateMenu& f) {
         f.AddButton.Click();
@@ -398,7 +400,7 @@ TEST(EToRainEditor, SaveRefusesEmptyCellsAndTreatsAddThenRemoveAsUnchanged) {
         f.SaveButton.Click();
     });
     EXPECT_FALSE(ClimateMenu->Showing());
-    EXPECT_EQ(user.ModalForms().size(), 1u) << "unchanged: no question";
+    EXPECT_EQ(user.ModalForms().size(), 2u) << "the question of the added record, none once unchanged";
     EXPECT_EQ(folder.Read("DATA/Tunis.ETo"), EToText);
 }
 

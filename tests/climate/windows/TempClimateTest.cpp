@@ -148,13 +148,15 @@ TEST(TemperatureEditor, FillValuesGoIntoEmptyCellsAndSaveWritesTheEditorsLayout)
     test::ProgramFolder folder;
     test::ScriptedUser user;
     UseTemperature(folder, ThreeMonths);
+    // Asked first: Yes goes to the save, which refuses the empty cells; asked again once they are filled.
+    for (int time = 0; time < 2; ++time)
+        user.OnModal("ConfirmForm", [](ui::Form& f) {
+            auto& c = static_cast<TConfirmForm&>(f);
+            EXPECT_EQ(c.LabelFileType.Caption(), "to Climate Record (or Description) ?");
+            EXPECT_TRUE(c.BitBtnCancel.Enabled);
+            c.BitBtnYes.Click();
+        });
     user.ExpectMessage(StrEq("ERROR:\nMissing DATA"));
-    user.OnModal("ConfirmForm", [](ui::Form& f) {
-        auto& c = static_cast<TConfirmForm&>(f);
-        EXPECT_EQ(c.LabelFileType.Caption(), "to Climate Record (or Description) ?");
-        EXPECT_TRUE(c.BitBtnCancel.Enabled);
-        c.BitBtnYes.Click();
-    });
     OpenEditor(user, [&](TClimateTmpMenu& f) {
         ASSERT_TRUE(f.AddBox.Pick(1));
         f.AddButton.Click();

@@ -392,6 +392,8 @@ TEST_F(GroundwaterEditor, AVariableTableNeedsCompleteObservations) {
                 f.PageControlWT.SelectTab(2);
                 f.PageControlWT.SelectTab(0);
                 EXPECT_EQ(Days(f), (std::vector<std::string>{"50", "200"})) << "the chart drops nothing";
+                // Asked first; Yes goes to the save, which refuses the table.
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
                 user.ExpectMessage(c.Message);
                 f.SaveButton.Click();
                 EXPECT_TRUE(f.Showing());
@@ -399,13 +401,15 @@ TEST_F(GroundwaterEditor, AVariableTableNeedsCompleteObservations) {
                 EXPECT_EQ(g.Row(), 1);
                 EXPECT_EQ(g.Col(), c.EmptyCol);
                 EXPECT_EQ(Days(f), (std::vector<std::string>{"50", "200"}));
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
                 user.ExpectMessage(c.Message);
-                EXPECT_FALSE(f.CloseByUser()) << "the close box goes through the same check";
+                EXPECT_FALSE(f.CloseByUser()) << "the close box goes through the same step";
                 user.ExpectMessage(c.Message);
                 f.SaveAsButton.Click();
                 EXPECT_TRUE(f.Showing());
                 // An empty table is refused as a table without observations; Cancel leaves without a word.
                 f.ClearButton.Click();
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
                 user.ExpectMessage(HasSubstr(c.Language == 1 ? "mais aucune observation n'est spécifiée"
                                                              : "but no observations are specified"));
                 f.SaveButton.Click();

@@ -1017,6 +1017,8 @@ TEST(IrrigationEditor, AnEmptiedDepthRefusesTheSaveNamingRowAndField) {
         test::ScriptedUser user;
         Language = language;
         UseFile(folder, "sched.IRR", ScheduleFile);
+        // Asked first: Yes goes to the save, which refuses the table.
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
         user.ExpectMessage(HasSubstr(texts[language]));
         OpenEditor(user, [&](TIrrigationMenu& f) {
             test::SelectPage(f.TabEvents);
@@ -1057,6 +1059,7 @@ TEST(IrrigationEditor, AnEmptiedCellOfTheFirstRuleRefusesTheSave) {
         test::ProgramFolder folder;
         test::ScriptedUser user;
         UseFile(folder, "rules.IRR", RulesFile);
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
         user.ExpectMessage(HasSubstr(c.Message));
         OpenEditor(user, [&](TIrrigationMenu& f) {
             test::SelectPage(f.TabParam);

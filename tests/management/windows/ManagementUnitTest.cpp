@@ -201,10 +201,9 @@ TEST(ManagementEditor, ScheduleOfCuttingsAgainstWhatTheFileHolds) {
         test::ScriptedUser user;
         UseFile(folder, &c.Start);
         const std::string before = folder.Read("DATA/field.MAN");
-        if (c.Refused)
-            user.ExpectMessage(HasSubstr("at most 100")); // before any question
-        else
-            Answer(user, &TConfirmForm::BitBtnYes);
+        // Asked first; Yes goes to the save, which refuses a list the file cannot hold.
+        Answer(user, &TConfirmForm::BitBtnYes);
+        if (c.Refused) user.ExpectMessage(HasSubstr("at most 100"));
         test::OpenManagementEditor(user, [&](TManagementMenu& f) {
             EXPECT_EQ(rt::Trim(f.EventGrid.Cells(2, 1)), std::to_string(c.Start[0]));
             EXPECT_EQ(f.EventGrid.Cells(1, 1), DayNumberToText(Crop.FirstCropDay + c.Start[0] - 1));

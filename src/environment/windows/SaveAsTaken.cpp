@@ -1,7 +1,10 @@
-#include "dialogs/SaveAsTaken.h"
+#include "environment/windows/SaveAsTaken.h"
 
+#include "core/FileSteps.h"
 #include "core/Global.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/SaveAsDialog.h"
+#include "environment/ChangedOnDisk.h"
 
 namespace {
 
@@ -10,6 +13,11 @@ bool WrittenOrPutBackSince(const SharedStateSnapshot& before, const std::functio
     const auto putBack = [&] {
         before.Restore();
         if (Undo) Undo();
+        // A hand edit the user kept when asked whether to write over it (the file being edited saved into
+        // itself) was taken into the state, which the line above put back: what runs is what the disk
+        // holds.
+        if (AnyHandEditKept())
+            if (const EnvironmentResult refused = ReadAgainWhatChanged()) ShowRefusal(*refused);
     };
     try {
         if (Write()) return true;

@@ -1,0 +1,506 @@
+// Every editor is left by one exit step: "Save changes?" comes first, whatever its tables hold; No leaves
+// with the file's bytes and the state as they were; Yes goes to the save step, whose refusal (a table
+// check of the editor's, a hand edit on disk kept) leaves the editor open; Cancel stays. The save step asks
+// before it writes over a file changed on disk, on every writing exit, and asks again after a No.
+#include "calendar/windows/Calendar.h"
+#include "climate/windows/ClimateFileWindow.h"
+#include "climate/windows/SeriesEditor.h"
+#include "climate/windows/TempClimate.h"
+#include "core/CropFile.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Management.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "crop_perennial/windows/CropPerennial.h"
+#include "dialogs/SaveAsDialog.h"
+#include "groundwater/windows/GroundWaterUnit.h"
+#include "initial_conditions/windows/IniCondNew.h"
+#include "management/windows/IrriUnit.h"
+#include "management/windows/ManagementUnit.h"
+#include "management/windows/OffSeason.h"
+#include "results/windows/ObsInput.h"
+#include "runtime/Numbers.h"
+#include "shell/Main.h"
+#include "shell/Select.h"
+#include "soil/windows/SoilUnit.h"
+#include "support/ConfirmAnswer.h"
+#include "support/DataFiles.h"
+#include "support/EnvironmentFiles.h"
+#include "support/FieldInput.h"
+#include "support/FileSelection.h"
+#include "support/GridInput.h"
+#include "support/LoaderReference.h"
+#include "support/MeadowCrop.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace editor_exit_step {
+
+// A field or button of the editor a row opens, taken from the form the scripted user is handed.
+template <class T> struct MemberOf;
+template <class C, class V> struct MemberOf<V C::*> { using Class = C; };
+template <auto Member> ui::Edit& EditOf(ui::Form& f) {
+    return static_cast<typename MemberOf<decltype(Member)>::Class&>(f).*Member;
+}
+template <auto Member> ui::Button& ButtonOf(ui::Form& f) {
+    return static_cast<typename MemberOf<decltype(Member)>::Class&>(f).*Member;
+}
+
+// A check an exit of the editor can meet: a table the save refuses (made so by Break, the refusal's
+// words Said), or, without Break, a hand edit written on disk while the editor is open.
+struct ExitCheck {
+    const char* Name;
+    std::function<void(ui::Form&)> Break;
+    const char* Said = "";
+};
+
+struct EditorRow {
+    const char* File;
+    ui::Button TMainMenu::*Kind;
+    const char* Editor;
+    ui::Edit& (*Description)(ui::Form&);
+    ui::Button& (*MainMenu)(ui::Form&); // the exit button that asks to save the edits
+    ui::Button& (*SaveAs)(ui::Form&);   // none for the series
+    ui::Button& (*Cancel)(ui::Form&);
+    std::vector<ExitCheck> Checks = {}; // the table checks; the hand edit is every editor's
+    const char* Folder = "DATA/";
+    // A series: its editor is opened from the climate window's page.
+    ui::TabSheet TDisplayClimMenu::*Page = nullptr;
+    ui::Button TDisplayClimMenu::*Display = nullptr;
+    const char* Crop = nullptr; // chosen first, where a check needs a crop of its kind
+};
+
+enum class Exit { CloseBox, MainMenu, Cancel, SaveAs };
+
+const char* ExitName(Exit exit) {
+    switch (exit) {
+    case Exit::CloseBox:
+        return "close box";
+    case Exit::MainMenu:
+        return "Main Menu";
+    case Exit::Cancel:
+        return "Cancel";
+    default:
+        return "Save as";
+    }
+}
+
+// The file with its first line (its description) replaced, its line ends kept.
+std::string Described(const std::string& file, const std::string& description) {
+    const std::size_t end = file.find_first_of("\r\n");
+    return description + (end == std::string::npos ? std::string() : file.substr(end));
+}
+
+const char* const MayCalendar = "Sown on 15 May\n"
+                                "         7.1  : Selvanor Version (August 2023)\n"
+                                "         0    : fixed onset\n"
+                                "        -9    : not applicable\n"
+                                "        -9    : not applicable\n"
+                                "       135    : onset day\n";
+const char* const PreIrrigation =
+    "One pre-irrigation\n"
+    "     7.1       : Selvanor Version (August 2023)\n"
+    "    30         : percentage (%) of ground surface covered by mulches BEFORE growing period\n"
+    "    70         : percentage (%) of ground surface covered by mulches AFTER growing period\n"
+    "    40         : effect (%) of mulches on reduction of soil evaporation\n"
+    "     1         : number of irrigation events BEFORE growing period\n"
+    "     1.5       : quality of irrigation water BEFORE growing period (dS/m)\n"
+    "     0         : number of irrigation events AFTER growing period\n"
+    "     0.0       : quality of irrigation water AFTER growing period (dS/m)\n"
+    "   100         : percentage (%) of soil surface wetted by off-season irrigation\n"
+    "\n"
+    "   Day    Depth(mm)    When\n"
+    "   =================================\n"
+    "    10        25       before season\n";
+
+class EditorExitStep : public testing::Test {
+public:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    TMainMenu* m = nullptr;
+
+    void SetUp() override {
+        folder.CopyResource("DATA");
+        folder.Write("DATA/Pond.SW0", PondStart);
+        folder.Write("DATA/May.CAL", MayCalendar);
+        folder.Write("DATA/Before.OFF", PreIrrigation);
+        folder.Write(
+            "OBS/Plot.OBS",
+            test::FieldDataFile("Field data of the season", 1.0, 1, 4, 1992,
+                                "    30      22.0     2.0         0.800    0.100          300.0     10.0\n"));
+        CreateMainForms();
+        CreateCropPerennialForms();
+        m = MainMenu;
+        LoadInitialSettings();
+        ManagementDescription = "No bunds";
+        SaveFieldManagement(DataPath + "Field.MAN");
+        ReadCropFile(DataPath + "Generic.CRO");
+        test::WriteAsMeadow("Meadow.CRO", "meadow");
+        LoadInitialSettings();
+        user.Show(*m);
+    }
+    void TearDown() override {
+        ConfirmForm->LabelQuestion.SetCaption("");
+        ConfirmForm->LabelFileType.SetCaption("");
+    }
+
+    static bool SimulationKind(const ui::Button& kind) {
+        return &kind == &MainMenu->InitialButton || &kind == &MainMenu->OffSeasonButton ||
+               &kind == &MainMenu->ObservationsButton;
+    }
+    void Choose(ui::Button& kind, const std::string& name) {
+        test::PickInSelectMenu(user, name);
+        ASSERT_TRUE(kind.Click());
+        if (&kind == &m->CallendarButton) ASSERT_TRUE(m->RadioCalFile.Click());
+        ASSERT_TRUE((SimulationKind(kind) ? m->SelectButtonBis : m->SelectButton).Click());
+    }
+    // The editor of the file in use, by the side panel; a series by its climate window's page.
+    void Open(const EditorRow& row, const std::function<void(ui::Form&)>& work) {
+        if (row.Display) {
+            user.OnModal("DisplayClimMenu", [&](ui::Form& f) {
+                auto& w = static_cast<TDisplayClimMenu&>(f);
+                user.OnModal(row.Editor, work);
+                ASSERT_TRUE(w.PageControlClim.SelectTab((w.*row.Page).PageIndex()));
+                ASSERT_TRUE((w.*row.Display).Click());
+                ASSERT_TRUE(w.CancelButton.Click());
+            });
+        } else {
+            user.OnModal(row.Editor, work);
+        }
+        ui::Button& kind = m->*row.Kind;
+        ASSERT_TRUE(kind.Click());
+        ASSERT_TRUE((SimulationKind(kind) ? m->CharacteristicsButtonBis : m->CharacteristicsButton).Click());
+    }
+};
+
+const test::ConfirmQuestion SaveChanges{"Save changes", ""};
+
+test::ConfirmQuestion WriteOver(const char* file) {
+    return {std::string(file) + " was changed on disk", "Write your changes over it ?"};
+}
+
+// Presses the exit under test that asks "Save changes?" (the close box or Main Menu); true when the
+// editor is left.
+bool PressAsking(ui::Form& f, const EditorRow& row, Exit exit) {
+    if (exit == Exit::CloseBox) return f.CloseByUser();
+    return row.MainMenu(f).Click() && !f.Showing();
+}
+
+// Save as under the name of the file being edited, which the dialog offers to save into (Yes); the
+// question about the hand edit answered `overHandEdit`.
+void SaveAsIntoTheSameFile(test::ScriptedUser& user, const EditorRow& row, ui::Form& f,
+                           ui::Button TConfirmForm::*overHandEdit) {
+    test::AnswerConfirm(
+        user, &TConfirmForm::BitBtnYes,
+        {std::string("\"") + row.File + "\" is the file being edited: its changes can be saved into it", ""});
+    test::AnswerConfirm(user, overHandEdit, WriteOver(row.File));
+    user.OnModal("CopyMenu", [&](ui::Form& c) {
+        auto& copy = static_cast<TCopyMenu&>(c);
+        test::TypeOver(copy.EditNewName, rt::ChangeFileExt(row.File, ""));
+        // The calendar offers the description of its criterion rather than the one typed.
+        test::TypeOver(copy.EditDescription, "Edited in the editor");
+        ASSERT_TRUE(copy.CopyButton.Click());
+    });
+    row.SaveAs(f).Click();
+}
+
+std::vector<EditorRow> Rows() {
+    return {
+        {"Shallow.GWT",
+         &TMainMenu::PhreatButton,
+         "GroundWaterMenu",
+         &EditOf<&TGroundWaterMenu::EditDescription>,
+         &ButtonOf<&TGroundWaterMenu::SaveButton>,
+         &ButtonOf<&TGroundWaterMenu::SaveAsButton>,
+         &ButtonOf<&TGroundWaterMenu::CancelButton>,
+         {{"a varying table without observations",
+           [](ui::Form& f) {
+               auto& g = static_cast<TGroundWaterMenu&>(f);
+               ASSERT_TRUE(g.PageControlWT.SelectTab(g.TabSheetTable.PageIndex()));
+               if (!g.RadioVariable.Checked()) ASSERT_TRUE(g.RadioVariable.Click());
+               ASSERT_TRUE(g.ClearButton.Click());
+           },
+           "but no observations are specified"}}},
+        {"Plot.OBS",
+         &TMainMenu::ObservationsButton,
+         "ObsInputForm",
+         &EditOf<&TObsInputForm::ObsDescriptionEdit>,
+         &ButtonOf<&TObsInputForm::MainMenuButton>,
+         &ButtonOf<&TObsInputForm::SaveAsButton>,
+         &ButtonOf<&TObsInputForm::CancelButton>,
+         {{"measurements cleared",
+           [](ui::Form& f) {
+               auto& o = static_cast<TObsInputForm&>(f);
+               ASSERT_TRUE(o.PageObs.SelectTab(o.TabObs.PageIndex()));
+               ASSERT_TRUE(o.UndoButton.Click());
+           },
+           "no observations (mean CC, B or SWC) are specified"}},
+         "OBS/"},
+        {"Sprinkler.IRR",
+         &TMainMenu::IrrigationButton,
+         "IrrigationMenu",
+         &EditOf<&TIrrigationMenu::IrriDescriptionEdit>,
+         &ButtonOf<&TIrrigationMenu::SaveButton>,
+         &ButtonOf<&TIrrigationMenu::SaveDiskButton>,
+         &ButtonOf<&TIrrigationMenu::CancelButton>,
+         {{"event 2's ECw emptied",
+           [](ui::Form& f) {
+               auto& i = static_cast<TIrrigationMenu&>(f);
+               test::ShowSheetsOf(i.EventGrid);
+               test::TypeCell(i.EventGrid, 4, 2, "");
+           },
+           "the ECw is empty"}}},
+        {"Field.MAN",
+         &TMainMenu::FieldButton,
+         "ManagementMenu",
+         &EditOf<&TManagementMenu::ManDescriptionEdit>,
+         &ButtonOf<&TManagementMenu::MainMenuButton>,
+         &ButtonOf<&TManagementMenu::SaveAsButton>,
+         &ButtonOf<&TManagementMenu::CancelButton>,
+         {{"a cutting rule's day without its biomass",
+           [](ui::Form& f) {
+               auto& g = static_cast<TManagementMenu&>(f);
+               ASSERT_TRUE(g.ManagementPages.SelectTab(g.CutsSheet.PageIndex()));
+               ASSERT_TRUE(g.RadioCuttingsON.Click());
+               ASSERT_TRUE(g.RadioGenereateCuttings.Click());
+               ASSERT_TRUE(g.PageControlCuts.SelectTab(g.TabSheetGenerateCuts.PageIndex()));
+               test::TypeCell(g.ParamGrid, 1, 1, "10");
+               test::TypeCell(g.ParamGrid, 2, 1, "2.0");
+               test::TypeCell(g.ParamGrid, 1, 2, "112");
+           },
+           "112"}},
+         "DATA/",
+         nullptr,
+         nullptr,
+         "Meadow.CRO"},
+        {"Wageningen.PLU",
+         &TMainMenu::ClimateButton,
+         "ClimateMenu",
+         &EditOf<&TClimateMenu::DescriptionEdit>,
+         &ButtonOf<&TClimateMenu::SaveButton>,
+         nullptr,
+         &ButtonOf<&TClimateMenu::CancelButton>,
+         {{"a record emptied",
+           [](ui::Form& f) {
+               auto& c = static_cast<TClimateMenu&>(f);
+               test::TypeCell(c.ClimateGrid, 4, 3, ""); // the value column
+           },
+           "Missing DATA"}},
+         "DATA/",
+         &TDisplayClimMenu::TabRain,
+         &TDisplayClimMenu::DisplayRainButton},
+        {"Wageningen.ETo",
+         &TMainMenu::ClimateButton,
+         "ClimateMenu",
+         &EditOf<&TClimateMenu::DescriptionEdit>,
+         &ButtonOf<&TClimateMenu::SaveButton>,
+         nullptr,
+         &ButtonOf<&TClimateMenu::CancelButton>,
+         {{"a record emptied",
+           [](ui::Form& f) {
+               auto& c = static_cast<TClimateMenu&>(f);
+               test::TypeCell(c.ClimateGrid, 4, 3, ""); // the value column
+           },
+           "Missing DATA"}},
+         "DATA/",
+         &TDisplayClimMenu::TabETo,
+         &TDisplayClimMenu::DisplayEToButton},
+        {"DeepLoam.SOL", &TMainMenu::SoilButton, "SoilNewMenu", &EditOf<&TSoilNewMenu::ProfDescriptionEdit>,
+         &ButtonOf<&TSoilNewMenu::SaveButton>, &ButtonOf<&TSoilNewMenu::SaveAsButton>,
+         &ButtonOf<&TSoilNewMenu::CancelButton>},
+        {"Pond.SW0", &TMainMenu::InitialButton, "IniCondMenu", &EditOf<&TIniCondMenu::EditDescription>,
+         &ButtonOf<&TIniCondMenu::MainMenuButton>, &ButtonOf<&TIniCondMenu::SaveButton>,
+         &ButtonOf<&TIniCondMenu::CancelButton>},
+        {"Wageningen.CLI", &TMainMenu::ClimateButton, "DisplayClimMenu",
+         &EditOf<&TDisplayClimMenu::DescriptionEdit>, &ButtonOf<&TDisplayClimMenu::MainMenuButton>,
+         &ButtonOf<&TDisplayClimMenu::SaveAsButton>, &ButtonOf<&TDisplayClimMenu::CancelButton>},
+        {"Before.OFF", &TMainMenu::OffSeasonButton, "OffSeasonForm",
+         &EditOf<&TOffSeasonForm::DescriptionEdit>, &ButtonOf<&TOffSeasonForm::MainButton>,
+         &ButtonOf<&TOffSeasonForm::SaveButton>, &ButtonOf<&TOffSeasonForm::CancelButton>},
+        {"May.CAL", &TMainMenu::CallendarButton, "CalendarForm",
+         &EditOf<&TCalendarForm::CalendarDescriptionEdit>, &ButtonOf<&TCalendarForm::MainButton>,
+         &ButtonOf<&TCalendarForm::BitBtnSaveAs>, &ButtonOf<&TCalendarForm::BitBtnCancel>},
+        {"Wageningen.Tnx",
+         &TMainMenu::ClimateButton,
+         "ClimateTmpMenu",
+         &EditOf<&TClimateTmpMenu::DescriptionEdit>,
+         &ButtonOf<&TClimateTmpMenu::SaveButton>,
+         nullptr,
+         &ButtonOf<&TClimateTmpMenu::CancelButton>,
+         {},
+         "DATA/",
+         &TDisplayClimMenu::TabTemp,
+         &TDisplayClimMenu::DisplayTempButton},
+        {"Generic.CRO", &TMainMenu::CropButton, "CropNewMenu", &EditOf<&TCropNewMenu::CropDescriptionEdit>,
+         &ButtonOf<&TCropNewMenu::SaveButton>, &ButtonOf<&TCropNewMenu::SaveAsButton>,
+         &ButtonOf<&TCropNewMenu::CancelButton>},
+        {"Meadow.CRO", &TMainMenu::CropButton, "CropPlusMenu", &EditOf<&TCropNewMenu::CropDescriptionEdit>,
+         &ButtonOf<&TCropNewMenu::SaveButton>, &ButtonOf<&TCropNewMenu::SaveAsButton>,
+         &ButtonOf<&TCropNewMenu::CancelButton>},
+    };
+}
+
+} // namespace editor_exit_step
+
+using namespace editor_exit_step;
+
+// Every editor x every check its exits can meet x every exit. A table the save refuses: each exit that
+// asks asks first (Cancel stays), Yes shows the table's refusal with the editor open and nothing written,
+// No leaves; Cancel and Save as leave or refuse with the file's bytes and the state as before the editor.
+// A hand edit on disk while the editor is open: every writing exit asks before writing over it (Save as
+// into the same file too), asks again after a No, and No keeps the hand edit and takes it into the state.
+TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
+    const SharedStateSnapshot start;
+    for (const EditorRow& row : Rows()) {
+        std::vector<ExitCheck> checks = row.Checks;
+        checks.push_back({"a hand edit on disk", nullptr});
+        for (const ExitCheck& check : checks)
+            for (Exit exit : {Exit::CloseBox, Exit::MainMenu, Exit::Cancel, Exit::SaveAs}) {
+                if (exit == Exit::SaveAs && !row.SaveAs) continue;
+                SCOPED_TRACE(std::string(row.File) + ", " + check.Name + ", " + ExitName(exit));
+                // A case that failed leaves none of its answers to the next.
+                user.DropScripts("ConfirmForm");
+                user.DropScripts("CopyMenu");
+                start.Restore();
+                const std::string path = row.Folder + std::string(row.File);
+                const std::string shipped = folder.Read(path);
+                Choose(m->ClimateButton, "Wageningen.CLI");
+                if (row.Crop) Choose(m->CropButton, row.Crop);
+                if (row.Kind == &TMainMenu::OffSeasonButton) {
+                    Simulation.FirstSimDay = Crop.FirstCropDay - 30;
+                    Simulation.PeriodFollowsCrop = false;
+                    m->RefreshMainMenu();
+                }
+                if (!row.Display) Choose(m->*row.Kind, row.File);
+                const SharedStateSnapshot chosen;
+                const std::string handEdit = Described(shipped, "Edited by hand while open");
+                std::string expected = shipped; // the bytes the file holds once the editor is left
+                Open(row, [&](ui::Form& f) {
+                    if (check.Break) {
+                        check.Break(f);
+                        // Cancel stays, whatever the table holds: the question comes first.
+                        test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel, SaveChanges);
+                        EXPECT_FALSE(f.CloseByUser());
+                        ASSERT_TRUE(f.Showing());
+                        EXPECT_EQ(user.DropScripts("ConfirmForm"), 0u) << "asked before any check";
+                        switch (exit) {
+                        case Exit::CloseBox:
+                        case Exit::MainMenu:
+                            // Yes: the save refuses the table, the editor open and nothing written.
+                            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, SaveChanges);
+                            user.ExpectMessage(testing::HasSubstr(check.Said));
+                            EXPECT_FALSE(PressAsking(f, row, exit));
+                            ASSERT_TRUE(f.Showing());
+                            EXPECT_EQ(folder.Read(path), shipped);
+                            // No leaves.
+                            test::AnswerConfirm(user, &TConfirmForm::BitBtnNo, SaveChanges);
+                            EXPECT_TRUE(PressAsking(f, row, exit));
+                            break;
+                        case Exit::Cancel:
+                            EXPECT_TRUE(row.Cancel(f).Click());
+                            break;
+                        case Exit::SaveAs:
+                            // Refused with the editor open, whether before or after the name is asked.
+                            user.OnModal("CopyMenu", [&](ui::Form& c) {
+                                auto& copy = static_cast<TCopyMenu&>(c);
+                                test::TypeOver(copy.EditNewName, "Other");
+                                ASSERT_TRUE(copy.CopyButton.Click());
+                            });
+                            user.ExpectMessage(testing::HasSubstr(check.Said));
+                            row.SaveAs(f).Click();
+                            user.DropScripts("CopyMenu");
+                            ASSERT_TRUE(f.Showing());
+                            EXPECT_FALSE(folder.Exists(std::string(row.Folder) + "Other" +
+                                                       rt::ExtractFileExt(row.File)));
+                            EXPECT_TRUE(row.Cancel(f).Click());
+                            break;
+                        }
+                    } else {
+                        test::ShowSheetsOf(row.Description(f));
+                        ASSERT_TRUE(test::TypeInto(row.Description(f), "Edited in the editor"));
+                        folder.Write(path, handEdit);
+                        expected = handEdit;
+                        // Every writing exit asks before writing over it; No keeps it on disk and takes it
+                        // into the state, the edits kept in the editor.
+                        const auto declined = [&](const std::function<void()>& press) {
+                            press();
+                            ASSERT_TRUE(f.Showing());
+                            EXPECT_EQ(rt::Trim(row.Description(f).Text()), "Edited in the editor");
+                            EXPECT_EQ(folder.Read(path), handEdit);
+                            EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+                        };
+                        switch (exit) {
+                        case Exit::CloseBox:
+                        case Exit::MainMenu:
+                        case Exit::Cancel: {
+                            const Exit asking = exit == Exit::Cancel ? Exit::MainMenu : exit;
+                            // Asked, and asked again after a No.
+                            for (int time = 0; time < 2; ++time) {
+                                SCOPED_TRACE(time == 0 ? "first save" : "the save after a No");
+                                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, SaveChanges);
+                                test::AnswerConfirm(user, &TConfirmForm::BitBtnNo, WriteOver(row.File));
+                                declined([&] { EXPECT_FALSE(PressAsking(f, row, asking)); });
+                                EXPECT_EQ(user.DropScripts("ConfirmForm"), 0u) << "asked";
+                            }
+                            if (exit == Exit::Cancel) {
+                                EXPECT_TRUE(row.Cancel(f).Click());
+                            } else {
+                                test::AnswerConfirm(user, &TConfirmForm::BitBtnNo, SaveChanges);
+                                EXPECT_TRUE(PressAsking(f, row, exit));
+                            }
+                            break;
+                        }
+                        case Exit::SaveAs:
+                            // Into the file being edited: asked, and asked again after a No; Yes writes.
+                            declined([&] { SaveAsIntoTheSameFile(user, row, f, &TConfirmForm::BitBtnNo); });
+                            EXPECT_EQ(user.DropScripts("ConfirmForm"), 0u) << "asked";
+                            SaveAsIntoTheSameFile(user, row, f, &TConfirmForm::BitBtnYes);
+                            EXPECT_EQ(user.DropScripts("ConfirmForm"), 0u) << "asked again";
+                            expected.clear();
+                            break;
+                        }
+                    }
+                    EXPECT_FALSE(f.Showing()) << "the editor is left";
+                    if (f.Showing()) f.ModalResult = ui::mrCancel;
+                });
+                if (expected.empty()) {
+                    EXPECT_EQ(folder.Read(path).rfind("Edited in the editor", 0), 0u)
+                        << "Yes writes the edits";
+                } else {
+                    EXPECT_EQ(folder.Read(path), expected) << "the file's bytes";
+                }
+                if (check.Break) EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), chosen)) << "the state";
+                EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+                folder.Write(path, shipped);
+            }
+    }
+}
+
+// The off-season editor's Save as offers the description typed, as every editor offers its own.
+TEST_F(EditorExitStep, TheOffSeasonSaveAsOffersTheDescriptionTyped) {
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Simulation.FirstSimDay = Crop.FirstCropDay - 30;
+    Simulation.PeriodFollowsCrop = false;
+    m->RefreshMainMenu();
+    Choose(m->OffSeasonButton, "Before.OFF");
+    EditorRow row = Rows()[9];
+    ASSERT_STREQ(row.File, "Before.OFF");
+    Open(row, [&](ui::Form& f) {
+        auto& o = static_cast<TOffSeasonForm&>(f);
+        ASSERT_TRUE(test::TypeInto(o.DescriptionEdit, "Typed in the editor"));
+        user.OnModal("CopyMenu", [&](ui::Form& c) {
+            auto& copy = static_cast<TCopyMenu&>(c);
+            EXPECT_EQ(copy.EditDescription.Text(), "Typed in the editor");
+            test::TypeOver(copy.EditNewName, "Copy");
+            ASSERT_TRUE(copy.CopyButton.Click());
+        });
+        ASSERT_TRUE(o.SaveButton.Click());
+        EXPECT_FALSE(o.Showing());
+    });
+    EXPECT_EQ(folder.Read("DATA/Copy.OFF").rfind("Typed in the editor", 0), 0u);
+}
