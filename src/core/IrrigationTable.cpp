@@ -104,7 +104,7 @@ void PassIrrigationTableHead(rt::TextReader& File, bool Rules) {
 
 IrrigationEventLine ReadIrrigationEventLine(std::string_view Text, bool OldFormat, int PreviousDay,
                                             const std::string& FileName, int Line) {
-    HoldDayCell(Text, FileName, Line);
+    HoldDayCell(Text, OldFormat ? 2 : 3, FileName, Line);
     const std::vector<std::string_view> p = rt::SplitPieces(Text, 3);
     if (p.size() < 2)
         Refuse(FileName, Line,
@@ -122,7 +122,7 @@ IrrigationEventLine ReadIrrigationEventLine(std::string_view Text, bool OldForma
 IrrigationRuleLine ReadIrrigationRuleLine(std::string_view Text, bool OldFormat, int TimeCriterion,
                                           int DepthCriterion, int PreviousDay, const std::string& FileName,
                                           int Line) {
-    HoldDayCell(Text, FileName, Line);
+    HoldDayCell(Text, OldFormat ? 3 : 4, FileName, Line);
     const std::vector<std::string_view> p = rt::SplitPieces(Text, 4);
     if (p.size() < 3)
         Refuse(

@@ -87,8 +87,8 @@ bool ReadTableRow(rt::TextReader& File, std::string_view& Text, int& Line) {
     return false;
 }
 
-void HoldDayCell(std::string_view Text, const std::string& FileName, int Line) {
-    if (const std::string why = rt::DateShapeAtDayNumber(Text, true); !why.empty())
+void HoldDayCell(std::string_view Text, int Values, const std::string& FileName, int Line) {
+    if (const std::string why = rt::DateShapeAtDayNumber(Text, Values); !why.empty())
         throw rt::InOutError(FileName, Line, why);
 }
 

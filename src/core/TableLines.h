@@ -41,8 +41,9 @@ bool ReadTableRow(rt::TextReader& File, std::string_view& Text, int& Line);
 // The day that starts a row of a table, held to the rule of every line where one day number belongs
 // (rt::DateShapeAtDayNumber) before anything else of the row is read: a date there ("9 czerwca", "1992.
 // augusztus 8.", "1992-W32-6"), once read as its day of the month or as day 1992, raises rt::InOutError
-// naming the file, the line and the date.
-void HoldDayCell(std::string_view Text, const std::string& FileName, int Line);
+// naming the file, the line and the date. Values is the number of values of the row, the day's included: a
+// word where one of the others belongs ("10 abc 0.5") is left for the reader to refuse as no number.
+void HoldDayCell(std::string_view Text, int Values, const std::string& FileName, int Line);
 
 // A day of a table whose records the run takes in the order of the file, each waiting for its day: the day
 // must come after the day of the record before (PreviousDay, 0 before the first), else rt::InOutError

@@ -485,13 +485,18 @@ size_t DateRestEnd(std::string_view line, size_t at) {
 
 } // namespace
 
-std::string DateShapeAfterDayNumber(std::string_view line, size_t stop, int value, bool inRow) {
+std::string DateShapeAfterDayNumber(std::string_view line, size_t stop, int value, int rowValues) {
     const size_t first = SkipBlanks(line, 0);
     const auto refuse = [&](size_t end) {
         return "\"" + std::string(line.substr(first, end - first)) +
                "\" is a date where a number belongs: write the line's number without a date (a day as its "
                "day "
                "number)";
+    };
+    // In a row, the pieces of a date after its day come on top of the row's other values: a word where one
+    // of them belongs ("10 abc 0.5") is that value written wrong, not a month.
+    const auto valuesAfter = [&](size_t at) {
+        return rowValues <= 1 || static_cast<int>(ScanReals(line.substr(at)).size()) >= rowValues - 1;
     };
     if (stop >= line.size()) return {};
     if (LettersAt(line, stop) > 0 || (IsDateSeparator(line[stop]) && LettersAt(line, stop + 1) > 0)) {
@@ -507,20 +512,23 @@ std::string DateShapeAfterDayNumber(std::string_view line, size_t stop, int valu
     if (value >= 1901 && value <= 2099 && word > stop && word < line.size()) {
         const size_t letters = LettersAt(line, word);
         const bool point = stop > 0 && line[stop - 1] == '.';
-        if ((letters > 0 && !UnitBeforeComment(line, word, letters)) || (point && DigitAt(line, word)))
+        if (letters > 0 && !UnitBeforeComment(line, word, letters) && valuesAfter(word + letters))
+            return refuse(DateRestEnd(line, word));
+        if (point && DigitAt(line, word) &&
+            (rowValues <= 1 || static_cast<int>(ScanReals(line.substr(word)).size()) >= rowValues))
             return refuse(DateRestEnd(line, word));
     }
     if (word == stop) return {};
     const size_t letters = LettersAt(line, word);
     if (letters == 0) return {};
-    if (UnitBeforeComment(line, word, letters)) return {};
+    if (UnitBeforeComment(line, word, letters) || !valuesAfter(word + letters)) return {};
     const size_t year = SkipBlanks(line, word + letters);
     size_t digits = year;
     while (DigitAt(line, digits))
         ++digits;
-    // In a row a short number after the month is the next column's value rather than a year.
-    if (year > word + letters && digits > year && digits - year <= 4 && (!inRow || digits - year == 4) &&
-        (digits == line.size() || BlankAt(line, digits) > 0))
+    // In a row a short number after the month is the next value rather than a year.
+    if (year > word + letters && digits > year && digits - year <= 4 &&
+        (rowValues == 0 || digits - year == 4) && (digits == line.size() || BlankAt(line, digits) > 0))
         return refuse(digits);
     if (value >= 1 && value <= 31) return refuse(word + letters);
     return {};
@@ -919,20 +927,22 @@ int TextReader::ReadInt() {
     return v;
 }
 
-std::string DateShapeAtDayNumber(std::string_view line, bool inRow) {
+std::string DateShapeAtDayNumber(std::string_view line, int rowValues) {
     int v = 0;
     const size_t stop = ScanInt(line, v);
     // A year may be the first number of a date whose next one is refused as a second number: said to be
     // a date ("1992. 5. 1.").
     if (stop > 0 && stop < line.size() &&
         ((v >= 1901 && v <= 2099) || RefusedAfterValues(line, stop).empty()))
-        if (std::string why = DateShapeAfterDayNumber(line, stop, v, inRow); !why.empty()) return why;
+        if (std::string why = DateShapeAfterDayNumber(line, stop, v, rowValues); !why.empty()) return why;
     // Digits glued to a word are no number to ScanInt: said to be a date ("15kwietnia").
     size_t digits = SkipBlanks(line, 0);
     const size_t day = digits;
     while (DigitAt(line, digits))
         ++digits;
-    if (stop == 0 && digits > day) return DateShapeAfterDayNumber(line, digits, 0, inRow);
+    // A number written with an exponent ("9e99") is a number, too large or not.
+    if (stop == 0 && digits > day && NumberStop(line.substr(day)) < PieceEnd(line, day) - day)
+        return DateShapeAfterDayNumber(line, digits, 0, rowValues);
     return {};
 }
 

@@ -182,13 +182,14 @@ std::string DateAfterValue(std::string_view line, size_t stop);
 // month: a number glued to one ("105days") and one before a unit that ends the line or stands before such a
 // comment ("15 days") hold no date. The refusal as DateAfterValue words it; empty when no such shape
 // follows.
-// In the day cell of a row (inRow), where the row's other values follow the day, only four digits after
-// the month are its year.
-std::string DateShapeAfterDayNumber(std::string_view line, size_t stop, int value, bool inRow = false);
+// In the day cell of a row of `rowValues` values (0 for a line of its own), the row's other values follow
+// the date: a word followed by fewer of them stands where one of them belongs and is no month ("10 abc
+// 0.5"), and only four digits after the month are its year.
+std::string DateShapeAfterDayNumber(std::string_view line, size_t stop, int value, int rowValues = 0);
 // The one rule of a day number at the start of a line, a line of its own or the day cell of a table's row:
 // DateShapeAfterDayNumber for the number that starts it, and for digits glued to a word ("15kwietnia"),
 // which are no number; empty when the line holds no date there.
-std::string DateShapeAtDayNumber(std::string_view line, bool inRow = false);
+std::string DateShapeAtDayNumber(std::string_view line, int rowValues = 0);
 // The end of a record of a table, the one rule every row reader holds: what follows the record's `count`
 // values, which end at `stop`, is nothing or a comment, else InOutError naming the file, the line and what
 // follows (RefusedAfterValues), so that a number written after the last column is never dropped unseen.
