@@ -415,11 +415,6 @@ bool WholeWithDecimalComma(std::string_view text) {
 }
 
 std::string WholeNumberExpected(std::string_view text, const std::string& expected) {
-    // A whole number written with a decimal comma and a fraction is said at once to be no whole number:
-    // the point the comma would ask for makes it no more whole.
-    if (WholeWithDecimalComma(text))
-        return "\"" + std::string(SplitPieces(text, 1).at(0)) +
-               "\" is not a whole number: write the line's whole number";
     if (const int groups = ThousandsPointGroups(text); groups > 0) {
         const std::string piece(SplitPieces(text, 1).at(0));
         std::string digits;

@@ -151,9 +151,9 @@ std::string RefusedShortRow(std::string_view line, const std::string& expected);
 // name ("1May", "15.Jul"), values separated by semicolons and a number glued to a unit are said to be so
 // too.
 std::string NumberExpected(std::string_view text, const std::string& expected, double limit = MaxReal);
-// The same where a whole number belongs: a number with a fraction ("50.5", "50,5") is said to be no whole
-// number, and one with points between thousands ("185.000", "1.000.000") to be written without them. "50.0"
-// and "50." are whole (ScanInt takes them).
+// The same where a whole number belongs: a number with a fraction ("50.5") is said to be no whole number, and
+// one with points between thousands ("185.000", "1.000.000") to be written without them. "50.0" and "50." are
+// whole (ScanInt takes them).
 std::string WholeNumberExpected(std::string_view text, const std::string& expected);
 // Whether the text (blanks before it aside) starts with a number written with a decimal comma and a
 // fraction ("30,5", "2,25"), where a whole number belongs: no whole number, with a point or a comma. Three

@@ -502,9 +502,6 @@ TEST_F(NumbersInFiles, EveryReaderTakesOneNumberWhereOneBelongs) {
         {"an off-season depth with a decimal comma",
          written("DATA/x.OFF", With(offSeason, 14, "  20   35,5   before season")), LoadOffSeasonFile, 15,
          "the depth of the event \"35,5\" is not a whole number"},
-        {"a cutting day with a decimal comma",
-         written("DATA/Cut.MAN", With(test::ScheduledCuttings, 24, "  30,5")), LoadFieldManagement, 25,
-         "\"30,5\" is not a whole number"},
         // A number glued to its unit is that, not a date.
         {"the day 1 of the cuttings glued to its unit",
          written("DATA/Day1.MAN", With(test::ScheduledCuttings, 20, "  105days")), LoadFieldManagement, 21,
