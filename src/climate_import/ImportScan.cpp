@@ -120,6 +120,19 @@ std::string ColumnList(const std::vector<int>& columns) {
     return list;
 }
 
+// Why a line holds fewer values than line 1, when it says so itself: a field left empty between two tabs
+// (or before the first, or after the last), which the tabs around it, taken as one separator, would hide;
+// empty for any other line.
+std::string FieldsMissingText(std::string_view Line, int Fields, int FirstLineFields) {
+    const std::string_view text = Line.substr(0, std::min<size_t>(Line.size(), MaxImportLineLength));
+    const bool emptyField =
+        text.find("\t\t") != std::string_view::npos || text.starts_with('\t') || text.ends_with('\t');
+    if (Fields >= FirstLineFields || !emptyField) return {};
+    return "the line holds " + rt::IntToStr(Fields) + " values where line 1 holds " +
+           rt::IntToStr(FirstLineFields) + ": a field between two tabs is empty: write its value, or " +
+           rt::FloatToStr(UndefinedValue) + " where it is missing";
+}
+
 } // namespace
 
 // ---- Scan ---------------------------------------------------------------------------------------------
@@ -230,9 +243,10 @@ ImportScanResult ScanImportFile(RepClimateFile& Settings) {
             result.Status = line.Status;
         if (result.Status != ifsGood) {
             result.Line = i;
-            result.Reason = result.Status == ifsUnequalColumns
-                                ? std::string()
-                                : RefusedImportLine(lines[static_cast<size_t>(i - 1)]);
+            result.Reason =
+                result.Status == ifsUnequalColumns
+                    ? FieldsMissingText(lines[static_cast<size_t>(i - 1)], line.NrFields, Settings.NrColumns)
+                    : RefusedImportLine(lines[static_cast<size_t>(i - 1)]);
             ShowImportFileStatus(Settings);
             return result;
         }

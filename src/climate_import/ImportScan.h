@@ -74,8 +74,9 @@ struct ImportScanResult {
     int Status = ifsGood;
     int Line = 0; // the line that failed (status 3-5)
     // What is wrong with that line, in the readers' words (English; the windows give it in French):
-    // values separated by commas or semicolons, a decimal comma, text, or an empty line with records
-    // after it. Empty when the status says all there is to say.
+    // values separated by commas or semicolons (whatever the first value, a number, a date or a heading),
+    // a decimal comma, text, a field left empty between two tabs, or an empty line with records after it.
+    // Empty when the status says all there is to say.
     std::string Reason;
 };
 // Scans ImportFileFull: sets NrLines and the column statistics, and the number of columns of the settings

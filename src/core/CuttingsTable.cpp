@@ -9,6 +9,7 @@
 #include <string_view>
 
 int ReadCuttingDayLine(const std::string& Text, int PreviousDay, const std::string& FileName, int Line) {
+    HoldDayCell(Text, 1, FileName, Line);
     int day = 0;
     const size_t stop = rt::ScanInt(Text, day);
     if (stop == 0)
@@ -22,6 +23,7 @@ int ReadCuttingDayLine(const std::string& Text, int PreviousDay, const std::stri
 
 CuttingRuleLine ReadCuttingRuleLine(const std::string& Text, int Criterion, int PreviousDay,
                                     const std::string& FileName, int Line) {
+    HoldDayCell(Text, 2, FileName, Line);
     std::string_view rest = Text;
     CuttingRuleLine rule;
     const size_t n = rt::ScanInt(rest, rule.FromDay);

@@ -63,6 +63,14 @@ int HeldValue(const rt::TextReader& File, int Value, const FieldLimits& Limits) 
     return Value;
 }
 
+void HoldWholePiece(std::string_view Piece, const FieldLimits& Limits, const std::string& FileName,
+                    int Line) {
+    if (rt::WholeWithDecimalComma(Piece))
+        throw rt::InOutError(FileName, Line,
+                             std::string(Limits.English) + " \"" + rt::Trim(Piece) +
+                                 "\" is not a whole number");
+}
+
 int HeldWholeValue(double Value, const FieldLimits& Limits, const std::string& FileName, int Line) {
     if (Value != std::nearbyint(Value))
         throw rt::InOutError(FileName, Line,

@@ -6,6 +6,7 @@
 // negative irrigation). Each entry names its field in both languages, as a refusal names it.
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rt {
@@ -354,5 +355,9 @@ int HeldValue(const rt::TextReader& File, int Value, const FieldLimits& Limits);
 // A whole number of a file (a day, a count) within the limits: a value written with decimals is refused as
 // one beyond them is, InOutError naming the file, the line, the field and the value.
 int HeldWholeValue(double Value, const FieldLimits& Limits, const std::string& FileName, int Line);
+// The piece of a file where such a whole number belongs, written with a decimal comma and a fraction ("30,5"
+// mm): refused at once as no whole number, as "30.5" is, where the comma alone would ask for a decimal point
+// and the point then be refused in turn.
+void HoldWholePiece(std::string_view Piece, const FieldLimits& Limits, const std::string& FileName, int Line);
 // What a refusal says after the file and the line.
 std::string BeyondLimitsText(double Value, const FieldLimits& Limits);

@@ -58,6 +58,7 @@ GroundwaterFileRows ReadGroundwaterFile(const std::string& FileName) {
     int lineNr = 0;
     for (std::string_view text; ReadTableRow(f, text, lineNr);) {
         const std::string line(text);
+        HoldDayCell(line, 3, FileName, lineNr);
         const double missing = std::numeric_limits<double>::quiet_NaN();
         double d = missing, z = missing, ec = missing;
         try {

@@ -26,6 +26,7 @@ double NumberOf(std::string_view Piece, const std::string& FileName, int Line) {
 // the program that wrote it rounded it (halves to even).
 int WholeOf(std::string_view Piece, bool Rounded, const FieldLimits& Field, const std::string& FileName,
             int Line) {
+    if (!Rounded) HoldWholePiece(Piece, Field, FileName, Line);
     const double v = NumberOf(Piece, FileName, Line);
     return HeldWholeValue(Rounded ? std::nearbyint(v) : v, Field, FileName, Line);
 }
@@ -110,6 +111,7 @@ void PassIrrigationTableHead(rt::TextReader& File, bool Rules) {
 
 IrrigationEventLine ReadIrrigationEventLine(std::string_view Text, bool OldFormat, int PreviousDay,
                                             const std::string& FileName, int Line) {
+    HoldDayCell(Text, OldFormat ? 2 : 3, FileName, Line);
     const std::vector<std::string_view> p = rt::SplitPieces(Text, 3);
     if (p.size() < 2)
         Refuse(FileName, Line,
@@ -127,6 +129,7 @@ IrrigationEventLine ReadIrrigationEventLine(std::string_view Text, bool OldForma
 IrrigationRuleLine ReadIrrigationRuleLine(std::string_view Text, bool OldFormat, int TimeCriterion,
                                           int DepthCriterion, int PreviousDay, const std::string& FileName,
                                           int Line) {
+    HoldDayCell(Text, OldFormat ? 3 : 4, FileName, Line);
     const std::vector<std::string_view> p = rt::SplitPieces(Text, 4);
     if (p.size() < 3)
         Refuse(

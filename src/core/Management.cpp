@@ -66,11 +66,15 @@ rep_IrriEvent ReadEvent(rt::TextReader& f, int PreviousDay, bool After, const Of
     PassEmptyLines(f);
     int line = f.LineNumber();
     std::string text = f.ReadLine();
+    HoldDayCell(text, 2, f.FileName(), line);
     double day = 0, depth = 0;
-    if (rt::SplitPieces(text, 2).size() < 2)
+    const std::vector<std::string_view> values = rt::SplitPieces(text, 2);
+    if (values.size() < 2)
         throw rt::InOutError(
             f.FileName(), line,
             rt::RefusedShortRow(text, "the day and depth of an irrigation event were expected"));
+    HoldWholePiece(values[0], limits::OffSeasonEventDay, f.FileName(), line);
+    if (!OldFormat) HoldWholePiece(values[1], limits::OffSeasonDepth, f.FileName(), line);
     try {
         rt::SplitLineIntoTwoValues(text, day, depth);
     } catch (const rt::ConvertError& e) {

@@ -14,6 +14,7 @@
 #include "core/Management.h"
 #include "core/ModuleState.h"
 #include "core/SoilFile.h"
+#include "core/TableLines.h"
 #include "core/TempProcessing.h"
 #include "runtime/Files.h"
 #include "runtime/FilesRead.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -87,9 +89,79 @@ std::string ReadEntryLine(rt::TextReader& f) {
     return std::string(text);
 }
 
+bool IsEntryHeading(std::string_view line) {
+    return std::find(TrimmedHeadings.begin(), TrimmedHeadings.end(), rt::TrimView(line)) !=
+           TrimmedHeadings.end();
+}
+
+// The lines of a text one at a time, as the reader finds them: CRLF, LF and CR each end one.
+class LinesAhead {
+public:
+    explicit LinesAhead(std::string_view text) : text_(text) {}
+    bool Next(std::string_view& line) {
+        if (pos_ >= text_.size()) return false;
+        const size_t end = text_.find_first_of("\r\n", pos_);
+        if (end == std::string_view::npos) {
+            line = text_.substr(pos_);
+            pos_ = text_.size();
+            return true;
+        }
+        line = text_.substr(pos_, end - pos_);
+        pos_ = end + (text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n' ? 2 : 1);
+        return true;
+    }
+
+private:
+    std::string_view text_;
+    size_t pos_ = 0;
+};
+
+constexpr int RunDayLines = std::tuple_size_v<decltype(ProjectRunBlock::DayLines)>;
+
+// Where the lines of the run block that starts at the first line of `rest` stand, as offsets from that
+// line; fewer than ProjectRunLines when the text ends first. Empty lines a hand edit leaves between two runs,
+// or between two entries of a run's list of files, are passed as the tables pass theirs: before a block's
+// first line (a year, never empty), and before an entry's heading where a heading follows them. An empty
+// line anywhere else stands for the line of the format it replaces (an empty folder line), and is read as
+// such.
+std::vector<int> BlockLayout(std::string_view rest) {
+    LinesAhead ahead(rest);
+    std::vector<std::string_view> lines;
+    const auto lineAt = [&](size_t i) {
+        for (std::string_view line; lines.size() <= i && ahead.Next(line);)
+            lines.push_back(line);
+        return i < lines.size();
+    };
+    const auto blank = [&](size_t i) { return rt::TrimView(lines[i]).empty(); };
+    std::vector<int> slots;
+    size_t at = 0;
+    for (int slot = 0; slot < ProjectRunLines && lineAt(at); ++slot) {
+        const bool heading = slot >= RunDayLines && (slot - RunDayLines) % 3 == 0;
+        if ((slot == 0 || heading) && blank(at)) {
+            size_t next = at;
+            while (lineAt(next) && blank(next))
+                ++next;
+            if (next < lines.size() && (slot == 0 || IsEntryHeading(lines[next]))) at = next;
+        }
+        slots.push_back(static_cast<int>(at++));
+    }
+    return slots;
+}
+
 // Reads the block of run `runNr` at the reader's position.
 RunBlock ReadBlock(rt::TextReader& f, int runNr) {
     RunBlock b;
+    const std::vector<int> layout = BlockLayout(f.RestView());
+    const int start = f.LineNumber();
+    size_t slot = 0;
+    // Passes the empty lines before the block's next line, as BlockLayout found them.
+    const auto toNextLine = [&] {
+        if (slot < layout.size())
+            while (f.LineNumber() < start + layout[slot])
+                f.SkipLine();
+        ++slot;
+    };
+    toNextLine();
     b.FirstLine = f.LineNumber();
     int* const days[] = {&b.YearNr, &b.FirstSimDay, &b.LastSimDay, &b.FirstCropDay, &b.LastCropDay};
     // Held to the days the period and project windows give, each last day not before its first day: a run
@@ -98,6 +170,7 @@ RunBlock ReadBlock(rt::TextReader& f, int runNr) {
                                        &limits::LastSimulationDay, &limits::FirstCroppingDay,
                                        &limits::LastCroppingDay};
     for (size_t i = 0; i < b.DayLines.size(); ++i) {
+        if (i > 0) toNextLine();
         b.DayLines[i] = f.PeekLine();
         *days[i] = HeldValue(f, i == 0 ? f.ReadInt() : f.ReadDayNumber(), *held[i]);
         const int line = f.LineNumber() - 1;
@@ -123,9 +196,12 @@ RunBlock ReadBlock(rt::TextReader& f, int runNr) {
                     std::to_string(b.LastSimDay) + "): correct the cropping period or the simulation period");
     }
     for (RunEntry& e : b.Entries) {
+        toNextLine();
         std::string heading = f.ReadLine();
+        toNextLine();
         const int nameLine = f.LineNumber();
         std::string name = ReadEntryLine(f);
+        toNextLine();
         e = ProjectEntryOfLines(std::move(heading), std::move(name), ReadEntryLine(f));
         e.NameLine = nameLine;
     }
@@ -290,48 +366,48 @@ ProjectContents ReadProjectFile(const std::string& FileName) {
     rt::TextReader f(FileName);
     p.Digest = rt::DigestOfLastRead(FileName);
     p.Stamp = rt::StampOfFile(FileName);
-    // The reader holds the whole text: a copy counts the lines without opening the file again.
-    rt::TextReader count = f;
-    long long lines = 0;
-    while (!count.Eof()) {
-        count.SkipLine();
-        ++lines;
-    }
     p.DescriptionLine = f.ReadLine();
     p.Description = rt::Trim(p.DescriptionLine);
     p.VersionLine = f.PeekLine();
     p.Version = rt::Round(10.0 * f.ReadReal());
     if (f.Eof()) throw rt::InOutError(FileName, f.LineNumber(), "the project holds no run");
-    // A block is read only when all its lines are there: a partial block at the end is no run. A first
-    // block cut short is read as far as it goes, so that the error names the line where it ends.
+    // A first block cut short is read as far as it goes, so that the error names the line where it ends.
+    p.Runs.push_back(ReadBlock(f, 1));
     // A single-run project (".PRO") holds one run: a run after it, complete or not, would be dropped
     // without a word, as the project runs only its first.
-    const bool single = rt::UpperCase(rt::Trim(FileName)).ends_with(".PRO");
-    const int blocks = single ? 1 : std::max(CompleteProjectRuns(lines), 1);
-    for (int r = 0; r < blocks; ++r)
-        p.Runs.push_back(ReadBlock(f, r + 1));
-    if (single)
-        for (long long line = ProjectHeaderLines + ProjectRunLines + 1; !f.Eof(); ++line)
-            if (!rt::Trim(f.ReadLineView()).empty())
-                throw rt::InOutError(FileName, static_cast<int>(line),
-                                     "a single-run project holds one run, on lines " +
-                                         std::to_string(ProjectHeaderLines + 1) + " to " +
-                                         std::to_string(ProjectHeaderLines + ProjectRunLines) +
-                                         ": remove this line and the ones after it, or keep the runs in a "
-                                         "multiple-run project (.PRM)");
-    // A run cut short after the complete ones would be dropped without a word: the project would run
-    // fewer runs than it holds. Empty lines at the end are no run.
-    const long long partialStart = ProjectHeaderLines + static_cast<long long>(blocks) * ProjectRunLines + 1;
-    long long lastText = 0;
-    for (long long line = partialStart; !f.Eof(); ++line)
-        if (!rt::Trim(f.ReadLine()).empty()) lastText = line;
-    if (lastText > 0) {
-        throw rt::InOutError(
-            FileName, lastText + 1,
-            "run " + std::to_string(blocks + 1) + " lacks this line and the ones after: it holds " +
-                std::to_string(lastText - partialStart + 1) + " of the " + std::to_string(ProjectRunLines) +
-                " lines of a run (lines " + std::to_string(partialStart) + " to " + std::to_string(lastText) +
-                "): complete the run or remove its lines");
+    if (rt::UpperCase(rt::Trim(FileName)).ends_with(".PRO")) {
+        const int lastLine = f.LineNumber() - 1;
+        if (PassEmptyLines(f))
+            throw rt::InOutError(FileName, f.LineNumber(),
+                                 "a single-run project holds one run, on lines " +
+                                     std::to_string(p.Runs.front().FirstLine) + " to " +
+                                     std::to_string(lastLine) +
+                                     ": remove this line and the ones after it, or keep the runs in a "
+                                     "multiple-run project (.PRM)");
+    } else {
+        // A block after the first is read only when all its lines are there: a run cut short would be
+        // dropped without a word, and the project would run fewer runs than it holds. Empty lines at the
+        // end are no run.
+        for (int r = 2; PassEmptyLines(f); ++r) {
+            const std::vector<int> layout = BlockLayout(f.RestView());
+            if (static_cast<int>(layout.size()) < ProjectRunLines) {
+                const int partialStart = f.LineNumber();
+                int lastText = partialStart, at = partialStart;
+                LinesAhead ahead(f.RestView());
+                for (std::string_view line; ahead.Next(line); ++at)
+                    if (!rt::TrimView(line).empty()) lastText = at;
+                const long long held = std::count_if(layout.begin(), layout.end(), [&](int offset) {
+                    return partialStart + offset <= lastText;
+                });
+                throw rt::InOutError(
+                    FileName, lastText + 1,
+                    "run " + std::to_string(r) + " lacks this line and the ones after: it holds " +
+                        std::to_string(held) + " of the " + std::to_string(ProjectRunLines) +
+                        " lines of a run (lines " + std::to_string(partialStart) + " to " +
+                        std::to_string(lastText) + "): complete the run or remove its lines");
+            }
+            p.Runs.push_back(ReadBlock(f, r));
+        }
     }
     f.Close();
     return p;

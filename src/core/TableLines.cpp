@@ -6,7 +6,9 @@
 
 bool LineHoldsRecord(std::string_view Text) {
     double value = 0.0;
-    return rt::ScanReal(Text, value) > 0;
+    // A record written with a decimal comma ("0,30") is no number to ScanReal, but a record all the same:
+    // its reader refuses the comma on its line, where a heading line would have hidden it.
+    return rt::ScanReal(Text, value) > 0 || rt::RunsIntoComma(Text);
 }
 
 namespace {
@@ -83,6 +85,11 @@ bool ReadTableRow(rt::TextReader& File, std::string_view& Text, int& Line) {
         if (!rt::TrimView(Text).empty()) return true;
     }
     return false;
+}
+
+void HoldDayCell(std::string_view Text, int Values, const std::string& FileName, int Line) {
+    if (const std::string why = rt::DateShapeAtDayNumber(Text, Values); !why.empty())
+        throw rt::InOutError(FileName, Line, why);
 }
 
 void HoldAscendingDay(int Day, int PreviousDay, const std::string& FileName, int Line) {

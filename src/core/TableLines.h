@@ -8,7 +8,8 @@ namespace rt {
 class TextReader;
 }
 
-// Whether a line holds a record: its first piece is a number (a heading, a ruler or an empty line is not).
+// Whether a line holds a record: its first piece is a number, or one written with a decimal comma ("0,30")
+// (a heading, a ruler or an empty line is not).
 bool LineHoldsRecord(std::string_view Text);
 
 // Passes the heading of a table, from FirstHeadLine (lines of the format above it that the reader does
@@ -36,6 +37,13 @@ bool PassEmptyLines(rt::TextReader& File);
 // The next row of a table, the empty lines before it passed (PassEmptyLines), and its line; false at the
 // end of the file. The text is valid until the reader moves on.
 bool ReadTableRow(rt::TextReader& File, std::string_view& Text, int& Line);
+
+// The day that starts a row of a table, held to the rule of every line where one day number belongs
+// (rt::DateShapeAtDayNumber) before anything else of the row is read: a date there ("9 czerwca", "1992.
+// augusztus 8.", "1992-W32-6"), once read as its day of the month or as day 1992, raises rt::InOutError
+// naming the file, the line and the date. Values is the number of values of the row, the day's included: a
+// word where one of the others belongs ("10 abc 0.5") is left for the reader to refuse as no number.
+void HoldDayCell(std::string_view Text, int Values, const std::string& FileName, int Line);
 
 // A day of a table whose records the run takes in the order of the file, each waiting for its day: the day
 // must come after the day of the record before (PreviousDay, 0 before the first), else rt::InOutError

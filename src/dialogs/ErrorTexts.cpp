@@ -350,6 +350,12 @@ const Phrase WithValues[] = {
      "la simulation {} ne peut pas s'exécuter: \"{}\", ligne {}: {}"},
     {"run {} cannot run: \"{}\": {}", "la simulation {} ne peut pas s'exécuter: \"{}\": {}"},
     {"the number {} lies outside the range of its field", "le nombre {} est hors de la plage de son champ"},
+    {"the line holds {} values where line 1 holds {}: a field between two tabs is empty: write its value, or "
+     "{} "
+     "where it is missing",
+     "la ligne contient {} valeurs là où la ligne 1 en contient {}: un champ entre deux tabulations est "
+     "vide: "
+     "écrivez sa valeur, ou {} là où elle manque"},
     // A file written beside the user's that cannot take its place; the system's reason follows.
     {"cannot rename to \"{}\": {}", "impossible de renommer en \"{}\": {}"},
     {"the heading \"{}\" stands where a file name or its folder belongs: remove the repeated line, or "

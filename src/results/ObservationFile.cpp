@@ -58,6 +58,7 @@ void ReadObservationHead(rt::TextReader& file, double& Depth, int& Day1) {
 // with text where a number belongs is refused.
 FieldObservation ReadObservationLine(const rt::TextReader& file, int lineNr, std::string line) {
     if (line.size() > MaxLineLength) line.resize(MaxLineLength);
+    HoldDayCell(line, 1 + ValueCount, file.FileName(), lineNr);
     double dayNr = 0.0;
     double v[ValueCount] = {NotMeasured, NotMeasured, NotMeasured, NotMeasured, NotMeasured, NotMeasured};
     int tokens = 0;

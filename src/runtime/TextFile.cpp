@@ -337,11 +337,27 @@ std::string GluedUnitText(const std::string& lead, const std::string& text) {
 
 } // namespace
 
+namespace {
+
+// Whether the piece is a row saved as CSV whose first value is no number: a date, a word of a heading or a
+// text in quotes, then `separator` and more after it ("01/01/2019;4,6;8,1", "Date,Tmin,Tmax"). Such a row
+// is CSV as much as one that starts with a number.
+bool CsvRowOfText(std::string_view piece, char separator) {
+    const size_t at = piece.find(separator);
+    if (at == std::string_view::npos || at == 0 || at + 1 >= piece.size()) return false;
+    const std::string_view first = piece.substr(0, at);
+    return IsAnyDate(first) || LettersAt(first, 0) > 0 || first.front() == '"';
+}
+
+} // namespace
+
 std::string RefusedShortRow(std::string_view line, const std::string& expected) {
     const std::vector<std::string_view> pieces = SplitPieces(line, 1);
     if (pieces.empty()) return expected;
-    if (SeparatedBySemicolons(pieces[0])) return SemicolonSeparatedText({}, Trim(line));
-    if (RunsIntoComma(pieces[0]) || NumberBeforeAComma(pieces[0])) return CommaSeparatedText(Trim(line));
+    if (SeparatedBySemicolons(pieces[0]) || CsvRowOfText(pieces[0], ';'))
+        return SemicolonSeparatedText({}, Trim(line));
+    if (RunsIntoComma(pieces[0]) || NumberBeforeAComma(pieces[0]) || CsvRowOfText(pieces[0], ','))
+        return CommaSeparatedText(Trim(line));
     double value = 0;
     if (!TryStrToFloat(pieces[0], value)) return RefusedNumberText(pieces[0]);
     return expected;
@@ -385,6 +401,17 @@ std::string NumberExpected(std::string_view text, const std::string& expected, d
           SeparatedBySemicolons(pieces[0]) || IsNumberGluedToUnit(pieces[0])))
         return expected;
     return RefusedNumberText(pieces[0], limit);
+}
+
+bool WholeWithDecimalComma(std::string_view text) {
+    const std::vector<std::string_view> pieces = SplitPieces(text, 1);
+    if (pieces.empty() || !RunsIntoComma(pieces[0])) return false;
+    const std::string_view piece = pieces[0];
+    const size_t comma = piece.find(',');
+    const std::string_view fraction = piece.substr(comma + 1);
+    // Three digits after the comma may be a group of thousands ("33,238"): that reading is the comma's own.
+    if (fraction.size() == 3 || !std::all_of(fraction.begin(), fraction.end(), IsDigit)) return false;
+    return std::any_of(fraction.begin(), fraction.end(), [](char c) { return c != '0'; });
 }
 
 std::string WholeNumberExpected(std::string_view text, const std::string& expected) {
@@ -453,13 +480,18 @@ size_t DateRestEnd(std::string_view line, size_t at) {
 
 } // namespace
 
-std::string DateShapeAfterDayNumber(std::string_view line, size_t stop, int value) {
+std::string DateShapeAfterDayNumber(std::string_view line, size_t stop, int value, int rowValues) {
     const size_t first = SkipBlanks(line, 0);
     const auto refuse = [&](size_t end) {
         return "\"" + std::string(line.substr(first, end - first)) +
                "\" is a date where a number belongs: write the line's number without a date (a day as its "
                "day "
                "number)";
+    };
+    // In a row, the pieces of a date after its day come on top of the row's other values: a word where one
+    // of them belongs ("10 abc 0.5") is that value written wrong, not a month.
+    const auto valuesAfter = [&](size_t at) {
+        return rowValues <= 1 || static_cast<int>(ScanReals(line.substr(at)).size()) >= rowValues - 1;
     };
     if (stop >= line.size()) return {};
     if (LettersAt(line, stop) > 0 || (IsDateSeparator(line[stop]) && LettersAt(line, stop + 1) > 0)) {
@@ -475,19 +507,23 @@ std::string DateShapeAfterDayNumber(std::string_view line, size_t stop, int valu
     if (value >= 1901 && value <= 2099 && word > stop && word < line.size()) {
         const size_t letters = LettersAt(line, word);
         const bool point = stop > 0 && line[stop - 1] == '.';
-        if ((letters > 0 && !UnitBeforeComment(line, word, letters)) || (point && DigitAt(line, word)))
+        if (letters > 0 && !UnitBeforeComment(line, word, letters) && valuesAfter(word + letters))
+            return refuse(DateRestEnd(line, word));
+        if (point && DigitAt(line, word) &&
+            (rowValues <= 1 || static_cast<int>(ScanReals(line.substr(word)).size()) >= rowValues))
             return refuse(DateRestEnd(line, word));
     }
     if (word == stop) return {};
     const size_t letters = LettersAt(line, word);
     if (letters == 0) return {};
-    if (UnitBeforeComment(line, word, letters)) return {};
+    if (UnitBeforeComment(line, word, letters) || !valuesAfter(word + letters)) return {};
     const size_t year = SkipBlanks(line, word + letters);
     size_t digits = year;
     while (DigitAt(line, digits))
         ++digits;
+    // In a row a short number after the month is the next value rather than a year.
     if (year > word + letters && digits > year && digits - year <= 4 &&
-        (digits == line.size() || BlankAt(line, digits) > 0))
+        (rowValues == 0 || digits - year == 4) && (digits == line.size() || BlankAt(line, digits) > 0))
         return refuse(digits);
     if (value >= 1 && value <= 31) return refuse(word + letters);
     return {};
@@ -886,23 +922,28 @@ int TextReader::ReadInt() {
     return v;
 }
 
-int TextReader::ReadDayNumber() {
-    RequireLine("a day number");
-    const std::string_view line = NextLine();
+std::string DateShapeAtDayNumber(std::string_view line, int rowValues) {
     int v = 0;
     const size_t stop = ScanInt(line, v);
     // A year may be the first number of a date whose next one is refused as a second number: said to be
     // a date ("1992. 5. 1.").
     if (stop > 0 && stop < line.size() &&
         ((v >= 1901 && v <= 2099) || RefusedAfterValues(line, stop).empty()))
-        if (const std::string why = DateShapeAfterDayNumber(line, stop, v); !why.empty()) Fail(why);
+        if (std::string why = DateShapeAfterDayNumber(line, stop, v, rowValues); !why.empty()) return why;
     // Digits glued to a word are no number to ScanInt: said to be a date ("15kwietnia").
     size_t digits = SkipBlanks(line, 0);
     const size_t day = digits;
     while (DigitAt(line, digits))
         ++digits;
-    if (stop == 0 && digits > day)
-        if (const std::string why = DateShapeAfterDayNumber(line, digits, 0); !why.empty()) Fail(why);
+    // A number written with an exponent ("9e99") is a number, too large or not.
+    if (stop == 0 && digits > day && NumberStop(line.substr(day)) < PieceEnd(line, day) - day)
+        return DateShapeAfterDayNumber(line, digits, 0, rowValues);
+    return {};
+}
+
+int TextReader::ReadDayNumber() {
+    RequireLine("a day number");
+    if (const std::string why = DateShapeAtDayNumber(NextLine()); !why.empty()) Fail(why);
     return ReadInt();
 }
 

@@ -151,10 +151,14 @@ std::string RefusedShortRow(std::string_view line, const std::string& expected);
 // name ("1May", "15.Jul"), values separated by semicolons and a number glued to a unit are said to be so
 // too.
 std::string NumberExpected(std::string_view text, const std::string& expected, double limit = MaxReal);
-// The same where a whole number belongs: a number with a fraction ("50.5") is said to be no whole number,
-// and one with points between thousands ("185.000", "1.000.000") to be written without them. "50.0" and
-// "50." are whole (ScanInt takes them).
+// The same where a whole number belongs: a number with a fraction ("50.5") is said to be no whole number, and
+// one with points between thousands ("185.000", "1.000.000") to be written without them. "50.0" and "50." are
+// whole (ScanInt takes them).
 std::string WholeNumberExpected(std::string_view text, const std::string& expected);
+// Whether the text (blanks before it aside) starts with a number written with a decimal comma and a
+// fraction ("30,5", "2,25"), where a whole number belongs: no whole number, with a point or a comma. Three
+// digits after the comma ("33,238") may be a group of thousands, and are not taken for a fraction.
+bool WholeWithDecimalComma(std::string_view text);
 
 // Why a line whose `count` values end at `stop` holds more than its values and a comment; empty when it
 // does not. A comment follows a blank and starts with a word, a colon or a bracket: never with a digit, a
@@ -178,7 +182,14 @@ std::string DateAfterValue(std::string_view line, size_t stop);
 // month: a number glued to one ("105days") and one before a unit that ends the line or stands before such a
 // comment ("15 days") hold no date. The refusal as DateAfterValue words it; empty when no such shape
 // follows.
-std::string DateShapeAfterDayNumber(std::string_view line, size_t stop, int value);
+// In the day cell of a row of `rowValues` values (0 for a line of its own), the row's other values follow
+// the date: a word followed by fewer of them stands where one of them belongs and is no month ("10 abc
+// 0.5"), and only four digits after the month are its year.
+std::string DateShapeAfterDayNumber(std::string_view line, size_t stop, int value, int rowValues = 0);
+// The one rule of a day number at the start of a line, a line of its own or the day cell of a table's row:
+// DateShapeAfterDayNumber for the number that starts it, and for digits glued to a word ("15kwietnia"),
+// which are no number; empty when the line holds no date there.
+std::string DateShapeAtDayNumber(std::string_view line, int rowValues = 0);
 // The end of a record of a table, the one rule every row reader holds: what follows the record's `count`
 // values, which end at `stop`, is nothing or a comment, else InOutError naming the file, the line and what
 // follows (RefusedAfterValues), so that a number written after the last column is never dropped unseen.

@@ -115,6 +115,26 @@ TEST_F(ImportScanTest, ARefusedLineSaysWhatIsWrongWithIt) {
         {"1 2\r\n3 4\r\n\r\n\r\n", ifsGood, 0, ""},
         {"1 2\r\n3 4\r\n\r\nMeasured at the station; 2 gaps filled\r\n", ifsGood, 0, ""},
         {"1 2\r\n3 4 5\r\n", ifsUnequalColumns, 2, ""},
+        // A row saved as CSV is said to be so whatever it starts with: a date or a heading as much as a
+        // number, where the first two were told only that the row was no number.
+        {"01/01/2019;4,6;12,1\r\n", ifsBadLine, 1,
+         "\"01/01/2019;4,6;12,1\" holds values separated by semicolons, as a table saved as CSV"},
+        {"Date;Tmin;Tmax\r\n01/01/2019;4,6;12,1\r\n", ifsBadLine, 1,
+         "\"Date;Tmin;Tmax\" holds values separated by semicolons"},
+        {"01/01/2019,4.6,12.1\r\n", ifsBadLine, 1,
+         "\"01/01/2019,4.6,12.1\" holds values separated by commas"},
+        {"\"Date\",\"Tmin\"\r\n", ifsBadLine, 1, "\"\"Date\",\"Tmin\"\" holds values separated by commas"},
+        // A field left empty between two tabs, or at either end of the line, hides in the tabs around it:
+        // the line is said to hold an empty field, not only fewer columns.
+        {"4.6\t12.1\t0.0\r\n5.1\t\t2.5\r\n", ifsUnequalColumns, 2,
+         "the line holds 2 values where line 1 holds 3: a field between two tabs is empty: write its value, "
+         "or "
+         "-999 where it is missing"},
+        {"4.6\t12.1\t0.0\r\n5.1\t13.0\t\r\n", ifsUnequalColumns, 2,
+         "the line holds 2 values where line 1 holds 3"},
+        {"4.6\t12.1\t0.0\r\n\t13.0\t2.5\r\n", ifsUnequalColumns, 2,
+         "the line holds 2 values where line 1 holds 3"},
+        {"4.6\t12.1\t0.0\r\n5.1 13.0\r\n", ifsUnequalColumns, 2, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

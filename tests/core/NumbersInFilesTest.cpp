@@ -82,6 +82,7 @@ const Lines IniLayers = {"ini",
                          "   0.20  30.00  2.00",
                          "   0.60  22.50  3.50"};
 using test::With;
+using test::Without;
 // Field data as the program writes them: three observations.
 const Lines ObservedTable = {
     "trial",
@@ -154,6 +155,35 @@ TEST_F(NumbersInFiles, EveryReaderRefusesANumberCutAtAComma) {
                  With(Soil, 9, "    3.00    46.0  33.0  13.0   100.0   100   10  -0.45  0,83   deep"));
          },
          LoadSoilProfile, 10, "0,83"},
+        // Under a heading of the user's own, or a spreadsheet's "#NAME?" where the ruler was, a record
+        // written with commas was once counted as a heading line, and the file said to end in its heading or
+        // a record to stand where the heading belongs.
+        {"the thickness of a horizon under a heading of the user's own",
+         [&] {
+             return Write("DATA/Own.SOL",
+                          With(With(With(Soil, 6, "  Thickness  Sat  FC  WP  Ksat  Penetrability  Gravel"), 7,
+                                    "  (m)  (vol %)  (mm/day)  (%)"),
+                               8, "    0,30    50.0  30.0  10.0   500.0   100   0   -0.45  0.83   top"));
+         },
+         LoadSoilProfile, 9, "0,30"},
+        {"the thickness of the only horizon under a spreadsheet's ruler",
+         [&] {
+             return Write("DATA/Name.SOL",
+                          Without(With(With(With(Soil, 4, "  1  : horizons"), 7, "#NAME?"), 8,
+                                       "    0,30    50.0  30.0  10.0   500.0   100   0   -0.45  0.83   top"),
+                                  9));
+         },
+         LoadSoilProfile, 9, "0,30"},
+        {"the depth of a layer of the initial conditions under a spreadsheet's ruler",
+         [&] {
+             return Write("DATA/Name.SW0", With(With(IniLayers, 11, "#NAME?"), 12, "   0,20  30,00  2,00"));
+         },
+         [](const std::string& p) {
+             double water = 0;
+             rep_IniSWC profile;
+             LoadInitialConditionsFile(p, water, profile);
+         },
+         13, "0,20"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -423,6 +453,55 @@ TEST_F(NumbersInFiles, EveryReaderTakesOneNumberWhereOneBelongs) {
          writtenUtf8("DATA/Latvian.PRM",
                      Shipped("DATA/Wageningen.PRM", 4, "  1992. gada 1. janv\xC4\x81ris   : First day")),
          [](const std::string& p) { ReadProjectFile(p); }, 4, "\"1992. gada 1. janv\xC4\x81ris\"" + date},
+        // A date on a row of a table, in any language, where the row's day belongs: read by the rule of the
+        // Day 1 line, where a list of cuttings once took it as its day of the month or as day 1992 (a cutting
+        // moved or lost), and a schedule was told that its days did not ascend.
+        {"a cutting day in Polish", written("DATA/Cut.MAN", With(test::ScheduledCuttings, 24, "  9 czerwca")),
+         LoadFieldManagement, 25, "\"9 czerwca\"" + date},
+        {"a cutting day in Turkish",
+         written("DATA/Cut.MAN", With(test::ScheduledCuttings, 24, "  9 Haziran 1992")), LoadFieldManagement,
+         25, "\"9 Haziran 1992\"" + date},
+        {"a cutting day in Russian",
+         writtenUtf8("DATA/Cut.MAN",
+                     With(test::ScheduledCuttings, 24, "  9 \xD0\xB8\xD1\x8E\xD0\xBD\xD1\x8F")),
+         LoadFieldManagement, 25, "\"9 \xD0\xB8\xD1\x8E\xD0\xBD\xD1\x8F\"" + date},
+        {"a cutting day in Croatian",
+         written("DATA/Cut.MAN", With(test::ScheduledCuttings, 24, "  9. lipnja")), LoadFieldManagement, 25,
+         "\"9. lipnja\"" + date},
+        {"a cutting day with a Roman month",
+         written("DATA/Cut.MAN", With(test::ScheduledCuttings, 24, "  9 VI 1992")), LoadFieldManagement, 25,
+         "\"9 VI 1992\"" + date},
+        {"the last cutting day in Hungarian",
+         written("DATA/Cut.MAN", With(test::ScheduledCuttings, 25, "  1992. augusztus 8.")),
+         LoadFieldManagement, 26, "\"1992. augusztus 8.\"" + date},
+        {"the last cutting day as a week date",
+         written("DATA/Cut.MAN", With(test::ScheduledCuttings, 25, "  1992-W32-6")), LoadFieldManagement, 26,
+         "\"1992-W32-6\"" + date},
+        {"the first day of a cutting rule in Polish",
+         written("DATA/x.MAN", With(cuttingRules, 25, "   9 czerwca   30")), LoadFieldManagement, 26,
+         "\"9 czerwca\"" + date},
+        {"the second event of a schedule in Croatian",
+         shipped("DATA/Sprinkler.IRR", 10, "  9. lipnja 1992   25   0.5"), LoadIrrigationHeader, 10,
+         "\"9. lipnja 1992\"" + date},
+        {"the first day of an irrigation rule as a week date",
+         written("DATA/x.IRR", With(test::IntervalRules, 10, "  1992-W32-6    10    10    2.0")),
+         LoadIrrigationHeader, 11, "\"1992-W32-6\"" + date},
+        {"an observation of a water table with a Roman month",
+         shipped("DATA/Shallow.GWT", 11, "  1 IV 1992      1.00          1.5"),
+         [](const std::string& p) { ReadGroundwaterFile(p); }, 11, "\"1 IV 1992\"" + date},
+        {"an off-season event as a week date",
+         written("DATA/x.OFF", With(offSeason, 14, "  1992-W32-6   35   before season")), LoadOffSeasonFile,
+         15, "\"1992-W32-6\"" + date},
+        {"an observation of the field data in Turkish",
+         written("OBS/x.OBS", With(ObservedTable, 11, "  9 Haziran 2014  -9.0 -9.0 2.350 0.125 -9.0 -9.0")),
+         [](const std::string& p) { ReadObservationFile(p); }, 12, "\"9 Haziran 2014\"" + date},
+        // A whole number written with a decimal comma and a fraction is said at once to be no whole number,
+        // where the comma was told to be a point, and the point then to make no whole number.
+        {"an irrigation depth with a decimal comma", shipped("DATA/Sprinkler.IRR", 10, "    60   30,5   0.5"),
+         LoadIrrigationHeader, 10, "the irrigation depth (mm) \"30,5\" is not a whole number"},
+        {"an off-season depth with a decimal comma",
+         written("DATA/x.OFF", With(offSeason, 14, "  20   35,5   before season")), LoadOffSeasonFile, 15,
+         "the depth of the event \"35,5\" is not a whole number"},
         // A number glued to its unit is that, not a date.
         {"the day 1 of the cuttings glued to its unit",
          written("DATA/Day1.MAN", With(test::ScheduledCuttings, 20, "  105days")), LoadFieldManagement, 21,
@@ -664,6 +743,16 @@ TEST_F(NumbersInFiles, EveryTableTakesAnEmptyLineBetweenItsRows) {
             text += rt::FloatToStr(v) + " ";
         return text;
     };
+    // Every line of every run a project holds, as the reader took it.
+    const auto readProject = [](const std::string& p) {
+        std::string text;
+        for (const ProjectRunBlock& run : ReadProjectFile(p).Runs) {
+            text += std::to_string(run.FirstSimDay) + " " + std::to_string(run.LastCropDay) + " ";
+            for (const ProjectRunEntry& e : run.Entries)
+                text += e.Lines[0] + "|" + e.Name + "|" + e.FolderLine + "|";
+        }
+        return text;
+    };
     const struct {
         const char* name;
         const char* rel;
@@ -738,6 +827,16 @@ TEST_F(NumbersInFiles, EveryTableTakesAnEmptyLineBetweenItsRows) {
              LoadFieldManagement(p);
              return numbers(std::vector<double>{static_cast<double>(FieldManagement.CuttingCriterion)});
          }},
+        // A project is no table, but its runs are written by hand as rows are: an empty line between two
+        // runs, or between two files of a run's list, was refused naming another line.
+        {"the runs of a project", "DATA/x.PRM", Shipped("DATA/Wageningen.PRM"),
+         ProjectHeaderLines + ProjectRunLines, readProject},
+        {"the first run of a project", "DATA/x.PRM", Shipped("DATA/Wageningen.PRM"), ProjectHeaderLines,
+         readProject},
+        {"the list of files of a run", "DATA/x.PRM", Shipped("DATA/Wageningen.PRM"),
+         ProjectHeaderLines + ProjectRunLines + 5 + 3 * EntryCrop, readProject},
+        {"the last file of the last run", "DATA/x.PRM", Shipped("DATA/Wageningen.PRM"),
+         ProjectHeaderLines + 2 * ProjectRunLines + 5 + 3 * EntryObservations, readProject},
         {"a CO2 record", "SIMUL/x.CO2", Shipped("SIMUL/MaunaLoa.CO2"), 5,
          [&](const std::string& p) {
              std::vector<double> values;
@@ -758,6 +857,31 @@ TEST_F(NumbersInFiles, EveryTableTakesAnEmptyLineBetweenItsRows) {
             ADD_FAILURE() << "refused on line " << e.Line() << ": " << e.What();
         }
     }
+}
+
+// An empty line of a project stands for the line of the format it replaces wherever it is no line passed
+// between runs or entries: an empty folder line is still the run's folder, and an empty line where a run's
+// heading belongs, before a file name, is still that heading.
+TEST_F(NumbersInFiles, AnEmptyLineOfAProjectInPlaceOfALineIsThatLine) {
+    const size_t crop = ProjectHeaderLines + 5 + 3 * EntryCrop; // run 1's crop heading, from 0
+    const ProjectContents folder =
+        ReadProjectFile(Write("DATA/x.PRM", With(Shipped("DATA/Wageningen.PRM"), crop + 2, "")));
+    ASSERT_EQ(folder.Runs.size(), 3u);
+    EXPECT_EQ(folder.Runs[0][EntryCrop].Name, "Generic.CRO");
+    EXPECT_EQ(folder.Runs[0][EntryCrop].FolderLine, "");
+    const ProjectContents heading =
+        ReadProjectFile(Write("DATA/x.PRM", With(Shipped("DATA/Wageningen.PRM"), crop, "")));
+    ASSERT_EQ(heading.Runs.size(), 3u);
+    EXPECT_EQ(heading.Runs[0][EntryCrop].Lines[0], "");
+    EXPECT_EQ(heading.Runs[0][EntryCrop].Name, "Generic.CRO");
+    // A run cut short after empty lines is still refused, naming the line where it ends.
+    Lines cut = Shipped("DATA/Wageningen.PRM");
+    cut.resize(ProjectHeaderLines + 2 * ProjectRunLines + 10);
+    cut.insert(cut.begin() + ProjectHeaderLines + 2 * ProjectRunLines, {"", ""});
+    cut.insert(cut.begin() + ProjectHeaderLines + 2 * ProjectRunLines + 2 + 8, ""); // before run 3's Tnx
+    EXPECT_TRUE(test::RefusedNaming([&] { ReadProjectFile(Write("DATA/Cut.PRM", cut)); }, "DATA/Cut.PRM",
+                                    ProjectHeaderLines + 2 * ProjectRunLines + 14,
+                                    "run 3 lacks this line and the ones after: it holds 10 of the 47 lines"));
 }
 
 // A whole number written with zero decimals is the whole number, in every reader as in the tables' days and

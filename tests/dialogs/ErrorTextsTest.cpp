@@ -174,6 +174,18 @@ TEST(ErrorTexts, FileErrorsFollowTheLanguage) {
          "points-virgules, comme un tableau enregistré en CSV: séparez les valeurs par des espaces, et "
          "écrivez "
          "un point décimal"},
+        // A field left empty in a station file to import, and a whole depth written with a decimal comma.
+        {1,
+         [] {
+             throw rt::InOutError("/d/S.TXT", 2,
+                                  "the line holds 2 values where line 1 holds 3: a field between two tabs is "
+                                  "empty: write its value, or -999 where it is missing");
+         },
+         "\"/d/S.TXT\", ligne 2: la ligne contient 2 valeurs là où la ligne 1 en contient 3: un champ entre "
+         "deux "
+         "tabulations est vide: écrivez sa valeur, ou -999 là où elle manque"},
+        {1, [] { HoldWholePiece("30,5", limits::IrrigationDepth, "/d/S.IRR", 10); },
+         "\"/d/S.IRR\", ligne 10: la lame d'irrigation (mm) \"30,5\" n'est pas un nombre entier"},
         {1,
          [] {
              rt::TextReader r;
