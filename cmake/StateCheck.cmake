@@ -72,6 +72,12 @@ set(NOT_MODEL_STATE
   # How deep the transitions under way nest: each one counts itself in and out, so it is 0 whenever none
   # runs and a reset has nothing to restore; a snapshot put back inside a refused transition must leave it.
   "src/environment/Environment.cpp:(anonymous namespace)::TransitionsOpen"
+  # The files of the save steps under way, stacked as the steps nest: each step pushes its own and takes
+  # them off when it ends, so the list is empty whenever no step runs and a reset has nothing to restore.
+  "src/environment/SaveEdited.cpp:(anonymous namespace)::FilesOfSteps()::files"
+  # The record of the user files written outside the save step, set only while a guard object
+  # (UserFileWritesOutsideSave) lives and owns the record; null otherwise.
+  "src/environment/SaveEdited.cpp:(anonymous namespace)::WritesOutsideSave"
 )
 
 if(NOT OBJECT_LIST AND NOT HEADER_DIRS)

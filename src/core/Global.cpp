@@ -39,6 +39,12 @@ bool NamesNoFile(const std::string& name) {
     return rt::SameText(rt::TrimView(name), NoFileName);
 }
 
+bool IsBuiltInDefaultFile(const std::string& FullName) {
+    for (const char* name : {"DEFAULT.SOL", "DEFAULT.CRO"})
+        if (rt::SameText(FullName, SimulPath + name)) return true;
+    return false;
+}
+
 std::string ShownFileName(const std::string& name) {
     return name == NoFileName ? LangText("(None)", "(Aucun)") : name;
 }

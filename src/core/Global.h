@@ -52,6 +52,10 @@ bool NamesNoFile(const std::string& name);
 // A current-file name as a window shows it: NoFileName in the chosen language ("(Aucun)" in French). Only for
 // showing: names that are stored or compared stay NoFileName.
 std::string ShownFileName(const std::string& name);
+// Whether FullName is a built-in default of the SIMUL folder ("DEFAULT.SOL", "DEFAULT.CRO"), which the
+// initial settings write anew at every start, for every new project and at every load: the program's own
+// files, never a user's.
+bool IsBuiltInDefaultFile(const std::string& FullName);
 
 // ---------------------------------------------------------------------------------------------------
 // Program parameters (settings files and a project's program-parameter file)

@@ -172,12 +172,6 @@ bool AskSaveAs(const std::string& OldName, const std::string& Extension, const s
     return saved;
 }
 
-bool IsBuiltInDefaultFile(const std::string& FullName) {
-    for (const char* name : {"DEFAULT.SOL", "DEFAULT.CRO"})
-        if (rt::SameText(FullName, SimulPath + name)) return true;
-    return false;
-}
-
 bool AskOwnNameForDefault(const std::string& OldName, const std::string& Extension,
                           const std::string& Description) {
     ui::ShowMessage(OldName +

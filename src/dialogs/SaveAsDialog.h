@@ -4,6 +4,7 @@
 // file under the new full path.
 //
 // Calling it: if (AskSaveAs(CropFile, "CRO", CropDescription)) write CropFileFull;
+#include "core/Global.h" // IsBuiltInDefaultFile
 #include "ui/Ui.h"
 
 #include <string>
@@ -44,10 +45,6 @@ extern TCopyMenu* CopyMenu; // created by CreateDialogs()
 // which is then the current file of that kind with the description typed. DialogAccepted is false
 // afterwards either way.
 bool AskSaveAs(const std::string& OldName, const std::string& Extension, const std::string& Description);
-
-// Whether FullName is a built-in default of the SIMUL folder ("DEFAULT.SOL", "DEFAULT.CRO"), which the
-// initial settings write anew at every start and for every new project.
-bool IsBuiltInDefaultFile(const std::string& FullName);
 
 // An editor about to write the edits of a built-in default: says why they need a file of the user's own
 // and asks for its name with the save-as dialog (AskSaveAs). True when the user named one, which is then

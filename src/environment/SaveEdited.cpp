@@ -93,14 +93,13 @@ void RecordWriteOutsideSave(const std::string& Path) {
 bool IsUserFile(const std::string& FullName) {
     static const char* const Kinds[] = {".sol", ".cro", ".man", ".irr", ".gwt", ".sw0", ".off", ".obs",
                                         ".cal", ".cli", ".plu", ".eto", ".tmp", ".tnx", ".co2"};
+    if (IsBuiltInDefaultFile(FullName)) return false;
     const std::string ext = Lowered(rt::ExtractFileExt(FullName));
     return std::any_of(std::begin(Kinds), std::end(Kinds), [&](const char* k) { return ext == k; });
 }
 
 UserFileWritesOutsideSave::UserFileWritesOutsideSave() {
-    static std::vector<std::string> files;
-    files.clear();
-    WritesOutsideSave = &files;
+    WritesOutsideSave = &files_;
     rt::GuardFileWrites(&RecordWriteOutsideSave);
 }
 
@@ -110,8 +109,7 @@ UserFileWritesOutsideSave::~UserFileWritesOutsideSave() {
 }
 
 const std::vector<std::string>& UserFileWritesOutsideSave::Files() const {
-    static const std::vector<std::string> none;
-    return WritesOutsideSave ? *WritesOutsideSave : none;
+    return files_;
 }
 
 std::string SaveCopyOf(const std::string& FullName) {

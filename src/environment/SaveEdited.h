@@ -90,7 +90,7 @@ std::string SaveCopyOf(const std::string& FullName);
 
 // Whether a file is one of the user's that only the save step writes: a file of a kind the editors save
 // (soil, crop, management, irrigation, groundwater, initial conditions, off-season, field data, calendar,
-// the climate and its series), known by its extension.
+// the climate and its series), known by its extension; the built-in defaults (IsBuiltInDefaultFile) are not.
 bool IsUserFile(const std::string& FullName);
 
 // While one is alive, every user file, and every preset file of the calendars ("Onset.PAR",
@@ -106,4 +106,7 @@ public:
     UserFileWritesOutsideSave& operator=(const UserFileWritesOutsideSave&) = delete;
     // The files written outside the step, in the order written (a file once each time).
     const std::vector<std::string>& Files() const;
+
+private:
+    std::vector<std::string> files_;
 };

@@ -13,6 +13,7 @@
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/SaveAsDialog.h"
+#include "environment/SaveEdited.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
 #include "management/windows/IrriUnit.h"
@@ -380,6 +381,8 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
                 const SharedStateSnapshot chosen;
                 const std::string handEdit = Described(shipped, "Edited by hand while open");
                 std::string expected = shipped; // the bytes the file holds once the editor is left
+                // No exit, refused or not, writes a user's file but through the save step.
+                const UserFileWritesOutsideSave writes;
                 Open(row, [&](ui::Form& f) {
                     if (check.Break) {
                         check.Break(f);
@@ -468,6 +471,7 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
                     EXPECT_FALSE(f.Showing()) << "the editor is left";
                     if (f.Showing()) f.ModalResult = ui::mrCancel;
                 });
+                EXPECT_THAT(writes.Files(), testing::IsEmpty()) << "written outside the save step";
                 if (expected.empty()) {
                     EXPECT_EQ(folder.Read(path).rfind("Edited in the editor", 0), 0u)
                         << "Yes writes the edits";

@@ -99,6 +99,9 @@ TEST_F(SaveStepAlone, TheGuardNamesEveryUserFileWrittenOutsideTheStep) {
     EXPECT_THAT(guard.Files(), ElementsAre(crop, other, OnsetPARFile()));
     EXPECT_TRUE(IsUserFile(DataPath + "deep.sol"));
     EXPECT_FALSE(IsUserFile(DataPath + "Generic.CRO.new~"));
+    // The built-in defaults, which every load of the initial settings writes anew, are the program's own.
+    EXPECT_FALSE(IsUserFile(SimulPath + "DEFAULT.SOL"));
+    EXPECT_TRUE(IsUserFile(SimulPath + "Own.SOL"));
 }
 
 // A forage crop restarting on 1 March, its calendar changed in the perennial editor's calendar window to
