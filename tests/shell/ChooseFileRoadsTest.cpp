@@ -12,6 +12,7 @@
 #include "run/RunWindow.h"
 #include "shell/EnvironmentRoads.h"
 #include "support/DataFiles.h"
+#include "support/EnvironmentFiles.h"
 #include "support/MeadowCrop.h"
 
 #include <algorithm>
@@ -34,13 +35,6 @@ std::string ReadBytes(const std::string& path) {
 void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
-
-const char* const MayCalendar = "Sown on 15 May\n"
-                                "         7.1  : Selvanor Version (August 2023)\n"
-                                "         0    : fixed onset\n"
-                                "        -9    : not applicable\n"
-                                "        -9    : not applicable\n"
-                                "       135    : onset day\n";
 
 class ChooseFileRoads : public EnvironmentRoads {
 public:

@@ -8,6 +8,29 @@
 
 #include <string>
 
+// A calendar of a fixed onset on 15 May, and off-season conditions of one irrigation before the season.
+inline const char* const MayCalendar = "Sown on 15 May\n"
+                                       "         7.1  : Selvanor Version (August 2023)\n"
+                                       "         0    : fixed onset\n"
+                                       "        -9    : not applicable\n"
+                                       "        -9    : not applicable\n"
+                                       "       135    : onset day\n";
+inline const char* const PreIrrigation =
+    "One pre-irrigation\n"
+    "     7.1       : Selvanor Version (August 2023)\n"
+    "    30         : percentage (%) of ground surface covered by mulches BEFORE growing period\n"
+    "    70         : percentage (%) of ground surface covered by mulches AFTER growing period\n"
+    "    40         : effect (%) of mulches on reduction of soil evaporation\n"
+    "     1         : number of irrigation events BEFORE growing period\n"
+    "     1.5       : quality of irrigation water BEFORE growing period (dS/m)\n"
+    "     0         : number of irrigation events AFTER growing period\n"
+    "     0.0       : quality of irrigation water AFTER growing period (dS/m)\n"
+    "   100         : percentage (%) of soil surface wetted by off-season irrigation\n"
+    "\n"
+    "   Day    Depth(mm)    When\n"
+    "   =================================\n"
+    "    10        25       before season\n";
+
 // 20 vol % and no salt, a crop already standing (40 %, 1.2 t/ha, 0.50 m) and 80 mm between the bunds.
 inline const char* const PondStart = "Pond and standing crop\n"
                                      "     7.1   : Selvanor Version (August 2023)\n"
