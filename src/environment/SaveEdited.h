@@ -76,6 +76,3 @@ std::function<void(const std::string& Path)> ReaderOfKind(EnvironmentKind Kind);
 // another file) is only read back: the state keeps the file in use.
 EditorSave EditorSaveOf(EnvironmentKind Kind, const std::string& FullName,
                         std::function<void(const std::string& Path)> Write);
-
-// The copy the step writes beside `FullName` before it takes its place.
-std::string SaveCopyOf(const std::string& FullName);
