@@ -5,6 +5,7 @@
 #include "environment/ChooseFileTable.h"
 #include "environment/ClimateEnvironment.h"
 #include "environment/Environment.h"
+#include "environment/EnvironmentInternal.h"
 #include "runtime/Files.h"
 #include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"

@@ -12,20 +12,12 @@
 #include <string>
 #include <vector>
 
-// The kinds (the files' extensions, as the selection dialog names them), in the loader's order: "CLI"
-// "TMP" "ETo" "PLU" "CO2" "CAL" "CRO" "IRR" "MAN" "SOL" "GWT" "SW0" "OFF" "OBS".
-std::vector<std::string> ChoosableFileKinds();
-
 // Whether `Kind` is one of ChoosableFileKinds.
 bool IsChoosableFileKind(const std::string& Kind);
 
 // The file of `Kind` in use: its name (no folder; "(None)" for none) and its full name.
 std::string FileOfKindInUse(const std::string& Kind);
 std::string FullNameOfKindInUse(const std::string& Kind);
-
-// Whether the file of `Kind` in use holds other bytes than the ones last read or written of it (a climate
-// file: also one of its series); a file gone from the disk counts as changed.
-bool FileOfKindChangedSinceRead(const std::string& Kind);
 
 // `Name` (no folder; "(None)" for none) becomes the file of `Kind`, read whole, and what depends on it is
 // settled as the project loader settles it: a crop's soil water over its compartments, a soil starting

@@ -14,6 +14,7 @@
 #include "core/Project.h"
 #include "core/RunDays.h"
 #include "core/TempProcessing.h"
+#include "environment/EnvironmentInternal.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"

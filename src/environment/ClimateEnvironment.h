@@ -20,13 +20,6 @@ enum class ClimateSeriesKind { Rain, ETo, Temperature, CO2 };
 // "PLU", "ETo", "TMP" (or "Tnx") and "CO2"; nullopt for another kind.
 std::optional<ClimateSeriesKind> ClimateSeriesKindOf(const std::string& Kind);
 
-// What follows any change of the climate in force (a series chosen or saved, the default temperatures or
-// the degree-day method set): the combined climate period, a crop timed in degree-days placed in the year
-// of the climate with its stages from the temperatures in force, the simulation period fitted to the crop,
-// the year of simulation the crop's (1901 without climate data) and the onset window fitted in it. Refused
-// when the temperatures cannot time the crop's cycle.
-[[nodiscard]] EnvironmentResult SettleAfterClimateChange();
-
 // A change of the climate in force that no road of this module made (a series saved by its editor, one
 // made in use by the new-series dialog, the temperature settings kept over a climate given back):
 // SettleAfterClimateChange as a transition (Transition), ending in the loader's check of the days.
@@ -46,35 +39,6 @@ std::optional<ClimateSeriesKind> ClimateSeriesKindOf(const std::string& Kind);
 // in use, the days the user set kept. None in use, nothing done. Refused whole, the state as it was.
 [[nodiscard]] EnvironmentResult TakeSeriesWrittenInUse(const std::vector<std::string>& FullNames);
 
-// What the loader and the run refuse in the project the state would write, raised as rt::InOutError naming
-// the climate (the crop without climate data) and the days: a cropping period that ends before it starts,
-// a crop or a simulation that starts before the climate's first day or ends past dated data. The last step of
-// every transition that moves the crop's days.
-void CheckDaysAsTheLoader();
-// Whether CheckDaysAsTheLoader would pass on the state as it is.
-bool DaysAsTheLoaderHolds();
-
-// After files in use were read again from disk, not chosen: the days the user set before (`Days`) as a
-// project holding them loads them on the files now on disk. The crop goes back on its days where the data
-// hold them (a climate read again places it in nothing new), timed by the temperatures in force; a period
-// set apart from the crop stays the user's where the data hold it and it holds a day of the crop, its end
-// moved to the crop's maturity when it no longer reaches it. Only a choice relinks the period to the crop.
-// Raises what refuses it.
-void KeepDaysOverFileReadAgain(const DaysSet& Days);
-
-// The period part of KeepDaysOverFileReadAgain alone, for the growing period fitted after files were read
-// again (an onset found anew in a series read again moves the crop): a period the user set apart from the
-// crop (`Days`) stays where the data hold it and it holds a day of the crop as it now stands; its end
-// moves to the crop's maturity when it no longer reaches it.
-void KeepPeriodOverFileReadAgain(const DaysSet& Days);
-
-// The year of simulation of the crop's first day (the year of the onset window that reaches it, the year
-// before the day's own for an onset found after 31 December; 1901 without dated climate data) and the onset
-// settings of the calendar in use in it (the default window fitted in the climate without a generated
-// onset), as the project loader gives them: the last step of every change of the climate or of the crop's
-// days, for a road that placed the crop itself. An unreadable calendar raises rt::InOutError.
-void SettleYearOfSimulation();
-
 // The series of `Kind` becomes `Name` (in DATA; the CO2 file "MaunaLoa.CO2" in SIMUL), read whole before
 // anything changes; "(None)" gives the record of no series (its data kind kept) with `NoFileDescription`. A
 // rain, ETo or temperature series is then settled as every climate change is. Refused, the series in use
@@ -87,14 +51,6 @@ void SettleYearOfSimulation();
 // the settings in force kept, when they cannot time the crop.
 [[nodiscard]] EnvironmentResult ChangeTemperatureSettings(double DefaultTmin, double DefaultTmax,
                                                           int GDDMethod);
-
-// The crop's start moved to `Day`, the change measured from the days `FromFirst`..`FromLast` the crop had:
-// the state the project loader gives for a run holding those days. A crop in degree-days is timed from the
-// day by the temperatures in force, its last day is its maturity, the simulation period is fitted to it
-// (a period set apart from a crop that did not move stays the user's), the days to full canopy follow the
-// fertility stress, and the year of simulation and the calendar's onset are settled. Refused, nothing
-// changed, for a day outside the climate data or temperatures that cannot time the crop from it.
-[[nodiscard]] EnvironmentResult StartCropOn(int Day, int FromFirst, int FromLast);
 
 // The simulation period becomes `FirstSimDay`..`LastSimDay`, the crop's days unchanged: it follows the crop
 // when it is the cropping period, as a project holding those days loads, and the groundwater of its first
@@ -110,11 +66,6 @@ void SettleYearOfSimulation();
 [[nodiscard]] EnvironmentResult KeepDaysInNewClimate(int CropFirst, int CropLast, bool FollowsCrop,
                                                      int SimFirst, int SimLast);
 
-// The first and last possible day (day numbers) of the growing period of a perennial crop in Year: the
-// restart window's first day (its last day when the restart is generated by a criterion) and the end
-// window's day, Period.EndYearsToAdd years later (its first day when the end is generated).
-void GetPerennialPeriodDays(int Year, const rep_PerennialPeriod& Period, int& FirstDay, int& LastDay);
-
 // What fitting the growing period tells the user, in the order the windows show it.
 struct GrowingPeriodFit {
     // A conflict with the end of a perennial crop's growing period that replaced the first day or dropped
@@ -129,25 +80,9 @@ struct GrowingPeriodFit {
     EnvironmentResult Unreadable;
 };
 
-// A crop of the first year of cultivation whose first day comes within 20 days of the end of its
-// perennial growing period starts on `FallbackDay` instead; the text says so (empty when the day stands).
-std::string CheckPerennialOnsetAgainstEnd(int FallbackDay);
-
-// A calendar whose onset in `Year` comes within 20 days of the end of the perennial growing period is
-// dropped, and the crop starts on the first day of that period; the text says so (empty when the
-// calendar stands). An unreadable calendar raises rt::InOutError.
-std::string CheckPerennialCalendarAgainstEnd(int Year);
-
 // The crop's start moved to the day it now has, measured from `ReferenceDay` (and `ReferenceLastDay`) as
 // StartCropOn does; refused, the crop starts on `ReferenceDay` again in the year of simulation of that day.
 [[nodiscard]] EnvironmentResult StartCropOrKeepReference(int ReferenceDay, int ReferenceLastDay);
-
-// The growing period determined again from the crop's first day, measured from the reference start day
-// (Simulation.CropDay1Selected): the calendar's onset in the year of simulation for a crop in its first
-// year; for a perennial crop its restart in a later year, its end of growth and the cycle between; then
-// the crop started there as StartCropOrKeepReference does. An annual crop without a calendar keeps its
-// days.
-[[nodiscard]] GrowingPeriodFit FitGrowingPeriod();
 
 // The year of cultivation of a perennial crop set to `Year` (1 to 125): the crop as it starts in that year
 // (sown or transplanted in the first, regrowing in the later ones) and, when the year moves into or out of
@@ -160,11 +95,6 @@ std::string CheckPerennialCalendarAgainstEnd(int Year);
 // again, not the year its onset window was placed in (the year before, for a window from December). None
 // in use, nothing done.
 [[nodiscard]] EnvironmentResult DropCalendarForTypedStart();
-
-// After another crop was chosen: a perennial crop's first day checked against the end of its growing
-// period (the calendar in use, or the restart of the period), then the growing period fitted from the day
-// the crop had.
-[[nodiscard]] GrowingPeriodFit FitGrowingPeriodToChosenCrop();
 
 // The year of simulation typed: the crop's start moved to `Day` of `Year`, the growing period fitted from it
 // as FitGrowingPeriod fits it, and the crop started there, measured from the day it had. All or nothing: a
@@ -200,10 +130,6 @@ struct ClimateInForce {
     static ClimateInForce Now();
     bool operator==(const ClimateInForce&) const = default;
 };
-
-// After the climate changed by a road that placed the crop in it: the year of simulation the crop's, then
-// the growing period fitted in that year from the crop's day as the climate placed it.
-[[nodiscard]] GrowingPeriodFit FitGrowingPeriodToClimate();
 
 // The step of every road that changed the climate in force since `Before` and placed the crop in it
 // itself (the climate window's exits, a climate created or imported): FitGrowingPeriodToClimate, taken

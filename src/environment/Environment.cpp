@@ -12,6 +12,7 @@
 #include "core/SoilFile.h"
 #include "environment/ChangedOnDisk.h"
 #include "environment/ClimateEnvironment.h"
+#include "environment/EnvironmentInternal.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 

@@ -9,6 +9,7 @@
 #include "core/Management.h"
 #include "core/SoilFile.h"
 #include "environment/ChooseFileTable.h"
+#include "environment/EnvironmentInternal.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/WrittenFiles.h"

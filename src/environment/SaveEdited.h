@@ -85,9 +85,6 @@ std::function<void(const std::string& Path)> ReaderOfKind(EnvironmentKind Kind);
 EditorSave EditorSaveOf(EnvironmentKind Kind, const std::string& FullName,
                         std::function<void(const std::string& Path)> Write);
 
-// The copy the step writes beside `FullName` before it takes its place.
-std::string SaveCopyOf(const std::string& FullName);
-
 // Whether a file is one of the user's that only the save step writes: a file of a kind the editors save
 // (soil, crop, management, irrigation, groundwater, initial conditions, off-season, field data, calendar,
 // the climate and its series), known by its extension; the built-in defaults (IsBuiltInDefaultFile) are not.

@@ -13,6 +13,7 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
+#include "environment/EnvironmentInternal.h"
 #include "environment/SaveEdited.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "groundwater/windows/GroundwaterForms.h"

@@ -5,6 +5,7 @@
 #include "environment/ChooseFile.h"
 #include "environment/ClimateEnvironment.h"
 #include "environment/Environment.h"
+#include "environment/EnvironmentInternal.h"
 #include "environment/EnvironmentTable.h"
 #include "support/RewrittenSeries.h"
 

@@ -12,6 +12,7 @@
 #include "core/ProgramSettings.h"
 #include "environment/ChooseFile.h"
 #include "environment/Environment.h"
+#include "environment/EnvironmentInternal.h"
 #include "environment/EnvironmentTable.h"
 #include "support/DataFiles.h"
 #include "support/MeadowCrop.h"

@@ -8,6 +8,7 @@
 #include "core/SoilFile.h"
 #include "environment/ChooseFile.h"
 #include "environment/ClimateEnvironment.h"
+#include "environment/EnvironmentInternal.h"
 #include "environment/EnvironmentTable.h"
 #include "project_files/ProjectWriter.h"
 

@@ -6,6 +6,7 @@
 #include "environment/ChooseFile.h"
 #include "environment/ClimateEnvironment.h"
 #include "environment/Environment.h"
+#include "environment/EnvironmentInternal.h"
 #include "environment/EnvironmentTable.h"
 #include "runtime/InOutError.h"
 #include "support/DataFiles.h"

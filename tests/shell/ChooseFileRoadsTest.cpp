@@ -7,6 +7,7 @@
 #include "environment/ChangedOnDisk.h"
 #include "environment/ChooseFile.h"
 #include "environment/ClimateEnvironment.h"
+#include "environment/EnvironmentInternal.h"
 #include "project/windows/ProjectCharact.h"
 #include "results/ObservationFile.h"
 #include "run/RunWindow.h"

@@ -20,6 +20,7 @@
 #include "crop_tools/windows/ParamCrop.h"
 #include "dialogs/SelectSimple.h"
 #include "environment/ChangedOnDisk.h"
+#include "environment/EnvironmentInternal.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
 #include "management/windows/CreateMan.h"

@@ -39,6 +39,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include "environment/EnvironmentInternal.h"
 #include "support/LayoutCheck.h"
 #include "support/StatesEqual.h"
 

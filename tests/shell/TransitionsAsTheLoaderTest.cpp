@@ -13,6 +13,7 @@
 #include "environment/ChangedOnDisk.h"
 #include "environment/ChooseFile.h"
 #include "environment/ClimateEnvironment.h"
+#include "environment/EnvironmentInternal.h"
 #include "shell/EnvironmentRoads.h"
 #include "support/DataFiles.h"
 #include "support/Dates.h"

@@ -10,6 +10,7 @@
 #include "core/Project.h"
 #include "engine/SeasonRunner.h"
 #include "environment/Environment.h"
+#include "environment/EnvironmentInternal.h"
 #include "project_files/ProjectLoading.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"

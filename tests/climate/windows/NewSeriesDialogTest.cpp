@@ -14,6 +14,7 @@
 #include "support/ScriptedUser.h"
 #include "support/TextHelpers.h"
 
+#include "environment/EnvironmentInternal.h"
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 

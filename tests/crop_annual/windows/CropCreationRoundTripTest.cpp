@@ -13,6 +13,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "environment/Environment.h"
+#include "environment/EnvironmentInternal.h"
 #include "environment/SaveEdited.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"

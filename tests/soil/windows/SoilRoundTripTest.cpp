@@ -16,6 +16,7 @@
 #include "core/SoilFile.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
+#include "environment/EnvironmentInternal.h"
 #include "environment/SaveEdited.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
