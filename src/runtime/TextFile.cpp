@@ -925,10 +925,14 @@ int TextReader::ReadInt() {
 std::string DateShapeAtDayNumber(std::string_view line, int rowValues) {
     int v = 0;
     const size_t stop = ScanInt(line, v);
+    const bool year = v >= 1901 && v <= 2099;
+    // The common row: its day, a blank and the row's next number. What starts a number after a blank is
+    // never a comment (RefusedAfterValues refuses it), so no date is looked for after such a day; every row
+    // of a table passes here, so the rest of the row is not read for one.
+    if (stop > 0 && !year && BlankAt(line, stop) > 0 && StartsNumber(line, SkipBlanks(line, stop))) return {};
     // A year may be the first number of a date whose next one is refused as a second number: said to be
     // a date ("1992. 5. 1.").
-    if (stop > 0 && stop < line.size() &&
-        ((v >= 1901 && v <= 2099) || RefusedAfterValues(line, stop).empty()))
+    if (stop > 0 && stop < line.size() && (year || RefusedAfterValues(line, stop).empty()))
         if (std::string why = DateShapeAfterDayNumber(line, stop, v, rowValues); !why.empty()) return why;
     // Digits glued to a word are no number to ScanInt: said to be a date ("15kwietnia").
     size_t digits = SkipBlanks(line, 0);
