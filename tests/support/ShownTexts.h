@@ -9,12 +9,14 @@
 //     ... save, open again ...
 //     test::ExpectShownAlike(before, test::ShownTextsOf(editor), {"FileNameEdit"});
 #include "runtime/Numbers.h"
+#include "support/ConfirmAnswer.h"
 #include "ui/Controls.h"
 #include "ui/Forms.h"
 #include "ui/Grid.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -102,6 +104,25 @@ inline ::testing::AssertionResult ShownAlike(const ShownTexts& before, const Sho
     if (differences.empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "the editor opened on its saved file shows otherwise:" << differences;
+}
+
+// The next showing of the editor `Editor` (a form of type F with a SaveButton and a CancelButton):
+// `change` made, its texts taken into `shown`, then saved by Main Menu and Yes. An editor that did not
+// save is a failure, left by Cancel.
+template <class F>
+void ChangeShowAndSave(ScriptedUser& user, const std::string& Editor, std::function<void(F&)> change,
+                       ShownTexts& shown) {
+    user.OnModal(Editor, [&user, change = std::move(change), &shown](ui::Form& f) {
+        auto& m = static_cast<F&>(f);
+        change(m);
+        shown = ShownTextsOf(m);
+        AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        m.SaveButton.Click();
+        if (m.Showing()) {
+            ADD_FAILURE() << "the editor did not save: " << ::testing::PrintToString(user.MessageTexts());
+            m.CancelButton.Click();
+        }
+    });
 }
 
 } // namespace test

@@ -89,17 +89,7 @@ protected:
     // the saved file as the main window chooses it.
     void ChangeAndReopen(bool limited, const std::function<void(TCropNewMenu&)>& change,
                          test::ShownTexts& shown, test::ShownTexts& reopened) {
-        user.OnModal("CropNewMenu", [&](ui::Form& f) {
-            auto& m = static_cast<TCropNewMenu&>(f);
-            change(m);
-            shown = test::ShownTextsOf(m);
-            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-            m.SaveButton.Click();
-            if (m.Showing()) {
-                ADD_FAILURE() << "the editor did not save: " << testing::PrintToString(user.MessageTexts());
-                m.CancelButton.Click();
-            }
-        });
+        test::ChangeShowAndSave<TCropNewMenu>(user, "CropNewMenu", change, shown);
         OpenCropEditor(limited);
         ASSERT_TRUE(test::ReadBack([] { TakeCropFile(CropFile, CropFileFull); }));
         user.OnModal("CropNewMenu", [&](ui::Form& f) {

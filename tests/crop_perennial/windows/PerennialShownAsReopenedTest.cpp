@@ -79,17 +79,7 @@ protected:
 
     void ChangeAndReopen(const std::function<void(TCropPlusMenu&)>& change, test::ShownTexts& shown,
                          test::ShownTexts& reopened) {
-        user.OnModal("CropPlusMenu", [&](ui::Form& f) {
-            auto& m = static_cast<TCropPlusMenu&>(f);
-            change(m);
-            shown = test::ShownTextsOf(m);
-            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-            m.SaveButton.Click();
-            if (m.Showing()) {
-                ADD_FAILURE() << "the editor did not save: " << testing::PrintToString(user.MessageTexts());
-                m.CancelButton.Click();
-            }
-        });
+        test::ChangeShowAndSave<TCropPlusMenu>(user, "CropPlusMenu", change, shown);
         OpenCropEditor(false);
         user.OnModal("CropPlusMenu", [&](ui::Form& f) {
             reopened = test::ShownTextsOf(f);
