@@ -71,7 +71,11 @@ set(NOT_MODEL_STATE
   "src/core/CropResponse.cpp:(anonymous namespace)::HIBuildUpShapeOf(int, double)::last"
   # How deep the transitions under way nest: each one counts itself in and out, so it is 0 whenever none
   # runs and a reset has nothing to restore; a snapshot put back inside a refused transition must leave it.
-  "src/environment/Environment.cpp:(anonymous namespace)::TransitionsOpen"
+  "src/environment/Transition.cpp:(anonymous namespace)::TransitionsOpen"
+  # Set once at start-up, when the re-read of files changed on disk hands itself down to the transition,
+  # which calls it before a step may time a crop on temperatures changed on disk.
+  "src/environment/Transition.cpp:(anonymous namespace)::ReadTemperaturesAgain"
+  "src/environment/ChangedOnDisk.cpp:(anonymous namespace)::TemperaturesReadAgainHandedDown"
   # The files of the save steps under way, stacked as the steps nest: each step pushes its own and takes
   # them off when it ends, so the list is empty whenever no step runs and a reset has nothing to restore.
   "src/environment/SaveEdited.cpp:(anonymous namespace)::FilesOfSteps()::files"

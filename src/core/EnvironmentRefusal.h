@@ -19,3 +19,7 @@ struct EnvironmentRefusal {
 // No refusal: the transition was made. A caller that drops the result drops a refusal the user must see,
 // so every function that returns one is marked [[nodiscard]].
 using EnvironmentResult = std::optional<EnvironmentRefusal>;
+
+// For a window whose failures the application shows as they come (a button's handler), and for a step of
+// a transition: a refusal raised as the read error it stands for, after the state was put back.
+void RaiseIfRefused(const EnvironmentResult& Result);

@@ -2,10 +2,11 @@
 
 #include "core/FileSteps.h"
 #include "core/Global.h"
+#include "environment/ChooseFile.h"
 #include "environment/ChooseFileTable.h"
-#include "environment/ClimateEnvironment.h"
-#include "environment/Environment.h"
 #include "environment/EnvironmentInternal.h"
+#include "environment/GrowingPeriod.h"
+#include "environment/Transition.h"
 #include "runtime/Files.h"
 #include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"
@@ -29,7 +30,12 @@ std::string FirstGoneFile() {
 }
 
 EnvironmentResult RefuseGone(const std::string& FullName) {
-    return AllOrNothing(FullName, [&] { RaiseFileGone(FullName); });
+    try {
+        RaiseFileGone(FullName);
+    } catch (const rt::InOutError& e) {
+        return EnvironmentRefusal{e.FileName(), e.Line(), e.What()};
+    }
+    return std::nullopt;
 }
 
 bool RowChangedOnDisk(const FileKindRow& Row) {
@@ -95,6 +101,11 @@ std::string FirstChangedFile() {
         if (ChangedOnDisk(*row.File, *row.Full)) return *row.Full;
     return std::string();
 }
+
+// Every transition reads the temperatures again first when they changed on disk, by this re-read, which
+// lies above the transition and is made through it: it is handed down to the transition here.
+[[maybe_unused]] const bool TemperaturesReadAgainHandedDown =
+    (SetTemperaturesReadAgain([] { return ReadAgainIfChanged("TMP"); }), true);
 
 } // namespace
 

@@ -11,6 +11,8 @@
 #include "environment/ClimateEnvironment.h"
 #include "environment/Environment.h"
 #include "environment/EnvironmentInternal.h"
+#include "environment/GrowingPeriod.h"
+#include "environment/Transition.h"
 #include "runtime/Files.h"
 #include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"
@@ -170,7 +172,7 @@ void TakeClimate(const std::string& Name, const std::string& Full) {
     for (int i = 0; i < 3; ++i)
         RaiseIfRefused(ChooseFile(kinds[i], names[i]));
     RaiseIfRefused(ChooseFile("CO2", co2));
-    RaiseIfRefused(SettleAfterClimateChange());
+    RaiseIfRefused(TakeClimateChange());
 }
 
 } // namespace
@@ -267,12 +269,12 @@ EnvironmentResult ChooseFileAndFit(const std::string& Kind, const std::string& N
     bool startRefused = false;
     const EnvironmentResult refused = Transition(FileInUse(Name) ? row->FullOf(Name) : Name, [&] {
         const std::string cropBefore = rt::Trim(CropFileFull);
-        const SharedStateSnapshot before;
+        const ClimateInForce climateBefore = ClimateInForce::Now();
         RaiseIfRefused(ChooseFile(Kind, Name));
         // A crop or a climate chosen again as it was read moved nothing to fit; a calendar places its onset
         // anew whenever it is chosen.
         if (crop && rt::Trim(CropFileFull) == cropBefore) return;
-        if (climate && SharedStateSnapshot() == before) return;
+        if (climate && ClimateInForce::Now() == climateBefore) return;
         fit = crop       ? FitGrowingPeriodToChosenCrop()
               : calendar ? FitGrowingPeriodToCalendar(Simulation.CropDay1Selected)
                          : FitGrowingPeriodToClimate();

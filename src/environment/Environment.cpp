@@ -10,9 +10,9 @@
 #include "core/InitialConditions.h"
 #include "core/Project.h"
 #include "core/SoilFile.h"
-#include "environment/ChangedOnDisk.h"
-#include "environment/ClimateEnvironment.h"
 #include "environment/EnvironmentInternal.h"
+#include "environment/GrowingPeriod.h"
+#include "environment/Transition.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 
@@ -20,83 +20,7 @@
 #include <exception>
 #include <functional>
 
-namespace {
-
-EnvironmentRefusal RefusalOf(const std::exception& e, const std::string& file) {
-    if (const auto* io = dynamic_cast<const rt::InOutError*>(&e))
-        return {io->FileName(), io->Line(), io->What()};
-    return {file, 0, e.what()};
-}
-
-// The loader's state for a project of the one run `Run`, in the version this program writes.
-void LoadOneRunBlock(const ProjectRunBlock& Run, const std::string& ProjectFile) {
-    ProjectContents project;
-    project.DescriptionLine = ProjectDescription;
-    project.Description = ProjectDescription;
-    project.VersionLine = ProjectVersionLine;
-    project.Version = 71; // the version this program writes (ProjectVersionLine)
-    project.Runs.push_back(Run);
-    LoadProjectRun(project, ProjectFile, 1);
-}
-
-} // namespace
-
-EnvironmentResult AllOrNothing(const std::string& File, const std::function<void()>& Step) {
-    const SharedStateSnapshot before;
-    try {
-        Step();
-        return std::nullopt;
-    } catch (const std::exception& e) {
-        before.Restore();
-        return RefusalOf(e, File);
-    }
-}
-
-void RaiseIfRefused(const EnvironmentResult& Result) {
-    if (Result) throw rt::InOutError(Result->File, Result->Line, Result->Text);
-}
-
-void EndAsTheLoader(bool Check) {
-    // The compartments reach the roots the run needs, as the loader and the run button fit them.
-    if (Simulation.ResetProfileAtStart) FitCompartmentsForRun();
-    if (Check) CheckDaysAsTheLoader();
-}
-
-namespace {
-// Transitions made inside another (the series of a climate chosen, the crop started on an onset found):
-// only the outermost ends as the loader, on the state the whole change leaves.
-int TransitionsOpen = 0;
-} // namespace
-
-InsideTransition::InsideTransition() : outermost_(TransitionsOpen == 0) {
-    ++TransitionsOpen;
-}
-
-InsideTransition::~InsideTransition() {
-    --TransitionsOpen;
-}
-
-EnvironmentResult TemperaturesAsOnDisk(const InsideTransition& Inside) {
-    if (!Inside.Outermost() || FileInUseOnDisk(TemperatureFile, TemperatureFileFull) != FileOnDisk::Changed)
-        return std::nullopt;
-    return ReadAgainIfChanged("TMP");
-}
-
-EnvironmentResult Transition(const std::string& File, const std::function<void()>& Step) {
-    return AllOrNothing(File, [&] {
-        bool outermost = false, heldBefore = false;
-        {
-            const InsideTransition inside;
-            outermost = inside.Outermost();
-            heldBefore = outermost && DaysAsTheLoaderHolds();
-            RaiseIfRefused(TemperaturesAsOnDisk(inside));
-            Step();
-        }
-        if (outermost) EndAsTheLoader(heldBefore);
-    });
-}
-
-// The settle steps, which raise what they cannot do; the module's functions run them all or nothing.
+// The settle steps, which raise what they cannot do; the module's functions run them as transitions.
 static void NoInitialConditionsSteps();
 
 static void SettleSoilWaterSteps() {
@@ -156,7 +80,7 @@ EnvironmentResult TakeWrittenFile(EnvironmentKind Kind) {
     case EnvironmentKind::Soil:
         // A profile shallower than the crop's roots: the compartments, and the last horizon with them, reach
         // the roots, as choosing the file does.
-        return AllOrNothing(SoilFileFull, [] {
+        return Transition(SoilFileFull, [] {
             TakeSoilFile(SoilFile, SoilFileFull);
             SettleStepsAfter(EnvironmentKind::Soil);
             FitCompartmentsForRun();
@@ -164,7 +88,7 @@ EnvironmentResult TakeWrittenFile(EnvironmentKind Kind) {
     case EnvironmentKind::Crop:
         // The crop of the file, started as a chosen one is, with the initial conditions over its
         // compartments.
-        return AllOrNothing(CropFileFull, [] {
+        return Transition(CropFileFull, [] {
             TakeCropFile(CropFile, CropFileFull);
             // The year of a crop made for another year than the one in use, as the loader takes it.
             SettleYearOfSimulation();
@@ -172,10 +96,10 @@ EnvironmentResult TakeWrittenFile(EnvironmentKind Kind) {
         });
     case EnvironmentKind::InitialConditions:
         if (!FileInUse(SWCIniFile)) return std::nullopt;
-        return AllOrNothing(SWCIniFileFull, [] { SettleStepsAfter(EnvironmentKind::InitialConditions); });
+        return Transition(SWCIniFileFull, [] { SettleStepsAfter(EnvironmentKind::InitialConditions); });
     case EnvironmentKind::Management:
         if (!FileInUse(ManagementFile)) return std::nullopt;
-        return AllOrNothing(ManagementFileFull, [] {
+        return Transition(ManagementFileFull, [] {
             TakeManagementFile(ManagementFile, ManagementFileFull);
             SettleStepsAfter(EnvironmentKind::Management);
         });
@@ -183,19 +107,18 @@ EnvironmentResult TakeWrittenFile(EnvironmentKind Kind) {
         if (!FileInUse(GroundWaterFile)) return std::nullopt;
         // Through the file's own step, which remembers the bytes read: a copy saved by the editor and then
         // changed on disk is read again before a run.
-        return AllOrNothing(GroundWaterFileFull,
-                            [] { TakeGroundwaterFile(GroundWaterFile, GroundWaterFileFull); });
+        return Transition(GroundWaterFileFull,
+                          [] { TakeGroundwaterFile(GroundWaterFile, GroundWaterFileFull); });
     case EnvironmentKind::Irrigation:
         if (!FileInUse(IrrigationFile)) return std::nullopt;
-        return AllOrNothing(IrrigationFileFull,
-                            [] { TakeIrrigationFile(IrrigationFile, IrrigationFileFull); });
+        return Transition(IrrigationFileFull, [] { TakeIrrigationFile(IrrigationFile, IrrigationFileFull); });
     case EnvironmentKind::OffSeason:
         if (!FileInUse(OffSeasonFile)) return std::nullopt;
-        return AllOrNothing(OffSeasonFileFull, [] { TakeOffSeasonFile(OffSeasonFile, OffSeasonFileFull); });
+        return Transition(OffSeasonFileFull, [] { TakeOffSeasonFile(OffSeasonFile, OffSeasonFileFull); });
     case EnvironmentKind::Observations:
         if (!FileInUse(ObservationsFile)) return std::nullopt;
-        return AllOrNothing(ObservationsFileFull,
-                            [] { TakeObservationsFile(ObservationsFile, ObservationsFileFull); });
+        return Transition(ObservationsFileFull,
+                          [] { TakeObservationsFile(ObservationsFile, ObservationsFileFull); });
     default:
         return std::nullopt;
     }
@@ -241,22 +164,12 @@ void ReadCropAgainSteps() {
     CropOnFirstDaySteps(Crop.FirstCropDay);
 }
 
-DaysSet DaysInUse() {
-    const rep_sim& s = Simulation;
-    return {s.CultivationYear, Crop.FirstCropDay, Crop.LastCropDay,
-            s.FirstSimDay,     s.LastSimDay,      s.PeriodFollowsCrop};
-}
-
 EnvironmentResult TakeChangedSoilSettings() {
-    return AllOrNothing(SoilFileFull, [] {
+    return Transition(SoilFileFull, [] {
         for (int h = 0; h < std::clamp(SoilProfile.HorizonCount, 0, MaxHorizons); ++h)
             SetHorizonSaltCells(SoilHorizons[h]);
         if (FileInUse(SWCIniFile)) SettleSoilWaterSteps();
     });
-}
-
-EnvironmentResult LoadRunOfProject(const std::string& ProjectFile, int RunNr) {
-    return AllOrNothing(ProjectFile, [&] { LoadProjectRun(ProjectFile, RunNr); });
 }
 
 static void NoInitialConditionsSteps() {
@@ -265,7 +178,7 @@ static void NoInitialConditionsSteps() {
 }
 
 EnvironmentResult DeleteEnvironmentFile(EnvironmentKind Kind, const std::string& FullName, bool WasInUse) {
-    return AllOrNothing(FullName, [&] {
+    return Transition(FullName, [&] {
         rt::EraseFile(FullName);
         // What a file gone from the disk gave is gone with it, also when the dialog is then cancelled.
         if (WasInUse && Kind == EnvironmentKind::InitialConditions) NoInitialConditionsSteps();
@@ -273,7 +186,7 @@ EnvironmentResult DeleteEnvironmentFile(EnvironmentKind Kind, const std::string&
 }
 
 EnvironmentResult ChangeCompartments(int Count, const CompartmentValues& Thickness, bool ResetAtStart) {
-    return AllOrNothing(SoilFileFull, [&] {
+    return Transition(SoilFileFull, [&] {
         const CompartmentLayers old = CompartmentsAsLayers();
         bool changed = std::clamp(Count, 1, MaxCompartments) != old.Count;
         const bool resetAfterKeep = ResetAtStart && !Simulation.ResetProfileAtStart;
@@ -295,54 +208,8 @@ EnvironmentResult ChangeCompartments(int Count, const CompartmentValues& Thickne
     });
 }
 
-ProjectRunBlock EnvironmentRunBlock() {
-    return CurrentProjectRun(Simulation.CultivationYear);
-}
-
-EnvironmentResult LoadEnvironmentRunBlock(const ProjectRunBlock& Run) {
-    return AllOrNothing(ProjectFileFull, [&] { LoadOneRunBlock(Run, ProjectFileFull); });
-}
-
-EnvironmentResult LoadEnvironmentIntoProjectRun(const std::string& ProjectFile, int RunNr) {
-    return AllOrNothing(ProjectFile, [&] {
-        ProjectContents project = ReadProjectFile(ProjectFile);
-        if (RunNr < 1 || RunNr > static_cast<int>(project.Runs.size()))
-            throw rt::InOutError(ProjectFile, 0,
-                                 LangText("the project holds no run ", "le projet n'a pas de simulation ") +
-                                     std::to_string(RunNr));
-        project.Runs[static_cast<size_t>(RunNr - 1)] = EnvironmentRunBlock();
-        LoadProjectRun(project, ProjectFile, RunNr);
-    });
-}
-
-EnvironmentResult ChooseRunFile(EnvironmentKind, const std::string& MultiRunProject, int RunNr) {
-    return MultiRunProject.empty() ? LoadEnvironmentRunBlock(EnvironmentRunBlock())
-                                   : LoadEnvironmentIntoProjectRun(MultiRunProject, RunNr);
-}
-
-EnvironmentResult ChangeRunDays(const RunDayNumbers& Days, const std::string& ProjectFile) {
-    // Days typed in the exchange window: refused as the run would refuse them, as every typed period is.
-    return Transition(ProjectFile, [&] {
-        Simulation.CultivationYear = Days.YearNr;
-        Simulation.FirstSimDay = Days.FirstSimDay;
-        Simulation.LastSimDay = Days.LastSimDay;
-        Crop.FirstCropDay = Days.FirstCropDay;
-        Crop.LastCropDay = Days.LastCropDay;
-        LoadOneRunBlock(EnvironmentRunBlock(), ProjectFile);
-    });
-}
-
-EnvironmentResult ComposeProject(const ComposedProject& Project) {
-    const std::string file =
-        Project.ProjectType != ProjectTypeSingleRun ? MultipleProjectFileFull : ProjectFileFull;
-    // The files as the disk holds them, as before a run: a file edited by hand while the composer was open
-    // is read again before the settings are compared with the files the project names.
-    if (EnvironmentResult refused = ReadAgainWhatChanged()) return refused;
-    return AllOrNothing(file, [&] { WriteComposedProject(Project); });
-}
-
 EnvironmentResult SettleAfterFileChange(EnvironmentKind Kind) {
-    return AllOrNothing(SWCIniFileFull, [&] {
+    return Transition(SWCIniFileFull, [&] {
         SettleStepsAfter(Kind);
         // A soil shallower than the crop's roots: the compartments reach the roots, the last horizon with
         // them, as loading a run's soil and the soil editor's exit fit them.
@@ -351,9 +218,9 @@ EnvironmentResult SettleAfterFileChange(EnvironmentKind Kind) {
 }
 
 EnvironmentResult SettleSoilWater() {
-    return AllOrNothing(SWCIniFileFull, [] { SettleSoilWaterSteps(); });
+    return Transition(SWCIniFileFull, [] { SettleSoilWaterSteps(); });
 }
 
 EnvironmentResult ChooseNoInitialConditions() {
-    return AllOrNothing(SWCIniFileFull, [] { NoInitialConditionsSteps(); });
+    return Transition(SWCIniFileFull, [] { NoInitialConditionsSteps(); });
 }

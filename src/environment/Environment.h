@@ -8,9 +8,6 @@
 // the current language) and leaves the state as it was; the windows show it.
 #include "core/Compartments.h"
 #include "core/EnvironmentRefusal.h"
-#include "core/Project.h"
-#include "project_files/ProjectWorkFiles.h"
-#include "project_files/ProjectWriter.h"
 
 #include <functional>
 #include <optional>
@@ -28,10 +25,6 @@ enum class EnvironmentKind {
     OffSeason,
     Observations,
 };
-
-// For a window whose failures the application shows as they come (a button's handler): a refusal raised
-// as the read error it stands for, after the state was put back.
-void RaiseIfRefused(const EnvironmentResult& Result);
 
 // The kind of a file extension of the selection dialog ("SW0", "CRO" ...), from the table of kinds the
 // choice of a file goes by (environment/ChooseFile); nullopt for other kinds (series, projects).
@@ -58,10 +51,6 @@ std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Ext
 // and the initial conditions in use spread again over the compartments as the loader spreads them now.
 [[nodiscard]] EnvironmentResult TakeChangedSoilSettings();
 
-// Run `RunNr` of the project in `ProjectFile` as the loader gives it: the main window's run spinner, and
-// the first run again after the runs or in the update window.
-[[nodiscard]] EnvironmentResult LoadRunOfProject(const std::string& ProjectFile, int RunNr);
-
 // Deletes the file `FullName` of `Kind`; when it was the file in use, the kind then holds no file
 // ("(None)") and the state is the one of the environment without it.
 [[nodiscard]] EnvironmentResult DeleteEnvironmentFile(EnvironmentKind Kind, const std::string& FullName,
@@ -72,19 +61,3 @@ std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Ext
 // salt are spread over them instead.
 [[nodiscard]] EnvironmentResult ChangeCompartments(int Count, const CompartmentValues& Thickness,
                                                    bool ResetAtStart);
-
-// The update window's choice of a file for a run (the kind's name, full name and description already
-// set): the state the project loader gives for that run with the files now named. `MultiRunProject` is
-// the file that holds the other runs (run `RunNr` is replaced by the environment); empty for a one-run
-// project. A run without irrigation waters the whole surface again, as the selection dialog's rainfed
-// choice does.
-[[nodiscard]] EnvironmentResult ChooseRunFile(EnvironmentKind Kind, const std::string& MultiRunProject,
-                                              int RunNr);
-
-// A one-run project's new days (the update window's period exchange): the environment with those days, as
-// the loader gives it. Refusals name `ProjectFile`.
-[[nodiscard]] EnvironmentResult ChangeRunDays(const RunDayNumbers& Days, const std::string& ProjectFile);
-
-// The composer's project written with its program settings and loaded as the project selection loads it,
-// after the files in use changed on disk are read again (ReadAgainWhatChanged), as before a run.
-[[nodiscard]] EnvironmentResult ComposeProject(const ComposedProject& Project);

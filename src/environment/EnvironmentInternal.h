@@ -1,71 +1,22 @@
 #pragma once
-// The environment's names used only inside it: the transition every change of the environment is made
-// through, the steps the roads share (the days the user set kept over files read again, the loader's check
-// of the days, the growing period's fits), and the table of kinds the choice and the re-read go by. The
-// windows call the roads of the public headers; what is here is for the environment's own files and its
-// tests.
-#include "environment/ChooseFile.h"
-#include "environment/ChooseFileTable.h"
-#include "environment/ClimateEnvironment.h"
-#include "environment/Environment.h"
-#include "environment/SaveEdited.h"
+// The environment's names used only inside it: the steps its files share (the file changes settled, the
+// days the user set kept over files read again, the growing period's fits), the bridge to a project's
+// runs, the table of kinds the choice and the re-read go by, and the save step's copy. The windows call the
+// roads of the public headers; what is here is for the environment's own files and its tests. It names the
+// types of the headers above it without including them, so that every file of the environment, the bottom
+// one too, may include it.
+#include "core/EnvironmentRefusal.h"
+#include "core/Global.h"
+#include "core/Project.h"
+#include "environment/Transition.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
-// The transition (environment/Environment.cpp).
+enum class EnvironmentKind;
+struct GrowingPeriodFit;
 
-// Runs `Step` all or nothing: on failure the state is put back and the failure returned as a refusal, with
-// the failure's file and line, or `File` when it names none. Every transition of the environment is made
-// through it.
-[[nodiscard]] EnvironmentResult AllOrNothing(const std::string& File, const std::function<void()>& Step);
-
-// The last step of every transition of the environment, whatever the road: the compartments reaching the
-// roots the run needs (FitCompartmentsForRun, as the loader and the run button fit them; a soil water kept
-// under KEEP stays as it is), then, with `Check`, the loader's check of the days (CheckDaysAsTheLoader),
-// which raises what the loader or the run would refuse.
-void EndAsTheLoader(bool Check = true);
-
-// A transition: `Step`, then EndAsTheLoader, all or nothing (AllOrNothing). The choices, the editors'
-// exits, the climate and series changes and the typed periods and days of the environment are made
-// through it, so that none of them leaves a state the loader would refuse. A state the loader refused
-// already before the step (days set outside any road) is not the step's to refuse: the step is taken and
-// the run refuses the days, naming them, as it always does.
-[[nodiscard]] EnvironmentResult Transition(const std::string& File, const std::function<void()>& Step);
-
-// Held while the steps of a transition run: a transition made meanwhile (a step of this one) leaves the
-// end to the outermost, which ends as the loader on the state the whole change leaves.
-class InsideTransition {
-public:
-    InsideTransition();
-    ~InsideTransition();
-    InsideTransition(const InsideTransition&) = delete;
-    InsideTransition& operator=(const InsideTransition&) = delete;
-    // Whether no other transition was open when this one began.
-    bool Outermost() const { return outermost_; }
-
-private:
-    bool outermost_;
-};
-
-// The first step of an outermost transition, whatever its road (Transition, the growing period's fits, a
-// start typed): the temperatures in use as the disk holds them. The state holds only their record, and
-// every timing of a crop in degree-days reads the file: one changed on disk since it was read is read
-// again first, as before a run (ReadAgainIfChanged), so the step times the crop on the temperatures the
-// state then holds, as the loader would. A file that no longer reads is the refusal returned. Nothing done
-// inside another transition, whose outermost took that step.
-[[nodiscard]] EnvironmentResult TemperaturesAsOnDisk(const InsideTransition& Inside);
-
-// The days the user set: the year of cultivation, the crop's days and the simulation period, set apart
-// from the crop or following it.
-struct DaysSet {
-    int YearNr = 1;
-    int CropFirst = 0, CropLast = 0;
-    int SimFirst = 0, SimLast = 0;
-    bool PeriodFollowsCrop = true;
-};
-DaysSet DaysInUse();
+// The file changes (environment/Environment.cpp).
 
 // The crop file in use read again from disk (not chosen): the crop the file now holds on the days the
 // user set, as the loader takes a run's crop, with the soil water spread over its compartments. A period
@@ -87,31 +38,15 @@ void ReadCropAgainSteps();
 // The current initial conditions become "(None)": field capacity, no salt, no crop state, no pond.
 [[nodiscard]] EnvironmentResult ChooseNoInitialConditions();
 
-// The environment as a project's run block (its files and days), and the state the project loader gives
-// for such a block: what the composer and the update window load after they changed files or days.
-ProjectRunBlock EnvironmentRunBlock();
-[[nodiscard]] EnvironmentResult LoadEnvironmentRunBlock(const ProjectRunBlock& Run);
+// The growing period (environment/GrowingPeriod.cpp).
 
-// The environment as run `RunNr` of the project in `ProjectFile`, the other runs as they are there: the
-// state the loader gives for that run.
-[[nodiscard]] EnvironmentResult LoadEnvironmentIntoProjectRun(const std::string& ProjectFile, int RunNr);
+// What a crop the temperatures cannot time is refused for: the temperature file, or the default
+// temperatures of the settings when no file is in use.
+std::string TemperaturesInForce();
 
-// The climate side and the growing period (environment/ClimateEnvironment.cpp).
-
-// What follows any change of the climate in force (a series chosen or saved, the default temperatures or
-// the degree-day method set): the combined climate period, a crop timed in degree-days placed in the year
-// of the climate with its stages from the temperatures in force, the simulation period fitted to the crop,
-// the year of simulation the crop's (1901 without climate data) and the onset window fitted in it. Refused
-// when the temperatures cannot time the crop's cycle.
-[[nodiscard]] EnvironmentResult SettleAfterClimateChange();
-
-// What the loader and the run refuse in the project the state would write, raised as rt::InOutError naming
-// the climate (the crop without climate data) and the days: a cropping period that ends before it starts,
-// a crop or a simulation that starts before the climate's first day or ends past dated data. The last step of
-// every transition that moves the crop's days.
-void CheckDaysAsTheLoader();
-// Whether CheckDaysAsTheLoader would pass on the state as it is.
-bool DaysAsTheLoaderHolds();
+// A project holds no link of the period to the crop: the period follows the crop when it is the cropping
+// period, as the loader takes it.
+void LinkPeriodAsLoaded();
 
 // After files in use were read again from disk, not chosen: the days the user set before (`Days`) as a
 // project holding them loads them on the files now on disk. The crop goes back on its days where the data
@@ -171,6 +106,20 @@ std::string CheckPerennialCalendarAgainstEnd(int Year);
 // After the climate changed by a road that placed the crop in it: the year of simulation the crop's, then
 // the growing period fitted in that year from the crop's day as the climate placed it.
 [[nodiscard]] GrowingPeriodFit FitGrowingPeriodToClimate();
+
+// The same, taken whole or not at all: a start the climate refuses refuses the fit, nothing of it stays.
+[[nodiscard]] GrowingPeriodFit FitGrowingPeriodToClimateWhole();
+
+// A project's runs (environment/ProjectRuns.cpp).
+
+// The environment as a project's run block (its files and days), and the state the project loader gives
+// for such a block: what the composer and the update window load after they changed files or days.
+ProjectRunBlock EnvironmentRunBlock();
+[[nodiscard]] EnvironmentResult LoadEnvironmentRunBlock(const ProjectRunBlock& Run);
+
+// The environment as run `RunNr` of the project in `ProjectFile`, the other runs as they are there: the
+// state the loader gives for that run.
+[[nodiscard]] EnvironmentResult LoadEnvironmentIntoProjectRun(const std::string& ProjectFile, int RunNr);
 
 // The choice of a file (environment/ChooseFile.cpp).
 

@@ -22,6 +22,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "environment/ChangedOnDisk.h"
 #include "environment/Environment.h"
+#include "environment/ProjectRuns.h"
 #include "environment/SaveEdited.h"
 #include "environment/windows/ChangedFileQuestions.h"
 #include "groundwater/windows/DisplayGroundWater.h"

@@ -124,7 +124,7 @@ TEST_F(ClimateSide, ChooseClimateSeries) {
     });
 }
 
-TEST_F(ClimateSide, SettleAfterClimateChange) {
+TEST_F(ClimateSide, TakeClimateChange) {
     RunTable({
         {.Name = "warmer default temperatures: a crop in degree-days timed by them",
          .Arrange =
@@ -133,14 +133,14 @@ TEST_F(ClimateSide, SettleAfterClimateChange) {
                  ProgramSettings.DefaultTmax += 5;
                  TemperatureDescription = DefaultTemperatureDescription();
              },
-         .Step = SettleAfterClimateChange},
+         .Step = TakeClimateChange},
         {.Name = "default temperatures that cannot time the crop",
          .Arrange =
              [] {
                  GddCropOnDefaultTemperatures();
                  ProgramSettings.DefaultTmin = ProgramSettings.DefaultTmax = -5;
              },
-         .Step = SettleAfterClimateChange,
+         .Step = TakeClimateChange,
          .Refuses = "Temperature.PAR"},
     });
 }
@@ -637,7 +637,7 @@ TEST_F(ClimateSide, StepsThatRaise) {
                  StartOn(test::Day(1, 4, 1995));
                  Simulation.OnsetYear = 1992;
              },
-         .Step = [] { return AllOrNothing("", SettleYearOfSimulation); },
+         .Step = [] { return Transition("", SettleYearOfSimulation, TransitionEnd::WithTheWhole); },
          .Then = [] { return Holds(Simulation.OnsetYear == 1995, "the year"); }},
         {.Name = "SettleYearOfSimulation: a calendar gone from the disk",
          .Arrange =
@@ -645,7 +645,7 @@ TEST_F(ClimateSide, StepsThatRaise) {
                  ChooseCalendar("Rains.CAL");
                  folder.Remove("DATA/Rains.CAL");
              },
-         .Step = [] { return AllOrNothing("", SettleYearOfSimulation); },
+         .Step = [] { return Transition("", SettleYearOfSimulation, TransitionEnd::WithTheWhole); },
          .Refuses = "Rains.CAL"},
         {.Name = "KeepDaysOverFileReadAgain: the crop read again back on the user's days",
          .Arrange =
@@ -655,7 +655,11 @@ TEST_F(ClimateSide, StepsThatRaise) {
                  held = DaysInUse();
                  TakeCropFile(CropFile, CropFileFull);
              },
-         .Step = [&held] { return AllOrNothing("", [&held] { KeepDaysOverFileReadAgain(held); }); },
+         .Step =
+             [&held] {
+                 return Transition(
+                     "", [&held] { KeepDaysOverFileReadAgain(held); }, TransitionEnd::WithTheWhole);
+             },
          .Then =
              [] {
                  return Crop.FirstCropDay == test::Day(1, 4, 1995)
@@ -668,7 +672,7 @@ TEST_F(ClimateSide, StepsThatRaise) {
                  Crop.FirstCropDay = test::Day(1, 12, 1999);
                  Crop.LastCropDay = test::Day(1, 5, 2000);
              },
-         .Step = [] { return AllOrNothing("", CheckDaysAsTheLoader); },
+         .Step = [] { return Transition("", CheckDaysAsTheLoader, TransitionEnd::WithTheWhole); },
          .Refuses = "Wageningen.CLI"},
         {.Name = "CheckDaysAsTheLoader: a crop without climate data that ends before it starts",
          .Arrange =
@@ -676,7 +680,7 @@ TEST_F(ClimateSide, StepsThatRaise) {
                  LoadInitialSettings();
                  Crop.LastCropDay = Crop.FirstCropDay - 1;
              },
-         .Step = [] { return AllOrNothing("", CheckDaysAsTheLoader); },
+         .Step = [] { return Transition("", CheckDaysAsTheLoader, TransitionEnd::WithTheWhole); },
          .Refuses = "DEFAULT.CRO"},
     });
 }

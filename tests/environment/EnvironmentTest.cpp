@@ -10,6 +10,7 @@
 #include "environment/ClimateEnvironment.h"
 #include "environment/EnvironmentInternal.h"
 #include "environment/EnvironmentTable.h"
+#include "environment/ProjectRuns.h"
 #include "project_files/ProjectWriter.h"
 
 #include <cmath>
@@ -361,7 +362,7 @@ TEST_F(EnvironmentSteps, ReadCropAgainSteps) {
                  ASSERT_FALSE(StartCropOn(test::Day(1, 4, 1995), Crop.FirstCropDay, Crop.LastCropDay));
                  CropWritten([](rep_Crop& c) { c.CCx = 0.70; });
              },
-         .Step = [] { return AllOrNothing("", ReadCropAgainSteps); },
+         .Step = [] { return Transition("", ReadCropAgainSteps, TransitionEnd::WithTheWhole); },
          .Then =
              [] {
                  return Holds(std::abs(Crop.CCx - 0.70) < 1e-9 && Crop.FirstCropDay == test::Day(1, 4, 1995),
@@ -369,7 +370,7 @@ TEST_F(EnvironmentSteps, ReadCropAgainSteps) {
              }},
         {.Name = "broken on disk",
          .Arrange = [this] { CropBroken(); },
-         .Step = [] { return AllOrNothing("", ReadCropAgainSteps); },
+         .Step = [] { return Transition("", ReadCropAgainSteps, TransitionEnd::WithTheWhole); },
          .Refuses = "Generic.CRO",
          .Line = 5},
     });

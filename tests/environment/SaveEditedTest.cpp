@@ -63,6 +63,19 @@ TEST_F(SavingEdits, SaveEditedFile) {
                                   folder.Read("DATA/DeepLoam.SOL").find("50.0  32.0") != std::string::npos,
                               "the field capacity");
              }},
+        {.Name =
+             "the soil in use saved after the temperatures changed on disk: the crop in degree-days timed "
+             "on them first, as the loader times it",
+         .Arrange =
+             [this] {
+                 ASSERT_FALSE(ChooseFile("CRO", "GenericGDD.CRO"));
+                 test::RewriteSeries(TemperatureFileFull, ClimSeries::Temperature, "2 degrees cooler", 0,
+                                     -2.0, folder.Path("OBS/Cooler.Tnx"));
+                 folder.WaitOutTheClockStep();
+                 folder.Write("DATA/Wageningen.Tnx", folder.Read("OBS/Cooler.Tnx"));
+             },
+         .Step = [] { return SaveEditedFile(SoilSaved(SoilFileFull)); },
+         .Then = [] { return Holds(!FileOfKindChangedSinceRead("TMP"), "the temperatures not read again"); }},
         {.Name = "the crop in use, taken on its day",
          .Step = [] { return SaveEditedFile(CropSaved(Crop.FirstCropDay)); },
          .Then = [] { return Holds(std::abs(Crop.CCx - 0.70) < 1e-9, "the crop's CCx"); }},

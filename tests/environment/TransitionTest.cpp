@@ -41,40 +41,63 @@ void ShallowCropSteps() {
     RaiseIfRefused(SettleAfterFileChange(EnvironmentKind::Crop));
 }
 
-TEST_F(Transitions, AllOrNothing) {
+// A step of a change made of several: all or nothing, its end left to the whole change.
+TEST_F(Transitions, AStepOfAWholeIsAllOrNothing) {
     RunTable({
         {.Name = "a step taken stays",
-         .Step = [] { return AllOrNothing("Given.CRO", ShallowCropSteps); },
+         .Step = [] { return Transition("Given.CRO", ShallowCropSteps, TransitionEnd::WithTheWhole); },
          .Then = [] { return Holds(CropFile == "Roots40.CRO", CropFile); },
          .AsTheLoader = false},
         {.Name = "a read error raised after a change names its file and line",
          .Step =
              [] {
-                 return AllOrNothing("Given.CRO", [] {
-                     ShallowCropSteps();
-                     throw rt::InOutError(DataPath + "Read.CRO", 7, "not a number");
-                 });
+                 return Transition(
+                     "Given.CRO",
+                     [] {
+                         ShallowCropSteps();
+                         throw rt::InOutError(DataPath + "Read.CRO", 7, "not a number");
+                     },
+                     TransitionEnd::WithTheWhole);
              },
          .Refuses = "Read.CRO",
          .Line = 7},
         {.Name = "an error of no file names the file given",
          .Step =
              [] {
-                 return AllOrNothing("Given.CRO", [] {
-                     ShallowCropSteps();
-                     throw std::runtime_error("no room");
-                 });
+                 return Transition(
+                     "Given.CRO",
+                     [] {
+                         ShallowCropSteps();
+                         throw std::runtime_error("no room");
+                     },
+                     TransitionEnd::WithTheWhole);
              },
          .Refuses = "Given.CRO"},
         {.Name = "a file that cannot be read, after a change",
          .Step =
              [] {
-                 return AllOrNothing("Given.CRO", [] {
-                     ShallowCropSteps();
-                     TakeSoilFile("Missing.SOL", DataPath + "Missing.SOL");
-                 });
+                 return Transition(
+                     "Given.CRO",
+                     [] {
+                         ShallowCropSteps();
+                         TakeSoilFile("Missing.SOL", DataPath + "Missing.SOL");
+                     },
+                     TransitionEnd::WithTheWhole);
              },
          .Refuses = "Missing.SOL"},
+        {.Name = "days the loader refuses are the whole change's to refuse, not the step's",
+         .Step =
+             [] {
+                 return Transition(
+                     "Given.CRO",
+                     [] {
+                         Crop.FirstCropDay = test::Day(1, 12, 1999);
+                         Crop.LastCropDay = test::Day(1, 5, 2000);
+                     },
+                     TransitionEnd::WithTheWhole);
+             },
+         .Then = [] { return Holds(Crop.LastCropDay == test::Day(1, 5, 2000), "the crop's last day"); },
+         .AsTheLoader = false},
     });
 }
 
@@ -106,6 +129,14 @@ TEST_F(Transitions, Transition) {
          .Step = [] { return Transition("Given.CRO", ShallowCropSteps); },
          .Then = [] { return Holds(CropFile == "Roots40.CRO", CropFile); },
          .AsTheLoader = false},
+        {.Name = "a step that places the days refuses days the loader refused before too",
+         .Arrange =
+             [] {
+                 Simulation.LastSimDay = test::Day(31, 3, 2000);
+                 Simulation.PeriodFollowsCrop = false;
+             },
+         .Step = [] { return Transition("Given.CRO", [] {}, TransitionEnd::PlacesTheDays); },
+         .Refuses = "Wageningen.CLI"},
         {.Name = "a transition inside another leaves the check to the outer one",
          .Step =
              [] {
@@ -124,7 +155,10 @@ TEST_F(Transitions, Transition) {
 
 TEST_F(Transitions, EndAsTheLoader) {
     const auto end = [](bool check) {
-        return [check] { return AllOrNothing("", [check] { EndAsTheLoader(check); }); };
+        return [check] {
+            return Transition(
+                "", [check] { EndAsTheLoader(check); }, TransitionEnd::WithTheWhole);
+        };
     };
     RunTable({
         {.Name = "the compartments of another crop's roots fitted to the crop's",

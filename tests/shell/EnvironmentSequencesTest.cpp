@@ -21,6 +21,7 @@
 #include "dialogs/SelectSimple.h"
 #include "environment/ChangedOnDisk.h"
 #include "environment/EnvironmentInternal.h"
+#include "environment/ProjectRuns.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
 #include "management/windows/CreateMan.h"

@@ -14,6 +14,7 @@
 #include "environment/ChooseFile.h"
 #include "environment/ClimateEnvironment.h"
 #include "environment/EnvironmentInternal.h"
+#include "environment/ProjectRuns.h"
 #include "shell/EnvironmentRoads.h"
 #include "support/DataFiles.h"
 #include "support/Dates.h"

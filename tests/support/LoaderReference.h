@@ -11,6 +11,7 @@
 #include "engine/SeasonRunner.h"
 #include "environment/Environment.h"
 #include "environment/EnvironmentInternal.h"
+#include "environment/ProjectRuns.h"
 #include "project_files/ProjectLoading.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"

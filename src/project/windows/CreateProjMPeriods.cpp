@@ -7,6 +7,7 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
+#include "environment/ProjectRuns.h"
 #include "environment/windows/SaveAsTaken.h"
 #include "project/windows/CreateProjM.h"
 #include "project_files/ProjectWriter.h"

@@ -19,6 +19,7 @@
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
+#include "environment/ProjectRuns.h"
 #include "environment/windows/ChangedFileQuestions.h"
 #include "environment/windows/SaveAsTaken.h"
 #include "project/windows/UpdateCCC.h"
