@@ -135,7 +135,11 @@ TEST_F(Transitions, Transition) {
                  Simulation.LastSimDay = test::Day(31, 3, 2000);
                  Simulation.PeriodFollowsCrop = false;
              },
-         .Step = [] { return Transition("Given.CRO", [] {}, TransitionEnd::PlacesTheDays); },
+         .Step =
+             [] {
+                 return Transition(
+                     "Given.CRO", [] {}, TransitionEnd::PlacesTheDays);
+             },
          .Refuses = "Wageningen.CLI"},
         {.Name = "a transition inside another leaves the check to the outer one",
          .Step =
