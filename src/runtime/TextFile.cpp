@@ -798,25 +798,29 @@ void TextReader::Close() {
     open_ = false;
 }
 
-size_t LineLength(std::string_view text, size_t pos) {
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    const char* p = begin + std::min(pos, text.size());
-    // The first line end, looked for with the library's wide searches rather than a step per character, a
-    // stretch at a time so that a file of one line-end kind is not searched to its end for the other.
+namespace {
+
+// The first line end from `p` on (`end` when the text ends first), looked for with the library's wide
+// searches rather than a step per character, a stretch at a time so that a file of one line-end kind is not
+// searched to its end for the other.
+inline const char* LineEndFrom(const char* p, const char* const end) {
     constexpr size_t Stretch = 128;
     while (p < end) {
         const size_t n = std::min(Stretch, static_cast<size_t>(end - p));
         const char* const lf = static_cast<const char*>(std::memchr(p, '\n', n));
         const char* const cr =
             static_cast<const char*>(std::memchr(p, '\r', lf ? static_cast<size_t>(lf - p) : n));
-        if (cr || lf) {
-            p = cr ? cr : lf;
-            break;
-        }
+        if (cr || lf) return cr ? cr : lf;
         p += n;
     }
-    return static_cast<size_t>(p - begin) - pos;
+    return end;
+}
+
+} // namespace
+
+size_t LineLength(std::string_view text, size_t pos) {
+    if (pos >= text.size()) return 0;
+    return static_cast<size_t>(LineEndFrom(text.data() + pos, text.data() + text.size()) - text.data()) - pos;
 }
 
 size_t PastLineEnd(std::string_view text, size_t at) {
@@ -826,8 +830,13 @@ size_t PastLineEnd(std::string_view text, size_t at) {
 }
 
 std::string_view TextReader::NextLine(size_t& after) const {
-    const size_t length = LineLength(text_, pos_);
-    after = PastLineEnd(text_, pos_ + length);
+    const char* const begin = text_.data();
+    const char* const end = begin + text_.size();
+    const char* p = LineEndFrom(begin + pos_, end);
+    const size_t length = static_cast<size_t>(p - begin) - pos_;
+    // CRLF, LF and CR each end one line.
+    if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
+    after = static_cast<size_t>(p - begin);
     return std::string_view(text_).substr(pos_, length);
 }
 
@@ -902,7 +911,10 @@ void TextReader::SkipLine() {
 
 void TextReader::PassLineOf(size_t length) {
     RequireLine("a line");
-    pos_ = PastLineEnd(text_, pos_ + length);
+    size_t p = pos_ + length;
+    // CRLF, LF and CR each end one line, as NextLine ends it.
+    if (p < text_.size()) p += (text_[p] == '\r' && p + 1 < text_.size() && text_[p + 1] == '\n') ? 2 : 1;
+    pos_ = p;
     ++next_;
 }
 
