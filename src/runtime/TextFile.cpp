@@ -1051,7 +1051,8 @@ class WriteBufferPool {
 public:
     std::unique_ptr<char[]> Take() {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (free_.empty()) return std::make_unique<char[]>(WriteBufferSize);
+        // A writer flushes only the bytes it put in the block: a new block is not cleared first.
+        if (free_.empty()) return std::make_unique_for_overwrite<char[]>(WriteBufferSize);
         std::unique_ptr<char[]> buffer = std::move(free_.back());
         free_.pop_back();
         return buffer;
