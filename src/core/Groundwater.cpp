@@ -57,7 +57,7 @@ GroundwaterFileRows ReadGroundwaterFile(const std::string& FileName) {
     PassTableHead(f, head, head + 3); // empty line, heading, ruler
     int lineNr = 0;
     for (std::string_view text; ReadTableRow(f, text, lineNr);) {
-        const std::string line(text);
+        const std::string_view line = text;
         HoldDayCell(line, 3, FileName, lineNr);
         const double missing = std::numeric_limits<double>::quiet_NaN();
         double d = missing, z = missing, ec = missing;

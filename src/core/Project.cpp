@@ -100,14 +100,9 @@ public:
     explicit LinesAhead(std::string_view text) : text_(text) {}
     bool Next(std::string_view& line) {
         if (pos_ >= text_.size()) return false;
-        const size_t end = text_.find_first_of("\r\n", pos_);
-        if (end == std::string_view::npos) {
-            line = text_.substr(pos_);
-            pos_ = text_.size();
-            return true;
-        }
-        line = text_.substr(pos_, end - pos_);
-        pos_ = end + (text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n' ? 2 : 1);
+        const size_t length = rt::LineLength(text_, pos_);
+        line = text_.substr(pos_, length);
+        pos_ = rt::PastLineEnd(text_, pos_ + length);
         return true;
     }
 
@@ -118,46 +113,58 @@ private:
 
 constexpr int RunDayLines = std::tuple_size_v<decltype(ProjectRunBlock::DayLines)>;
 
-// Where the lines of the run block that starts at the first line of `rest` stand, as offsets from that
-// line; fewer than ProjectRunLines when the text ends first. Empty lines a hand edit leaves between two runs,
-// or between two entries of a run's list of files, are passed as the tables pass theirs: before a block's
-// first line (a year, never empty), and before an entry's heading where a heading follows them. An empty
-// line anywhere else stands for the line of the format it replaces (an empty folder line), and is read as
-// such.
-std::vector<int> BlockLayout(std::string_view rest) {
+// Where the lines of a run block stand, as offsets from its first line; Count falls short of
+// ProjectRunLines when the text ends first.
+struct BlockLines {
+    std::array<int, ProjectRunLines> At{};
+    int Count = 0;
+};
+
+// The lines of the run block that starts at the first line of `rest`. Empty lines a hand edit leaves
+// between two runs, or between two entries of a run's list of files, are passed as the tables pass theirs:
+// before a block's first line (a year, never empty), and before an entry's heading where a heading follows
+// them. An empty line anywhere else stands for the line of the format it replaces (an empty folder line),
+// and is read as such.
+BlockLines BlockLayout(std::string_view rest) {
     LinesAhead ahead(rest);
-    std::vector<std::string_view> lines;
-    const auto lineAt = [&](size_t i) {
-        for (std::string_view line; lines.size() <= i && ahead.Next(line);)
-            lines.push_back(line);
-        return i < lines.size();
-    };
-    const auto blank = [&](size_t i) { return rt::TrimView(lines[i]).empty(); };
-    std::vector<int> slots;
-    size_t at = 0;
-    for (int slot = 0; slot < ProjectRunLines && lineAt(at); ++slot) {
+    BlockLines block;
+    const auto blank = [](std::string_view line) { return rt::TrimView(line).empty(); };
+    std::string_view line;
+    int at = 0;
+    for (bool more = ahead.Next(line); more && block.Count < ProjectRunLines; more = ahead.Next(line), ++at) {
+        const int slot = block.Count;
         const bool heading = slot >= RunDayLines && (slot - RunDayLines) % 3 == 0;
-        if ((slot == 0 || heading) && blank(at)) {
-            size_t next = at;
-            while (lineAt(next) && blank(next))
-                ++next;
-            if (next < lines.size() && (slot == 0 || IsEntryHeading(lines[next]))) at = next;
+        if ((slot == 0 || heading) && blank(line)) {
+            // The empty lines are passed only where the first line after them starts the block or the entry.
+            LinesAhead past = ahead;
+            std::string_view next;
+            int nextAt = at;
+            bool found = false;
+            while (!found && past.Next(next)) {
+                ++nextAt;
+                found = !blank(next);
+            }
+            if (found && (slot == 0 || IsEntryHeading(next))) {
+                ahead = past;
+                line = next;
+                at = nextAt;
+            }
         }
-        slots.push_back(static_cast<int>(at++));
+        block.At[static_cast<size_t>(block.Count++)] = at;
     }
-    return slots;
+    return block;
 }
 
-// Reads the block of run `runNr` at the reader's position.
-RunBlock ReadBlock(rt::TextReader& f, int runNr) {
+// Reads the block of run `runNr` at the reader's position, whose lines stand as `layout` (BlockLayout) lays
+// them out.
+RunBlock ReadBlock(rt::TextReader& f, int runNr, const BlockLines& layout) {
     RunBlock b;
-    const std::vector<int> layout = BlockLayout(f.RestView());
     const int start = f.LineNumber();
-    size_t slot = 0;
+    int slot = 0;
     // Passes the empty lines before the block's next line, as BlockLayout found them.
     const auto toNextLine = [&] {
-        if (slot < layout.size())
-            while (f.LineNumber() < start + layout[slot])
+        if (slot < layout.Count)
+            while (f.LineNumber() < start + layout.At[static_cast<size_t>(slot)])
                 f.SkipLine();
         ++slot;
     };
@@ -372,7 +379,7 @@ ProjectContents ReadProjectFile(const std::string& FileName) {
     p.Version = rt::Round(10.0 * f.ReadReal());
     if (f.Eof()) throw rt::InOutError(FileName, f.LineNumber(), "the project holds no run");
     // A first block cut short is read as far as it goes, so that the error names the line where it ends.
-    p.Runs.push_back(ReadBlock(f, 1));
+    p.Runs.push_back(ReadBlock(f, 1, BlockLayout(f.RestView())));
     // A single-run project (".PRO") holds one run: a run after it, complete or not, would be dropped
     // without a word, as the project runs only its first.
     if (rt::UpperCase(rt::Trim(FileName)).ends_with(".PRO")) {
@@ -389,16 +396,16 @@ ProjectContents ReadProjectFile(const std::string& FileName) {
         // dropped without a word, and the project would run fewer runs than it holds. Empty lines at the
         // end are no run.
         for (int r = 2; PassEmptyLines(f); ++r) {
-            const std::vector<int> layout = BlockLayout(f.RestView());
-            if (static_cast<int>(layout.size()) < ProjectRunLines) {
+            const BlockLines layout = BlockLayout(f.RestView());
+            if (layout.Count < ProjectRunLines) {
                 const int partialStart = f.LineNumber();
                 int lastText = partialStart, at = partialStart;
                 LinesAhead ahead(f.RestView());
                 for (std::string_view line; ahead.Next(line); ++at)
                     if (!rt::TrimView(line).empty()) lastText = at;
-                const long long held = std::count_if(layout.begin(), layout.end(), [&](int offset) {
-                    return partialStart + offset <= lastText;
-                });
+                const long long held =
+                    std::count_if(layout.At.begin(), layout.At.begin() + layout.Count,
+                                  [&](int offset) { return partialStart + offset <= lastText; });
                 throw rt::InOutError(
                     FileName, lastText + 1,
                     "run " + std::to_string(r) + " lacks this line and the ones after: it holds " +
@@ -406,7 +413,7 @@ ProjectContents ReadProjectFile(const std::string& FileName) {
                         " lines of a run (lines " + std::to_string(partialStart) + " to " +
                         std::to_string(lastText) + "): complete the run or remove its lines");
             }
-            p.Runs.push_back(ReadBlock(f, r));
+            p.Runs.push_back(ReadBlock(f, r, layout));
         }
     }
     f.Close();

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <initializer_list>
 #include <iterator>
 #include <mutex>
 
@@ -51,6 +52,17 @@ size_t NumberStop(std::string_view text) {
     const auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), value);
     if (ec != std::errc() && ec != std::errc::result_out_of_range) return 0;
     return static_cast<size_t>(end - text.data());
+}
+
+// The blank-separated piece of `line` that starts at or after `i` (empty when none is left), with `i`
+// moved past it: how every reader cuts a line into its values.
+std::string_view NextPiece(std::string_view line, size_t& i) {
+    while (i < line.size() && static_cast<unsigned char>(line[i]) <= 32)
+        ++i;
+    const size_t start = i;
+    while (i < line.size() && static_cast<unsigned char>(line[i]) > 32)
+        ++i;
+    return line.substr(start, i - start);
 }
 
 // The length of the blank at `at`: a blank, a tab or another character of code 32 or less, or one of the
@@ -404,10 +416,11 @@ std::string NumberExpected(std::string_view text, const std::string& expected, d
 }
 
 bool WholeWithDecimalComma(std::string_view text) {
-    const std::vector<std::string_view> pieces = SplitPieces(text, 1);
-    if (pieces.empty() || !RunsIntoComma(pieces[0])) return false;
-    const std::string_view piece = pieces[0];
+    size_t i = 0;
+    const std::string_view piece = NextPiece(text, i);
+    // The common piece holds no comma, and so runs into none.
     const size_t comma = piece.find(',');
+    if (comma == std::string_view::npos || !RunsIntoComma(piece)) return false;
     const std::string_view fraction = piece.substr(comma + 1);
     // Three digits after the comma may be a group of thousands ("33,238"): that reading is the comma's own.
     if (fraction.size() == 3 || !std::all_of(fraction.begin(), fraction.end(), IsDigit)) return false;
@@ -586,21 +599,6 @@ void HoldRecordEnd(std::string_view line, size_t stop, int count, const std::str
         throw InOutError(file, lineNr, why);
 }
 
-namespace {
-
-// The blank-separated piece of `line` that starts at or after `i` (empty when none is left), with `i`
-// moved past it: how every reader cuts a line into its values.
-std::string_view NextPiece(std::string_view line, size_t& i) {
-    while (i < line.size() && static_cast<unsigned char>(line[i]) <= 32)
-        ++i;
-    const size_t start = i;
-    while (i < line.size() && static_cast<unsigned char>(line[i]) > 32)
-        ++i;
-    return line.substr(start, i - start);
-}
-
-} // namespace
-
 void HoldPiecesEnd(std::string_view line, int count, const std::string& file, int lineNr) {
     // The end of the last of the first `count` pieces; no list of them is built for every line of a table.
     size_t i = 0, end = 0;
@@ -715,17 +713,27 @@ std::vector<std::string_view> SplitPieces(std::string_view line, size_t maxPiece
     return pieces;
 }
 
-void SplitLineIntoTwoValues(const std::string& Line, double& A, double& B) {
-    const std::vector<std::string_view> pieces = SplitPieces(Line, 2);
-    if (pieces.size() > 0) A = StrToFloat(pieces[0]);
-    if (pieces.size() > 1) B = StrToFloat(pieces[1]);
+namespace {
+
+// The values of the first pieces of a line, one for each output in turn; the outputs of missing pieces keep
+// their values. No list of the pieces is built for every line of a table.
+void SplitLineIntoValues(std::string_view Line, std::initializer_list<double*> Values) {
+    size_t i = 0;
+    for (double* const value : Values) {
+        const std::string_view piece = NextPiece(Line, i);
+        if (piece.empty()) return;
+        *value = StrToFloat(piece);
+    }
 }
 
-void SplitLineIntoThreeValues(const std::string& Line, double& A, double& B, double& C) {
-    const std::vector<std::string_view> pieces = SplitPieces(Line, 3);
-    if (pieces.size() > 0) A = StrToFloat(pieces[0]);
-    if (pieces.size() > 1) B = StrToFloat(pieces[1]);
-    if (pieces.size() > 2) C = StrToFloat(pieces[2]);
+} // namespace
+
+void SplitLineIntoTwoValues(std::string_view Line, double& A, double& B) {
+    SplitLineIntoValues(Line, {&A, &B});
+}
+
+void SplitLineIntoThreeValues(std::string_view Line, double& A, double& B, double& C) {
+    SplitLineIntoValues(Line, {&A, &B, &C});
 }
 
 namespace {
@@ -790,24 +798,41 @@ void TextReader::Close() {
     open_ = false;
 }
 
-std::string_view TextReader::NextLine(size_t& after) const {
-    const char* const begin = text_.data();
-    const char* const end = begin + text_.size();
-    const char* p = begin + pos_;
-    // The first line end, looked for with the library's wide searches rather than a step per character, a
-    // stretch at a time so that a file of one line-end kind is not searched to its end for the other.
+namespace {
+
+// The first line end from `p` on (`end` when the text ends first), looked for with the library's wide
+// searches rather than a step per character, a stretch at a time so that a file of one line-end kind is not
+// searched to its end for the other.
+inline const char* LineEndFrom(const char* p, const char* const end) {
     constexpr size_t Stretch = 128;
     while (p < end) {
         const size_t n = std::min(Stretch, static_cast<size_t>(end - p));
         const char* const lf = static_cast<const char*>(std::memchr(p, '\n', n));
         const char* const cr =
             static_cast<const char*>(std::memchr(p, '\r', lf ? static_cast<size_t>(lf - p) : n));
-        if (cr || lf) {
-            p = cr ? cr : lf;
-            break;
-        }
+        if (cr || lf) return cr ? cr : lf;
         p += n;
     }
+    return end;
+}
+
+} // namespace
+
+size_t LineLength(std::string_view text, size_t pos) {
+    if (pos >= text.size()) return 0;
+    return static_cast<size_t>(LineEndFrom(text.data() + pos, text.data() + text.size()) - text.data()) - pos;
+}
+
+size_t PastLineEnd(std::string_view text, size_t at) {
+    // CRLF, LF and CR each end one line.
+    if (at >= text.size()) return text.size();
+    return at + ((text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ? 2 : 1);
+}
+
+std::string_view TextReader::NextLine(size_t& after) const {
+    const char* const begin = text_.data();
+    const char* const end = begin + text_.size();
+    const char* p = LineEndFrom(begin + pos_, end);
     const size_t length = static_cast<size_t>(p - begin) - pos_;
     // CRLF, LF and CR each end one line.
     if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
@@ -922,7 +947,27 @@ int TextReader::ReadInt() {
     return v;
 }
 
+namespace {
+
+// The common row of the next function found without ScanInt: blanks, a day of plain digits that is no year,
+// a blank and the row's next number. ScanInt would read the same digits to the same value and stop at the
+// same blank, so the answer is the one the full test gives; any other line takes the full test.
+bool PlainDayBeforeNumber(std::string_view line) {
+    size_t i = 0;
+    while (i < line.size() && IsBlank(line[i]))
+        ++i;
+    const size_t first = i;
+    int day = 0;
+    while (i < line.size() && i - first < 9 && IsDigit(line[i]))
+        day = 10 * day + (line[i++] - '0');
+    if (i == first || (day >= 1901 && day <= 2099)) return false;
+    return BlankAt(line, i) > 0 && StartsNumber(line, SkipBlanks(line, i));
+}
+
+} // namespace
+
 std::string DateShapeAtDayNumber(std::string_view line, int rowValues) {
+    if (PlainDayBeforeNumber(line)) return {};
     int v = 0;
     const size_t stop = ScanInt(line, v);
     const bool year = v >= 1901 && v <= 2099;
@@ -1006,7 +1051,8 @@ class WriteBufferPool {
 public:
     std::unique_ptr<char[]> Take() {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (free_.empty()) return std::make_unique<char[]>(WriteBufferSize);
+        // A writer flushes only the bytes it put in the block: a new block is not cleared first.
+        if (free_.empty()) return std::make_unique_for_overwrite<char[]>(WriteBufferSize);
         std::unique_ptr<char[]> buffer = std::move(free_.back());
         free_.pop_back();
         return buffer;

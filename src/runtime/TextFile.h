@@ -106,6 +106,12 @@ private:
     [[noreturn]] void FailNoLine(const char* what) const;
 };
 
+// How the reader finds its lines, for a reader that looks ahead in RestView: the length of the line of `text`
+// that starts at `pos`, up to its line end or the end of the text; and where the line after it starts, the
+// line end at `at` passed (CRLF, LF and CR each end one).
+size_t LineLength(std::string_view text, size_t pos);
+size_t PastLineEnd(std::string_view text, size_t at);
+
 // A whole-number field of a file (a year, a day, a count), checked against the range the program works in
 // before any arithmetic on it: the value when it is whole and lies within low..high; a value with a
 // fraction ("1.902" for a year), one outside the range and NaN raise InOutError naming the file, the line
@@ -214,8 +220,8 @@ std::vector<std::string_view> SplitPieces(std::string_view line, size_t maxPiece
 
 // The first two (three) pieces of a line, as SplitPieces cuts them, converted to reals; a piece that is
 // not a number raises ConvertError; an output whose piece is missing keeps its value.
-void SplitLineIntoTwoValues(const std::string& Line, double& A, double& B);
-void SplitLineIntoThreeValues(const std::string& Line, double& A, double& B, double& C);
+void SplitLineIntoTwoValues(std::string_view Line, double& A, double& B);
+void SplitLineIntoThreeValues(std::string_view Line, double& A, double& B, double& C);
 // The same for the line just read by File: a piece that is not a number raises InOutError naming the
 // file and the line.
 void SplitReadLineIntoTwoValues(const TextReader& File, const std::string& Line, double& A, double& B);

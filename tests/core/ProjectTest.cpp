@@ -993,6 +993,47 @@ TEST_F(ProjectFiles, AProjectWrittenBackFromItsBlocksIsTheFileItWasReadFrom) {
     }
 }
 
+// Empty lines between the runs and between the entries of a run read alike whatever the file's line ends
+// (CRLF, LF, CR): the reader looks ahead for the run's lines with the line ends it reads them with.
+TEST_F(ProjectFiles, EmptyLinesBetweenRunsAndEntriesReadAlikeWhateverTheLineEnds) {
+    const std::vector<std::string> plain =
+        ProjectLines("apart", Version71, {FullRun(), BareRun(2, "Barley.CRO", "Sand.SOL"), FullRun()});
+    const ProjectContents expected = ReadProjectFile(Write("DATA/Plain.PRM", plain));
+    std::vector<std::string> apart = plain;
+    const size_t run2 = ProjectHeaderLines + ProjectRunLines;
+    apart.insert(apart.begin() + run2 + 5 + 3 * EntryCrop, {"", "   "}); // before run 2's crop heading
+    apart.insert(apart.begin() + run2, {"", "\t"});                      // between runs 1 and 2
+    const struct {
+        const char* name;
+        const char* end;
+    } ends[] = {{"CrLf", "\r\n"}, {"Lf", "\n"}, {"Cr", "\r"}};
+    std::vector<int> nameLines;
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.name);
+        std::string bytes;
+        for (const std::string& line : apart)
+            bytes += line + e.end;
+        const std::string rel = std::string("DATA/Apart") + e.name + ".PRM";
+        folder_.Write(rel, bytes);
+        const ProjectContents read = ReadProjectFile(folder_.Path(rel));
+        ASSERT_EQ(read.Runs.size(), expected.Runs.size());
+        std::vector<int> lines;
+        for (size_t r = 0; r < read.Runs.size(); ++r) {
+            EXPECT_EQ(read.Runs[r].DayLines, expected.Runs[r].DayLines) << "run " << r + 1;
+            for (size_t k = 0; k < read.Runs[r].Entries.size(); ++k) {
+                EXPECT_EQ(read.Runs[r].Entries[k].Lines, expected.Runs[r].Entries[k].Lines)
+                    << "run " << r + 1 << ", entry " << k;
+                lines.push_back(read.Runs[r].Entries[k].NameLine);
+            }
+        }
+        if (nameLines.empty()) nameLines = lines;
+        EXPECT_EQ(lines, nameLines);
+    }
+    // Run 2's crop is named on its own line, below the empty lines passed.
+    EXPECT_EQ(nameLines[ProjectFileEntries + EntryCrop],
+              static_cast<int>(run2 + 2 + 5 + 3 * EntryCrop + 2 + 2));
+}
+
 // Loading a run from a project read once gives what loading it from the file gives, and a run the project
 // does not hold names the line where it would begin.
 TEST_F(ProjectFiles, ARunLoadsTheSameFromTheFileAndFromTheProjectReadOnce) {
