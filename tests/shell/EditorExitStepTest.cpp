@@ -386,7 +386,8 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
                             EXPECT_TRUE(row.Cancel(f).Click());
                             break;
                         case Exit::SaveAs:
-                            // Refused with the editor open, whether before or after the name is asked.
+                            // The name first, as on every editor; then the save refuses the table with
+                            // the editor open.
                             user.OnModal("CopyMenu", [&](ui::Form& c) {
                                 auto& copy = static_cast<TCopyMenu&>(c);
                                 test::TypeOver(copy.EditNewName, "Other");
@@ -394,7 +395,8 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
                             });
                             user.ExpectMessage(testing::HasSubstr(check.Said));
                             row.SaveAs(f).Click();
-                            user.DropScripts("CopyMenu");
+                            EXPECT_EQ(user.DropScripts("CopyMenu"), 0u)
+                                << "the name is asked before the check";
                             ASSERT_TRUE(f.Showing());
                             EXPECT_FALSE(folder.Exists(std::string(row.Folder) + "Other" +
                                                        rt::ExtractFileExt(row.File)));
