@@ -311,7 +311,12 @@ std::vector<EditorRow> Rows() {
          &ButtonOf<&TClimateTmpMenu::SaveButton>,
          nullptr,
          &ButtonOf<&TClimateTmpMenu::CancelButton>,
-         {},
+         {{"a minimum temperature emptied",
+           [](ui::Form& f) {
+               auto& t = static_cast<TClimateTmpMenu&>(f);
+               test::TypeCell(t.ClimateGrid, 4, 3, ""); // the minimum's column
+           },
+           "Missing DATA"}},
          "DATA/",
          &TDisplayClimMenu::TabTemp,
          &TDisplayClimMenu::DisplayTempButton},
@@ -364,9 +369,12 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
                 Open(row, [&](ui::Form& f) {
                     if (check.Break) {
                         check.Break(f);
-                        // Cancel stays, whatever the table holds: the question comes first.
-                        test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel, SaveChanges);
+                        // Cancel stays, whatever the table holds: the question comes first, the
+                        // same on the close box as on Main Menu.
+                        bool cancelOffered = false;
+                        test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel, SaveChanges, &cancelOffered);
                         EXPECT_FALSE(f.CloseByUser());
+                        EXPECT_TRUE(cancelOffered);
                         ASSERT_TRUE(f.Showing());
                         EXPECT_EQ(user.DropScripts("ConfirmForm"), 0u) << "asked before any check";
                         switch (exit) {
