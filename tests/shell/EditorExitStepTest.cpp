@@ -7,6 +7,7 @@
 #include "climate/windows/SeriesEditor.h"
 #include "climate/windows/TempClimate.h"
 #include "core/CropFile.h"
+#include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Management.h"
@@ -460,6 +461,11 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
                     if (f.Showing()) f.ModalResult = ui::mrCancel;
                 });
                 EXPECT_THAT(writes.Files(), testing::IsEmpty()) << "written outside the save step";
+                // Left by its exit step, the editor's answers about the hand edit end with it: the hand
+                // edit is the file in use now, which a later editor writes over unasked.
+                if (!check.Break && (exit == Exit::CloseBox || exit == Exit::MainMenu))
+                    EXPECT_FALSE(HandEditToWriteOver(folder.Path(path)))
+                        << "a kept hand edit outlives the editor";
                 if (expected.empty()) {
                     EXPECT_EQ(folder.Read(path).rfind("Edited in the editor", 0), 0u)
                         << "Yes writes the edits";
