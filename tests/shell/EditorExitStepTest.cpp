@@ -189,6 +189,22 @@ void SaveAsIntoTheSameFile(test::ScriptedUser& user, const EditorRow& row, ui::F
     row.SaveAs(f).Click();
 }
 
+// The annual crop editor moved to 1 November 1999 with CCx typed 70: the crop would mature past the climate's
+// last day, which its save refuses.
+const ExitCheck CropPastTheClimate{"a first day whose crop matures past the climate",
+                                   [](ui::Form& f) {
+                                       auto& e = static_cast<TCropNewMenu&>(f);
+                                       test::ShowSheetsOf(e.ComboMonth);
+                                       if (e.EditYear.Visible) {
+                                           test::TypeOver(e.EditYear, "1999");
+                                           ASSERT_TRUE(e.EditYear.Leave());
+                                       }
+                                       ASSERT_TRUE(e.ComboMonth.Pick(10));
+                                       ASSERT_TRUE(e.ComboDay.Pick(0));
+                                       ASSERT_TRUE(test::TypeInto(e.EditCCx, "70"));
+                                   },
+                                   "31 December 1999"};
+
 std::vector<EditorRow> Rows() {
     return {
         {"Shallow.GWT",
@@ -321,12 +337,23 @@ std::vector<EditorRow> Rows() {
          "DATA/",
          &TDisplayClimMenu::TabTemp,
          &TDisplayClimMenu::DisplayTempButton},
-        {"Generic.CRO", &TMainMenu::CropButton, "CropNewMenu", &EditOf<&TCropNewMenu::CropDescriptionEdit>,
-         &ButtonOf<&TCropNewMenu::SaveButton>, &ButtonOf<&TCropNewMenu::SaveAsButton>,
-         &ButtonOf<&TCropNewMenu::CancelButton>},
-        {"Meadow.CRO", &TMainMenu::CropButton, "CropPlusMenu", &EditOf<&TCropNewMenu::CropDescriptionEdit>,
-         &ButtonOf<&TCropNewMenu::SaveButton>, &ButtonOf<&TCropNewMenu::SaveAsButton>,
-         &ButtonOf<&TCropNewMenu::CancelButton>},
+        {"Generic.CRO",
+         &TMainMenu::CropButton,
+         "CropNewMenu",
+         &EditOf<&TCropNewMenu::CropDescriptionEdit>,
+         &ButtonOf<&TCropNewMenu::SaveButton>,
+         &ButtonOf<&TCropNewMenu::SaveAsButton>,
+         &ButtonOf<&TCropNewMenu::CancelButton>,
+         {CropPastTheClimate}},
+        // A meadow's season ends within its year: a late first day is refused as typed, not by the save.
+        {"Meadow.CRO",
+         &TMainMenu::CropButton,
+         "CropPlusMenu",
+         &EditOf<&TCropNewMenu::CropDescriptionEdit>,
+         &ButtonOf<&TCropNewMenu::SaveButton>,
+         &ButtonOf<&TCropNewMenu::SaveAsButton>,
+         &ButtonOf<&TCropNewMenu::CancelButton>,
+         {}},
     };
 }
 
