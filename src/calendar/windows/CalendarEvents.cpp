@@ -917,11 +917,11 @@ bool TCalendarForm::LeaveCalendarFile(bool& Saved) {
 }
 
 void TCalendarForm::MainButtonClick(ui::Control&) {
-    if (bool saved = false; CalendarChanged()) {
-        if (!LeaveCalendarFile(saved)) return;
-    } else if (year_ != Simulation.OnsetYear) {
-        KeepNewYear();
-    }
+    const bool changed = CalendarChanged();
+    bool saved = false;
+    if (!LeaveCalendarFile(saved)) return;
+    // A new year alone is taken without a question.
+    if (!changed && year_ != Simulation.OnsetYear) KeepNewYear();
     ready_ = false;
     ModalResult = ui::mrOk;
 }
