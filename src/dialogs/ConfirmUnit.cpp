@@ -208,16 +208,3 @@ ConfirmAnswer ApplyAskedOnCloseBox(bool ByCloseBox, const std::function<void()>&
     if (answer == ConfirmAnswer::Yes) applied.Restore();
     return answer;
 }
-
-CropExitAnswer AskOnCropExit(bool changed, bool dayChanged, bool ByCloseBox,
-                             const std::function<void()>& cancel) {
-    if (!changed && !(dayChanged && ByCloseBox)) return CropExitAnswer::NotAsked;
-    const ConfirmAnswer a = AskSaveChanges(SaveTarget::Crop);
-    if (a == ConfirmAnswer::Cancel && ByCloseBox) return CropExitAnswer::ExitOver;
-    if (a == ConfirmAnswer::No && ByCloseBox) {
-        cancel();
-        return CropExitAnswer::ExitOver;
-    }
-    if (a == ConfirmAnswer::Cancel) return CropExitAnswer::Cancel;
-    return a == ConfirmAnswer::Yes ? CropExitAnswer::Yes : CropExitAnswer::No;
-}

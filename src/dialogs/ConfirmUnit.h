@@ -84,20 +84,3 @@ ConfirmAnswer AskWriteOverChangedFile(const std::string& FullName);
 // Otherwise the user is asked "Keep changes" / "for the simulation ?": Yes applies, No and Cancel leave
 // the shared state as it was (Cancel: the window is to stay open).
 ConfirmAnswer ApplyAskedOnCloseBox(bool ByCloseBox, const std::function<void()>& apply);
-
-// A crop editor's answer on leaving by its exit button or its close box.
-enum class CropExitAnswer {
-    NotAsked, // nothing was asked: nothing differs, or only the first day away from the close box
-    Yes,
-    No,
-    Cancel,  // away from the close box: the window stays open
-    ExitOver // on the close box, Cancel (the window stays as it stands) or No (`cancel` closed it)
-};
-
-// The crop editors' question on leaving ("Save changes" / "to Crop File ?"), asked when the edits differ
-// from the crop (`changed`), or when only the first day does and the window is left by its close box: Main
-// Menu takes a new first day without a question, a close box leaves no such intent, so there the day is
-// asked about as any other edit. On the close box the answer is about closing: Cancel keeps the window as
-// it stands and No closes it as Cancel does (`cancel` runs), nothing taken either way (ExitOver).
-CropExitAnswer AskOnCropExit(bool changed, bool dayChanged, bool ByCloseBox,
-                             const std::function<void()>& cancel);

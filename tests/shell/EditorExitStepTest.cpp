@@ -7,6 +7,7 @@
 #include "climate/windows/SeriesEditor.h"
 #include "climate/windows/TempClimate.h"
 #include "core/CropFile.h"
+#include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Management.h"
@@ -188,6 +189,22 @@ void SaveAsIntoTheSameFile(test::ScriptedUser& user, const EditorRow& row, ui::F
     row.SaveAs(f).Click();
 }
 
+// The annual crop editor moved to 1 November 1999 with CCx typed 70: the crop would mature past the climate's
+// last day, which its save refuses.
+const ExitCheck CropPastTheClimate{"a first day whose crop matures past the climate",
+                                   [](ui::Form& f) {
+                                       auto& e = static_cast<TCropNewMenu&>(f);
+                                       test::ShowSheetsOf(e.ComboMonth);
+                                       if (e.EditYear.Visible) {
+                                           test::TypeOver(e.EditYear, "1999");
+                                           ASSERT_TRUE(e.EditYear.Leave());
+                                       }
+                                       ASSERT_TRUE(e.ComboMonth.Pick(10));
+                                       ASSERT_TRUE(e.ComboDay.Pick(0));
+                                       ASSERT_TRUE(test::TypeInto(e.EditCCx, "70"));
+                                   },
+                                   "31 December 1999"};
+
 std::vector<EditorRow> Rows() {
     return {
         {"Shallow.GWT",
@@ -311,16 +328,32 @@ std::vector<EditorRow> Rows() {
          &ButtonOf<&TClimateTmpMenu::SaveButton>,
          nullptr,
          &ButtonOf<&TClimateTmpMenu::CancelButton>,
-         {},
+         {{"a minimum temperature emptied",
+           [](ui::Form& f) {
+               auto& t = static_cast<TClimateTmpMenu&>(f);
+               test::TypeCell(t.ClimateGrid, 4, 3, ""); // the minimum's column
+           },
+           "Missing DATA"}},
          "DATA/",
          &TDisplayClimMenu::TabTemp,
          &TDisplayClimMenu::DisplayTempButton},
-        {"Generic.CRO", &TMainMenu::CropButton, "CropNewMenu", &EditOf<&TCropNewMenu::CropDescriptionEdit>,
-         &ButtonOf<&TCropNewMenu::SaveButton>, &ButtonOf<&TCropNewMenu::SaveAsButton>,
-         &ButtonOf<&TCropNewMenu::CancelButton>},
-        {"Meadow.CRO", &TMainMenu::CropButton, "CropPlusMenu", &EditOf<&TCropNewMenu::CropDescriptionEdit>,
-         &ButtonOf<&TCropNewMenu::SaveButton>, &ButtonOf<&TCropNewMenu::SaveAsButton>,
-         &ButtonOf<&TCropNewMenu::CancelButton>},
+        {"Generic.CRO",
+         &TMainMenu::CropButton,
+         "CropNewMenu",
+         &EditOf<&TCropNewMenu::CropDescriptionEdit>,
+         &ButtonOf<&TCropNewMenu::SaveButton>,
+         &ButtonOf<&TCropNewMenu::SaveAsButton>,
+         &ButtonOf<&TCropNewMenu::CancelButton>,
+         {CropPastTheClimate}},
+        // A meadow's season ends within its year: a late first day is refused as typed, not by the save.
+        {"Meadow.CRO",
+         &TMainMenu::CropButton,
+         "CropPlusMenu",
+         &EditOf<&TCropNewMenu::CropDescriptionEdit>,
+         &ButtonOf<&TCropNewMenu::SaveButton>,
+         &ButtonOf<&TCropNewMenu::SaveAsButton>,
+         &ButtonOf<&TCropNewMenu::CancelButton>,
+         {}},
     };
 }
 
@@ -364,9 +397,12 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
                 Open(row, [&](ui::Form& f) {
                     if (check.Break) {
                         check.Break(f);
-                        // Cancel stays, whatever the table holds: the question comes first.
-                        test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel, SaveChanges);
+                        // Cancel stays, whatever the table holds: the question comes first, the
+                        // same on the close box as on Main Menu.
+                        bool cancelOffered = false;
+                        test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel, SaveChanges, &cancelOffered);
                         EXPECT_FALSE(f.CloseByUser());
+                        EXPECT_TRUE(cancelOffered);
                         ASSERT_TRUE(f.Showing());
                         EXPECT_EQ(user.DropScripts("ConfirmForm"), 0u) << "asked before any check";
                         switch (exit) {
@@ -386,7 +422,8 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
                             EXPECT_TRUE(row.Cancel(f).Click());
                             break;
                         case Exit::SaveAs:
-                            // Refused with the editor open, whether before or after the name is asked.
+                            // The name first, as on every editor; then the save refuses the table with
+                            // the editor open.
                             user.OnModal("CopyMenu", [&](ui::Form& c) {
                                 auto& copy = static_cast<TCopyMenu&>(c);
                                 test::TypeOver(copy.EditNewName, "Other");
@@ -394,7 +431,8 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
                             });
                             user.ExpectMessage(testing::HasSubstr(check.Said));
                             row.SaveAs(f).Click();
-                            user.DropScripts("CopyMenu");
+                            EXPECT_EQ(user.DropScripts("CopyMenu"), 0u)
+                                << "the name is asked before the check";
                             ASSERT_TRUE(f.Showing());
                             EXPECT_FALSE(folder.Exists(std::string(row.Folder) + "Other" +
                                                        rt::ExtractFileExt(row.File)));
@@ -450,6 +488,11 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
                     if (f.Showing()) f.ModalResult = ui::mrCancel;
                 });
                 EXPECT_THAT(writes.Files(), testing::IsEmpty()) << "written outside the save step";
+                // Left by its exit step, the editor's answers about the hand edit end with it: the hand
+                // edit is the file in use now, which a later editor writes over unasked.
+                if (!check.Break && (exit == Exit::CloseBox || exit == Exit::MainMenu))
+                    EXPECT_FALSE(HandEditToWriteOver(folder.Path(path)))
+                        << "a kept hand edit outlives the editor";
                 if (expected.empty()) {
                     EXPECT_EQ(folder.Read(path).rfind("Edited in the editor", 0), 0u)
                         << "Yes writes the edits";

@@ -272,6 +272,9 @@ private:
     void ChangeYear(int NewYear);
     // False, the refusal shown and the file and state as they were, when the save step refuses it.
     bool SaveCalendar(const std::string& FileName);
+    // The exit step of a calendar file in use (Main Menu, the close box): true when the window may close,
+    // `Saved` when Yes saved it.
+    bool LeaveCalendarFile(bool& Saved);
     void KeepNewYear();
     bool OfferSaveAs(const std::string& Description);
     // Reads a field into Value within its limits; text that is not a number puts Value back into the

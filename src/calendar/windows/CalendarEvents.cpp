@@ -905,23 +905,31 @@ bool TCalendarForm::OnsetFitsSeason() {
     return criterionNr_ != -9 || CheckOnsetDayBeforeEnd(onsetDay_);
 }
 
+// The one exit step of a calendar file in use, for Main Menu and the close box alike: the question
+// first; the onset is checked by the save, before anything is written: a refused onset leaves the file and
+// the state as they were, and No leaves it. `Saved` tells whether Yes saved.
+bool TCalendarForm::LeaveCalendarFile(bool& Saved) {
+    Saved = false;
+    return LeaveEditor({SaveTarget::Calendar, CalendarChanged(), [this, &Saved] {
+                            Saved = OnsetFitsSeason() && SaveCalendar(CalendarFileFull);
+                            return Saved;
+                        }}) == EditorLeaving::Leave;
+}
+
 void TCalendarForm::MainButtonClick(ui::Control&) {
-    if (CalendarChanged()) {
-        // The question first; the onset is checked by the save, before anything is written: a refused
-        // onset leaves the file and the state as they were, and No leaves it.
-        if (LeaveEditor({SaveTarget::Calendar, true, [this] {
-                             return OnsetFitsSeason() && SaveCalendar(CalendarFileFull);
-                         }}) == EditorLeaving::Stay)
-            return;
-    } else if (year_ != Simulation.OnsetYear) {
-        KeepNewYear();
-    }
+    const bool changed = CalendarChanged();
+    bool saved = false;
+    if (!LeaveCalendarFile(saved)) return;
+    // A new year alone is taken without a question.
+    if (!changed && year_ != Simulation.OnsetYear) KeepNewYear();
     ready_ = false;
     ModalResult = ui::mrOk;
 }
 
 bool TCalendarForm::OfferSaveAs(const std::string& Description) {
+    // The name first; the onset is checked by the save, as on Main Menu.
     return SaveAsTaken(CalendarFile, "CAL", Description, [this] {
+        if (!OnsetFitsSeason()) return false;
         CalendarDescriptionEdit.SetText(CalendarDescription);
         if (!SaveCalendar(CalendarFileFull)) return false;
         // The copy is taken as choosing it takes a calendar: from then on it is a file in use like any
@@ -932,7 +940,6 @@ bool TCalendarForm::OfferSaveAs(const std::string& Description) {
 }
 
 void TCalendarForm::BitBtnSaveAsClick(ui::Control&) {
-    if (!OnsetFitsSeason()) return;
     if (!OfferSaveAs(DescribeOnsetCriterion())) return;
     ready_ = false;
     ModalResult = ui::mrOk;
@@ -948,21 +955,10 @@ void TCalendarForm::FormClose(ui::Control&, ui::TCloseAction& action) {
     if (!ready_) return;
     bool saved = false;
     if (FileInUse(CalendarFile)) {
-        // An onset the season refuses is not written: the window closes as left unsaved.
-        if (CalendarChanged() && OnsetFitsSeason()) {
-            const ConfirmAnswer answer = AskSaveChanges(SaveTarget::Calendar);
-            if (answer == ConfirmAnswer::Cancel) {
-                action = ui::caNone;
-                return;
-            }
-            if (answer == ConfirmAnswer::Yes) {
-                // A refused save keeps the window open with the edits, as Main Menu does.
-                if (!SaveCalendar(CalendarFileFull)) {
-                    action = ui::caNone;
-                    return;
-                }
-                saved = true;
-            }
+        // Left unchanged, a new year is not kept: the close box is no Main Menu's intent to take it.
+        if (!LeaveCalendarFile(saved)) {
+            action = ui::caNone;
+            return;
         }
     } else {
         saved = OfferSaveAs(CalendarDescriptionEdit.Text());

@@ -36,6 +36,7 @@ constexpr int TmaxCol = 5;
 } // namespace
 
 TClimateTmpMenu::TClimateTmpMenu() : ui::Form("ClimateTmpMenu") {
+    CloseBoxButton = &SaveButton; // the close box asks about unsaved edits as the exit button does
     SetBounds(0, 0, 720, 560);
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
@@ -66,7 +67,6 @@ TClimateTmpMenu::TClimateTmpMenu() : ui::Form("ClimateTmpMenu") {
 
     OnShow = [this](ui::Control&) { newShowing_ = true; };
     OnActivate = [this](ui::Control& s) { FormActivate(s); };
-    OnClose = [this](ui::Control& s, ui::TCloseAction& a) { FormClose(s, a); };
     WireClimRecordControls(*this);
     ClimateGrid.OnDblClick = [this](ui::Control&) { CheckTemperatureGridCell(); };
     EditSetTmin.OnClick = [this](ui::Control& s) { EditSetTminClick(s); };
@@ -121,7 +121,6 @@ void TClimateTmpMenu::FormActivate(ui::Control&) {
     curRow_ = 1;
     filling_ = false;
     SaveButton.SetFocus();
-    askOnClose_ = true;
 }
 
 void TClimateTmpMenu::ShowRecordCount() {
@@ -484,48 +483,12 @@ void TClimateTmpMenu::SaveButtonClick(ui::Control&) {
                               },
                               [this] { RestoreSeriesFromDisk(); }};
     if (LeaveEditor(exit) == EditorLeaving::Stay) return;
-    askOnClose_ = false;
     ModalResult = ui::mrOk;
 }
 
 void TClimateTmpMenu::CancelButtonClick(ui::Control&) {
     RestoreSeriesFromDisk();
-    askOnClose_ = false;
     ModalResult = ui::mrCancel;
-}
-
-void TClimateTmpMenu::FormClose(ui::Control&, ui::TCloseAction& action) {
-    if (!askOnClose_) return;
-    // The close box runs no exit: the cell being typed is checked as its exit would on that road, a value
-    // refused given back (never emptied, nor written unchecked).
-    if (ClosingByUser() && ActiveControl() == &ClimateGrid) CheckTemperatureGridCell();
-    // A window only looked at asks nothing.
-    if (!SeriesChanged()) {
-        askOnClose_ = false;
-        return;
-    }
-    // Asked as every editor asks it; a question closed without an answer keeps the window and its edits.
-    const ConfirmAnswer answer = AskSaveChanges(SaveTarget::TemperatureRecord, false);
-    if (answer == ConfirmAnswer::Cancel) {
-        action = ui::caNone;
-        return;
-    }
-    if (answer == ConfirmAnswer::Yes) {
-        // An empty cell cannot be stored: refuse as Save does and keep the window open, so the file on
-        // disk is never replaced by a partial series.
-        if (!TemperatureCellsComplete()) {
-            ui::ShowMessage(ClimErrorText(SMissingDataEN, SMissingDataFR));
-            action = ui::caNone;
-            return;
-        }
-        if (!SaveTemperatureFile()) {
-            action = ui::caNone;
-            return;
-        }
-    } else {
-        RestoreSeriesFromDisk();
-    }
-    askOnClose_ = false;
 }
 
 void TClimateTmpMenu::ShowSeries() {

@@ -45,7 +45,6 @@ public:
     ui::Button SaveButton{this, "SaveButton"};
 
     void FormActivate(ui::Control& sender);
-    void FormClose(ui::Control& sender, ui::TCloseAction& action);
     void ClimateGridKeyDown(ui::Control& sender, int& key);
     void ClimateGridSelectCell(ui::Control& sender, int col, int row, bool& canSelect);
     void ClimateGridExit(ui::Control& sender);
@@ -72,7 +71,6 @@ public:
 private:
     bool newShowing_ = false;
     bool filling_ = false;
-    bool askOnClose_ = false;
     // The records ShowSeries read before the window opened, for the grid of that showing.
     std::optional<std::vector<TemperatureRecordValues>> readBeforeShowing_;
     std::vector<TemperatureRecordValues> read_; // the records as the grid was filled with them

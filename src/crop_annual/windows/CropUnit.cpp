@@ -1003,42 +1003,48 @@ bool TCropNewMenu::StoreAndWrite(const std::string& fileName, bool OverHandEdit)
     return true;
 }
 
-void TCropNewMenu::SaveButtonClick(ui::Control&) {
-    if (protected_) return;
-    bool stayOpen = false;
-    bool taken = false;  // the crop took the edits or the first day
-    bool stored = false; // the crop took the edits
-    const bool changed = CropEditsDiffer(Work, ControlStates(), Crop, CropDescription);
-    const bool dayChanged = Work.SowingDay != Crop.FirstCropDay;
-    const CropExitAnswer a =
-        AskOnCropExit(changed, dayChanged, CloseBoxPressing(), [this] { CancelButtonClick(SaveButton); });
-    if (a == CropExitAnswer::ExitOver) return;
+// Yes to "Save changes?" with edits of the crop: the save step of the crop file in use.
+bool TCropNewMenu::StoreOnExit() {
     // The built-in default is written anew at the next start: its edits go into a file of the user's, and
     // without one they stay in the window.
-    const bool ownName = a == CropExitAnswer::Yes && changed && IsBuiltInDefaultFile(CropFileFull);
-    if (a == CropExitAnswer::Cancel ||
-        (ownName && !AskOwnNameForDefault(CropFile, "CRO", CropDescriptionEdit.Text())))
-        stayOpen = true;
-    // A crop file edited by hand since it was read is not written over unasked: No keeps it, and the
-    // window stays open with the edits (Save as can still keep them).
-    if (!stayOpen && a == CropExitAnswer::Yes && changed && !ownName && !MayWriteOverFile(CropFileFull))
-        stayOpen = true;
-    // The default temperatures the window timed the crop with are the ones it is taken with, once it
-    // closes: a window kept open may still change them.
-    const bool newDefaults = !stayOpen && TakeDefaultTemperatures();
-    if (stayOpen) {
-        // Nothing is taken: the window stays open with its edits.
-    } else if (a == CropExitAnswer::Yes && changed) {
-        if (ownName) CropDescriptionEdit.SetText(CropDescription);
-        // The stored crop starts on the day shown.
-        Work.c.FirstCropDay = Work.SowingDay;
-        // Asked above, before the default temperatures were taken.
-        StoreAndWrite(CropFileFull, true);
-        taken = true;
-        stored = true;
-    } else if (a == CropExitAnswer::Yes || (a == CropExitAnswer::NotAsked && dayChanged)) {
-        taken = true;
+    const bool ownName = IsBuiltInDefaultFile(CropFileFull);
+    if (ownName && !AskOwnNameForDefault(CropFile, "CRO", CropDescriptionEdit.Text())) return false;
+    // A crop file edited by hand since it was read is not written over unasked: No keeps it, and the window
+    // stays open with the edits (Save as can still keep them). Asked before the default temperatures are
+    // taken: a window kept open may still change them.
+    if (!ownName && !MayWriteOverFile(CropFileFull)) return false;
+    TakeDefaultTemperatures();
+    if (ownName) CropDescriptionEdit.SetText(CropDescription);
+    // The stored crop starts on the day shown.
+    Work.c.FirstCropDay = Work.SowingDay;
+    return StoreAndWrite(CropFileFull, true);
+}
+
+void TCropNewMenu::SaveButtonClick(ui::Control&) {
+    if (protected_) return;
+    const bool changed = CropEditsDiffer(Work, ControlStates(), Crop, CropDescription);
+    const bool dayChanged = Work.SowingDay != Crop.FirstCropDay;
+    // Main Menu takes a new first day without a question; a close box leaves no such intent, so there the
+    // day is asked about as any other edit, and No leaves as Cancel does.
+    const bool byCloseBox = CloseBoxPressing();
+    bool stored = false; // the crop took the edits
+    bool no = false;
+    const EditorExitStep exit{SaveTarget::Crop, changed || (dayChanged && byCloseBox),
+                              [&] {
+                                  if (!changed) return true; // the first day alone, taken below
+                                  stored = StoreOnExit();
+                                  return stored;
+                              },
+                              [&] { no = true; }};
+    if (LeaveEditor(exit) == EditorLeaving::Stay) return;
+    if (no && byCloseBox) {
+        CancelButtonClick(SaveButton);
+        return;
     }
+    // The default temperatures the window timed the crop with are the ones it is taken with, once it
+    // closes (a stored crop took them already).
+    const bool newDefaults = !stored && TakeDefaultTemperatures();
+    const bool taken = !no; // the crop takes the first day shown
     // The crop file as it is, on the first day shown, or on its own day under new default temperatures.
     if (!stored && ((taken && dayChanged) || newDefaults))
         RaiseIfRefused(TakeEditedCrop(taken && dayChanged ? Work.SowingDay : Crop.FirstCropDay,
@@ -1046,8 +1052,8 @@ void TCropNewMenu::SaveButtonClick(ui::Control&) {
     if (taken && dayChanged) PassOnsetToCalendarDisplay();
     // The salinity switch is the window's while it is open; a run derives it from the crop at its start,
     // so every way out gives back what the window found, as reading the crop file does.
-    if (!stayOpen) Simulation.SalinityConsidered = salinityShownWith_;
-    if (!stayOpen) ModalResult = ui::mrOk;
+    Simulation.SalinityConsidered = salinityShownWith_;
+    ModalResult = ui::mrOk;
 }
 
 void TCropNewMenu::SaveAsButtonClick(ui::Control&) {

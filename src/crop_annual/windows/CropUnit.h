@@ -1344,6 +1344,9 @@ protected:
     // (asked there, or before when OverHandEdit says the user already said to write over it), the
     // window then open with its edits. A refusal is raised.
     virtual bool StoreAndWrite(const std::string& fileName, bool OverHandEdit = false);
+    // Yes to the exit step's question with edits: the crop's own questions, then the save step; false
+    // when the window stays open.
+    bool StoreOnExit();
     void FitSimulationToCrop();
     // The default temperatures the window timed the crop with become the program's, and reach the
     // temperature settings file the loader reads them from; true when they changed.

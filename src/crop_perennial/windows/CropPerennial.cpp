@@ -521,37 +521,44 @@ void TCropPlusMenu::TakeCropOfSeason(int FirstDayBefore) {
 
 void TCropPlusMenu::SaveButtonClick(ui::Control&) {
     if (protected_) return;
-    bool stayOpen = false;
     bool stored = false;
     KeepSenescenceToMaturity();
     const bool changed = calendarStored_ || PerennialEditsDiffer(Work, ControlStates(), Lengths, Crop,
                                                                  lengthsShownWith_, CropDescription);
     const int firstBefore = Crop.FirstCropDay;
     const bool dayChanged = Work.SowingDay != firstBefore;
-    // Main Menu takes a new first day whatever the answer about the parameters.
-    const CropExitAnswer a = AskOnCropExit(changed, dayChanged, CloseBoxPressing(), [this] {
+    // Main Menu takes a new first day whatever the answer about the parameters; a close box leaves no such
+    // intent, so there the day is asked about as any other edit, and No leaves as Cancel does.
+    const bool byCloseBox = CloseBoxPressing();
+    bool no = false;
+    const EditorExitStep exit{SaveTarget::Crop, changed || (dayChanged && byCloseBox),
+                              [&] {
+                                  if (!changed) return true; // the first day alone, taken below
+                                  // A crop file edited by hand since it was read is not written over
+                                  // unasked (as in the annual editor), asked before the default
+                                  // temperatures are taken.
+                                  if (!MayWriteOverFile(CropFileFull)) return false;
+                                  TakeDefaultTemperatures();
+                                  Work.c.FirstCropDay = Work.SowingDay;
+                                  stored = StoreAndWrite(CropFileFull, true);
+                                  return stored;
+                              },
+                              [&] { no = true; }};
+    if (LeaveEditor(exit) == EditorLeaving::Stay) return;
+    if (no && byCloseBox) {
         PerennialPeriod = periodShownWith_;
         CancelButtonClick(SaveButton);
-    });
-    if (a == CropExitAnswer::ExitOver) return;
-    if (a == CropExitAnswer::Cancel) stayOpen = true;
-    // A crop file edited by hand since it was read is not written over unasked (as in the annual editor).
-    if (a == CropExitAnswer::Yes && changed && !MayWriteOverFile(CropFileFull)) stayOpen = true;
-    // Not stored, the crop keeps the calendar of its file; a new first day is then timed by it.
-    if (!stayOpen && !(a == CropExitAnswer::Yes && changed)) PerennialPeriod = periodShownWith_;
-    // The default temperatures the window timed the season with are the ones the crop is taken with, once
-    // it closes.
-    const bool newDefaults = !stayOpen && TakeDefaultTemperatures();
-    if (!stayOpen && a == CropExitAnswer::Yes && changed) {
-        Work.c.FirstCropDay = Work.SowingDay;
-        // Asked above, before the default temperatures were taken.
-        StoreAndWrite(CropFileFull, true);
-        stored = true;
+        return;
     }
+    // Not stored, the crop keeps the calendar of its file; a new first day is then timed by it.
+    if (!stored) PerennialPeriod = periodShownWith_;
+    // The default temperatures the window timed the season with are the ones the crop is taken with, once
+    // it closes (a stored crop took them already).
+    const bool newDefaults = !stored && TakeDefaultTemperatures();
     // A new first day is the start of a growing period of the year of cultivation shown. Without storing,
     // it is taken only for the year the simulation runs, and with the cycle of that period.
     const bool dayTaken =
-        dayChanged && !stored && !stayOpen && yearShown_ == std::max(1, Simulation.CultivationYear) &&
+        dayChanged && !stored && yearShown_ == std::max(1, Simulation.CultivationYear) &&
         TakeGrowingPeriodIntoCrop(Work.SowingDay, yearShown_, Work.TminDefault, Work.TmaxDefault);
     if (dayTaken) {
         TakeCropOfSeason(firstBefore);
@@ -567,8 +574,8 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
     SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Crop.Zmax);
     // The salinity switch is the window's while it is open, as in the annual editor: a run derives it from
     // the crop at its start.
-    if (!stayOpen) Simulation.SalinityConsidered = salinityShownWith_;
-    if (!stayOpen) ModalResult = ui::mrOk;
+    Simulation.SalinityConsidered = salinityShownWith_;
+    ModalResult = ui::mrOk;
 }
 
 void TCropPlusMenu::SaveAsButtonClick(ui::Control&) {

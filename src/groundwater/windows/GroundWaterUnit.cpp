@@ -898,8 +898,10 @@ void TGroundWaterMenu::SaveButtonClick(ui::Control&) {
 }
 
 void TGroundWaterMenu::SaveAsButtonClick(ui::Control&) {
-    if (ObservationsMissing()) return;
+    // The name first, as every editor's Save as: the table is checked by the save, which refuses it with
+    // the window open and nothing written.
     const auto write = [this] {
+        if (ObservationsMissing()) return false;
         EditDescription.SetText(GroundWaterDescription);
         return SaveAndTake(GroundWaterFileFull, [this] {
             GroundWaterDepth = depth_;

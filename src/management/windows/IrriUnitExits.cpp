@@ -635,11 +635,8 @@ void TIrrigationMenu::SaveButtonClick(ui::Control&) {
 }
 
 void TIrrigationMenu::SaveDiskButtonClick(ui::Control&) {
-    // A table that cannot be written as it stands (a cell emptied) is refused before a name is asked for.
-    if (PressedMode() == ModeGeneration)
-        (void)RulesOfGrid(IrrigationFileFull);
-    else if (PressedMode() == ModeSchedule)
-        (void)EventsOfGrid(IrrigationFileFull);
+    // The name first: a table that cannot be written as it stands (a cell emptied) is refused by the save,
+    // the window kept open and nothing written.
     // The mode and the water's salinity the editor keeps go back with the state when the file fails.
     const double ecwBefore = WorkIrriECw;
     const bool pendingBefore = PendingExit;

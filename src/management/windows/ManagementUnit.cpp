@@ -309,8 +309,9 @@ void TManagementMenu::MainMenuButtonClick(ui::Control&) {
 }
 
 void TManagementMenu::SaveAsButtonClick(ui::Control&) {
-    if (!CheckCuttingsBeforeStore()) return;
+    // The name first; a list the file cannot hold is refused by the save, the window kept open.
     const auto write = [this] {
+        if (!CheckCuttingsBeforeStore()) return false;
         ManDescriptionEdit.SetText(ManagementDescription);
         return StoreAndWrite(ManagementFileFull);
     };

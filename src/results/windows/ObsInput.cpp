@@ -775,9 +775,10 @@ bool TObsInputForm::CreateObservationsFile() {
 }
 
 void TObsInputForm::SaveAsButtonClick(ui::Control&) {
-    int n = 0;
-    if (NoObservationsLeft(n)) return;
+    // The name first; a table without observations is refused by the save, the window kept open.
     const auto write = [this] {
+        int n = 0;
+        if (NoObservationsLeft(n)) return false;
         ObsDescriptionEdit.SetText(ObservationsDescription);
         return SaveAndTake(ObservationsFileFull);
     };

@@ -404,9 +404,17 @@ TEST_F(GroundwaterEditor, AVariableTableNeedsCompleteObservations) {
                 test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
                 user.ExpectMessage(c.Message);
                 EXPECT_FALSE(f.CloseByUser()) << "the close box goes through the same step";
+                // Save as asks the name first; its save refuses the table, writing nothing.
+                user.OnModal("CopyMenu", [](ui::Form& d) {
+                    auto& copy = static_cast<TCopyMenu&>(d);
+                    test::TypeOver(copy.EditNewName, "Other");
+                    ASSERT_TRUE(copy.CopyButton.Click());
+                });
                 user.ExpectMessage(c.Message);
                 f.SaveAsButton.Click();
+                EXPECT_EQ(user.DropScripts("CopyMenu"), 0u);
                 EXPECT_TRUE(f.Showing());
+                EXPECT_FALSE(folder.Exists("DATA/Other.GWT"));
                 // An empty table is refused as a table without observations; Cancel leaves without a word.
                 f.ClearButton.Click();
                 test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);

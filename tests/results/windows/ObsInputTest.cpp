@@ -581,9 +581,18 @@ TEST_F(FieldDataEditor, ObservationsWithoutAFileAreSavedOnDisk) {
     test::OpenModal(
         user, *ObsInputForm, [&] { OpenObsInputForm(ObsInputOpening::Edit); },
         [&](TObsInputForm& f) {
+            // The name first; the save refuses a table without observations, writing nothing.
+            user.OnModal("CopyMenu", [](ui::Form& c) {
+                auto& copy = static_cast<TCopyMenu&>(c);
+                test::TypeOver(copy.EditNewName, "Empty");
+                ASSERT_TRUE(copy.CopyButton.Click());
+            });
             user.ExpectMessage(testing::StrEq("ERROR:\nno observations (mean CC, B or SWC) are specified"));
             f.SaveAsButton.Click();
+            EXPECT_EQ(user.DropScripts("CopyMenu"), 0u);
             EXPECT_EQ(f.PageObs.ActivePage(), &f.TabObs);
+            EXPECT_FALSE(folder.Exists("OBS/Empty.OBS"));
+            EXPECT_FALSE(FileInUse(ObservationsFile));
 
             TypeObservation(f, ObsColDayNr, 1, "5");
             TypeObservation(f, ObsColSWCMean, 1, "250");
