@@ -9,6 +9,7 @@
 #include "core/ClimateFile.h"
 #include "core/Compartments.h"
 #include "core/CropTimings.h"
+#include "core/FileSteps.h"
 #include "core/GivingBack.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
@@ -414,6 +415,9 @@ void TMainMenu::ShowDisplay(const std::function<void()>& Show) {
 }
 
 bool TMainMenu::ReadAgainChangedFiles() {
+    // Before and after every editor, whichever way it was left (Cancel too): the answers an editor was
+    // given about a hand edit end with it, and the hand edit is the file in use.
+    ForgetHandEditsKept();
     if (!AnyFileInUseChanged()) return true;
     const bool taken = TakeFilesChangedOnDisk();
     if (taken) RefreshMainMenu();

@@ -488,9 +488,9 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
                     if (f.Showing()) f.ModalResult = ui::mrCancel;
                 });
                 EXPECT_THAT(writes.Files(), testing::IsEmpty()) << "written outside the save step";
-                // Left by its exit step, the editor's answers about the hand edit end with it: the hand
-                // edit is the file in use now, which a later editor writes over unasked.
-                if (!check.Break && (exit == Exit::CloseBox || exit == Exit::MainMenu))
+                // Left by any exit, Cancel too, the editor's answers about the hand edit end with it: the
+                // hand edit is the file in use now, which a later editor writes over unasked.
+                if (!check.Break)
                     EXPECT_FALSE(HandEditToWriteOver(folder.Path(path)))
                         << "a kept hand edit outlives the editor";
                 if (expected.empty()) {
