@@ -631,6 +631,12 @@ void TCropNewMenu::RadioCalendarDaysClick(ui::Control&) {
     const bool cgcGivesDays =
         c.CGC > 0 && DaysToCanopyCover(c.DaysToEmergence, 0.98 * c.CCx, c.CCo, c.CCx, c.CGC) == c.DaysToCCx;
     UpdateCropDevelopment(!cgcGivesDays);
+    if (Work.c.PlantingMethod == PlantingRegrowth) {
+        // The days to the canopy at regrowth follow from the CGC per day just taken, as reading the file
+        // in calendar days derives them, and the stages from those days.
+        ShowInitialCanopy();
+        UpdateCropDevelopment(false, false);
+    }
 }
 
 void TCropNewMenu::RadioGDDaysClick(ui::Control&) {

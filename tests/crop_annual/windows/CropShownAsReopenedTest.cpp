@@ -101,21 +101,26 @@ protected:
 };
 
 // Transplants reach full canopy in other degree-days than seedlings, and a regrowing stand starts at a
-// point of the canopy curve timed on the climate: the days and degree-days shown are those of the file.
+// point of the canopy curve timed on the climate: the days and degree-days shown are those of the file. A
+// degree-day crop taken to calendar days gets a CGC per day, from which reading times a regrowing stand's
+// days to its plants' cover: before the change of method or after it.
 TEST_F(CropShownAsReopened, APlantingMethodChangedShowsWhatItsFileGives) {
     enum class Climate { Dated, TypicalYear };
+    enum class ToCalendarDays { Never, First, Then };
     struct Case {
         const char* file;
         const char* method;
         Climate climate;
-        bool toCalendarDays = false; // the degree-day crop first taken to calendar days
+        ToCalendarDays toCalendarDays = ToCalendarDays::Never; // the degree-day crop taken to days
     };
     const Case cases[] = {
         {"GenericGDD.CRO", "RadioTransplanted", Climate::Dated},
         {"GenericGDD.CRO", "RadioTransplanted", Climate::TypicalYear},
         {"GenericGDD.CRO", "RadioRegrowth", Climate::Dated},
         {"GenericGDD.CRO", "RadioRegrowth", Climate::TypicalYear},
-        {"GenericGDD.CRO", "RadioRegrowth", Climate::Dated, true},
+        {"GenericGDD.CRO", "RadioRegrowth", Climate::Dated, ToCalendarDays::First},
+        {"GenericGDD.CRO", "RadioRegrowth", Climate::Dated, ToCalendarDays::Then},
+        {"GenericGDD.CRO", "RadioRegrowth", Climate::TypicalYear, ToCalendarDays::Then},
         {"Generic.CRO", "RadioRegrowth", Climate::Dated},
         {"Generic.CRO", "RadioTransplanted", Climate::Dated},
     };
@@ -123,7 +128,9 @@ TEST_F(CropShownAsReopened, APlantingMethodChangedShowsWhatItsFileGives) {
         for (const bool limited : {false, true}) {
             SCOPED_TRACE(std::string(c.file) + " " + c.method +
                          (c.climate == Climate::Dated ? ", Wageningen" : ", typical year") +
-                         (c.toCalendarDays ? ", in calendar days" : "") +
+                         (c.toCalendarDays == ToCalendarDays::First  ? ", calendar days first"
+                          : c.toCalendarDays == ToCalendarDays::Then ? ", then calendar days"
+                                                                     : "") +
                          (limited ? ", limited set" : ", full set"));
             LoadProjectRun(DataPath + "Wageningen.PRM", 1);
             if (c.climate == Climate::TypicalYear) UseTypicalYear();
@@ -132,10 +139,12 @@ TEST_F(CropShownAsReopened, APlantingMethodChangedShowsWhatItsFileGives) {
             ChangeAndReopen(
                 limited,
                 [&](TCropNewMenu& m) {
-                    if (c.toCalendarDays) {
+                    const auto toCalendarDays = [&m] {
                         test::ShowSheetsOf(m.RadioCalendarDays);
                         ASSERT_TRUE(m.RadioCalendarDays.Click());
-                    }
+                        ASSERT_TRUE(m.Work.c.CalendarDaysMode);
+                    };
+                    if (c.toCalendarDays == ToCalendarDays::First) toCalendarDays();
                     auto* radio = static_cast<ui::RadioButton*>(m.FindControl(c.method));
                     // The seedlings' size the editor offers for transplants, taken as it is.
                     if (radio == &m.RadioTransplanted)
@@ -143,6 +152,7 @@ TEST_F(CropShownAsReopened, APlantingMethodChangedShowsWhatItsFileGives) {
                                      [](ui::Form& f) { static_cast<TFormSize&>(f).CloseButton.Click(); });
                     test::ShowSheetsOf(*radio);
                     ASSERT_TRUE(radio->Click());
+                    if (c.toCalendarDays == ToCalendarDays::Then) toCalendarDays();
                     test::TypeInto(m.CropDescriptionEdit, "planted otherwise"); // saved in any case
                 },
                 shown, reopened);
