@@ -513,6 +513,8 @@ void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesCh
     }
     // The days shown are those the saved degree-days give back; they are the aligned ones from now on.
     if (!daysMissing && TakeStageDaysAsRead(Work)) alignedDays_ = StageLengthsOf(c);
+    // A forage crop's CDC per day as its saved file is read for the season shown.
+    if (!daysMissing) TakeForageDeclineAsRead(Work);
     // The stages of the CGC taken, not of the one the days gave before it: those the crop opened again has.
     if (cgcAsRead) {
         double cgc = c.CGC;

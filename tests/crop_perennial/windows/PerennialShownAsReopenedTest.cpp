@@ -147,11 +147,7 @@ TEST_F(PerennialShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
                 test::TypeInto(m.CropDescriptionEdit, "changed " + drawn); // saved in any case
             },
             shown, reopened);
-        // Not yet alike: a degree-day meadow whose decline or senescence moved shows a decline per day
-        // other than the one reading derives from its decline per degree-day (4.9 against 4.6 %/day).
-        std::set<std::string> ignored = NotOfTheFile;
-        if (!calendarDays) ignored.insert({"EditCDC", "EditL4"});
-        EXPECT_TRUE(test::ShownAlike(shown, reopened, ignored)) << "after a change of " << drawn;
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after a change of " << drawn;
     }
 }
 
