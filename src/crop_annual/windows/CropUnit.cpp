@@ -862,10 +862,13 @@ void TCropNewMenu::EditCGCExit(ui::Control&) {
 
 void TCropNewMenu::StepCGC(int delta) {
     const double cgc = static_cast<double>(rt::Round(100 * Work.c.CGC + delta)) / 100.0;
-    if (cgc < 0.019 || cgc > 0.401) return;
-    // A step down stops at the slowest growth that reaches full canopy by senescence, saying so as a
-    // typed CGC below it is told.
+    // A step down stops at the slowest growth that reaches full canopy by senescence, and a step at the
+    // ends of the field's range, each told as a CGC typed there is told (and in the same order).
     if (delta < 0 && RefusedStepAsTooSlow(rt::Round(1000 * cgc), false)) return;
+    if (cgc < 0.019 || cgc > 0.401) {
+        SayStepBeyondLimit(EditCGC, cgc > 0.401, cgc > 0.401 ? 40 : 2, 7, 1);
+        return;
+    }
     const StageEditState before = StageState();
     Work.c.CGC = cgc;
     FullCanopyFromCGC();
