@@ -291,12 +291,45 @@ void AlignStageGDDWithDays(CropWorkingCopy& w, const rep_Crop& aligned, StageLen
     if (senescence || maturity) DeriveCDCPerGDD(w, aligned);
 }
 
+namespace {
+
+// The CDC per day a CDC per degree-day is derived from: the one held while c shows the one read.
+double HeldCDCOf(const CropWorkingCopy& w, const rep_Crop& c) {
+    return w.ShownCDC > 0 && c.CDC == w.ShownCDC ? w.HeldCDC : c.CDC;
+}
+
+// A forage crop's season ends where its calendar ends it, often before its degree-days from senescence
+// to maturity would pass on the days after it: the decline is taken over the days reading counts for those
+// degree-days (CDCForDeclinePeriod), so that the CDC per degree-day is read back as the CDC per day.
+bool ForageDeclineAsRead(const CropWorkingCopy& w, double CDC, DeclineInCycle& decline, int& G) {
+    const rep_Crop& c = w.c;
+    const int from = w.SowingDay + c.DaysToSenescenceStart;
+    const int span = c.GDDToMaturity - c.GDDToSenescenceStart;
+    auto sum = [&](int days) {
+        return SumGDDOverDays(days, from, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
+    };
+    if (span <= 0) {
+        G = sum(1);
+        decline = DeclineWithinCycle(c.CCx, CDC, 1);
+        return G >= 0;
+    }
+    int days = DaysToAccumulateGDD(span, from, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
+    if (days < 0) return false;
+    days = std::max(days, 1);
+    decline = DeclineWithinCycle(c.CCx, CDC, days);
+    G = decline.Length < days ? sum(decline.Length) : span;
+    return G >= 0;
+}
+
+} // namespace
+
 void DeriveCDCPerGDD(CropWorkingCopy& w, const rep_Crop& aligned) {
     rep_Crop& c = w.c;
     const double CCx = c.CCx;
-    if (!(c.CDC > 0) || !(CCx > 0)) return;
+    const double CDC = HeldCDCOf(w, c);
+    if (!(CDC > 0) || !(CCx > 0)) return;
     const rep_Crop& a = aligned;
-    if (a.CDCPerGDD > 0 && a.CDC == c.CDC && a.DaysToSenescenceStart == c.DaysToSenescenceStart &&
+    if (a.CDCPerGDD > 0 && HeldCDCOf(w, a) == CDC && a.DaysToSenescenceStart == c.DaysToSenescenceStart &&
         a.DaysToMaturity == c.DaysToMaturity) {
         c.CDCPerGDD = a.CDCPerGDD;
         return;
@@ -305,16 +338,34 @@ void DeriveCDCPerGDD(CropWorkingCopy& w, const rep_Crop& aligned) {
         const GrowingTemperatures t{
             .Tbase = c.Tbase, .Tupper = c.Tupper, .TminDefault = w.TminDefault, .TmaxDefault = w.TmaxDefault};
         const double back = CDCForDeclinePeriod(w.SowingDay, CanopyCycleOf(c), t);
-        if (back > 0 && std::abs(back - c.CDC) < 1e-9) return; // still the same decline
+        if (back > 0 && std::abs(back - CDC) < 1e-9) return; // still the same decline
     }
-    const DeclineInCycle decline = DeclineWithinCycle(CCx, c.CDC, c.DaysToMaturity - c.DaysToSenescenceStart);
-    const int from = w.SowingDay + std::min(c.DaysToSenescenceStart, c.DaysToMaturity);
-    const int G = SumGDDOverDays(decline.Length, from, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
+    DeclineInCycle decline;
+    int G = -9;
+    if (c.CropKind == CropKindForage) {
+        if (!ForageDeclineAsRead(w, CDC, decline, G)) return;
+    } else {
+        decline = DeclineWithinCycle(CCx, CDC, c.DaysToMaturity - c.DaysToSenescenceStart);
+        const int from = w.SowingDay + std::min(c.DaysToSenescenceStart, c.DaysToMaturity);
+        G = SumGDDOverDays(decline.Length, from, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
+    }
     // Degree-days the record cannot give leave the decline as it was; a period without a degree-day
     // counts one.
     if (G < 0) return;
     const double CDCPerGDD = CDCToDeclineTo(CCx, decline.CCend, std::max(G, 1));
     if (CDCPerGDD >= 0) c.CDCPerGDD = CDCPerGDD;
+}
+
+void TakeForageDeclineAsRead(CropWorkingCopy& w) {
+    rep_Crop& c = w.c;
+    if (c.CalendarDaysMode || c.CropKind != CropKindForage || !(c.CDCPerGDD > 0) || !(c.CCx > 0)) return;
+    const double read = CDCForDeclinePeriod(
+        w.SowingDay, CanopyCycleOf(c),
+        {.Tbase = c.Tbase, .Tupper = c.Tupper, .TminDefault = w.TminDefault, .TmaxDefault = w.TmaxDefault});
+    if (!(read > 0)) return;
+    // The crop as it was read holds the one read: a file's CDC per day is not its degree-day crop's.
+    w.HeldCDC = w.ShownCDC > 0 ? HeldCDCOf(w, c) : read;
+    w.ShownCDC = c.CDC = read;
 }
 
 void KeepCanopyAsWritten(CropWorkingCopy& w) {

@@ -18,6 +18,11 @@ struct CropWorkingCopy {
     // degree-day ones: those it had in calendar days, or read from its file; -9 when it has none.
     double DayCGC = -9.0;
     double DayCDC = -9.0;
+    // A degree-day forage crop shows the CDC per day its saved CDC per degree-day is read with
+    // (ShownCDC, in c.CDC while no change replaced it); the one the latter was derived from (typed, or the
+    // file's) is held apart, so that stages moved and put back give the crop its own CDC per degree-day.
+    double HeldCDC = -9.0;
+    double ShownCDC = -9.0;
 };
 
 // The working copy of `crop` with the default air temperatures of `ProgramSettings`.
@@ -74,7 +79,9 @@ void AlignStageGDDWithDays(CropWorkingCopy& w, const rep_Crop& aligned, StageLen
 // to die when it dies before maturity, else senescence to maturity (at least one day). One that the days
 // of the decline still convert back into the CDC per day is kept, as is `aligned`'s when the CDC and the
 // decline period are those it went with: an unchanged crop stays unchanged. Nothing changes without a
-// CDC or a canopy, or when the record cannot give the degree-days of the period.
+// CDC or a canopy, or when the record cannot give the degree-days of the period. A forage crop's decline
+// is taken over the days reading counts for its degree-days from senescence to maturity, which its season
+// may end before, and from the CDC per day held while the one read is shown.
 void DeriveCDCPerGDD(CropWorkingCopy& w, const rep_Crop& aligned);
 
 // The canopy coefficients as the crop file gives them back: each to the decimals it is written with, and
@@ -82,6 +89,10 @@ void DeriveCDCPerGDD(CropWorkingCopy& w, const rep_Crop& aligned);
 // in degree-days takes its values per day from its degree-days). What the editor shows is then the crop
 // that saving and reading it again gives.
 void KeepCanopyAsWritten(CropWorkingCopy& w);
+
+// A degree-day forage crop's CDC per day as reading its saved file derives it for the season shown, from
+// the CDC per degree-day written and the stages as read: the one shown. Nothing changes for other crops.
+void TakeForageDeclineAsRead(CropWorkingCopy& w);
 
 // A degree-day crop is saved in degree-days and read back in the days those give from its first day: the
 // working copy takes the days of its stages as reading its file gives them (a typed day that no sum of

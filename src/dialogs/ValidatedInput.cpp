@@ -245,6 +245,11 @@ bool CheckRealRange(double& Value, int Width, int Decimals, double Minimum, doub
     return true;
 }
 
+void SayStepBeyondLimit(const ui::Control& Field, bool TooLarge, double Limit, int Width, int Decimals) {
+    const std::string limit = rt::FormatReal(Limit, Width + 2, Decimals + 2);
+    ShowError(NamedMessage(FieldCaption(Field), TooLarge ? LargerText(limit) : SmallerText(limit)));
+}
+
 bool CheckIntegerRange(int& Value, int Minimum, int Maximum, ui::Edit& Edit, int Width) {
     if (LeftAsShown(Edit) && (LeftByTheCloseBox(Edit) || !TypedNumber(Edit.Text()) ||
                               Compare(Value, Minimum, Maximum) == Violation::None))

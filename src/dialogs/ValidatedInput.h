@@ -49,6 +49,11 @@ extern bool PathDialogData, PathDialogObs; // which folder the folder-path dialo
 // there, even beyond limits that moved since it was shown. True when Value is to be taken.
 bool CheckRealRange(double& Value, int Width, int Decimals, double Minimum, double Maximum, ui::Edit& Edit);
 bool CheckIntegerRange(int& Value, int Minimum, int Maximum, ui::Edit& Edit, int Width);
+// A value stepped by a spin button past a limit of its field stops short of it, told in the words
+// CheckRealRange gives the same value typed: "ERROR:" and "<field>: value is smaller than Minimum (=" ...
+// ")" (TooLarge: "value is larger than Maximum (=" ... ")"), Limit written as CheckRealRange writes it for
+// a field of Width and Decimals. The field and what the window holds stay as they were.
+void SayStepBeyondLimit(const ui::Control& Field, bool TooLarge, double Limit, int Width, int Decimals);
 // As CheckIntegerRange, for fields whose limits lie within -128..127.
 bool CheckByteRange(int& Value, int Minimum, int Maximum, ui::Edit& Edit, int Width);
 

@@ -513,6 +513,8 @@ void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesCh
     }
     // The days shown are those the saved degree-days give back; they are the aligned ones from now on.
     if (!daysMissing && TakeStageDaysAsRead(Work)) alignedDays_ = StageLengthsOf(c);
+    // A forage crop's CDC per day as its saved file is read for the season shown.
+    if (!daysMissing) TakeForageDeclineAsRead(Work);
     // The stages of the CGC taken, not of the one the days gave before it: those the crop opened again has.
     if (cgcAsRead) {
         double cgc = c.CGC;
@@ -631,6 +633,12 @@ void TCropNewMenu::RadioCalendarDaysClick(ui::Control&) {
     const bool cgcGivesDays =
         c.CGC > 0 && DaysToCanopyCover(c.DaysToEmergence, 0.98 * c.CCx, c.CCo, c.CCx, c.CGC) == c.DaysToCCx;
     UpdateCropDevelopment(!cgcGivesDays);
+    if (Work.c.PlantingMethod == PlantingRegrowth) {
+        // The days to the canopy at regrowth follow from the CGC per day just taken, as reading the file
+        // in calendar days derives them, and the stages from those days.
+        ShowInitialCanopy();
+        UpdateCropDevelopment(false, false);
+    }
 }
 
 void TCropNewMenu::RadioGDDaysClick(ui::Control&) {
@@ -854,10 +862,13 @@ void TCropNewMenu::EditCGCExit(ui::Control&) {
 
 void TCropNewMenu::StepCGC(int delta) {
     const double cgc = static_cast<double>(rt::Round(100 * Work.c.CGC + delta)) / 100.0;
-    if (cgc < 0.019 || cgc > 0.401) return;
-    // A step down stops at the slowest growth that reaches full canopy by senescence, saying so as a
-    // typed CGC below it is told.
+    // A step down stops at the slowest growth that reaches full canopy by senescence, and a step at the
+    // ends of the field's range, each told as a CGC typed there is told (and in the same order).
     if (delta < 0 && RefusedStepAsTooSlow(rt::Round(1000 * cgc), false)) return;
+    if (cgc < 0.019 || cgc > 0.401) {
+        SayStepBeyondLimit(EditCGC, cgc > 0.401, cgc > 0.401 ? 40 : 2, 7, 1);
+        return;
+    }
     const StageEditState before = StageState();
     Work.c.CGC = cgc;
     FullCanopyFromCGC();

@@ -532,9 +532,13 @@ void TCropNewMenu::EditGDDCGCExit(ui::Control&) {
 
 void TCropNewMenu::StepGDDCGC(int delta) {
     const double cgc = static_cast<double>(rt::Round(10000 * Work.c.CGCPerGDD + delta)) / 10000.0;
-    if (cgc < 0.001 || cgc > 0.2) return;
-    // A step down stops at the slowest growth that reaches full canopy by senescence, saying so.
+    // A step down stops at the slowest growth that reaches full canopy by senescence, and a step at the
+    // ends of the field's range, each told as a CGC typed there is told (and in the same order).
     if (delta < 0 && RefusedStepAsTooSlow(rt::Round(1e5 * cgc), true)) return;
+    if (cgc < 0.001 || cgc > 0.2) {
+        SayStepBeyondLimit(EditGDDCGC, cgc > 0.2, cgc > 0.2 ? 20 : 0.1, 7, 3);
+        return;
+    }
     Work.c.CGCPerGDD = cgc;
     FullCanopyFromGDDCGC();
 }

@@ -621,15 +621,19 @@ int DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay,
                                   .GDDL12SF = stress.GDDL12SF,
                                   .GDDL123 = k.GDDL123};
     auto weedShare = [&](int t, double dd) { return WeedCoverOnDay(infestation, period, t, dd, fST); };
+    // The crop's own share of a cover CC, which never passes its CCx, as the run takes it: weeds that
+    // decrease in mid-season leave the canopy they widened, of which the crop holds no more than its CCx.
+    auto cropShare = [&](double CC, int t, double dd) {
+        return CC * (1.0 - WeedCoverWithinCropCCx(weedShare(t, dd), CC, k.CCx) / 100.0);
+    };
     const double fCrop = weeds ? fwStress : 1.0;
     const int startTime = k.DaysToCCini == 0 ? 0 : k.L0 + clock.Shift();
-    const double C0crop =
-        stressedStart(fCrop, CCxYear) * (1.0 - weedShare(startTime, days[0].sumGDD) / 100.0);
+    const double C0crop = cropShare(stressedStart(fCrop, CCxYear), startTime, days[0].sumGDD);
     c.Pen.Color = clGreen;
     c.Brush.Color = clGreen;
     FillCanopy(
         c, w, h, days, n, h, C0crop,
-        [&](int i) { return stressed(i, fCrop, CCxYear) * (1.0 - weedShare(days[i].t, days[i].dd) / 100.0); },
+        [&](int i) { return cropShare(stressed(i, fCrop, CCxYear), days[i].t, days[i].dd); },
         brushOfDay(clGreen));
 
     // Walk 4: the crop without weeds, as a line, when there is no fertility stress. A thinning stand

@@ -718,6 +718,12 @@ void TIniCondMenu::RadioBiniDefClick(ui::Control&) {
 
 void TIniCondMenu::RadioBiniValClick(ui::Control&) {
     ShowCropStateOption(EditBini, ChooseBiniSpecified(crop_), ShapeBiniDef, ShapeBiniVal, true);
+    // No biomass to give back (the file holds none): the field shows the default's and waits for one;
+    // left without one, the option is the default again, which is what the file then holds.
+    if (!IsSpecifiedBini(crop_.BiniWork) && Showing()) {
+        EditBini.SetFocus();
+        EditBini.SelectAll();
+    }
 }
 
 void TIniCondMenu::EditBiniClick(ui::Control&) {

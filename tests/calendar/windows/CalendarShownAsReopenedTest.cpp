@@ -86,8 +86,9 @@ protected:
     }
 };
 
-// Another criterion of onset moves a meadow's growing period, and with it the length of its cycle; the
-// description the program gave the criterion names the new one.
+// Another criterion of onset moves a meadow's growing period, and with it the length of its cycle; a
+// description the program gave the criterion names the new one as soon as it is chosen, one the user wrote
+// stays.
 TEST_F(CalendarShownAsReopened, AnotherCriterionShowsWhatItsFileGives) {
     struct Case {
         const char* what;
@@ -112,15 +113,28 @@ TEST_F(CalendarShownAsReopened, AnotherCriterionShowsWhatItsFileGives) {
              ASSERT_TRUE(f.RadioOnsetTemp.Click());
          }},
     };
+    // The words the program gives the calendar's criterion.
+    std::string programs;
+    folder.Write("DATA/Rain.CAL", test::GeneratedCalendarText("20 mm of rain", 60, 60, 1, "20"));
+    Environment("Meadow.CRO");
+    test::OpenModal(
+        user, *CalendarForm, [] { OpenCalendarForm(CalendarOpening::Edit); },
+        [&](TCalendarForm& f) {
+            programs = f.DescribeOnsetCriterion();
+            f.BitBtnCancel.Click();
+        });
+    ASSERT_NE(programs, "20 mm of rain");
     for (const Case& c : cases)
-        for (const char* crop : {"Meadow.CRO", "GenericGDD.CRO"}) {
-            SCOPED_TRACE(std::string(c.what) + ", " + crop);
-            folder.Write("DATA/Rain.CAL", test::GeneratedCalendarText("20 mm of rain", 60, 60, 1, "20"));
-            Environment(crop);
-            test::ShownTexts shown, reopened;
-            ChangeAndReopen(c.change, shown, reopened);
-            EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile));
-        }
+        for (const char* crop : {"Meadow.CRO", "GenericGDD.CRO"})
+            for (const std::string& description : {std::string("20 mm of rain"), programs}) {
+                SCOPED_TRACE(std::string(c.what) + ", " + crop + ", described \"" + description + "\"");
+                folder.Write("DATA/Rain.CAL", test::GeneratedCalendarText(description, 60, 60, 1, "20"));
+                Environment(crop);
+                test::ShownTexts shown, reopened;
+                ChangeAndReopen(c.change, shown, reopened);
+                EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile));
+                EXPECT_EQ(shown["CalendarDescriptionEdit"] == description, description != programs);
+            }
 }
 
 // One change at a time over the controls of the editor, each saved and the editor opened again on the

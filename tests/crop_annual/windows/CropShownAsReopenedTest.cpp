@@ -101,21 +101,26 @@ protected:
 };
 
 // Transplants reach full canopy in other degree-days than seedlings, and a regrowing stand starts at a
-// point of the canopy curve timed on the climate: the days and degree-days shown are those of the file.
+// point of the canopy curve timed on the climate: the days and degree-days shown are those of the file. A
+// degree-day crop taken to calendar days gets a CGC per day, from which reading times a regrowing stand's
+// days to its plants' cover: before the change of method or after it.
 TEST_F(CropShownAsReopened, APlantingMethodChangedShowsWhatItsFileGives) {
     enum class Climate { Dated, TypicalYear };
+    enum class ToCalendarDays { Never, First, Then };
     struct Case {
         const char* file;
         const char* method;
         Climate climate;
-        bool toCalendarDays = false; // the degree-day crop first taken to calendar days
+        ToCalendarDays toCalendarDays = ToCalendarDays::Never; // the degree-day crop taken to days
     };
     const Case cases[] = {
         {"GenericGDD.CRO", "RadioTransplanted", Climate::Dated},
         {"GenericGDD.CRO", "RadioTransplanted", Climate::TypicalYear},
         {"GenericGDD.CRO", "RadioRegrowth", Climate::Dated},
         {"GenericGDD.CRO", "RadioRegrowth", Climate::TypicalYear},
-        {"GenericGDD.CRO", "RadioRegrowth", Climate::Dated, true},
+        {"GenericGDD.CRO", "RadioRegrowth", Climate::Dated, ToCalendarDays::First},
+        {"GenericGDD.CRO", "RadioRegrowth", Climate::Dated, ToCalendarDays::Then},
+        {"GenericGDD.CRO", "RadioRegrowth", Climate::TypicalYear, ToCalendarDays::Then},
         {"Generic.CRO", "RadioRegrowth", Climate::Dated},
         {"Generic.CRO", "RadioTransplanted", Climate::Dated},
     };
@@ -123,7 +128,9 @@ TEST_F(CropShownAsReopened, APlantingMethodChangedShowsWhatItsFileGives) {
         for (const bool limited : {false, true}) {
             SCOPED_TRACE(std::string(c.file) + " " + c.method +
                          (c.climate == Climate::Dated ? ", Wageningen" : ", typical year") +
-                         (c.toCalendarDays ? ", in calendar days" : "") +
+                         (c.toCalendarDays == ToCalendarDays::First  ? ", calendar days first"
+                          : c.toCalendarDays == ToCalendarDays::Then ? ", then calendar days"
+                                                                     : "") +
                          (limited ? ", limited set" : ", full set"));
             LoadProjectRun(DataPath + "Wageningen.PRM", 1);
             if (c.climate == Climate::TypicalYear) UseTypicalYear();
@@ -132,10 +139,12 @@ TEST_F(CropShownAsReopened, APlantingMethodChangedShowsWhatItsFileGives) {
             ChangeAndReopen(
                 limited,
                 [&](TCropNewMenu& m) {
-                    if (c.toCalendarDays) {
+                    const auto toCalendarDays = [&m] {
                         test::ShowSheetsOf(m.RadioCalendarDays);
                         ASSERT_TRUE(m.RadioCalendarDays.Click());
-                    }
+                        ASSERT_TRUE(m.Work.c.CalendarDaysMode);
+                    };
+                    if (c.toCalendarDays == ToCalendarDays::First) toCalendarDays();
                     auto* radio = static_cast<ui::RadioButton*>(m.FindControl(c.method));
                     // The seedlings' size the editor offers for transplants, taken as it is.
                     if (radio == &m.RadioTransplanted)
@@ -143,6 +152,7 @@ TEST_F(CropShownAsReopened, APlantingMethodChangedShowsWhatItsFileGives) {
                                      [](ui::Form& f) { static_cast<TFormSize&>(f).CloseButton.Click(); });
                     test::ShowSheetsOf(*radio);
                     ASSERT_TRUE(radio->Click());
+                    if (c.toCalendarDays == ToCalendarDays::Then) toCalendarDays();
                     test::TypeInto(m.CropDescriptionEdit, "planted otherwise"); // saved in any case
                 },
                 shown, reopened);
@@ -188,6 +198,69 @@ TEST_F(CropShownAsReopened, ACGCSteppedBelowItsLimitIsRefusedInWords) {
         OpenCropEditor(false);
         user.DropScripts("ConfirmForm");
     }
+}
+
+// A CGC stepped past an end of its field's range stops there, told in the words the same value typed gets,
+// in both languages: per day and per degree-day at the top, per day at the bottom on a crop whose cover
+// starts near its maximum and senesces late (so slow a growth reaches it by then).
+TEST_F(CropShownAsReopened, ACGCSteppedPastTheEndsOfItsFieldIsToldAsTyped) {
+    std::string slow = folder.Read("DATA/Generic.CRO");
+    for (const auto& [was, is] : {std::pair{"   185000      : Number", "  1538462      : Number"},
+                                  {"     0.80      : Maximum", "     0.12      : Maximum"},
+                                  {"   110         : Calendar Days: from sowing to start",
+                                   "   400         : Calendar Days: from sowing to start"},
+                                  {"   125         : Calendar Days: from sowing to maturity",
+                                   "   450         : Calendar Days: from sowing to maturity"}}) {
+        ASSERT_NE(slow.find(was), std::string::npos) << was;
+        slow.replace(slow.find(was), std::string(was).size(), is);
+    }
+    folder.Write("DATA/Slow.CRO", slow);
+    struct End {
+        const char* file;
+        bool up;
+        const char* limit;  // typed at the end
+        const char* beyond; // typed past it
+    };
+    const End ends[] = {{"Generic.CRO", true, "40", "41"},
+                        {"GenericGDD.CRO", true, "20", "21"},
+                        {"Slow.CRO", false, "2", "1"}};
+    for (const End& end : ends)
+        for (const int language : {0, 1}) {
+            SCOPED_TRACE(std::string(end.file) + (language ? ", French" : ", English"));
+            Language = language;
+            Choose(end.file);
+            user.AllowMessages();
+            user.OnModal("CropNewMenu", [&](ui::Form& f) {
+                auto& m = static_cast<TCropNewMenu&>(f);
+                const bool days = m.Work.c.CalendarDaysMode;
+                if (test::Reachable(m.ButtonArrowUP)) ASSERT_TRUE(m.ButtonArrowUP.Click());
+                ui::Edit& edit = days ? m.EditCGC : m.EditGDDCGC;
+                ui::SpinButton& spin = days ? m.SpinButtonCGC : m.SpinButtonGDDCGC;
+                // The words of a value typed past the end, which the field then holds at the end.
+                user.ForgetMessages();
+                test::TypeInto(edit, end.beyond);
+                ASSERT_EQ(user.Messages().size(), 1u);
+                const std::string word = user.Messages()[0].Text;
+                EXPECT_NE(word.find(language ? (end.up ? "plus grande que le maximum"
+                                                       : "plus petite que le minimum")
+                                             : (end.up ? "larger than Maximum" : "smaller than Minimum")),
+                          std::string::npos)
+                    << word;
+                ASSERT_TRUE(test::TypeInto(edit, end.limit));
+                const double kept = days ? m.Work.c.CGC : m.Work.c.CGCPerGDD;
+                const std::string keptText = edit.Text();
+                user.ForgetMessages();
+                ASSERT_TRUE(end.up ? spin.ClickUp() : spin.ClickDown());
+                EXPECT_EQ(user.MessageTexts(), std::vector<std::string>{word});
+                EXPECT_EQ(days ? m.Work.c.CGC : m.Work.c.CGCPerGDD, kept);
+                EXPECT_EQ(edit.Text(), keptText);
+                m.CancelButton.Click();
+            });
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+            OpenCropEditor(false);
+            user.DropScripts("ConfirmForm");
+        }
+    Language = 0;
 }
 
 // One change at a time over the controls of the editor, each saved and the editor opened again on the

@@ -90,7 +90,8 @@ protected:
 };
 
 // Transplants in the year of sowing reach full canopy in the degree-days their cover gives; a new maximum
-// canopy cover, by its class or typed, gives the storage period other assimilates.
+// canopy cover, by its class or typed, gives the storage period other assimilates; a decline or a
+// senescence moved gives a degree-day meadow the decline per day its file is read with.
 TEST_F(PerennialShownAsReopened, AChangeShowsWhatItsFileGives) {
     struct Case {
         const char* what;
@@ -116,6 +117,18 @@ TEST_F(PerennialShownAsReopened, AChangeShowsWhatItsFileGives) {
          }},
         {"CCx typed, calendar days", true,
          [](TCropPlusMenu& m, test::ScriptedUser&) { EXPECT_TRUE(test::TypeInto(m.EditCCx, "55")); }},
+        // The decline per day of a degree-day meadow is read from its decline per degree-day over the days
+        // its season leaves it.
+        {"decline stepped, degree-days", false,
+         [](TCropPlusMenu& m, test::ScriptedUser&) {
+             test::ShowSheetsOf(m.SpinButtonL4);
+             ASSERT_TRUE(m.SpinButtonL4.ClickDown());
+         }},
+        {"senescence stepped, degree-days", false,
+         [](TCropPlusMenu& m, test::ScriptedUser&) {
+             test::ShowSheetsOf(m.SpinDateSenes);
+             ASSERT_TRUE(m.SpinDateSenes.ClickDown());
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,11 +160,7 @@ TEST_F(PerennialShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
                 test::TypeInto(m.CropDescriptionEdit, "changed " + drawn); // saved in any case
             },
             shown, reopened);
-        // Not yet alike: a degree-day meadow whose decline or senescence moved shows a decline per day
-        // other than the one reading derives from its decline per degree-day (4.9 against 4.6 %/day).
-        std::set<std::string> ignored = NotOfTheFile;
-        if (!calendarDays) ignored.insert({"EditCDC", "EditL4"});
-        EXPECT_TRUE(test::ShownAlike(shown, reopened, ignored)) << "after a change of " << drawn;
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after a change of " << drawn;
     }
 }
 

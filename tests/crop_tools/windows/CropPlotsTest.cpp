@@ -527,6 +527,14 @@ void PlotCropAndWeeds(Image& image, int weedCover, int fertility) {
                                  {.Cover = weedCover, .Change = 0, .Shape = -0.01});
 }
 
+int HighestPointOf(const std::vector<DrawOp>& polygons) {
+    int top = 1 << 30;
+    for (const DrawOp& op : polygons)
+        for (const TPoint& p : op.Points)
+            top = std::min(top, p.Y);
+    return top;
+}
+
 int BlackLineCount(const Image& image) {
     int n = 0;
     for (const DrawOp& op : test::OpsOf(image, DrawKind::LineTo))
@@ -567,6 +575,38 @@ TEST(PlotFertilityWeedCanopyCover, WalksFollowWeedsAndFertilityStress) {
         PlotCropAndWeeds(chart.image, 30, 10);
         EXPECT_EQ(BlackLineCount(chart.image), 0);
     }
+}
+
+// Weeds that decrease in mid-season leave the canopy they widened: the crop's own share of it stays within
+// its CCx, as the run takes it, however much the weeds fall (at -20 % and -50 % on sparse crops too).
+TEST(PlotFertilityWeedCanopyCover, DecreasingWeedsLeaveTheCropWithinItsCCx) {
+    struct Case {
+        double CCx;
+        int cover, change;
+    };
+    for (const Case& k : {Case{0.8, 50, -100}, Case{0.8, 30, -100}, Case{0.3, 50, -50}, Case{0.3, 60, -20}}) {
+        SCOPED_TRACE(std::to_string(k.CCx) + " CCx, " + std::to_string(k.cover) + " % weeds changing by " +
+                     std::to_string(k.change) + " %");
+        Crop.CCx = k.CCx;
+        CanopyCycle crop = SownCrop;
+        crop.CCx = k.CCx;
+        Chart chart(417, 154);
+        PlotFertilityWeedCanopyCover(chart.image, crop, Temperatures,
+                                     {.Level = 0, .Effects = {}, .L12SF = 30, .Ratio = 1.0},
+                                     {.Cover = k.cover, .Change = k.change, .Shape = -0.01});
+        const auto total = Polygons(chart.image, clLime);
+        const auto own = Polygons(chart.image, clGreen);
+        ASSERT_EQ(own.size(), 80u);
+        ASSERT_EQ(total.size(), 80u);
+        const int ccxLevel = test::Px((1.1 - k.CCx) * 140);
+        ASSERT_LT(HighestPointOf(total), ccxLevel) << "the weeds widen the canopy beyond the crop's CCx";
+        for (size_t day = 0; day < own.size(); ++day)
+            for (const TPoint& p : own[day].Points)
+                EXPECT_GE(p.Y, ccxLevel) << "day " << day + 1;
+        // Where the weeds have gone, the crop holds its whole CCx.
+        EXPECT_EQ(HighestPointOf(own), ccxLevel);
+    }
+    Crop.CCx = 0.8;
 }
 
 TEST(PlotIniCondCanopyCover, DaysBeforeTheSimulationAreGrey) {

@@ -127,6 +127,43 @@ TEST_F(IniCondShownAsReopened, AValueChosenAgainAfterTheDefaultIsTheOneItWas) {
     }
 }
 
+// A value chosen on a file of no biomass: the field shows the default's biomass, as the file gives it, and
+// waits for one; left without one (or with none typed) the option is the default the file then holds, a
+// biomass typed is the file's.
+TEST_F(IniCondShownAsReopened, AValueChosenOnAFileOfNoBiomassIsTheDefaultUntilOneIsTyped) {
+    std::string noBiomass = GrownFile;
+    noBiomass.replace(noBiomass.find("1.200 : biomass"), 5, "0.000");
+    const struct {
+        const char* typed; // nothing: the field is left as it shows
+        const char* shown;
+        bool value;
+    } cases[] = {{nullptr, "0.000", false}, {"0", "0.000", false}, {"0.5", "0.500", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "left as shown");
+        folder.Write("DATA/Grown.SW0", noBiomass);
+        ASSERT_FALSE(ChooseFile("SW0", "Grown.SW0"));
+        test::ShownTexts shown, reopened;
+        ChangeAndReopen(
+            [&](TIniCondMenu& m) {
+                test::ShowSheetsOf(m.RadioBiniVal);
+                ASSERT_TRUE(m.RadioBiniVal.Click());
+                EXPECT_EQ(rt::Trim(m.EditBini.Text()), "0.000");
+                EXPECT_TRUE(m.EditBini.Focused());
+                if (c.typed)
+                    ASSERT_TRUE(test::TypeInto(m.EditBini, c.typed));
+                else
+                    ASSERT_TRUE(m.EditBini.Leave());
+                EXPECT_EQ(rt::Trim(m.EditBini.Text()), c.shown);
+                EXPECT_EQ(m.RadioBiniVal.Checked(), c.value);
+                EXPECT_EQ(m.RadioBiniDef.Checked(), !c.value);
+            },
+            shown, reopened);
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile));
+        if (!c.value)
+            EXPECT_EQ(folder.Read("DATA/Grown.SW0"), noBiomass) << "nothing changed: nothing written";
+    }
+}
+
 // One change at a time over the controls of the editor, each saved and the editor opened again on the
 // file: it shows what it showed.
 TEST_F(IniCondShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
