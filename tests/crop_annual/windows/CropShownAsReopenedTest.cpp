@@ -19,6 +19,7 @@
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "support/ConfirmAnswer.h"
+#include "support/CropEditorChange.h"
 #include "support/DrawEveryControl.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
@@ -277,14 +278,7 @@ TEST_F(CropShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
         std::string drawn;
         test::ShownTexts shown, reopened;
         ChangeAndReopen(
-            limited,
-            [&](TCropNewMenu& m) {
-                // The seedlings' size the editor asks for another planting method, taken as offered.
-                user.OnModal("FormSize", [](ui::Form& f) { static_cast<TFormSize&>(f).CloseButton.Click(); });
-                drawn = test::DrawOneReachable(m, dice, NotDrawn());
-                user.DropScripts("FormSize");
-                test::TypeInto(m.CropDescriptionEdit, "changed " + drawn); // saved in any case
-            },
+            limited, [&](TCropNewMenu& m) { drawn = test::ChangeOneCropControl(user, m, dice, NotDrawn()); },
             shown, reopened);
         EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after a change of " << drawn;
     }

@@ -9,6 +9,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "runtime/Numbers.h"
 #include "support/ConfirmAnswer.h"
+#include "support/CropEditorChange.h"
 #include "support/DrawEveryControl.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
@@ -153,13 +154,8 @@ TEST_F(PerennialShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
         std::string drawn;
         test::ShownTexts shown, reopened;
         ChangeAndReopen(
-            [&](TCropPlusMenu& m) {
-                user.OnModal("FormSize", [](ui::Form& f) { static_cast<TFormSize&>(f).CloseButton.Click(); });
-                drawn = test::DrawOneReachable(m, dice, NotDrawn());
-                user.DropScripts("FormSize");
-                test::TypeInto(m.CropDescriptionEdit, "changed " + drawn); // saved in any case
-            },
-            shown, reopened);
+            [&](TCropPlusMenu& m) { drawn = test::ChangeOneCropControl(user, m, dice, NotDrawn()); }, shown,
+            reopened);
         EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after a change of " << drawn;
     }
 }
