@@ -877,7 +877,11 @@ void TCropNewMenu::StepCGC(int delta) {
 
 void TCropNewMenu::StepCDC(int delta) {
     const double cdc = static_cast<double>(rt::Round(1000 * Work.c.CDC + delta)) / 1000.0;
-    if (cdc < 0.03 || cdc > 0.3) return;
+    // A step past an end of the field's range is told as the same value typed is told.
+    if (cdc < 0.03 || cdc > 0.3) {
+        SayStepBeyondLimit(EditCDC, cdc > 0.3, cdc > 0.3 ? 30 : 3, 7, 1);
+        return;
+    }
     Work.c.CDC = cdc;
     EditCDC.SetText(rt::FormatReal(100 * cdc, 7, 1));
     UpdateCropDevelopment(false, false);

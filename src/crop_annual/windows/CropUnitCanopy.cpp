@@ -317,8 +317,12 @@ void TCropNewMenu::StepCCo(int delta) {
     }
     // CCo stays within 0.1 .. 10 %, the range every other path holds it to.
     const double cco = Work.CCoPercent + 0.1 * delta;
-    // (CCo comes back from a whole number of plants: a hair off the step.)
-    if (cco < 0.1 - 5e-4 || cco > 10 + 5e-4) return;
+    // (CCo comes back from a whole number of plants: a hair off the step.) A step past an end is told as
+    // the same value typed is told.
+    if (cco < 0.1 - 5e-4 || cco > 10 + 5e-4) {
+        SayStepBeyondLimit(EditCCo, cco > 10, cco > 10 ? 10 : 0.1, 8, 2);
+        return;
+    }
     ApplyCCoPercent(cco);
 }
 

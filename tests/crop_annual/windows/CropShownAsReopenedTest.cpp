@@ -204,7 +204,7 @@ TEST_F(CropShownAsReopened, ACGCSteppedBelowItsLimitIsRefusedInWords) {
 // A CGC stepped past an end of its field's range stops there, told in the words the same value typed gets,
 // in both languages: per day and per degree-day at the top, per day at the bottom on a crop whose cover
 // starts near its maximum and senesces late (so slow a growth reaches it by then).
-TEST_F(CropShownAsReopened, ACGCSteppedPastTheEndsOfItsFieldIsToldAsTyped) {
+TEST_F(CropShownAsReopened, ACanopyCoefficientSteppedPastTheEndsOfItsFieldIsToldAsTyped) {
     std::string slow = folder.Read("DATA/Generic.CRO");
     for (const auto& [was, is] : {std::pair{"   185000      : Number", "  1538462      : Number"},
                                   {"     0.80      : Maximum", "     0.12      : Maximum"},
@@ -216,18 +216,26 @@ TEST_F(CropShownAsReopened, ACGCSteppedPastTheEndsOfItsFieldIsToldAsTyped) {
         slow.replace(slow.find(was), std::string(was).size(), is);
     }
     folder.Write("DATA/Slow.CRO", slow);
+    // The CGC (in days or degree-days, as the crop is timed), the CDC in days, or the CCo.
+    enum class Coefficient { CGC, CDC, CCo };
     struct End {
         const char* file;
         bool up;
         const char* limit;  // typed at the end
         const char* beyond; // typed past it
+        Coefficient field = Coefficient::CGC;
     };
     const End ends[] = {{"Generic.CRO", true, "40", "41"},
                         {"GenericGDD.CRO", true, "20", "21"},
-                        {"Slow.CRO", false, "2", "1"}};
+                        {"Slow.CRO", false, "2", "1"},
+                        {"Generic.CRO", true, "30", "31", Coefficient::CDC},
+                        {"Generic.CRO", false, "3", "2", Coefficient::CDC},
+                        {"Generic.CRO", true, "10", "11", Coefficient::CCo},
+                        {"Generic.CRO", false, "0.1", "0.05", Coefficient::CCo}};
     for (const End& end : ends)
         for (const int language : {0, 1}) {
-            SCOPED_TRACE(std::string(end.file) + (language ? ", French" : ", English"));
+            SCOPED_TRACE(std::string(end.file) + ", field " + std::to_string(static_cast<int>(end.field)) +
+                         (language ? ", French" : ", English"));
             Language = language;
             Choose(end.file);
             user.AllowMessages();
@@ -235,8 +243,19 @@ TEST_F(CropShownAsReopened, ACGCSteppedPastTheEndsOfItsFieldIsToldAsTyped) {
                 auto& m = static_cast<TCropNewMenu&>(f);
                 const bool days = m.Work.c.CalendarDaysMode;
                 if (test::Reachable(m.ButtonArrowUP)) ASSERT_TRUE(m.ButtonArrowUP.Click());
-                ui::Edit& edit = days ? m.EditCGC : m.EditGDDCGC;
-                ui::SpinButton& spin = days ? m.SpinButtonCGC : m.SpinButtonGDDCGC;
+                struct Field {
+                    ui::Edit& edit;
+                    ui::SpinButton& spin;
+                    const double& value;
+                };
+                const Field field =
+                    end.field == Coefficient::CDC   ? Field{m.EditCDC, m.SpinButtonCDC, m.Work.c.CDC}
+                    : end.field == Coefficient::CCo ? Field{m.EditCCo, m.SpinButtonCCo, m.Work.CCoPercent}
+                    : days                          ? Field{m.EditCGC, m.SpinButtonCGC, m.Work.c.CGC}
+                           : Field{m.EditGDDCGC, m.SpinButtonGDDCGC, m.Work.c.CGCPerGDD};
+                ui::Edit& edit = field.edit;
+                ui::SpinButton& spin = field.spin;
+                const auto coefficient = [&] { return field.value; };
                 // The words of a value typed past the end, which the field then holds at the end.
                 user.ForgetMessages();
                 test::TypeInto(edit, end.beyond);
@@ -248,12 +267,12 @@ TEST_F(CropShownAsReopened, ACGCSteppedPastTheEndsOfItsFieldIsToldAsTyped) {
                           std::string::npos)
                     << word;
                 ASSERT_TRUE(test::TypeInto(edit, end.limit));
-                const double kept = days ? m.Work.c.CGC : m.Work.c.CGCPerGDD;
+                const double kept = coefficient();
                 const std::string keptText = edit.Text();
                 user.ForgetMessages();
                 ASSERT_TRUE(end.up ? spin.ClickUp() : spin.ClickDown());
                 EXPECT_EQ(user.MessageTexts(), std::vector<std::string>{word});
-                EXPECT_EQ(days ? m.Work.c.CGC : m.Work.c.CGCPerGDD, kept);
+                EXPECT_EQ(coefficient(), kept);
                 EXPECT_EQ(edit.Text(), keptText);
                 m.CancelButton.Click();
             });

@@ -807,7 +807,8 @@ TEST_F(CropEditorCycle, TheCoverAtRegrowthMovesAlongItsCurve) {
     }
 }
 
-// The initial canopy cover of a sown crop is stepped within 0.1 .. 10 %, as it is typed.
+// The initial canopy cover of a sown crop is stepped within 0.1 .. 10 %, as it is typed; a step past an end
+// is told so.
 TEST_F(CropEditorCycle, TheInitialCanopyCoverSpinStaysInItsRange) {
     WriteDefaultCrop();
     folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
@@ -818,12 +819,14 @@ TEST_F(CropEditorCycle, TheInitialCanopyCoverSpinStaysInItsRange) {
             const char* Typed;
             int Delta;
             double Expected;
+            const char* Told = nullptr;
         };
-        for (const Case& k :
-             {Case{"0.15", -1, 0.15}, Case{"0.20", -1, 0.10}, Case{"9.95", 1, 9.95}, Case{"9.90", 1, 10.0}}) {
+        for (const Case& k : {Case{"0.15", -1, 0.15, "smaller than Minimum"}, Case{"0.20", -1, 0.10},
+                              Case{"9.95", 1, 9.95, "larger than Maximum"}, Case{"9.90", 1, 10.0}}) {
             SCOPED_TRACE(k.Typed);
             test::TypeInto(m.EditCCo, k.Typed);
             test::ShowSheetsOf(m.SpinButtonCCo);
+            if (k.Told) user.ExpectMessage(testing::HasSubstr(k.Told));
             if (k.Delta > 0)
                 m.SpinButtonCCo.ClickUp();
             else
