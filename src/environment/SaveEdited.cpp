@@ -161,11 +161,12 @@ EnvironmentResult SaveEditedFiles(const std::vector<EditorSave>& Saves,
     };
     for (const EditorSave& save : Saves)
         if (!save.WriteOverHandEdit && HandEditToWriteOver(save.FullName)) {
-            EnvironmentRefusal refused{save.FullName, 0,
-                                       LangText("The file was changed on disk since the editor read it: "
-                                                "nothing is written over it unasked",
-                                                "Le fichier a été modifié sur le disque depuis que l'éditeur "
-                                                "l'a lu : rien n'y est écrit sans vous le demander")};
+            EnvironmentRefusal refused{
+                save.FullName, 0,
+                LangText("The file was changed on disk since the program read it: "
+                         "nothing is written over it unasked",
+                         "Le fichier a été modifié sur le disque depuis que le programme "
+                         "l'a lu : rien n'y est écrit sans vous le demander")};
             refused.HandEdit = true;
             return refused;
         }
