@@ -1,0 +1,115 @@
+#pragma once
+// What the series editors and the climate window show after a change, against what they show when opened
+// again on the files their save wrote: a small climate of a rain, an ETo and a temperature series, each
+// editor opened from its page of the climate window as the user opens it.
+#include "ClimateTexts.h"
+#include "climate/windows/ClimateFileWindow.h"
+#include "climate/windows/ClimateForms.h"
+#include "core/ClimateFile.h"
+#include "core/DayNumbers.h"
+#include "core/FileSteps.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "runtime/Numbers.h"
+#include "shell/ShellForms.h"
+#include "support/DrawEveryControl.h"
+#include "support/FieldInput.h"
+#include "support/GridInput.h"
+#include "support/ProgramFolder.h"
+#include "support/RoundTrip.h"
+#include "support/ScriptedUser.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace series_shown_as_reopened {
+
+// The climate file in use and its series read from disk, as the choice of the file reads them: what an
+// editor opened again shows is what the files give.
+inline void ReadClimateInUse() {
+    ClimFileFull = DataPath + ClimFile;
+    LoadClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
+    RememberFileRead("CLI", ClimFileFull);
+    for (const char* kind : {"PLU", "ETo", "TMP", "CO2"}) {
+        const std::string& file = std::string(kind) == "PLU"   ? RainFile
+                                  : std::string(kind) == "ETo" ? EToFile
+                                  : std::string(kind) == "TMP" ? TemperatureFile
+                                                               : CO2File;
+        LoadClimateComponent(kind, file, ClimContentsNoFileTexts);
+    }
+}
+
+// The three series of one random kind (daily, 10-daily, monthly), first date, linked to a year or not, each
+// of a random length over the crop's cycle, in Drawn.CLI; the crop sown on the first day they share.
+inline void UseDrawnClimate(test::ProgramFolder& folder, test::Dice& dice) {
+    LoadInitialSettings();
+    const int kind = dice.Int(1, 3);
+    const int year = dice.Chance(30) ? 1901 : dice.Int(1990, 2010);
+    const int day = kind == 2 ? dice.Pick(std::vector<int>{1, 11, 21}) : kind == 3 ? 1 : dice.Int(1, 28);
+    const int month = dice.Int(1, 12);
+    const auto series = [&](const std::string& name, const std::string& description,
+                            const std::function<std::string()>& record) {
+        std::vector<std::string> records;
+        for (int i = kind == 1   ? dice.Int(140, 200)
+                     : kind == 2 ? dice.Int(15, 25)
+                                 : dice.Int(6, 15);
+             i > 0; --i)
+            records.push_back(record());
+        folder.Write("DATA/" + name, test::SeriesText(description, kind, day, month, year, records));
+    };
+    series("Drawn.PLU", "drawn rain", [&] { return rt::FormatReal(dice.Real(0, 40, 1), 10, 1); });
+    series("Drawn.ETo", "drawn ETo", [&] { return rt::FormatReal(dice.Real(0, 8, 1), 10, 1); });
+    series("Drawn.Tnx", "drawn temperatures", [&] {
+        const double tmin = dice.Real(-5, 20, 1);
+        return rt::FormatReal(tmin, 10, 1) + rt::FormatReal(tmin + dice.Real(0, 15, 1), 10, 1);
+    });
+    folder.Write("DATA/Drawn.CLI", test::ClimateFileText("drawn climate", "Drawn.Tnx", "Drawn.ETo",
+                                                         "Drawn.PLU", "MaunaLoa.CO2"));
+    Crop.FirstCropDay = DateToDayNumber(kind == 3 ? 1 : day, month, year);
+    ProgramSettings.GroundwaterConstant = true;
+    ClimFile = "Drawn.CLI";
+    ReadClimateInUse();
+}
+
+// The editor `Editor` of the series on `page`, opened by its Display button from the climate window, then
+// the climate window left by Cancel.
+template <class F>
+void OpenFromClimateWindow(test::ScriptedUser& user, ui::TabSheet TDisplayClimMenu::*page,
+                           ui::Button TDisplayClimMenu::*display, const std::string& Editor,
+                           const std::function<void(F&)>& work) {
+    test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [&](TDisplayClimMenu& w) {
+        user.OnModal(Editor, [&](ui::Form& f) { work(static_cast<F&>(f)); });
+        ASSERT_TRUE(w.PageControlClim.SelectTab((w.*page).PageIndex()));
+        ASSERT_TRUE((w.*display).Click());
+        w.CancelButton.Click();
+    });
+}
+
+// A change of the records a person makes: a value typed near the one a cell shows (or beyond the limits,
+// which the editor holds it to), records added and filled, records removed.
+template <class F>
+std::string ChangeRecords(F& f, test::Dice& dice, const std::vector<ui::Edit*>& fills,
+                          const std::function<std::string(int col)>& value) {
+    const int valueCols = f.ClimateGrid.ColCount() - 4;
+    switch (dice.Int(0, 2)) {
+    case 0: {
+        const int r = dice.Int(1, f.ClimGridRowCount);
+        const int c = 4 + dice.Int(0, valueCols - 1);
+        test::TypeCell(f.ClimateGrid, c, r, value(c));
+        return "cell " + std::to_string(c) + "," + std::to_string(r);
+    }
+    case 1:
+        f.AddBox.Pick(dice.Int(0, 3));
+        f.AddButton.Click();
+        for (ui::Edit* e : fills)
+            test::TypeInto(*e, value(e == fills.front() ? 4 : 5));
+        f.SetButton.Click();
+        return "records added and filled";
+    default:
+        f.RemoveButton.Click();
+        return "a record removed";
+    }
+}
+
+} // namespace series_shown_as_reopened
