@@ -34,7 +34,6 @@ protected:
     void SetUp() override {
         CreateShellDialogs();
         CreateClimateForms();
-        Language = 0;
     }
 
     // In the simple selection dialog: the row of `name`, then OK.

@@ -34,7 +34,6 @@ protected:
     void SetUp() override {
         CreateShellDialogs();
         CreateClimateForms();
-        Language = 0;
     }
 
     void Open(bool rain, const std::function<void(TClimateMenu&)>& work) {

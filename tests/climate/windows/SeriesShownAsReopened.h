@@ -44,6 +44,7 @@ inline void ReadClimateInUse() {
 // of a random length over the crop's cycle, in Drawn.CLI; the crop sown on the first day they share.
 inline void UseDrawnClimate(test::ProgramFolder& folder, test::Dice& dice) {
     LoadInitialSettings();
+    Language = dice.Chance(30) ? 1 : 0; // the dates and names of the French showing too
     const int kind = dice.Int(1, 3);
     const int year = dice.Chance(30) ? 1901 : dice.Int(1990, 2010);
     const int day = kind == 2 ? dice.Pick(std::vector<int>{1, 11, 21}) : kind == 3 ? 1 : dice.Int(1, 28);

@@ -34,7 +34,6 @@ protected:
     void SetUp() override {
         CreateShellDialogs();
         CreateClimateForms();
-        Language = 0;
     }
 
     void Open(const std::function<void(TClimateTmpMenu&)>& work) {
