@@ -94,8 +94,6 @@ TEST_F(ClimateWindowShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
         SCOPED_TRACE(test::RoundTripCase("climate window", seed));
         test::Dice dice(seed);
         UseDrawnClimate(folder, dice);
-        const std::string rain = folder.Read("DATA/Drawn.PLU");
-        folder.Write("DATA/Other.PLU", "other rain" + rain.substr(rain.find('\r')));
         std::string drawn;
         test::ShownTexts shown, reopened;
         test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [&](TDisplayClimMenu& w) {

@@ -42,6 +42,7 @@ inline void ReadClimateInUse() {
 
 // The three series of one random kind (daily, 10-daily, monthly), first date, linked to a year or not, each
 // of a random length over the crop's cycle, in Drawn.CLI; the crop sown on the first day they share.
+// Other.PLU holds another rain series the crop can take.
 inline void UseDrawnClimate(test::ProgramFolder& folder, test::Dice& dice) {
     LoadInitialSettings();
     Language = dice.Chance(30) ? 1 : 0; // the dates and names of the French showing too
@@ -65,6 +66,14 @@ inline void UseDrawnClimate(test::ProgramFolder& folder, test::Dice& dice) {
         const double tmin = dice.Real(-5, 20, 1);
         return rt::FormatReal(tmin, 10, 1) + rt::FormatReal(tmin + dice.Real(0, 15, 1), 10, 1);
     });
+    // Another rain series over the crop's cycle: monthly from the crop's month for a year of dates, the
+    // rain's records otherwise.
+    const std::string rain = folder.Read("DATA/Drawn.PLU");
+    std::vector<std::string> months;
+    for (int i = dice.Int(8, 14); i > 0; --i)
+        months.push_back(rt::FormatReal(dice.Real(0, 150, 1), 10, 1));
+    folder.Write("DATA/Other.PLU", year == 1901 ? "other rain" + rain.substr(rain.find('\r'))
+                                                : test::SeriesText("other rain", 3, 1, month, year, months));
     folder.Write("DATA/Drawn.CLI", test::ClimateFileText("drawn climate", "Drawn.Tnx", "Drawn.ETo",
                                                          "Drawn.PLU", "MaunaLoa.CO2"));
     Crop.FirstCropDay = DateToDayNumber(kind == 3 ? 1 : day, month, year);
