@@ -142,7 +142,7 @@ TEST_F(SoilShownAsReopened, AKsatAcrossABoundOfTheClassesShowsTheClassTheFileGiv
 // One change at a time over the controls of the editor, each saved and the editor opened again on the
 // file: it shows what it showed.
 TEST_F(SoilShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
-    user.Unattended(); // the textural class picker and the settings close at once
+    user.Unattended(); // a value refused is told and typed back, as a person does
     for (unsigned seed : test::RoundTripSeeds(48)) {
         SCOPED_TRACE(test::RoundTripCase("soil editor", seed));
         test::Dice dice(seed);
