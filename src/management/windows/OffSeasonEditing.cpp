@@ -59,6 +59,14 @@ int CompactEvents(ui::StringGrid& g) {
     return n;
 }
 
+// An event without a depth shows the 0 mm its file keeps. Only after the rows are put in order: the cursor
+// follows its row by the cells typed.
+void ShowEmptyDepthsAsZero(ui::StringGrid& g) {
+    for (int r = 1; r <= MaxIrriEvents; ++r)
+        if (!EmptyCell(g.Cells(ColDay, r)) && EmptyCell(g.Cells(ColDepth, r)))
+            g.Cells(ColDepth, r) = rt::FormatInt(0, 10);
+}
+
 void SwapRows(ui::StringGrid& g, int a, int b) {
     for (int c = ColDate; c <= ColDepth; ++c)
         std::swap(g.Cells(c, a), g.Cells(c, b));
@@ -359,11 +367,13 @@ void TOffSeasonForm::EventGridSelectCell(ui::StringGrid& Grid, int col, int row,
     if (filling_) return;
     EditOffSeasonEventGrid(Grid);
     ReorderWhenRowIsLeft(Grid, col, row, canSelect, [this, &Grid] { OrderOffSeasonEvents(Grid); });
+    ShowEmptyDepthsAsZero(Grid);
 }
 
 void TOffSeasonForm::EventGridExit(ui::StringGrid& Grid) {
     EditOffSeasonEventGrid(Grid);
     OrderOffSeasonEvents(Grid);
+    ShowEmptyDepthsAsZero(Grid);
 }
 
 void TOffSeasonForm::BeforeGridSelectCell(ui::Control&, int col, int row, bool& canSelect) {
@@ -398,6 +408,7 @@ void GridKey(TOffSeasonForm& w, ui::StringGrid& g, int key) {
     } else if (key == ui::VK_RETURN) {
         w.EditOffSeasonEventGrid(g);
         ReorderFollowingCursor(g, [&w, &g] { w.OrderOffSeasonEvents(g); });
+        ShowEmptyDepthsAsZero(g);
     }
 }
 

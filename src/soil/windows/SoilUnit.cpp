@@ -739,10 +739,11 @@ void TSoilNewMenu::ShowSoilSurfaceEstimates() {
     REWLabel.SetCaption("(" + std::to_string(EstimateREW(w.WP[0], w.FC[0])) + " mm)");
 }
 
-void TSoilNewMenu::EstimateAfresh(int horizon, bool newClass) {
+// The class the reader derives from the horizon's values, and the capillary rise estimated for it.
+void TSoilNewMenu::EstimateAfresh(int horizon) {
     rep_SoilWorkingCopy& w = work_;
     const int k = Idx(horizon);
-    if (newClass) w.SoilClass[k] = DetermineSoilClass(w.SAT[k], w.FC[k], w.WP[k], w.Ksat[k]);
+    w.SoilClass[k] = DetermineSoilClass(w.SAT[k], w.FC[k], w.WP[k], w.Ksat[k]);
     EstimateCapillaryRiseParameters(w.SoilClass[k], w.Ksat[k], w.CRa[k], w.CRb[k]);
     w.CRKsatFactor[k] = 1.0;
 }
@@ -758,7 +759,7 @@ void TSoilNewMenu::SetNewHorizonDefaults(int horizon) {
     w.Ksat[k] = 500.0;
     w.Penetrability[k] = 100;
     w.GravelMass[k] = 0;
-    EstimateAfresh(horizon, true);
+    EstimateAfresh(horizon);
 }
 
 void TSoilNewMenu::ChangeNumberOfHorizons() {
@@ -827,7 +828,7 @@ void TSoilNewMenu::ReadWaterContent(ui::Control& sender) {
     double v = RealOr(edit, (lo + hi) / 2.0);
     if (!CheckRealRange(v, 7, 1, lo, hi, edit)) return;
     *value = v;
-    EstimateAfresh(horizon, true);
+    EstimateAfresh(horizon);
     ShowHorizonCharacteristics();
 }
 
@@ -839,8 +840,8 @@ void TSoilNewMenu::ReadKsatField(ui::Control& sender) {
     // Refused text leaves Ksat, and what is estimated from it, as they were.
     if (!CheckRealRange(v, 18, 1, limits::Ksat.Low, limits::Ksat.High, EditKsat[k])) return;
     work_.Ksat[k] = v;
-    // The soil class stays the one of the last retention check, textural class or file.
-    EstimateAfresh(horizon, false);
+    // Some classes depend on Ksat: the class is the one the reader derives from the saved horizon.
+    EstimateAfresh(horizon);
     ShowHorizonCharacteristics();
 }
 
@@ -1127,7 +1128,7 @@ void TSoilNewMenu::Lib1Click(ui::Control& sender) {
     // the top horizon the user's CN and REW.
     if (!SoilLayers || SoilLayers->ShowModal() != ui::mrOk) return;
     TakeHorizonFromPicker(horizon);
-    EstimateAfresh(horizon, true);
+    EstimateAfresh(horizon);
     if (horizon == 1) {
         // The soil surface follows a new top horizon.
         const int rew = EstimateREW(w.WP[0], w.FC[0]);

@@ -336,7 +336,7 @@ private:
     bool WriteSoilFile();
     void ShowSoilSurfaceEstimates();
     void ShowCRParameters(int horizon);
-    void EstimateAfresh(int horizon, bool newClass);
+    void EstimateAfresh(int horizon);
     int HorizonOfSender(const ui::Control& sender) const;
     SoilChartProfile ChartProfile() const;
     double ZmaxForDrawing() const;

@@ -367,16 +367,19 @@ TEST_F(SoilEditor, LettersInKsatLeaveKsatAndTau) {
     Language = 0;
 }
 
-TEST_F(SoilEditor, KsatKeepsTheSoilClassUntilTheNextRetentionCheck) {
+TEST_F(SoilEditor, KsatAndRetentionGiveTheSoilClassTheReaderDerives) {
     OpenOnHorizons();
     test::TypeInto(e->EditKsat[0], "50");
-    EXPECT_EQ(e->WorkingCopy().SoilClass[0], 2)
-        << "loamy, although PWP 15 with Ksat 50 could be another class";
+    EXPECT_EQ(e->WorkingCopy().SoilClass[0], 2) << "PWP 15 with Ksat 50: loamy";
     test::TypeInto(e->EditWP[0], "17");
     EXPECT_EQ(e->WorkingCopy().SoilClass[0], 3) << "PWP above 16 and Ksat below 100: sandy clayey";
     EXPECT_EQ(e->LabelClass[0].Caption(), "sandy clayey");
     double a = 0, b = 0;
     EstimateCapillaryRiseParameters(3, 50.0, a, b);
+    EXPECT_EQ(e->EditB[0].Text(), rt::FormatReal(b, 10, 6));
+    test::TypeInto(e->EditKsat[0], "150");
+    EXPECT_EQ(e->WorkingCopy().SoilClass[0], 2) << "PWP 17 with Ksat 150: loamy again";
+    EstimateCapillaryRiseParameters(2, 150.0, a, b);
     EXPECT_EQ(e->EditB[0].Text(), rt::FormatReal(b, 10, 6));
 }
 

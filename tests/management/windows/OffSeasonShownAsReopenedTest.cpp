@@ -1,0 +1,156 @@
+// What the off-season editor shows after a change is what it shows when opened again on the file its save
+// wrote: the mulches and their effect, the water quality and its class, the wetted surface, and the events
+// before and after the season with their dates.
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Management.h"
+#include "core/Project.h"
+#include "dialogs/ConfirmUnit.h"
+#include "environment/ChooseFile.h"
+#include "management/windows/ManagementForms.h"
+#include "management/windows/OffSeason.h"
+#include "runtime/Numbers.h"
+#include "shell/ShellForms.h"
+#include "support/ConfirmAnswer.h"
+#include "support/DrawEveryControl.h"
+#include "support/FieldInput.h"
+#include "support/ModalWork.h"
+#include "support/ProgramFolder.h"
+#include "support/RoundTrip.h"
+#include "support/ScriptedUser.h"
+#include "support/ShownTexts.h"
+
+#include <functional>
+#include <string>
+
+namespace off_season_shown_as_reopened {
+
+// Mulches before the season, water of 1.2 dS/m before it, two events before and one after.
+constexpr const char* StrawFile =
+    "Straw and a pre-irrigation\r\n"
+    "     7.1       : Selvanor Version (August 2023)\r\n"
+    "    30         : percentage (%) of ground surface covered by mulches BEFORE growing period\r\n"
+    "     0         : percentage (%) of ground surface covered by mulches AFTER growing period\r\n"
+    "    50         : effect (%) of mulches on reduction of soil evaporation\r\n"
+    "     2         : number of irrigation events BEFORE growing period\r\n"
+    "     1.2       : quality of irrigation water BEFORE growing period (dS/m)\r\n"
+    "     1         : number of irrigation events AFTER growing period\r\n"
+    "     0.0       : quality of irrigation water AFTER growing period (dS/m)\r\n"
+    "    60         : percentage (%) of soil surface wetted by off-season irrigation\r\n"
+    "\r\n"
+    "   Day    Depth(mm)    When         \r\n"
+    "   =================================\r\n"
+    "    10        40       before season\r\n"
+    "    30        25       before season\r\n"
+    "     5        20       after season\r\n";
+
+// Texts that are not the file's: the name of the file.
+const std::set<std::string> NotOfTheFile = {"EditFile"};
+// Left out of the draws: that, and the description, which every save types.
+std::set<std::string> NotDrawn() {
+    std::set<std::string> names = NotOfTheFile;
+    names.insert("DescriptionEdit");
+    return names;
+}
+
+class OffSeasonShownAsReopened : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateShellDialogs();
+        CreateManagementForms();
+        folder.CopyResource("DATA");
+        LoadInitialSettings();
+        Language = 0;
+        // The whole of 1992 simulated, the crop from 1 May to 2 September: days on both sides of the season.
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    }
+
+    // The file chosen as the main window chooses it.
+    void ChooseStraw() {
+        folder.Write("DATA/Straw.OFF", StrawFile);
+        ASSERT_FALSE(ChooseFile("OFF", "Straw.OFF"));
+    }
+
+    // The editor as the main window opens it, `change` made, saved with Main Menu and Yes; then the saved
+    // file chosen again and the editor opened on it.
+    void ChangeAndReopen(const std::function<void(TOffSeasonForm&)>& change, test::ShownTexts& shown,
+                         test::ShownTexts& reopened) {
+        test::OpenModalClosedByScript(
+            user, *OffSeasonForm, [] { OffSeasonForm->ShowModal(); },
+            [&](TOffSeasonForm& f) {
+                change(f);
+                shown = test::ShownTextsOf(f);
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                f.MainButton.Click();
+                user.DropScripts("ConfirmForm"); // nothing changed: nothing asked
+                if (f.Showing()) {
+                    ADD_FAILURE() << "the editor did not save: "
+                                  << testing::PrintToString(user.MessageTexts());
+                    f.CancelButton.Click();
+                }
+            });
+        ASSERT_FALSE(ChooseFile("OFF", std::string(OffSeasonFile)));
+        test::OpenModalClosedByScript(
+            user, *OffSeasonForm, [] { OffSeasonForm->ShowModal(); },
+            [&](TOffSeasonForm& f) {
+                reopened = test::ShownTextsOf(f);
+                f.CancelButton.Click();
+            });
+    }
+
+    // A cell of the day or the depth of an event typed as a person types over it, and the table left.
+    static void TypeOneCell(ui::StringGrid& grid, test::Dice& dice) {
+        const int col = dice.Int(2, 3), row = dice.Int(1, 5);
+        if (grid.EditCell(col, row, test::TypedNear(dice, grid.Cells(col, row))))
+            grid.PressKey(ui::VK_RETURN);
+        grid.Leave();
+    }
+};
+
+// The depth of an event emptied: the event is one of 0 mm, which its file keeps and the table then shows.
+TEST_F(OffSeasonShownAsReopened, AnEventWithoutADepthShowsTheZeroItsFileKeeps) {
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before ? "before the season" : "after the season");
+        ChooseStraw();
+        test::ShownTexts shown, reopened;
+        ChangeAndReopen(
+            [&](TOffSeasonForm& f) {
+                ui::StringGrid& grid = before ? f.BeforeGrid : f.AfterGrid;
+                test::ShowSheetsOf(grid);
+                ASSERT_TRUE(grid.EditCell(3, 1, ""));
+                grid.PressKey(ui::VK_RETURN);
+                ASSERT_TRUE(grid.Leave());
+                EXPECT_EQ(rt::Trim(grid.Cells(3, 1)), "0");
+            },
+            shown, reopened);
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile));
+    }
+}
+
+// One change at a time over the controls of the editor (a cell of a table of events among them), each saved
+// and the editor opened again on the file: it shows what it showed.
+TEST_F(OffSeasonShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
+    user.Unattended();
+    for (unsigned seed : test::RoundTripSeeds(48)) {
+        SCOPED_TRACE(test::RoundTripCase("off-season editor", seed));
+        test::Dice dice(seed);
+        ChooseStraw();
+        std::string drawn;
+        test::ShownTexts shown, reopened;
+        ChangeAndReopen(
+            [&](TOffSeasonForm& f) {
+                drawn = test::DrawOneReachable(f, dice, NotDrawn());
+                // The tables are typed into cell by cell.
+                if (drawn == "BeforeGrid" || drawn == "AfterGrid")
+                    TypeOneCell(drawn == "BeforeGrid" ? f.BeforeGrid : f.AfterGrid, dice);
+                test::TypeInto(f.DescriptionEdit, "changed " + drawn); // saved in any case
+            },
+            shown, reopened);
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after a change of " << drawn;
+    }
+}
+
+} // namespace off_season_shown_as_reopened
