@@ -1,0 +1,131 @@
+// What the irrigation editor shows after a change is what it shows when opened again on the file its save
+// wrote: a schedule, generation rules or the net requirement, one control changed at a time.
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Management.h"
+#include "core/Project.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/ValidatedInput.h"
+#include "environment/ChooseFile.h"
+#include "management/windows/IrriUnit.h"
+#include "management/windows/ManagementForms.h"
+#include "shell/ShellForms.h"
+#include "support/ConfirmAnswer.h"
+#include "support/DrawEveryControl.h"
+#include "support/FieldInput.h"
+#include "support/ModalWork.h"
+#include "support/ProgramFolder.h"
+#include "support/RoundTrip.h"
+#include "support/ScriptedUser.h"
+#include "support/ShownTexts.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace irrigation_shown_as_reopened {
+
+const char* const NetRequirement = "Net needs\n"
+                                   "   7.1   : Selvanor Version (August 2023)\n"
+                                   "   1     : irrigation method - not considered\n"
+                                   " 100     : soil surface wetted by irrigation - not considered\n"
+                                   "   3     : Determination of Net Irrigation requirement\n"
+                                   "  50     : Allowable depletion of RAW (%)\n";
+
+// Texts that are not the file's: the name of the file, and the tools that reach the tables only by their
+// buttons (the number of rows to add, the water quality to give every row, its class).
+const std::set<std::string> NotOfTheFile = {"EditIrriFile", "AddComboBox", "EditECw",
+                                            "ComboBoxECw",  "EditECwBis",  "ComboBoxECwBis"};
+// Left out of the draws: that, the fields of a file to create (hidden when a file is edited), and the
+// description, which every save types.
+std::set<std::string> NotDrawn() {
+    std::set<std::string> names = NotOfTheFile;
+    names.insert({"EditFileName", "EditDescription", "IrriDescriptionEdit"});
+    return names;
+}
+
+class IrrigationShownAsReopened : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateShellDialogs();
+        CreateManagementForms();
+        folder.CopyResource("DATA");
+        LoadInitialSettings();
+        Language = 0;
+        DialogAccepted = false;
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+        folder.Write("DATA/Net.IRR", NetRequirement);
+    }
+
+    // The file chosen as the main window chooses it.
+    static void UseFile(const std::string& name) { ASSERT_FALSE(ChooseFile("IRR", name)); }
+
+    // The change made and saved, the editor opened again. False when the editor refused the save with a
+    // message (left by Cancel: nothing saved to compare).
+    bool ChangeAndReopen(const std::function<void(TIrrigationMenu&)>& change, test::ShownTexts& shown,
+                         test::ShownTexts& reopened) {
+        bool saved = true;
+        test::OpenModalClosedByScript(
+            user, *IrrigationMenu, [] { OpenIrrigationMenu(IrrigationOpening::Edit); },
+            [&](TIrrigationMenu& f) {
+                change(f);
+                shown = test::ShownTextsOf(f);
+                user.ForgetMessages();
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                f.SaveButton.Click();
+                user.DropScripts("ConfirmForm"); // nothing changed: nothing asked
+                if (f.Showing()) {
+                    saved = false;
+                    EXPECT_FALSE(user.Messages().empty()) << "the editor stays open and says nothing";
+                    f.CancelButton.Click();
+                }
+            });
+        if (!saved) return false;
+        test::OpenModalClosedByScript(
+            user, *IrrigationMenu, [] { OpenIrrigationMenu(IrrigationOpening::Edit); },
+            [&](TIrrigationMenu& f) {
+                reopened = test::ShownTextsOf(f);
+                f.CancelButton.Click();
+            });
+        return true;
+    }
+};
+
+// One change at a time over the controls of the editor (a cell typed over when a table is drawn), each
+// saved and the editor opened again on the file: it shows what it showed.
+TEST_F(IrrigationShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
+    user.Unattended();
+    const std::vector<std::string> files = {"Sprinkler.IRR", "SalineRules.IRR", "Net.IRR"};
+    int compared = 0;
+    for (unsigned seed : test::RoundTripSeeds(240)) {
+        SCOPED_TRACE(test::RoundTripCase("irrigation editor", seed));
+        test::Dice dice(seed);
+        UseFile(dice.Pick(files));
+        std::string drawn;
+        test::ShownTexts shown, reopened;
+        const bool saved = ChangeAndReopen(
+            [&](TIrrigationMenu& f) {
+                drawn = test::DrawOneReachable(f, dice, NotDrawn());
+                for (ui::StringGrid* grid : {&f.EventGrid, &f.ParamGrid})
+                    if (drawn == grid->Name) {
+                        const int col = dice.Int(grid->FixedCols, grid->ColCount() - 1);
+                        const int row = dice.Int(grid->FixedRows, grid->RowCount() - 1);
+                        drawn += " cell " + std::to_string(col) + "," + std::to_string(row);
+                        if (grid->EditCell(col, row, test::TypedNear(dice, grid->Cells(col, row))))
+                            grid->PressKey(ui::VK_RETURN);
+                    }
+                test::SelectPage(f.TabDescription);
+                test::TypeOver(f.IrriDescriptionEdit, "changed " + drawn); // saved in any case
+            },
+            shown, reopened);
+        if (!saved) continue;
+        ++compared;
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after a change of " << drawn;
+    }
+    EXPECT_GT(compared, 0) << "no change was saved";
+}
+
+} // namespace irrigation_shown_as_reopened
