@@ -335,12 +335,15 @@ void TIrrigationMenu::Day1ScheduleButtonClick(ui::Control&) {
 void TIrrigationMenu::ComboBoxDay1ScheduleChange(ui::Control&) {
     const bool fixed = ComboBoxDay1Schedule.ItemIndex() == 1;
     ComboBoxDay1Day.Visible = ComboBoxDay1Month.Visible = EditYear1Schedule.Visible = fixed;
-    if (!fixed) {
+    if (fixed) {
+        WorkIrrigationDay1 = IrrigationDay1 != -9 ? IrrigationDay1 : Crop.FirstCropDay;
+        ShowDate(*this, WorkIrrigationDay1);
+    } else {
         WorkIrrigationDay1 = -9;
-        return;
     }
-    WorkIrrigationDay1 = IrrigationDay1 != -9 ? IrrigationDay1 : Crop.FirstCropDay;
-    ShowDate(*this, WorkIrrigationDay1);
+    // The save keeps the day chosen, panel closed or not: the days are told from it at once.
+    ShowReferenceTexts();
+    RefreshEventDates();
 }
 
 void TIrrigationMenu::ReadYear1() {

@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace groundwater_shown_as_reopened {
 
@@ -64,11 +65,26 @@ const char* const YearlessTable =
 // choice of a view, which the editor opened again chooses afresh), and the tools that reach the table only
 // by their buttons (the number of rows to add, the salinity to give every row).
 const std::set<std::string> NotOfTheFile = {"EditFile", "ComboBoxM1", "EditYear", "ComboBoxCount", "EditECw"};
-// Left out of the draws: those, the chart's year stepper, and the description, which every save types.
+// Left out of the draws: the name of the file, the chart's view, and the description, which every save
+// types.
 std::set<std::string> NotDrawn() {
-    std::set<std::string> names = NotOfTheFile;
-    names.insert({"SpinButtonYear", "EditDescription"});
-    return names;
+    return {"EditFile", "ComboBoxM1", "EditYear", "SpinButtonYear", "EditDescription"};
+}
+
+// One input control the user can reach now, but those named in `skip`, chosen evenly and drawn as
+// DrawReachable draws it; its name, empty when none can be reached.
+std::string DrawOneControl(ui::Form& form, test::Dice& dice, const std::set<std::string>& skip) {
+    const std::vector<const ui::Control*> inputs = test::InputControls(form);
+    std::vector<const ui::Control*> reachable;
+    for (const ui::Control* c : inputs)
+        if (!skip.count(c->Name) && test::Reachable(const_cast<ui::Control&>(*c))) reachable.push_back(c);
+    if (reachable.empty()) return {};
+    const ui::Control* chosen = dice.Pick(reachable);
+    std::set<std::string> others;
+    for (const ui::Control* c : inputs)
+        if (c != chosen) others.insert(c->Name);
+    test::DrawReachable(form, dice, others);
+    return chosen->Name;
 }
 
 class GroundWaterShownAsReopened : public testing::Test {
@@ -138,7 +154,9 @@ TEST_F(GroundWaterShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
         test::ShownTexts shown, reopened;
         const bool saved = ChangeAndReopen(
             [&](TGroundWaterMenu& f) {
-                drawn = test::DrawOneReachable(f, dice, NotDrawn());
+                // The panel of the first day, opened at times: its fields are then in reach.
+                if (dice.Chance(50) && test::Reachable(f.Day1Button)) f.Day1Button.Click();
+                drawn = DrawOneControl(f, dice, NotDrawn());
                 if (drawn == f.ObservationsGrid.Name) {
                     auto& grid = f.ObservationsGrid;
                     const int col = dice.Int(grid.FixedCols, grid.ColCount() - 1);

@@ -36,12 +36,26 @@ const char* const NetRequirement = "Net needs\n"
 // buttons (the number of rows to add, the water quality to give every row, its class).
 const std::set<std::string> NotOfTheFile = {"EditIrriFile", "AddComboBox", "EditECw",
                                             "ComboBoxECw",  "EditECwBis",  "ComboBoxECwBis"};
-// Left out of the draws: that, the fields of a file to create (hidden when a file is edited), and the
-// description, which every save types.
+// Left out of the draws: the name of the file, the fields of a file to create (hidden when a file is
+// edited), and the description, which every save types.
 std::set<std::string> NotDrawn() {
-    std::set<std::string> names = NotOfTheFile;
-    names.insert({"EditFileName", "EditDescription", "IrriDescriptionEdit"});
-    return names;
+    return {"EditIrriFile", "EditFileName", "EditDescription", "IrriDescriptionEdit"};
+}
+
+// One input control the user can reach now, but those named in `skip`, chosen evenly and drawn as
+// DrawReachable draws it; its name, empty when none can be reached.
+std::string DrawOneControl(ui::Form& form, test::Dice& dice, const std::set<std::string>& skip) {
+    const std::vector<const ui::Control*> inputs = test::InputControls(form);
+    std::vector<const ui::Control*> reachable;
+    for (const ui::Control* c : inputs)
+        if (!skip.count(c->Name) && test::Reachable(const_cast<ui::Control&>(*c))) reachable.push_back(c);
+    if (reachable.empty()) return {};
+    const ui::Control* chosen = dice.Pick(reachable);
+    std::set<std::string> others;
+    for (const ui::Control* c : inputs)
+        if (c != chosen) others.insert(c->Name);
+    test::DrawReachable(form, dice, others);
+    return chosen->Name;
 }
 
 class IrrigationShownAsReopened : public testing::Test {
@@ -94,6 +108,27 @@ protected:
     }
 };
 
+// The first day of the schedule changed between the first day of the growing period and a fixed date,
+// the panel left open: the days of the schedule are told from the day the save keeps.
+TEST_F(IrrigationShownAsReopened, AFirstDayChosenIsTheOneTheDaysAreToldFrom) {
+    user.Unattended();
+    UseFile("Sprinkler.IRR");
+    for (const int fixed : {1, 0}) {
+        SCOPED_TRACE(fixed ? "a fixed date" : "the first day of the growing period");
+        test::ShownTexts shown, reopened;
+        ASSERT_TRUE(ChangeAndReopen(
+            [&](TIrrigationMenu& f) {
+                test::SelectPage(f.TabEvents);
+                f.Day1ScheduleButton.Click();
+                f.ComboBoxDay1Schedule.Pick(fixed);
+                test::SelectPage(f.TabDescription);
+                test::TypeOver(f.IrriDescriptionEdit, fixed ? "from a date" : "from sowing");
+            },
+            shown, reopened));
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile));
+    }
+}
+
 // One change at a time over the controls of the editor (a cell typed over when a table is drawn), each
 // saved and the editor opened again on the file: it shows what it showed.
 TEST_F(IrrigationShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
@@ -108,7 +143,15 @@ TEST_F(IrrigationShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
         test::ShownTexts shown, reopened;
         const bool saved = ChangeAndReopen(
             [&](TIrrigationMenu& f) {
-                drawn = test::DrawOneReachable(f, dice, NotDrawn());
+                // The panel of the first day, opened at times: its fields are then in reach.
+                if (dice.Chance(50) && test::Reachable(f.Day1ScheduleButton)) f.Day1ScheduleButton.Click();
+                drawn = DrawOneControl(f, dice, NotDrawn());
+                if (drawn == f.AddComboBox.Name) f.AddButton.Click();
+                if (drawn == f.EditECw.Name || drawn == f.SpinECw.Name || drawn == f.ComboBoxECw.Name)
+                    f.AssingECwButton.Click();
+                if (drawn == f.EditECwBis.Name || drawn == f.SpinButton2.Name ||
+                    drawn == f.ComboBoxECwBis.Name)
+                    f.AssignECwBisButton.Click();
                 for (ui::StringGrid* grid : {&f.EventGrid, &f.ParamGrid})
                     if (drawn == grid->Name) {
                         const int col = dice.Int(grid->FixedCols, grid->ColCount() - 1);

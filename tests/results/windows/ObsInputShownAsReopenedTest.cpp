@@ -57,12 +57,26 @@ const std::string YearlessObservations =
 // Texts that are not the file's: the name of the file, and the number of rows to add (a tool that reaches
 // the table only by its button).
 const std::set<std::string> NotOfTheFile = {"FileNameEdit", "ComboBoxAdd"};
-// Left out of the draws: that, the fields of a file to create (hidden when a file is edited), and the
-// description, which every save types.
+// Left out of the draws: the name of the file, the fields of a file to create (hidden when a file is
+// edited), and the description, which every save types.
 std::set<std::string> NotDrawn() {
-    std::set<std::string> names = NotOfTheFile;
-    names.insert({"EditFileName", "EditDescriptionCreate", "ObsDescriptionEdit"});
-    return names;
+    return {"FileNameEdit", "EditFileName", "EditDescriptionCreate", "ObsDescriptionEdit"};
+}
+
+// One input control the user can reach now, but those named in `skip`, chosen evenly and drawn as
+// DrawReachable draws it; its name, empty when none can be reached.
+std::string DrawOneControl(ui::Form& form, test::Dice& dice, const std::set<std::string>& skip) {
+    const std::vector<const ui::Control*> inputs = test::InputControls(form);
+    std::vector<const ui::Control*> reachable;
+    for (const ui::Control* c : inputs)
+        if (!skip.count(c->Name) && test::Reachable(const_cast<ui::Control&>(*c))) reachable.push_back(c);
+    if (reachable.empty()) return {};
+    const ui::Control* chosen = dice.Pick(reachable);
+    std::set<std::string> others;
+    for (const ui::Control* c : inputs)
+        if (c != chosen) others.insert(c->Name);
+    test::DrawReachable(form, dice, others);
+    return chosen->Name;
 }
 
 class ObsInputShownAsReopened : public testing::Test {
@@ -131,7 +145,9 @@ TEST_F(ObsInputShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
         test::ShownTexts shown, reopened;
         const bool saved = ChangeAndReopen(
             [&](TObsInputForm& f) {
-                drawn = test::DrawOneReachable(f, dice, NotDrawn());
+                // The panel of the first day, opened at times: its fields are then in reach.
+                if (dice.Chance(50) && test::Reachable(f.Day1Button)) f.Day1Button.Click();
+                drawn = DrawOneControl(f, dice, NotDrawn());
                 if (drawn == f.ObservationsGrid.Name) {
                     auto& grid = f.ObservationsGrid;
                     const int col = dice.Int(grid.FixedCols, grid.ColCount() - 1);
