@@ -341,7 +341,6 @@ void TIrrigationMenu::ComboBoxDay1ScheduleChange(ui::Control&) {
     } else {
         WorkIrrigationDay1 = -9;
     }
-    // The save keeps the day chosen, panel closed or not: the days are told from it at once.
     ShowReferenceTexts();
     RefreshEventDates();
 }
@@ -354,9 +353,11 @@ void TIrrigationMenu::ReadYear1() {
 
 void TIrrigationMenu::EditYear1ScheduleExit(ui::Control&) {
     ReadYear1();
+    TakeDay1Panel();
 }
 
-void TIrrigationMenu::CloseDButtonClick(ui::Control&) {
+// The save keeps the first day the panel shows, closed or not: the days are told from it at once.
+void TIrrigationMenu::TakeDay1Panel() {
     if (ComboBoxDay1Schedule.ItemIndex() == 1) {
         int year = 2000;
         if (!rt::TryStrToInt(rt::Trim(EditYear1Schedule.Text()), year)) year = 2000;
@@ -367,6 +368,10 @@ void TIrrigationMenu::CloseDButtonClick(ui::Control&) {
     }
     ShowReferenceTexts();
     RefreshEventDates();
+}
+
+void TIrrigationMenu::CloseDButtonClick(ui::Control&) {
+    TakeDay1Panel();
     Day1Panel.Visible = false;
 }
 

@@ -112,11 +112,12 @@ protected:
     // message (left by Cancel: nothing saved to compare).
     bool ChangeAndReopen(const std::function<void(TGroundWaterMenu&)>& change, test::ShownTexts& shown,
                          test::ShownTexts& reopened) {
-        bool saved = true;
+        bool saved = true, day1Open = false;
         test::OpenModalClosedByScript(
             user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
             [&](TGroundWaterMenu& f) {
                 change(f);
+                day1Open = f.GroupBoxDay1.Visible;
                 shown = test::ShownTextsOf(f);
                 user.ForgetMessages();
                 test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
@@ -132,6 +133,8 @@ protected:
         test::OpenModalClosedByScript(
             user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
             [&](TGroundWaterMenu& f) {
+                // The panel of the first day opened as it was, to compare the date it shows.
+                if (day1Open && test::Reachable(f.Day1Button)) f.Day1Button.Click();
                 reopened = test::ShownTextsOf(f);
                 f.CancelButton.Click();
             });

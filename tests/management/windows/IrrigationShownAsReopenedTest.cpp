@@ -81,11 +81,12 @@ protected:
     // message (left by Cancel: nothing saved to compare).
     bool ChangeAndReopen(const std::function<void(TIrrigationMenu&)>& change, test::ShownTexts& shown,
                          test::ShownTexts& reopened) {
-        bool saved = true;
+        bool saved = true, day1Open = false;
         test::OpenModalClosedByScript(
             user, *IrrigationMenu, [] { OpenIrrigationMenu(IrrigationOpening::Edit); },
             [&](TIrrigationMenu& f) {
                 change(f);
+                day1Open = f.Day1Panel.Visible;
                 shown = test::ShownTextsOf(f);
                 user.ForgetMessages();
                 test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
@@ -101,6 +102,8 @@ protected:
         test::OpenModalClosedByScript(
             user, *IrrigationMenu, [] { OpenIrrigationMenu(IrrigationOpening::Edit); },
             [&](TIrrigationMenu& f) {
+                // The panel of the first day opened as it was, to compare the date it shows.
+                if (day1Open && test::Reachable(f.Day1ScheduleButton)) f.Day1ScheduleButton.Click();
                 reopened = test::ShownTextsOf(f);
                 f.CancelButton.Click();
             });
@@ -108,21 +111,28 @@ protected:
     }
 };
 
-// The first day of the schedule changed between the first day of the growing period and a fixed date,
-// the panel left open: the days of the schedule are told from the day the save keeps.
+// The first day of the schedule changed between the first day of the growing period and a fixed date, or
+// a month of the date picked, the panel left open: the days of the schedule are told from the day the
+// save keeps, and the panel opened again shows it.
 TEST_F(IrrigationShownAsReopened, AFirstDayChosenIsTheOneTheDaysAreToldFrom) {
     user.Unattended();
     UseFile("Sprinkler.IRR");
-    for (const int fixed : {1, 0}) {
-        SCOPED_TRACE(fixed ? "a fixed date" : "the first day of the growing period");
+    const struct {
+        const char* what;
+        int schedule;
+        int month; // picked after the kind, from 0; -1 none
+    } cases[] = {{"a fixed date", 1, -1}, {"the first day of the growing period", 0, -1}, {"June", 1, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         test::ShownTexts shown, reopened;
         ASSERT_TRUE(ChangeAndReopen(
             [&](TIrrigationMenu& f) {
                 test::SelectPage(f.TabEvents);
                 f.Day1ScheduleButton.Click();
-                f.ComboBoxDay1Schedule.Pick(fixed);
+                f.ComboBoxDay1Schedule.Pick(c.schedule);
+                if (c.month >= 0) f.ComboBoxDay1Month.Pick(c.month);
                 test::SelectPage(f.TabDescription);
-                test::TypeOver(f.IrriDescriptionEdit, fixed ? "from a date" : "from sowing");
+                test::TypeOver(f.IrriDescriptionEdit, c.what);
             },
             shown, reopened));
         EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile));
