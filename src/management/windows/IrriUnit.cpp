@@ -338,6 +338,7 @@ TIrrigationMenu::TIrrigationMenu() : ui::Form("IrrigationMenu") {
     BitBtnCloseBunds.OnClick = [this](ui::Control&) { BundPanel.Visible = false; };
     Day1ScheduleButton.OnClick = [this](ui::Control& s) { Day1ScheduleButtonClick(s); };
     ComboBoxDay1Schedule.OnChange = [this](ui::Control& s) { ComboBoxDay1ScheduleChange(s); };
+    ComboBoxDay1Day.OnChange = ComboBoxDay1Month.OnChange = [this](ui::Control&) { TakeDay1Panel(); };
     CloseDButton.OnClick = [this](ui::Control& s) { CloseDButtonClick(s); };
 }
 

@@ -303,6 +303,7 @@ private:
     void ReadECwField(ui::Edit& Field);
     void ReadPercRAW();
     void ReadYear1();
+    void TakeDay1Panel();
     void SetAllowableDepletion(int Value);
     bool ChangeTest();
     void SaveToFile(const std::string& FullName);

@@ -335,12 +335,14 @@ void TIrrigationMenu::Day1ScheduleButtonClick(ui::Control&) {
 void TIrrigationMenu::ComboBoxDay1ScheduleChange(ui::Control&) {
     const bool fixed = ComboBoxDay1Schedule.ItemIndex() == 1;
     ComboBoxDay1Day.Visible = ComboBoxDay1Month.Visible = EditYear1Schedule.Visible = fixed;
-    if (!fixed) {
+    if (fixed) {
+        WorkIrrigationDay1 = IrrigationDay1 != -9 ? IrrigationDay1 : Crop.FirstCropDay;
+        ShowDate(*this, WorkIrrigationDay1);
+    } else {
         WorkIrrigationDay1 = -9;
-        return;
     }
-    WorkIrrigationDay1 = IrrigationDay1 != -9 ? IrrigationDay1 : Crop.FirstCropDay;
-    ShowDate(*this, WorkIrrigationDay1);
+    ShowReferenceTexts();
+    RefreshEventDates();
 }
 
 void TIrrigationMenu::ReadYear1() {
@@ -351,9 +353,11 @@ void TIrrigationMenu::ReadYear1() {
 
 void TIrrigationMenu::EditYear1ScheduleExit(ui::Control&) {
     ReadYear1();
+    TakeDay1Panel();
 }
 
-void TIrrigationMenu::CloseDButtonClick(ui::Control&) {
+// The save keeps the first day the panel shows, closed or not: the days are told from it at once.
+void TIrrigationMenu::TakeDay1Panel() {
     if (ComboBoxDay1Schedule.ItemIndex() == 1) {
         int year = 2000;
         if (!rt::TryStrToInt(rt::Trim(EditYear1Schedule.Text()), year)) year = 2000;
@@ -364,6 +368,10 @@ void TIrrigationMenu::CloseDButtonClick(ui::Control&) {
     }
     ShowReferenceTexts();
     RefreshEventDates();
+}
+
+void TIrrigationMenu::CloseDButtonClick(ui::Control&) {
+    TakeDay1Panel();
     Day1Panel.Visible = false;
 }
 

@@ -1,0 +1,184 @@
+// What the irrigation editor shows after a change is what it shows when opened again on the file its save
+// wrote: a schedule, generation rules or the net requirement, one control changed at a time.
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Management.h"
+#include "core/Project.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/ValidatedInput.h"
+#include "environment/ChooseFile.h"
+#include "management/windows/IrriUnit.h"
+#include "management/windows/ManagementForms.h"
+#include "shell/ShellForms.h"
+#include "support/ConfirmAnswer.h"
+#include "support/DrawEveryControl.h"
+#include "support/FieldInput.h"
+#include "support/ModalWork.h"
+#include "support/ProgramFolder.h"
+#include "support/RoundTrip.h"
+#include "support/ScriptedUser.h"
+#include "support/ShownTexts.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace irrigation_shown_as_reopened {
+
+const char* const NetRequirement = "Net needs\n"
+                                   "   7.1   : Selvanor Version (August 2023)\n"
+                                   "   1     : irrigation method - not considered\n"
+                                   " 100     : soil surface wetted by irrigation - not considered\n"
+                                   "   3     : Determination of Net Irrigation requirement\n"
+                                   "  50     : Allowable depletion of RAW (%)\n";
+
+// Texts that are not the file's: the name of the file, and the tools that reach the tables only by their
+// buttons (the number of rows to add, the water quality to give every row, its class).
+const std::set<std::string> NotOfTheFile = {"EditIrriFile", "AddComboBox", "EditECw",
+                                            "ComboBoxECw",  "EditECwBis",  "ComboBoxECwBis"};
+// Left out of the draws: the name of the file, the fields of a file to create (hidden when a file is
+// edited), and the description, which every save types.
+std::set<std::string> NotDrawn() {
+    return {"EditIrriFile", "EditFileName", "EditDescription", "IrriDescriptionEdit"};
+}
+
+// One input control the user can reach now, but those named in `skip`, chosen evenly and drawn as
+// DrawReachable draws it; its name, empty when none can be reached.
+std::string DrawOneControl(ui::Form& form, test::Dice& dice, const std::set<std::string>& skip) {
+    const std::vector<const ui::Control*> inputs = test::InputControls(form);
+    std::vector<const ui::Control*> reachable;
+    for (const ui::Control* c : inputs)
+        if (!skip.count(c->Name) && test::Reachable(const_cast<ui::Control&>(*c))) reachable.push_back(c);
+    if (reachable.empty()) return {};
+    const ui::Control* chosen = dice.Pick(reachable);
+    std::set<std::string> others;
+    for (const ui::Control* c : inputs)
+        if (c != chosen) others.insert(c->Name);
+    test::DrawReachable(form, dice, others);
+    return chosen->Name;
+}
+
+class IrrigationShownAsReopened : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateShellDialogs();
+        CreateManagementForms();
+        folder.CopyResource("DATA");
+        LoadInitialSettings();
+        Language = 0;
+        DialogAccepted = false;
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+        folder.Write("DATA/Net.IRR", NetRequirement);
+    }
+
+    // The file chosen as the main window chooses it.
+    static void UseFile(const std::string& name) { ASSERT_FALSE(ChooseFile("IRR", name)); }
+
+    // The change made and saved, the editor opened again. False when the editor refused the save with a
+    // message (left by Cancel: nothing saved to compare).
+    bool ChangeAndReopen(const std::function<void(TIrrigationMenu&)>& change, test::ShownTexts& shown,
+                         test::ShownTexts& reopened) {
+        bool saved = true, day1Open = false;
+        test::OpenModalClosedByScript(
+            user, *IrrigationMenu, [] { OpenIrrigationMenu(IrrigationOpening::Edit); },
+            [&](TIrrigationMenu& f) {
+                change(f);
+                day1Open = f.Day1Panel.Visible;
+                shown = test::ShownTextsOf(f);
+                user.ForgetMessages();
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                f.SaveButton.Click();
+                user.DropScripts("ConfirmForm"); // nothing changed: nothing asked
+                if (f.Showing()) {
+                    saved = false;
+                    EXPECT_FALSE(user.Messages().empty()) << "the editor stays open and says nothing";
+                    f.CancelButton.Click();
+                }
+            });
+        if (!saved) return false;
+        test::OpenModalClosedByScript(
+            user, *IrrigationMenu, [] { OpenIrrigationMenu(IrrigationOpening::Edit); },
+            [&](TIrrigationMenu& f) {
+                // The panel of the first day opened as it was, to compare the date it shows.
+                if (day1Open && test::Reachable(f.Day1ScheduleButton)) f.Day1ScheduleButton.Click();
+                reopened = test::ShownTextsOf(f);
+                f.CancelButton.Click();
+            });
+        return true;
+    }
+};
+
+// The first day of the schedule changed between the first day of the growing period and a fixed date, or
+// a month of the date picked, the panel left open: the days of the schedule are told from the day the
+// save keeps, and the panel opened again shows it.
+TEST_F(IrrigationShownAsReopened, AFirstDayChosenIsTheOneTheDaysAreToldFrom) {
+    user.Unattended();
+    UseFile("Sprinkler.IRR");
+    const struct {
+        const char* what;
+        int schedule;
+        int month; // picked after the kind, from 0; -1 none
+    } cases[] = {{"a fixed date", 1, -1}, {"the first day of the growing period", 0, -1}, {"June", 1, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ShownTexts shown, reopened;
+        ASSERT_TRUE(ChangeAndReopen(
+            [&](TIrrigationMenu& f) {
+                test::SelectPage(f.TabEvents);
+                f.Day1ScheduleButton.Click();
+                f.ComboBoxDay1Schedule.Pick(c.schedule);
+                if (c.month >= 0) f.ComboBoxDay1Month.Pick(c.month);
+                test::SelectPage(f.TabDescription);
+                test::TypeOver(f.IrriDescriptionEdit, c.what);
+            },
+            shown, reopened));
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile));
+    }
+}
+
+// One change at a time over the controls of the editor (a cell typed over when a table is drawn), each
+// saved and the editor opened again on the file: it shows what it showed.
+TEST_F(IrrigationShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
+    user.Unattended();
+    const std::vector<std::string> files = {"Sprinkler.IRR", "SalineRules.IRR", "Net.IRR"};
+    int compared = 0;
+    for (unsigned seed : test::RoundTripSeeds(240)) {
+        SCOPED_TRACE(test::RoundTripCase("irrigation editor", seed));
+        test::Dice dice(seed);
+        UseFile(dice.Pick(files));
+        std::string drawn;
+        test::ShownTexts shown, reopened;
+        const bool saved = ChangeAndReopen(
+            [&](TIrrigationMenu& f) {
+                // The panel of the first day, opened at times: its fields are then in reach.
+                if (dice.Chance(50) && test::Reachable(f.Day1ScheduleButton)) f.Day1ScheduleButton.Click();
+                drawn = DrawOneControl(f, dice, NotDrawn());
+                if (drawn == f.AddComboBox.Name) f.AddButton.Click();
+                if (drawn == f.EditECw.Name || drawn == f.SpinECw.Name || drawn == f.ComboBoxECw.Name)
+                    f.AssingECwButton.Click();
+                if (drawn == f.EditECwBis.Name || drawn == f.SpinButton2.Name ||
+                    drawn == f.ComboBoxECwBis.Name)
+                    f.AssignECwBisButton.Click();
+                for (ui::StringGrid* grid : {&f.EventGrid, &f.ParamGrid})
+                    if (drawn == grid->Name) {
+                        const int col = dice.Int(grid->FixedCols, grid->ColCount() - 1);
+                        const int row = dice.Int(grid->FixedRows, grid->RowCount() - 1);
+                        drawn += " cell " + std::to_string(col) + "," + std::to_string(row);
+                        if (grid->EditCell(col, row, test::TypedNear(dice, grid->Cells(col, row))))
+                            grid->PressKey(ui::VK_RETURN);
+                    }
+                test::SelectPage(f.TabDescription);
+                test::TypeOver(f.IrriDescriptionEdit, "changed " + drawn); // saved in any case
+            },
+            shown, reopened);
+        if (!saved) continue;
+        ++compared;
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after a change of " << drawn;
+    }
+    EXPECT_GT(compared, 0) << "no change was saved";
+}
+
+} // namespace irrigation_shown_as_reopened
