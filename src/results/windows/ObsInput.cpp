@@ -202,6 +202,16 @@ void DropRowsWithoutMeans(ui::StringGrid& Grid, int& N) {
     CompactObservationsGrid(Grid, N);
 }
 
+int ObservationRowsWithAMean(const ui::StringGrid& Grid) {
+    int rows = 0;
+    for (int r = 1; r < Grid.RowCount(); ++r)
+        if (HasDayNumber(Grid, r) &&
+            (!EmptyCell(Grid.Cells(ObsColCCMean, r)) || !EmptyCell(Grid.Cells(ObsColBMean, r)) ||
+             !EmptyCell(Grid.Cells(ObsColSWCMean, r))))
+            ++rows;
+    return rows;
+}
+
 void SetUpObservationsGrid(ui::StringGrid& Grid, bool Editing) {
     Grid.FixedCols = 2;
     Grid.FixedRows = 1;
@@ -719,9 +729,12 @@ void TObsInputForm::UndoButtonClick(ui::Control&) {
 // Exits
 // ---------------------------------------------------------------------------------------------------
 
-// Rows without a mean are dropped; with none left the user is told so on the observations page.
+// The table as a left cell leaves it; N: the rows holding a mean. With none, the user is told so on the
+// observations page. A day without a mean stays, on screen and in the file: dropping it at the save would
+// lose what the user typed and leave the editor showing a row its file does not hold.
 bool TObsInputForm::NoObservationsLeft(int& N) {
-    DropRowsWithoutMeans(ObservationsGrid, N);
+    CompactObservationsGrid(ObservationsGrid, N);
+    N = ObservationRowsWithAMean(ObservationsGrid);
     if (N > 0) return false;
     PageObs.SetActivePage(&TabObs);
     ui::ShowMessage(NoObservationsText());
@@ -790,7 +803,8 @@ void TObsInputForm::SaveAsButtonClick(ui::Control&) {
 
 void TObsInputForm::MainMenuButtonClick(ui::Control&) {
     int n = 0;
-    DropRowsWithoutMeans(ObservationsGrid, n);
+    CompactObservationsGrid(ObservationsGrid, n);
+    n = ObservationRowsWithAMean(ObservationsGrid);
     if (FileInUse(ObservationsFile)) {
         // The question first; a table without observations is refused by the save, so No leaves it.
         const bool changed = n == 0 || ObservationsGridChanged(ObsDescriptionEdit.Text(), ObservationsGrid);

@@ -33,6 +33,8 @@ void SwapObservationRows(ui::StringGrid& Grid, int RowA, int RowB);
 void SortObservationRows(ui::StringGrid& Grid, int& N);
 // Removes the rows without any mean (CC, B and SWC all empty) and compacts; N: the rows left.
 void DropRowsWithoutMeans(ui::StringGrid& Grid, int& N);
+// The rows with a day number and at least one mean.
+int ObservationRowsWithAMean(const ui::StringGrid& Grid);
 
 // The observation grid of the editor (Editing) and of the display: two fixed columns, one heading row,
 // EmptyObservationRows empty rows and the column widths.

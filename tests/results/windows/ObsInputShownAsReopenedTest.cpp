@@ -63,22 +63,6 @@ std::set<std::string> NotDrawn() {
     return {"FileNameEdit", "EditFileName", "EditDescriptionCreate", "ObsDescriptionEdit"};
 }
 
-// One input control the user can reach now, but those named in `skip`, chosen evenly and drawn as
-// DrawReachable draws it; its name, empty when none can be reached.
-std::string DrawOneControl(ui::Form& form, test::Dice& dice, const std::set<std::string>& skip) {
-    const std::vector<const ui::Control*> inputs = test::InputControls(form);
-    std::vector<const ui::Control*> reachable;
-    for (const ui::Control* c : inputs)
-        if (!skip.count(c->Name) && test::Reachable(const_cast<ui::Control&>(*c))) reachable.push_back(c);
-    if (reachable.empty()) return {};
-    const ui::Control* chosen = dice.Pick(reachable);
-    std::set<std::string> others;
-    for (const ui::Control* c : inputs)
-        if (c != chosen) others.insert(c->Name);
-    test::DrawReachable(form, dice, others);
-    return chosen->Name;
-}
-
 class ObsInputShownAsReopened : public testing::Test {
 protected:
     test::ProgramFolder folder;
@@ -150,7 +134,7 @@ TEST_F(ObsInputShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
             [&](TObsInputForm& f) {
                 // The panel of the first day, opened at times: its fields are then in reach.
                 if (dice.Chance(50) && test::Reachable(f.Day1Button)) f.Day1Button.Click();
-                drawn = DrawOneControl(f, dice, NotDrawn());
+                drawn = test::DrawOneReachable(f, dice, NotDrawn());
                 if (drawn == f.ObservationsGrid.Name) {
                     auto& grid = f.ObservationsGrid;
                     const int col = dice.Int(grid.FixedCols, grid.ColCount() - 1);

@@ -430,8 +430,8 @@ TEST_F(FieldDataEditor, TheConfirmDialogDecidesWhatIsWritten) {
     EXPECT_FALSE(ObsInputForm->Showing());
     EXPECT_EQ(test::ReadBytes(path), WithCRLF(TrialFile));
 
-    // Yes stores the description, first day, depth and rows and rewrites the file; a row without any
-    // mean is left out.
+    // Yes stores the description, first day, depth and rows and rewrites the file; a day typed without a
+    // mean is kept as it is shown.
     test::OpenModal(
         user, *ObsInputForm, [&] { OpenObsInputForm(ObsInputOpening::Edit); },
         [&](TObsInputForm& f) {
@@ -457,8 +457,38 @@ TEST_F(FieldDataEditor, TheConfirmDialogDecidesWhatIsWritten) {
                        Heads +
                        "     1      12.5     1.5         0.125    0.011          210.4      5.2\n"
                        "    12      -9.0    -9.0         2.350    0.125           -9.0     -9.0\n"
-                       "    40      85.0     4.5        14.000   -9.000          188.8     12.7\n"));
+                       "    40      85.0     4.5        14.000   -9.000          188.8     12.7\n"
+                       "    60      -9.0    -9.0        -9.000   -9.000           -9.0     -9.0\n"));
     EXPECT_FALSE(DialogAccepted);
+}
+
+// A row whose last mean is emptied stays on screen with its day; Cancel at the question keeps it there, and
+// Yes writes it, so the editor opened again shows the rows it showed.
+TEST_F(FieldDataEditor, ARowWhoseMeansAreEmptiedIsSavedAsShown) {
+    UseFile("Trial.OBS", TrialFile);
+    const Cells shownDays = {"1", "12", "40"};
+    test::OpenModal(
+        user, *ObsInputForm, [&] { OpenObsInputForm(ObsInputOpening::Edit); },
+        [&](TObsInputForm& f) {
+            TypeObservation(f, ObsColBMean, 2, ""); // day 12 held only a biomass
+            EXPECT_EQ(Days(f), shownDays);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel);
+            f.MainMenuButton.Click();
+            EXPECT_TRUE(f.Showing());
+            EXPECT_EQ(Days(f), shownDays) << "a cancelled exit took a row off the screen";
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            f.MainMenuButton.Click();
+        });
+    EXPECT_FALSE(ObsInputForm->Showing());
+    test::OpenModal(
+        user, *ObsInputForm, [&] { OpenObsInputForm(ObsInputOpening::Edit); },
+        [&](TObsInputForm& f) {
+            EXPECT_EQ(Days(f), shownDays);
+            EXPECT_EQ(Column(f, ObsColBMean), (Cells{"0.125", "", "14.000"}));
+            EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDate, 2), "26 April 2014");
+            f.MainMenuButton.Click(); // unchanged: no question
+        });
+    EXPECT_FALSE(ObsInputForm->Showing());
 }
 
 // The close box asks as Main Menu does; No and Cancel keep nothing.
@@ -550,7 +580,7 @@ TEST_F(FieldDataEditor, CreatesANewFile) {
 
             TypeObservation(f, ObsColDayNr, 1, "3");
             TypeObservation(f, ObsColBMean, 1, "1.5");
-            TypeObservation(f, ObsColDayNr, 2, "10"); // no mean: left out of the file
+            TypeObservation(f, ObsColDayNr, 2, "10"); // no mean: a day with nothing measured
             test::TypeOver(f.EditFileName, "Taken");
             test::TypeOver(f.EditDescriptionCreate, "New trial");
             user.ExpectMessage(HasSubstr("existe déjà"));
@@ -573,7 +603,8 @@ TEST_F(FieldDataEditor, CreatesANewFile) {
                        "     1     : first day of observations\n"
                        "     1     : first month of observations\n"
                        "  2014     : first year of observations (1901 if not linked to a specific year)\n" +
-                       Heads + "     3      -9.0    -9.0         1.500   -9.000           -9.0     -9.0\n"));
+                       Heads + "     3      -9.0    -9.0         1.500   -9.000           -9.0     -9.0\n" +
+                       "    10      -9.0    -9.0        -9.000   -9.000           -9.0     -9.0\n"));
 }
 
 TEST_F(FieldDataEditor, ObservationsWithoutAFileAreSavedOnDisk) {
