@@ -55,6 +55,8 @@ public:
         const double scale = std::pow(10.0, decimals);
         const int low = static_cast<int>(std::ceil(lo * scale)),
                   high = static_cast<int>(std::floor(hi * scale));
+        // A range narrower than one step at these decimals holds no such number: its lower end stands in.
+        if (low > high) return lo;
         return Int(low, high) / scale;
     }
     bool Chance(int percent) { return Int(1, 100) <= percent; }

@@ -360,7 +360,12 @@ void TRunoffSetting::SpinButtonCRUpClick(ui::Control&) {
 void TRunoffSetting::StoreAndWrite() {
     if (EditDiff.Text() != rt::FormatInt(Diffusion, 5)) EditDiffExit(EditDiff);
     if (EditCR.Text() != rt::FormatInt(ShapeFactor, 4)) EditCRExit(EditCR);
-    if (EditSolub.Text() != rt::FormatInt(ReadInteger(EditSolub, 20), 6)) EditSolubExit(EditSolub);
+    // Solubility keeps no working copy: a number the window wrote itself may still lie beyond the limits.
+    const int solubility = ReadInteger(EditSolub, 20);
+    if (EditSolub.Text() != rt::FormatInt(solubility, 6) ||
+        solubility !=
+            std::clamp(solubility, limits::SaltSolubility.LowWhole(), limits::SaltSolubility.HighWhole()))
+        EditSolubExit(EditSolub);
     ProgramSettings.CNDepth = Depth;
     ProgramSettings.CNAdjustedToAMC = Adjust == 1;
     ProgramSettings.InitialAbstraction = InitialAbstraction;

@@ -255,15 +255,26 @@ TEST_F(RunoffFixture, TheCloseBoxStoresWhatOKStores) {
 }
 
 // A value typed out of range and not left is checked by the close box as leaving it would: the limit is
-// stored, with the range message.
+// stored and shown, with the range message, typed plainly or as the window writes its numbers.
 TEST_F(RunoffFixture, TheCloseBoxChecksTheFieldItDidNotLeave) {
-    ShowWithCN(" 72", [this](TRunoffSetting& w) {
-        w.PageControl1.SelectTab(1);
-        test::TypeOver(w.EditSolub, "0");
-        user.ExpectMessage(HasSubstr("value is smaller than Minimum (="));
-        w.CloseByUser();
-    });
-    EXPECT_EQ(ProgramSettings.SaltSolubility, 1);
+    struct Case {
+        std::string Typed, Message;
+        int Stored;
+    };
+    for (const Case& c : {Case{"0", "value is smaller than Minimum (=", 1},
+                          Case{"   107", "value is larger than Maximum (=", 100}}) {
+        SCOPED_TRACE(c.Typed);
+        std::string shown;
+        ShowWithCN(" 72", [&](TRunoffSetting& w) {
+            w.PageControl1.SelectTab(1);
+            test::TypeOver(w.EditSolub, c.Typed);
+            user.ExpectMessage(HasSubstr(c.Message));
+            w.CloseByUser();
+            shown = w.EditSolub.Text();
+        });
+        EXPECT_EQ(ProgramSettings.SaltSolubility, c.Stored);
+        EXPECT_EQ(rt::StrToInt(rt::Trim(shown)), c.Stored) << "shown as stored";
+    }
 }
 
 TEST_F(RunoffFixture, ResetLoadsTheDefaultsAndDisablesCancel) {

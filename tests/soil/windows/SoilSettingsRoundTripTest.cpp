@@ -64,7 +64,8 @@ TEST_F(SoilSettingsRoundTrip, RandomSettingsAreReadAsStored) {
                     int Width;
                 };
                 for (const Typed& t : {Typed{&w.EditDiff, 5}, Typed{&w.EditCR, 4}, Typed{&w.EditSolub, 6}})
-                    if (dice.Chance(50) && test::Reachable(*t.Edit)) {
+                    // A field whose range message keeps the focus lets no other be clicked.
+                    if (dice.Chance(50) && test::Reachable(*t.Edit) && t.Edit->Click()) {
                         const int value = dice.Int(-5, 120);
                         if (dice.Chance(50))
                             test::TypeInto(*t.Edit, std::to_string(value));
