@@ -401,15 +401,19 @@ protected:
                 const std::string inUse = inFile ? ManagementFileFull : listFile;
                 const std::string before = rt::FileExists(inUse) ? rt::ReadWholeFile(inUse) : "";
                 user.ForgetMessages();
-                // Save as asks the name first, then its save refuses the rule.
+                // Save as asks the name first, Main Menu on a file whether to save the changes (the rule
+                // is one): then their save refuses the rule.
                 if (saveAs)
                     user.OnModal("CopyMenu", [name](ui::Form& c) {
                         auto& copy = static_cast<TCopyMenu&>(c);
                         test::TypeOver(copy.EditNewName, name);
                         ASSERT_TRUE(copy.CopyButton.Click());
                     });
+                else if (inFile)
+                    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
                 (saveAs ? f.SaveAsButton : f.MainMenuButton).Click();
                 if (saveAs) EXPECT_EQ(user.DropScripts("CopyMenu"), 0u) << "the name asked first";
+                if (!saveAs && inFile) EXPECT_EQ(user.DropScripts("ConfirmForm"), 0u) << "the question first";
                 EXPECT_TRUE(f.Showing()) << "a rule without its value is refused";
                 EXPECT_FALSE(user.Messages().empty()) << "a rule without its value is refused with a message";
                 EXPECT_FALSE(rt::FileExists(DataPath + name + ".MAN"));
