@@ -1,5 +1,6 @@
 // The irrigation editor's saves read back: random modes, methods, bund heights, criteria, rules and
-// events, saved under a new name and read by the irrigation file's readers as the editor showed them.
+// events, saved under a new name and read by the irrigation file's readers as the editor showed them; a
+// table with a cell left empty is refused with a message and nothing written.
 // A save whose file cannot be written or read leaves the irrigation in use as it was.
 #include "core/DayNumbers.h"
 #include "core/FieldLimits.h"
@@ -39,6 +40,15 @@ std::vector<std::vector<double>> GridNumbers(const ui::StringGrid& grid, int fir
         rows.push_back(row);
     }
     return rows;
+}
+
+// Whether a row the grid holds (from the first whose first value cell is not empty) has a cell of the
+// columns `first` to `last` left empty: the user emptied it, and nothing stands for it in the file.
+bool IrrigationRowCellEmpty(const ui::StringGrid& grid, int first, int last) {
+    for (int r = 1; r < grid.RowCount() && !rt::Trim(grid.Cells(first, r)).empty(); ++r)
+        for (int c = first; c <= last; ++c)
+            if (rt::Trim(grid.Cells(c, r)).empty()) return true;
+    return false;
 }
 
 // What the file must hold: the mode and settings, and the rows of its table.
@@ -218,28 +228,36 @@ protected:
                         leftEmpty = EmptyACell(f.ParamGrid, dice, dice.Int(2, 4), 1, "10");
                         proposed.clear();
                     }
-                    if (leftEmpty) {
-                        // An emptied cell of a rule is refused before anything is written: nothing stands
-                        // for it in the file (the editor wrote -9, which its reader refuses or takes as a
-                        // depth).
-                        f.SaveDiskButton.Click();
-                        EXPECT_TRUE(f.Showing()) << "a rule with an empty cell is refused";
-                        if (f.Showing()) f.CancelButton.Click();
-                        return;
-                    }
-                    shown.Rows = GridNumbers(f.ParamGrid, 1, 4);
+                    // A rule's quality typed as nothing is an emptied cell too.
+                    leftEmpty = leftEmpty || IrrigationRowCellEmpty(f.ParamGrid, 1, 4);
+                    if (!leftEmpty) shown.Rows = GridNumbers(f.ParamGrid, 1, 4);
                 } else if (mode == ModeSchedule) {
                     test::SelectPage(f.TabEvents);
                     DrawDay1(f, dice);
                     TypeEvents(f, dice);
                     shown.Day1 = f.WorkIrrigationDay1;
-                    shown.Rows = GridNumbers(f.EventGrid, 2, 4);
+                    leftEmpty = IrrigationRowCellEmpty(f.EventGrid, 2, 4);
+                    if (!leftEmpty) shown.Rows = GridNumbers(f.EventGrid, 2, 4);
                 } else {
                     test::SelectPage(f.TabInet);
                     if (dice.Chance(50)) test::TypeInto(f.PercRAWEdit, test::TypedNumber(dice, 0, 100, 0));
                     for (int i = dice.Int(-5, 5); i != 0; i += i > 0 ? -1 : 1)
                         i > 0 ? f.SpinButton1.ClickUp() : f.SpinButton1.ClickDown();
                     shown.Depletion = f.WorkAllowableDepletion;
+                }
+                if (leftEmpty) {
+                    // An emptied cell of a rule or an event is refused before anything is written:
+                    // nothing stands for it in the file (the editor wrote -9, which its reader refuses or
+                    // takes as a depth). Save on disk asks the name first, then its save refuses the table.
+                    user.ForgetMessages();
+                    SaveAs(user, name);
+                    f.SaveDiskButton.Click();
+                    EXPECT_EQ(user.DropScripts("CopyMenu"), 0u) << "the name asked first";
+                    EXPECT_TRUE(f.Showing()) << "a table with an empty cell is refused";
+                    EXPECT_FALSE(user.Messages().empty())
+                        << "a table with an empty cell is refused with a message";
+                    if (f.Showing()) f.CancelButton.Click();
+                    return;
                 }
                 shown.Mode = mode;
                 shown.Method = f.ReadMethodControls();
