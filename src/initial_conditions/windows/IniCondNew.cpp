@@ -21,6 +21,7 @@
 #include "runtime/Numbers.h"
 #include "soil/windows/SoilComp.h"
 #include "soil/windows/SoilForms.h"
+#include "ui/Application.h"
 
 TIniCondMenu* IniCondMenu = nullptr;
 
@@ -732,8 +733,12 @@ void TIniCondMenu::EditBiniClick(ui::Control&) {
 
 void TIniCondMenu::EditBiniExit(ui::Control&) {
     if (!RadioBiniVal.Checked()) return;
+    // A biomass below none is brought to none with a message that keeps the field for another try: the
+    // option stays a value until the field is left, or what is typed then would go unread under the
+    // default.
+    const int dialogs = ui::App().DialogCount();
     ReadBini(crop_, EditBini);
-    ShowBiniOption();
+    if (ui::App().DialogCount() == dialogs) ShowBiniOption();
 }
 
 // A biomass of none is the default the file then holds: shown as the default, as the editor opened on the

@@ -390,11 +390,27 @@ double ReadIniECe(ui::Edit& edit) {
     return v;
 }
 
+namespace {
+
+// The most water a row takes: the saturation at its position, or what the profile at saturation shows in
+// the row, which the preset of saturation puts in its field. A layer over horizons of two saturations
+// holds their mean, and a point between the middles of two compartments the value between theirs, which
+// may pass the saturation at its position: the field must not refuse the value the window gave it.
+double RowSaturation(const IniSoilWaterWork& w, int index) {
+    IniSoilWaterWork saturated = w;
+    SetEveryTheta(saturated, [](const rep_Compartment& c) { return HorizonOf(c).SAT / 100; });
+    ProfileFromCompartments(saturated);
+    return std::max(SaturationAtDepth(w, RowPosition(w.IniSWCWork, index)),
+                    saturated.IniSWCWork.PointWaterContent[index]);
+}
+
+} // namespace
+
 void ReadIniWaterContent(IniSoilWaterWork& w, int row, ui::Edit& edit) {
     rep_IniSWC& p = w.IniSWCWork;
     const int i = RowIndex(row);
     double v = EditValue(edit, 0.0);
-    CheckRealRange(v, 7, 2, 0.0, SaturationAtDepth(w, RowPosition(p, i)), edit);
+    CheckRealRange(v, 7, 2, 0.0, RowSaturation(w, i), edit);
     p.PointWaterContent[i] = v;
     ProfileToCompartments(w);
     p.ProfileAtFC = CompartmentsAtFieldCapacity(w);

@@ -33,6 +33,25 @@ const std::vector<test::SavedField<ProfileLayer>> LayerFields = {
     {"ECe", [](const ProfileLayer& l) { return l.ECe; }, 0.005},
 };
 
+// Types into a field as test::TypeInto does, unless the click on it is refused: the field typed before
+// keeps the focus, a message having brought it to a limit (one a change of the profile moved below what
+// the field showed). A person then lets that draw go; the field held keeps its limit when next left.
+bool TypeIntoUnlessHeld(TIniCondMenu& m, ui::Edit& e, const std::string& text) {
+    test::ShowSheetsOf(e);
+    EXPECT_TRUE(e.CanUserAct()) << e.Name;
+    if (!e.Click()) {
+        const ui::Control* held = m.ActiveControl();
+        EXPECT_TRUE(held && held != &e && held->Type() == ui::ControlType::Edit)
+            << e.Name << " refused without a field held";
+        return false;
+    }
+    if (!e.TypeText(text)) {
+        ADD_FAILURE() << "could not type into " << e.Name;
+        return false;
+    }
+    return e.Leave();
+}
+
 class IniCondRoundTrip : public test::IniCondFixture {
 protected:
     void SetUp() override {
@@ -82,9 +101,9 @@ protected:
                 EXPECT_TRUE(test::TypeInto(m.EditDescription, crop.Description));
                 EditProfile(m, dice);
                 if (m.TabBund.TabVisible) {
-                    test::TypeInto(m.EditDepth,
-                                   test::TypedNumber(dice, 0, 1000 * FieldManagement.BundHeight, 0));
-                    test::TypeInto(m.EditECw, test::TypedNumber(dice, 0, 50, 2));
+                    TypeIntoUnlessHeld(m, m.EditDepth,
+                                       test::TypedNumber(dice, 0, 1000 * FieldManagement.BundHeight, 0));
+                    TypeIntoUnlessHeld(m, m.EditECw, test::TypedNumber(dice, 0, 50, 2));
                 }
                 EditCropState(m, dice);
                 shown = Profile(m);
@@ -121,19 +140,19 @@ protected:
         default:
             test::SelectPage(m.TabSalt);
             EXPECT_TRUE(m.ButtonECeProfile.Click());
-            test::TypeInto(m.EditECeProf, test::TypedNumber(dice, 0, 50, 2));
+            TypeIntoUnlessHeld(m, m.EditECeProf, test::TypedNumber(dice, 0, 50, 2));
             break;
         }
         const bool depths = m.RadioDepthSWC.Checked();
         for (int i = 0; i < MaxIniSWCPoints && m.Rows[i]->EditSW.Visible; ++i) {
             TIniProfileRow& row = *m.Rows[i];
             if (dice.Chance(60))
-                test::TypeInto(row.EditDepth, depths
-                                                  ? test::TypedNumber(dice, 0.01 * (i + 1), 0.5 * (i + 1), 2)
-                                                  : test::TypedNumber(dice, 0.01, 10, 2));
+                TypeIntoUnlessHeld(m, row.EditDepth,
+                                   depths ? test::TypedNumber(dice, 0.01 * (i + 1), 0.5 * (i + 1), 2)
+                                          : test::TypedNumber(dice, 0.01, 10, 2));
             if (row.EditSW.CanUserAct() && dice.Chance(60))
-                test::TypeInto(row.EditSW, test::TypedNumber(dice, 0, 60, 2));
-            if (dice.Chance(60)) test::TypeInto(row.EditEC, test::TypedNumber(dice, 0, 50, 2));
+                TypeIntoUnlessHeld(m, row.EditSW, test::TypedNumber(dice, 0, 60, 2));
+            if (dice.Chance(60)) TypeIntoUnlessHeld(m, row.EditEC, test::TypedNumber(dice, 0, 50, 2));
         }
         if (dice.Chance(25)) (depths ? m.RadioLayerSWC : m.RadioDepthSWC).Click();
     }
@@ -164,7 +183,7 @@ protected:
                 r.Value.Click();
                 break;
             case 2:
-                test::TypeInto(r.Edit, test::TypedNumber(dice, r.Low, r.High, r.Decimals));
+                TypeIntoUnlessHeld(m, r.Edit, test::TypedNumber(dice, r.Low, r.High, r.Decimals));
                 break;
             default:
                 for (int k = dice.Int(1, 3); k > 0; --k)

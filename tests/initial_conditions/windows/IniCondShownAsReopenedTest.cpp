@@ -19,6 +19,8 @@
 #include "support/ScriptedUser.h"
 #include "support/ShownTexts.h"
 
+#include <gmock/gmock.h>
+
 #include <functional>
 #include <string>
 
@@ -161,6 +163,39 @@ TEST_F(IniCondShownAsReopened, AValueChosenOnAFileOfNoBiomassIsTheDefaultUntilOn
         EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile));
         if (!c.value)
             EXPECT_EQ(folder.Read("DATA/Grown.SW0"), noBiomass) << "nothing changed: nothing written";
+    }
+}
+
+// A biomass below none typed over the file's: the message brings the field to none and keeps it for
+// another try, the option still a value. A biomass typed then is the file's; the field left as the message
+// put it is the default the file then holds.
+TEST_F(IniCondShownAsReopened, ABiomassBroughtToNoneWaitsForTheNextTry) {
+    user.AllowMessages();
+    const struct {
+        const char* typedAgain; // nothing: the field is left as the message put it
+        const char* shown;
+        bool value;
+    } cases[] = {{"1.5", "1.500", true}, {nullptr, "0.000", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typedAgain ? c.typedAgain : "left as brought");
+        OpenGrownFile();
+        test::ShownTexts shown, reopened;
+        ChangeAndReopen(
+            [&](TIniCondMenu& m) {
+                const std::size_t messages = user.MessageTexts().size();
+                EXPECT_FALSE(test::TypeInto(m.EditBini, "-2.2")) << "the message keeps the field";
+                ASSERT_EQ(user.MessageTexts().size(), messages + 1);
+                EXPECT_THAT(user.MessageTexts().back(), testing::HasSubstr("smaller than Minimum"));
+                EXPECT_EQ(rt::Trim(m.EditBini.Text()), "0.000");
+                EXPECT_TRUE(m.RadioBiniVal.Checked());
+                if (c.typedAgain) ASSERT_TRUE(m.EditBini.TypeText(c.typedAgain));
+                ASSERT_TRUE(m.EditBini.Leave());
+                EXPECT_EQ(rt::Trim(m.EditBini.Text()), c.shown);
+                EXPECT_EQ(m.RadioBiniVal.Checked(), c.value);
+                EXPECT_EQ(m.RadioBiniDef.Checked(), !c.value);
+            },
+            shown, reopened);
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/Compartments.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
+#include "runtime/Numbers.h"
 #include "support/FieldInput.h"
 #include "support/ScriptedUser.h"
 #include "ui/Ui.h"
@@ -420,4 +421,42 @@ TEST_F(IniSoilWater, AtDepthsATypedDepthKeepsThePointsInOrder) {
     form.Field.SetText("0.80");
     ReadIniDepth(w, 1, form.Field);
     EXPECT_EQ(Depths(), (std::vector<double>{0.80, 0.81, 1.00}));
+}
+
+// The profile at saturation shows a layer over the loam and the clay (its middle in the loam) their mean,
+// and a point in the loam between the middles of a loam and a clay compartment the value between theirs:
+// more than the loam takes. Left as it shows, or as it is given back after a text refused, the field keeps
+// that value without a message; only more than it is brought to it.
+TEST_F(IniSoilWater, AFieldTakesTheWaterTheProfileAtSaturationShowsInIt) {
+    const struct {
+        bool atDepths;
+        double depth;
+        const char* shown;
+        const char* limit;
+    } cases[] = {{false, 0.60, "  46.67", "(=  46.6667)"}, {true, 0.35, "  46.25", "(=  46.2500)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.atDepths ? "point" : "layer");
+        test::ScriptedUser user;
+        ProfileForm form;
+        user.Show(form);
+        Profile(c.atDepths, {c.depth}, {30}, {0});
+        ProfileToCompartments(w);
+        SetCompartmentsToSaturation(w);
+        form.Field.SetText(rt::FormatReal(w.IniSWCWork.PointWaterContent[0], 7, 2));
+        ASSERT_EQ(form.Field.Text(), c.shown);
+        ReadIniWaterContent(w, 1, form.Field);
+        EXPECT_EQ(form.Field.Text(), c.shown) << "left as it shows";
+
+        test::TypeOver(form.Field, "54,5");
+        user.ExpectMessage(HasSubstr("\"54,5\" is written with a comma"));
+        ReadIniWaterContent(w, 1, form.Field);
+        ASSERT_EQ(form.Field.Text(), c.shown) << "given back";
+        ReadIniWaterContent(w, 1, form.Field);
+        EXPECT_EQ(form.Field.Text(), c.shown) << "left as given back";
+
+        test::TypeOver(form.Field, "54.5");
+        user.ExpectMessage(HasSubstr(std::string("value is larger than Maximum ") + c.limit));
+        ReadIniWaterContent(w, 1, form.Field);
+        EXPECT_EQ(form.Field.Text(), c.shown) << "brought to the limit";
+    }
 }
