@@ -500,14 +500,15 @@ void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesCh
     if (!c.CalendarDaysMode && !daysMissing && !stagesChanged) DeriveCDCPerGDD(Work, gddAligned_);
     if (!daysMissing) KeepCanopyAsWritten(Work);
     // A degree-day crop whose canopy growth was derived again takes the CGC per day its degree-days give,
-    // as reading its file and a run take it: the one shown is the one saved and reopened.
+    // as reading its file and a run take it (derived, not as the file writes it): the one shown and run
+    // in trial seasons is the one reopened.
     // A forage crop too: a later year's regrowth is timed from it.
     bool cgcAsRead = false;
     if (!c.CalendarDaysMode && !daysMissing && deriveCGC) {
         rep_Crop read = c;
         DeriveRegrowthCoverTimesAsRead(read);
         if (CropDaysFromGDD(Work.SowingDay, read, Work.TminDefault, Work.TmaxDefault) && read.CGC > 0) {
-            c.CGC = rt::StrToFloat(rt::FormatReal(read.CGC, 1, 5));
+            c.CGC = read.CGC;
             cgcAsRead = true;
         }
     }

@@ -473,6 +473,8 @@ void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
     }
     // An onset found by a temperature criterion is looked for again with the crop's new temperatures.
     if ((name == "EditTbase" || name == "EditTx") && onsetByTemperature_) ApplyCropStartDay(Work.SowingDay);
+    // The degree-days of a default day follow the crop's temperatures as they now stand.
+    if (name == "EditTbase" || name == "EditTx") DefaultDayGDDText();
     if (name == "EditGDDaysToHIo") {
         // The degree-days the temperature data do not hold were not taken: say why.
         const rep_Crop& c = Work.c;

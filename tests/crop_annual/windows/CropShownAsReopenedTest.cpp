@@ -28,13 +28,18 @@
 #include "support/ShownTexts.h"
 #include "support/TypicalYear.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace crop_shown_as_reopened {
 
 // Texts that are not the file's: the name of the file, and what a chart shows (the user's choice of a
-// view, which the editor opened again chooses afresh: the soil salinity a preview is drawn for too).
+// view, which the editor opened again chooses afresh: the soil salinity a preview is drawn for too). The
+// level of soil fertility stress whose effects are shown is a view too, but one whose effects follow from
+// the crop: the editor opened again is set to it, and shows them as they were.
 const std::set<std::string> NotOfTheFile = {"FileNameEdit", "RadioTrB",      "RadioWPCO2",
                                             "ComboBoxM1",   "ComboBoxLayer", "EditECe",
                                             "SpinECe",      "EditECeBis",    "SpinECeBis"};
@@ -94,8 +99,20 @@ protected:
         OpenCropEditor(limited);
         ASSERT_TRUE(test::ReadBack([] { TakeCropFile(CropFile, CropFileFull); }));
         user.OnModal("CropNewMenu", [&](ui::Form& f) {
+            auto& m = static_cast<TCropNewMenu&>(f);
+            // The level of soil fertility stress whose effects are shown is a view the user picks, which
+            // the file does not hold: the editor opened again is shown at the level shown before.
+            const auto level = shown.find("ComboBoxSoilFertility");
+            if (level != shown.end()) {
+                ui::ComboBox& levels = m.ComboBoxSoilFertility;
+                const auto item = std::find(levels.Items.begin(), levels.Items.end(), level->second);
+                if (item != levels.Items.end() && levels.ItemIndex() != item - levels.Items.begin()) {
+                    test::ShowSheetsOf(levels);
+                    EXPECT_TRUE(levels.Pick(static_cast<int>(item - levels.Items.begin())));
+                }
+            }
             reopened = test::ShownTextsOf(f);
-            static_cast<TCropNewMenu&>(f).CancelButton.Click();
+            m.CancelButton.Click();
         });
         OpenCropEditor(limited);
     }
@@ -281,6 +298,67 @@ TEST_F(CropShownAsReopened, ACanopyCoefficientSteppedPastTheEndsOfItsFieldIsTold
             user.DropScripts("ConfirmForm");
         }
     Language = 0;
+}
+
+// A stage of a degree-day crop stepped times its canopy again: the CGC per day held is the one reading the
+// saved degree-days derives, not the one the file writes, so the trial seasons of the soil fertility
+// relation run on the crop opened again.
+TEST_F(CropShownAsReopened, ADegreeDayStageSteppedShowsTheRelationOfItsFile) {
+    struct Step {
+        const char* spin;
+        bool up;
+    };
+    const Step steps[] = {{"SpinButtonL0", true},    {"SpinButtonL0", false},   {"SpinButtonL12", true},
+                          {"SpinButtonL12", false},  {"SpinButtonL123", true},  {"SpinButtonL123", false},
+                          {"SpinButtonL1234", true}, {"SpinButtonL1234", false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.spin) + (step.up ? " up" : " down"));
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+        Choose("GenericGDD.CRO");
+        test::ShownTexts shown, reopened;
+        ChangeAndReopen(
+            false,
+            [&](TCropNewMenu& m) {
+                auto& spin = *static_cast<ui::SpinButton*>(m.FindControl(step.spin));
+                test::ShowSheetsOf(spin);
+                ASSERT_TRUE(step.up ? spin.ClickUp() : spin.ClickDown());
+                test::TypeInto(m.CropDescriptionEdit, "stepped"); // saved in any case
+            },
+            shown, reopened);
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile));
+    }
+}
+
+// New temperatures of the crop give a default day other degree-days: shown as the editor opened again
+// shows them, per day and per degree-day, and where the defaults give that day none until widened.
+TEST_F(CropShownAsReopened, NewCropTemperaturesShowTheDegreeDaysOfADefaultDay) {
+    struct Case {
+        const char* file;
+        std::vector<std::pair<const char*, const char*>> typed; // field, value
+    };
+    const Case cases[] = {{"Generic.CRO", {{"EditTx", "18"}}},
+                          {"GenericGDD.CRO", {{"EditTx", "20"}}},
+                          {"GenericGDD.CRO", {{"EditTbase", "8"}}},
+                          {"Generic.CRO", {{"EditTx", "45"}, {"EditTbase", "24"}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.typed.back().first + " " + c.typed.back().second);
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+        Choose(c.file);
+        test::ShownTexts shown, reopened;
+        ChangeAndReopen(
+            false,
+            [&](TCropNewMenu& m) {
+                for (const auto& [field, value] : c.typed) {
+                    ui::Edit& edit = *m.Row(field)->Edit;
+                    test::ShowSheetsOf(edit);
+                    ASSERT_TRUE(test::TypeInto(edit, value)) << field;
+                }
+                test::TypeInto(m.CropDescriptionEdit, "warmer"); // saved in any case
+            },
+            shown, reopened);
+        ASSERT_TRUE(shown.count("GDDLabel1"));
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile));
+    }
 }
 
 // One change at a time over the controls of the editor, each saved and the editor opened again on the
