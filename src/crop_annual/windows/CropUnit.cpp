@@ -249,6 +249,7 @@ void TCropNewMenu::FormActivate(ui::Control&) {
     // The mode sheet's years and months are this crop's, in the language of now, before it is shown.
     ShowGDDVariationYears();
     DefaultDayGDDText();
+    defaultsOfFile_ = {Work.TminDefault, Work.TmaxDefault};
     // Captions name the planting method and the mode: those of this crop, not of the one shown before.
     SetCropFormLanguage();
     alignedDays_ = StageLengthsOf(Work.c);
@@ -1058,7 +1059,8 @@ void TCropNewMenu::SaveButtonClick(ui::Control&) {
         return;
     }
     // The default temperatures the window timed the crop with are the ones it is taken with, once it
-    // closes (a stored crop took them already).
+    // closes (a stored crop took them already); declined, the crop is the file's and so are they.
+    if (no) ForgetDefaultsOfDeclinedEdits();
     const bool newDefaults = !stored && TakeDefaultTemperatures();
     const bool taken = !no; // the crop takes the first day shown
     // The crop file as it is, on the first day shown, or on its own day under new default temperatures.

@@ -15,6 +15,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 struct CropProductionSummary;
@@ -996,6 +998,10 @@ public:
     // planting method, or degree-days the temperatures cannot turn into days.
     bool TimeRegrowthAsRead();
     bool gddMissingReported_ = false;
+    // The default temperatures as the window fitted them to the crop its file gives (Tmin, Tmax): those an
+    // edit the user declines leaves, whatever the temperatures typed since moved them to.
+    std::pair<double, double> defaultsOfFile_{};
+    void ForgetDefaultsOfDeclinedEdits() { std::tie(Work.TminDefault, Work.TmaxDefault) = defaultsOfFile_; }
     // While a window that times the stages again once it has opened (the perennial editor, for its growing
     // period) is opening, stages the crop in memory lacks are not told.
     bool stagesTimedAfterOpening_ = false;

@@ -553,7 +553,8 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
     // Not stored, the crop keeps the calendar of its file; a new first day is then timed by it.
     if (!stored) PerennialPeriod = periodShownWith_;
     // The default temperatures the window timed the season with are the ones the crop is taken with, once
-    // it closes (a stored crop took them already).
+    // it closes (a stored crop took them already); declined, the crop is the file's and so are they.
+    if (no) ForgetDefaultsOfDeclinedEdits();
     const bool newDefaults = !stored && TakeDefaultTemperatures();
     // A new first day is the start of a growing period of the year of cultivation shown. Without storing,
     // it is taken only for the year the simulation runs, and with the cycle of that period.

@@ -16,6 +16,7 @@
 #include "dialogs/DialogForms.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
+#include "support/ConfirmAnswer.h"
 #include "support/CropEditing.h"
 #include "support/CurrentCrop.h"
 #include "support/DisplayList.h"
@@ -130,6 +131,31 @@ TEST_F(CropEditorCycle, ANewFirstDayIsTimedWithTheDefaultTemperaturesTheWindowSh
         EXPECT_TRUE(m.SaveButton.Enabled);
         m.CancelButton.Click();
     });
+}
+
+// Temperatures typed for the crop may move the default temperatures the window shows, but an edit the user
+// declines takes nothing: No at Main Menu leaves the program's defaults as the crop file gives them.
+TEST_F(CropEditorCycle, DefaultTemperaturesMovedForADeclinedEditStayAsTheyWere) {
+    WriteDefaultCrop();
+    folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+    test::UseCropFile("Crop.CRO");
+    ProgramSettings.DefaultTmin = 12.0;
+    ProgramSettings.DefaultTmax = 28.0;
+    const std::string file = folder.Read("DATA/Crop.CRO");
+    test::EditCropClosedByScript(user, *CropNewMenu, [&](TCropNewMenu& m) {
+        ASSERT_DOUBLE_EQ(m.Work.TmaxDefault, 28.0) << "the file's crop grows on the defaults";
+        for (const auto& [field, value] : {std::pair{"EditTx", "45"}, std::pair{"EditTbase", "24"}}) {
+            ui::Edit& edit = *m.Row(field)->Edit;
+            test::ShowSheetsOf(edit);
+            ASSERT_TRUE(test::TypeInto(edit, value)) << field;
+        }
+        ASSERT_GT(m.Work.TmaxDefault, 28.0) << "the window's defaults give the typed crop growth";
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+        m.SaveButton.Click();
+    });
+    EXPECT_DOUBLE_EQ(ProgramSettings.DefaultTmin, 12.0);
+    EXPECT_DOUBLE_EQ(ProgramSettings.DefaultTmax, 28.0);
+    EXPECT_EQ(folder.Read("DATA/Crop.CRO"), file);
 }
 
 // The mode switch of a degree-day crop whose cycle runs past the temperature record, in both sets: days the
