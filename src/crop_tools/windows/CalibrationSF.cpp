@@ -1,5 +1,6 @@
 #include "crop_tools/windows/CalibrationSF.h"
 
+#include "core/CropLimits.h"
 #include "core/CropResponse.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
@@ -10,6 +11,7 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -41,6 +43,16 @@ int RoundInt(double x) {
 // Reduction (whole %) of a stress coefficient curve with the given shape at Level %.
 int ReductionAtLevel(int Level, double Shape) {
     return RoundInt(100.0 * (1.0 - StressCoefficient(Level / 100.0, 0.0, 1.0, Shape)));
+}
+
+// The shape a crop file holds for a reduction of Reduction % at Level %. A reduction no such shape reaches
+// is brought to the one the shape at the end of the file's limits gives, so that the effects a fit works
+// with are those of the shapes it hands back.
+double HeldShape(int Level, int& Reduction) {
+    const double shape = FindShapeFactor(Level, Reduction);
+    if (shape <= limits::FertilityShape.Low || shape >= limits::FertilityShape.High)
+        Reduction = ReductionAtLevel(Level, shape);
+    return shape;
 }
 
 // The opener always writes numbers; a text that is not one names the control it came from.
@@ -83,7 +95,8 @@ double FindShapeFactor(int Level, int Target) {
         else
             b = shape;
     } while (r != Target && std::fabs(b - a) > 0.01);
-    return shape;
+    // The crop file holds a shape within its limits only: a target beyond them gets the nearest it holds.
+    return std::clamp(shape, limits::FertilityShape.Low, limits::FertilityShape.High);
 }
 
 int RelativeBiomassClass(int B) {
@@ -726,7 +739,10 @@ void TCalibrateSFMenu::StepEffect(Effect Which, bool Increase, int Lower, int Up
         v = Lower;
         Stop = true;
     }
-    const double shape = FindShapeFactor(Cal.CalibrationStress, v);
+    // Past the steepest shape a crop file holds the effect is at its bound as well.
+    const int wanted = v;
+    const double shape = HeldShape(Cal.CalibrationStress, v);
+    if (v != wanted) Stop = true;
     switch (Which) {
     case EffectCCx:
         E.CCxReduction = v;
@@ -751,10 +767,13 @@ void TCalibrateSFMenu::FitEffectToBiomass(Effect Which, int Target, rep_Fertilit
                                           rep_FertilityCalibration& Cal, double& RelativeBiomassOut,
                                           bool& Stop) {
     const int level = Cal.CalibrationStress;
-    Cal.ShapeCCx = FindShapeFactor(level, E.CCxReduction);
-    Cal.ShapeCGC = FindShapeFactor(level, E.CGCReduction);
-    Cal.ShapeCDecline = FindShapeFactor(level, RoundInt(100.0 * E.CCDecline));
-    Cal.ShapeWP = FindShapeFactor(level, E.WPReduction);
+    Cal.ShapeCCx = HeldShape(level, E.CCxReduction);
+    Cal.ShapeCGC = HeldShape(level, E.CGCReduction);
+    const int decline = RoundInt(100.0 * E.CCDecline);
+    int heldDecline = decline;
+    Cal.ShapeCDecline = HeldShape(level, heldDecline);
+    if (heldDecline != decline) E.CCDecline = heldDecline / 100.0;
+    Cal.ShapeWP = HeldShape(level, E.WPReduction);
 
     int lower = 0, upper = 0;
     switch (Which) {
@@ -822,9 +841,10 @@ void TCalibrateSFMenu::CalibrateFertilityStress() {
             FitEffectToBiomass(EffectDecline, target, E, cal, RB, stop);
         }
         if (RoundInt(100.0 * RB) == target) break;
-        // A reduction outside 0..100 % means nothing; at either end the next pass would only repeat.
+        // A reduction below 0 % means nothing, and none beyond what the steepest shape a crop file holds
+        // gives at the level is reached; at either end the next pass would only repeat.
         const int next = E.CCxReduction + ((target < RoundInt(100.0 * RB)) ? 1 : -1);
-        if (next < 0 || next > 100) break;
+        if (next < 0 || next > ReductionAtLevel(cal.CalibrationStress, limits::FertilityShape.Low)) break;
         E.CCxReduction = next;
     }
 

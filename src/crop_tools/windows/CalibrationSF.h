@@ -33,8 +33,9 @@ struct rep_FertilityCalibration {
 };
 
 // The shape factor of a stress coefficient curve whose reduction Round(100 (1 - Ks)) at Level % equals
-// Target % (0 when they are equal). A target that no shape reaches (any target at level 0) ends at the
-// edge of the search interval (about -50 or 50).
+// Target % (0 when they are equal), within the limits of the shapes a crop file holds. A target that no
+// such shape reaches (any target at level 0, or a reduction steeper than the steepest shape gives) gets
+// the shape at the end of those limits nearest to it.
 double FindShapeFactor(int Level, int Target);
 // Class of a relative biomass (%) in ComboBoxbREL: 0 near optimal .. 4 very poor.
 int RelativeBiomassClass(int B);

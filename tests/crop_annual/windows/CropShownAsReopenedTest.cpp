@@ -36,16 +36,24 @@
 
 namespace crop_shown_as_reopened {
 
-// Texts that are not the file's: the name of the file, and what a chart shows (the user's choice of a
-// view, which the editor opened again chooses afresh: the soil salinity a preview is drawn for too). The
-// level of soil fertility stress whose effects are shown is a view too, but one whose effects follow from
-// the crop: the editor opened again is set to it, and shows them as they were.
-const std::set<std::string> NotOfTheFile = {"FileNameEdit", "RadioTrB",      "RadioWPCO2",
-                                            "ComboBoxM1",   "ComboBoxLayer", "EditECe",
-                                            "SpinECe",      "EditECeBis",    "SpinECeBis"};
-// Left out of the draws: those, and the description, which every save types.
+// Texts that are not the file's and are left out of the draws: the name of the file, and what a chart shows
+// (the user's choice of a view, which the editor opened again chooses afresh: the soil salinity a preview is
+// drawn for too). The level of soil fertility stress whose effects are shown is a view too, but one whose
+// effects follow from the crop: the editor opened again is set to it, and shows them as they were.
+const std::set<std::string> Views = {"FileNameEdit", "RadioTrB", "RadioWPCO2", "ComboBoxM1", "ComboBoxLayer",
+                                     "EditECe",      "SpinECe",  "EditECeBis", "SpinECeBis"};
+// Texts that are not the file's: those, and the window's ways of working, which it sets afresh at every
+// opening: the set of parameters shown (the opener's choice, which the editor opened again is given once
+// more) and whether a quarter's root extraction typed keeps the top/bottom ratio (checked at every opening).
+// They are drawn all the same: changed, they must leave every value of the file as it was.
+const std::set<std::string> NotOfTheFile = [] {
+    std::set<std::string> names = Views;
+    names.insert({"RadioAllParam", "RadioSpecificParam", "CheckBoxProcent"});
+    return names;
+}();
+// Left out of the draws: the views, and the description, which every save types.
 std::set<std::string> NotDrawn() {
-    std::set<std::string> names = NotOfTheFile;
+    std::set<std::string> names = Views;
     names.insert("CropDescriptionEdit");
     return names;
 }

@@ -4,6 +4,7 @@
 // Close and Cancel leave for the opener, a typed observation out of range, and both languages.
 #include "crop_tools/windows/CalibrationSF.h"
 #include "core/CropFile.h"
+#include "core/CropLimits.h"
 #include "core/CropTimings.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
@@ -138,8 +139,11 @@ TEST(FertilityShapeFactor, ReproducesTheTargetReductionAtTheLevel) {
         EXPECT_EQ(e.WPReduction, c.target);
     }
     EXPECT_EQ(FindShapeFactor(30, 30), 0.0);
-    // No shape reduces anything at level 0: the search runs to the end of its interval.
-    EXPECT_NEAR(FindShapeFactor(0, 20), -50.0, 0.02);
+    // No shape reduces anything at level 0, and none a crop file holds reduces 40 % at 5 %, nor leaves
+    // nothing at 50 %: the shape is the crop file's limit nearest to the target.
+    EXPECT_EQ(FindShapeFactor(0, 20), limits::FertilityShape.Low);
+    EXPECT_EQ(FindShapeFactor(5, 40), limits::FertilityShape.Low);
+    EXPECT_EQ(FindShapeFactor(50, 0), limits::FertilityShape.High);
 }
 
 TEST(FertilityShapeFactor, ClassesOfTheObservations) {
@@ -308,6 +312,37 @@ TEST_F(CalibrationFixture, ACalibrationThatDoesNotReachTheObservationSaysSoInBot
             m.CloseButton.Click();
         });
     }
+}
+
+// A crop too cold ever to transpire loses no biomass in its trial seasons under any stress: the
+// calibration raises the canopy reduction until no shape a crop file holds gives it. The calibration and its
+// fine-tuning hand back the shapes nearest to it that the file holds and show what they give, and the file
+// takes them.
+TEST_F(CalibrationFixture, AResponseSteeperThanACropFileHoldsGetsTheNearestItHolds) {
+    crop.Tbase = 40;
+    crop.Tupper = 50;
+    Crop = crop; // the crop the effects shown are computed for
+    Open([](TCalibrateSFMenu& m) {
+        m.Step1Button.Click();
+        ExpectEffectsShown(m);
+        EXPECT_FALSE(m.TargetReached());
+        for (int i = 0; i < 30; ++i)
+            m.SpinButtonCCxFT.ClickUp();
+        ExpectEffectsShown(m);
+        m.CloseButton.Click();
+    });
+    for (const double shape :
+         {handedBack.ShapeCGC, handedBack.ShapeCCx, handedBack.ShapeWP, handedBack.ShapeCDecline})
+        EXPECT_TRUE(limits::FertilityShape.Holds(shape)) << shape;
+    // Saved with the crop, the calibration is read again.
+    Crop.FertilityCalibrationStress = handedBack.CalibrationStress;
+    Crop.FertilityShapeCGC = handedBack.ShapeCGC;
+    Crop.FertilityShapeCCx = handedBack.ShapeCCx;
+    Crop.FertilityShapeWP = handedBack.ShapeWP;
+    Crop.FertilityShapeDecline = handedBack.ShapeCDecline;
+    WriteCropFile(SimulPath + "Calibrated.CRO");
+    rep_Crop read;
+    EXPECT_NO_THROW(ReadCropRecord(SimulPath + "Calibrated.CRO", read));
 }
 
 TEST_F(CalibrationFixture, ATypedObservationIsCheckedAndCancelHandsBackWhatTheOpenerWrote) {
