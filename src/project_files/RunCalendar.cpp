@@ -420,10 +420,26 @@ RunPeriod PeriodInYear(RunPeriod Period, int Year) {
     return Period;
 }
 
+namespace {
+
+// The end of the run before as a run linked to it on a climate without years counts it. That climate's
+// weather is every year's: an end more than a year before the run's sowing (a run before laid in another
+// year, as a typical year chosen for a station's rotation lays run 1 in 1901) is taken on its day and month
+// in the last year before the sowing, so that the linked run starts the day after it, as it would on the
+// station, never a year or more before its crop.
+int LinkedEndWithoutYears(int LastDay, int Sowing) {
+    if (LastDay + 1 >= Sowing - 365) return LastDay;
+    const int years = YearOfDayNr(Sowing) - YearOfDayNr(LastDay);
+    const int end = MovedByYears(LastDay, years);
+    return end < Sowing ? end : MovedByYears(LastDay, years - 1);
+}
+
+} // namespace
+
 std::vector<RunPeriod> ComputeSimulationPeriods(const std::vector<RunPeriod>& Growing,
                                                 const SimulationChoices& c, int ProjectType) {
     std::vector<RunPeriod> sim;
-    const bool climate = FileInUse(ClimFile);
+    const bool climate = FileInUse(ClimFile), noYear = climate && NoYear();
     for (size_t i = 0; i < Growing.size(); ++i) {
         const RunPeriod& g = Growing[i];
         RunPeriod p = g;
@@ -434,10 +450,18 @@ std::vector<RunPeriod> ComputeSimulationPeriods(const std::vector<RunPeriod>& Gr
             const int next = Growing[i - 1].LastDay + 1;
             if (c.Next == NextRunStart::Link) {
                 p.FirstDay = next;
+                // On a climate without years a run holds a year before its sowing at most: after a gap of
+                // more than a year (a stand sown anew) the link counts the run before's end by its day and
+                // month, as for runs of their own.
+                if (noYear) p.FirstDay = LinkedEndWithoutYears(Growing[i - 1].LastDay, g.FirstDay) + 1;
             } else {
-                int start = DateToDayNumber(c.NextDay, c.NextMonth, YearOf(sim[i - 1].LastDay));
-                if (start < next)
-                    start = DateToDayNumber(c.NextDay, c.NextMonth, YearOf(sim[i - 1].LastDay) + 1);
+                // The date lies after the run before and, on a climate without years, in the year before the
+                // sowing at the earliest.
+                const int before =
+                    noYear ? std::max(sim[i - 1].LastDay, g.FirstDay - 366) : sim[i - 1].LastDay;
+                int start = DateToDayNumber(c.NextDay, c.NextMonth, YearOf(before));
+                if (start < std::max(next, before + 1))
+                    start = DateToDayNumber(c.NextDay, c.NextMonth, YearOf(before) + 1);
                 p.FirstDay = std::min(start, g.FirstDay);
             }
         }
@@ -650,22 +674,6 @@ std::string NextStartNotTakenText(const std::vector<NextStartNotTaken>& Runs, Ne
     }
     return text;
 }
-
-namespace {
-
-// The end of the run before as a run linked to it on a climate without years counts it. That climate's
-// weather is every year's: an end more than a year before the run's sowing (a run before laid in another
-// year, as a typical year chosen for a station's rotation lays run 1 in 1901) is taken on its day and month
-// in the last year before the sowing, so that the linked run starts the day after it, as it would on the
-// station, never a year or more before its crop.
-int LinkedEndWithoutYears(int LastDay, int Sowing) {
-    if (LastDay + 1 >= Sowing - 365) return LastDay;
-    const int years = YearOfDayNr(Sowing) - YearOfDayNr(LastDay);
-    const int end = MovedByYears(LastDay, years);
-    return end < Sowing ? end : MovedByYears(LastDay, years - 1);
-}
-
-} // namespace
 
 void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<RunPeriod>& Growing,
                             const SimulationChoices& c, const ChoicesMade& Made, const RunClimate& AddedOn,

@@ -334,6 +334,42 @@ TEST_F(RunCalendar, SimulationPeriodsFollowTheChoiceOfTheNextRuns) {
     }
 }
 
+// On a typical year a run holds a year before its sowing at most, whatever the gap after the run before (a
+// stand sown anew more than a year after the last season of the one before): linked, it starts the day after
+// the run before's end taken on its day and month in the year before its sowing; on a date, that date in the
+// last year before its sowing. A gap of less than a year keeps the plain start.
+TEST_F(RunCalendar, OnATypicalYearTheNextRunsStartNoMoreThanAYearBeforeTheirSowing) {
+    test::WriteTypicalYearClimate(folder, "MeanYear");
+    UseClimate("MeanYear.CLI");
+    const RunPeriod lastSeason = {DateToDayNumber(1, 4, 1903), DateToDayNumber(31, 10, 1903), 5};
+    const RunPeriod newStand = {DateToDayNumber(2, 12, 1904), DateToDayNumber(31, 10, 1905), 1};
+    const RunPeriod nextSeason = {DateToDayNumber(1, 4, 1904), DateToDayNumber(31, 10, 1904), 1};
+    const struct {
+        RunPeriod second;
+        NextRunStart next;
+        int day, month, start;
+    } cases[] = {
+        {newStand, NextRunStart::Link, 1, 1, DateToDayNumber(1, 11, 1904)},
+        {newStand, NextRunStart::Date, 1, 11, DateToDayNumber(1, 11, 1904)},
+        {newStand, NextRunStart::Date, 15, 1, DateToDayNumber(15, 1, 1904)},
+        {newStand, NextRunStart::Growth, 1, 1, newStand.FirstDay},
+        {nextSeason, NextRunStart::Link, 1, 1, DateToDayNumber(1, 11, 1903)},
+        {nextSeason, NextRunStart::Date, 15, 1, DateToDayNumber(15, 1, 1904)},
+    };
+    for (const auto& k : cases) {
+        SimulationChoices c;
+        c.Next = k.next;
+        c.NextDay = k.day;
+        c.NextMonth = k.month;
+        const std::vector<RunPeriod> sim =
+            ComputeSimulationPeriods({lastSeason, k.second}, c, ProjectTypeSuccessiveYears);
+        ASSERT_EQ(sim.size(), 2u);
+        EXPECT_EQ(sim[1].FirstDay, k.start) << static_cast<int>(k.next) << " " << k.day << "/" << k.month
+                                            << " before a crop on day " << k.second.FirstDay;
+        EXPECT_EQ(sim[1].LastDay, k.second.LastDay);
+    }
+}
+
 // A station run beside a run on a typical year, the station in use: the typical year's run is worked out on
 // its own climate, which leaves the climate in use as it was; a crop chosen for every run gives it that
 // crop's cycle in its own year; a choice for the next runs does not lay it after the station's run, while a

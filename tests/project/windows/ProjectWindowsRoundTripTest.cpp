@@ -239,10 +239,14 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
                     const bool on = dice.Chance(50);
                     s.steps += on ? "; crop year on" : "; crop year back";
                     on ? x.SpinButtonCropYear.ClickUp() : x.SpinButtonCropYear.ClickDown();
-                    // Runs on run 1's climate move with its year.
+                    // Runs on run 1's climate move with its year, and so does every run of a dated climate
+                    // beside a dated run 1: a rotation of stations moves whole.
+                    const auto dated = [](const char* climate) { return std::string(climate) != "MeanYear"; };
                     s.changed.insert(0);
                     for (size_t i = 1; i < runs; ++i)
-                        if (std::string(g.runs[i].Climate) == g.runs[0].Climate) s.changed.insert(i);
+                        if (std::string(g.runs[i].Climate) == g.runs[0].Climate ||
+                            (dated(g.runs[0].Climate) && dated(g.runs[i].Climate)))
+                            s.changed.insert(i);
                     s.refusalAllowed = true;
                     growing = true;
                 }
@@ -276,9 +280,11 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
                 if (growing) x.BitBtnAdjustGrow.Click();
                 if (dice.Chance(50) && test::Reachable(x.RadioSim1Date)) {
                     int d = 0, m = 0, y = 0;
-                    DayNumberToDate(x.FirstCropDay - dice.Int(0, 45), d, m, y);
+                    const int from = x.FirstCropDay - dice.Int(0, 45);
+                    DayNumberToDate(from, d, m, y);
+                    // A day before the crop's year, which on a typical year has no date: 1 January.
                     const int sowingYear = Year(x.FirstCropDay);
-                    if (y != sowingYear) d = 1, m = 1;
+                    if (from < DateToDayNumber(1, 1, sowingYear)) d = 1, m = 1;
                     d = std::min(d, 28);
                     s.steps += "; run 1 simulated from " + std::to_string(d) + "/" + std::to_string(m);
                     ASSERT_TRUE(x.RadioSim1Date.Click());
