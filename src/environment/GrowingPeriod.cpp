@@ -317,7 +317,8 @@ void StartCropOnTypedDaySteps(GrowingPeriodFit& Fit, int DayOfMonth, int Month, 
     const int reference = c.FirstCropDay;
     Simulation.CropDay1Selected = reference;
     c.FirstCropDay = Day;
-    if (perennial && Simulation.CultivationYear == 1 && !WithoutYears(Simulation.OnsetYear))
+    // A year of no date holds the season too: a start after its end would leave a meadow one day.
+    if (perennial && Simulation.CultivationYear == 1)
         AddConflict(Fit, CheckPerennialOnsetAgainstEnd(reference));
     Fit.StartRefused = StartCropOrKeepReference(reference, c.LastCropDay);
     if (!Fit.StartRefused && perennial) {
@@ -394,11 +395,11 @@ EnvironmentResult DropCalendarForTypedStart() {
 GrowingPeriodFit FitGrowingPeriodToChosenCrop() {
     return FitAsTransition([](GrowingPeriodFit& fit) {
         Simulation.CropDay1Selected = Crop.FirstCropDay;
-        // The calendar's window is held against the end of the season in a year of no date too: an onset
-        // after that end gives no season there either.
+        // The calendar's window, or the crop's first day, is held against the end of the season in a year
+        // of no date too: an onset after that end gives no season there either.
         if (Crop.CropKind == CropKindForage && FileInUse(CalendarFile)) {
             AddConflict(fit, CheckPerennialCalendarAgainstEnd(Simulation.OnsetYear));
-        } else if (Crop.CropKind == CropKindForage && !WithoutYears(Simulation.OnsetYear)) {
+        } else if (Crop.CropKind == CropKindForage) {
             int first, last;
             GetPerennialPeriodDays(Simulation.OnsetYear, PerennialPeriod, first, last);
             Simulation.CropDay1Selected = first;

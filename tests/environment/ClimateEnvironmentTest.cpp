@@ -43,6 +43,14 @@ bool OnFirstOfDecember(int Day) {
     return DayOf(Day, [](int d, int m, int) { return d == 1 && m == 12 ? 1 : 0; }) == 1;
 }
 
+// The fixture's meadow from `First` to the end of its season of a year of no date, 31 October, not on a
+// day past it.
+testing::AssertionResult MeadowSeasonOfNoDateFrom(int First) {
+    return Holds(Crop.FirstCropDay == First && Crop.LastCropDay == test::Day(31, 10, 1901),
+                 "the meadow's season " + rt::Trim(DayNumberToText(Crop.FirstCropDay)) + " - " +
+                     rt::Trim(DayNumberToText(Crop.LastCropDay)));
+}
+
 // The text of no rain series, as the selection dialog and the loader give it.
 const char* const NoRain = "Specify Rain data when Running Selvanor";
 
@@ -384,6 +392,16 @@ TEST_F(ClimateSide, StartCropOnTypedDay) {
              },
          .Step = [] { return Refusal(StartCropOnTypedDay(15, 12, 1999)); },
          .Refuses = "Wageningen.CLI"},
+        {.Name = "a meadow's day past the end of its season in a year of no date: the day it had",
+         .Arrange =
+             [] {
+                 ASSERT_FALSE(ChooseFile("CLI", "(None)"));
+                 StartOn(test::Day(1, 4, 1901));
+                 ASSERT_FALSE(ChooseFile("CRO", "Meadow.CRO"));
+                 ASSERT_FALSE(Refusal(FitGrowingPeriodToChosenCrop()));
+             },
+         .Step = [] { return Refusal(StartCropOnTypedDay(20, 11, 1901)); },
+         .Then = [] { return MeadowSeasonOfNoDateFrom(test::Day(1, 4, 1901)); }},
     });
 }
 
@@ -615,6 +633,15 @@ TEST_F(ClimateSide, FitGrowingPeriodToChosenCrop) {
                                     [](int d, int m, int) { return d == 31 && m == 10 ? 1 : 0; }) == 1,
                               "the end of its season");
              }},
+        {.Name = "a meadow after a first day past the end of its season in a year of no date: its restart",
+         .Arrange =
+             [] {
+                 ASSERT_FALSE(ChooseFile("CLI", "(None)"));
+                 StartOn(test::Day(6, 11, 1901));
+                 ASSERT_FALSE(ChooseFile("CRO", "Meadow.CRO"));
+             },
+         .Step = [] { return Refusal(FitGrowingPeriodToChosenCrop()); },
+         .Then = [] { return MeadowSeasonOfNoDateFrom(test::Day(1, 3, 1901)); }},
         {.Name = "a crop chosen under a fixed onset whose crop matures past the data",
          .Arrange =
              [] {

@@ -550,9 +550,9 @@ TEST_F(ClimateEditRoads, ATemperatureRecordEditedUnderADegreeDayMeadowTimesItAga
     EXPECT_TRUE(AsTheLoaderGivesIt());
 }
 
-// A meadow's start moved late in the year (without climate data, where no end of growth comes before it)
-// and a meadow in degree-days started later and later: its season is the one the loader gives for the
-// run's days.
+// A meadow's start moved past the end of its season in a year of no date (without climate data) is held
+// against that end as in a dated year: the conflict is told and the meadow keeps a season. A meadow in
+// degree-days started later and later: its season is the one the loader gives for the run's days.
 TEST_F(ClimateEditRoads, AMeadowsStartMovedInTheMainWindowLeavesTheLoadersSeason) {
     WriteDegreeDayMeadow();
     {
@@ -574,12 +574,14 @@ TEST_F(ClimateEditRoads, AMeadowsStartMovedInTheMainWindowLeavesTheLoadersSeason
         {"a meadow started on 26 December",
          [&] {
              Choose(m->CropButton, "Meadow.CRO");
+             user.ExpectMessage(testing::HasSubstr("End of growing period"));
              startOn(26, 12);
          }},
         {"a meadow chosen after a start on 15 December",
          [&] {
              Choose(m->CropButton, "Generic.CRO");
              startOn(15, 12);
+             user.ExpectMessage(testing::HasSubstr("End of growing period"));
              Choose(m->CropButton, "Meadow.CRO");
          }},
         // Its stages cannot all be timed from 1 September: the crop keeps the file's values there (its
@@ -599,6 +601,7 @@ TEST_F(ClimateEditRoads, AMeadowsStartMovedInTheMainWindowLeavesTheLoadersSeason
         start.Restore();
         r.Steps();
         EXPECT_GT(Crop.DaysToMaturity, 0);
+        EXPECT_GT(Crop.LastCropDay, Crop.FirstCropDay) << "a meadow's season of one day";
         EXPECT_TRUE(AsTheLoaderGivesIt());
     }
 }
