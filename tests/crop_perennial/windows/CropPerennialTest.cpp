@@ -1148,4 +1148,18 @@ TEST_F(PerennialEditor, TheLowestCoverAtRegrowthIsTakenAsShownAndEveryExitLeaves
     }
 }
 
+// A field the program shows beyond the range its exit takes (roots said to reach their depth sooner than
+// they can deepen) takes nothing when it is left as shown: Cancel leaves at once and says nothing.
+TEST_F(PerennialEditor, CancelLeavesWhateverAFieldLeftAsShownHolds) {
+    test::WriteForageCrop(folder, 2014, true, [] { Crop.DaysToMaxRootDepth = 3; });
+    test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {
+        ui::Edit& days = *m.Row("EditTZmax")->Edit;
+        test::ShowSheetsOf(days);
+        ASSERT_TRUE(days.Click());
+        EXPECT_EQ(rt::Trim(days.Text()), "3");
+        EXPECT_TRUE(m.CancelButton.Click());
+    });
+    EXPECT_TRUE(user.Messages().empty());
+}
+
 } // namespace
