@@ -673,6 +673,16 @@ void TCropNewMenu::RadioGDDaysClick(ui::Control&) {
         UpdateCropDevelopment(false, false);
     }
     KeepDegreeDaysAsAligned();
+    // The days and the coefficients per day shown are those its degree-days give, as its file is read.
+    rep_Crop read = Work.c;
+    bool ok = false;
+    ConvertCropStagesGDDToDays(Work.SowingDay, read, ok, Work.TminDefault, Work.TmaxDefault);
+    if (ok && StagesKeptInFields(read, Work.SowingDay)) {
+        Work.c = read;
+        alignedDays_ = StageLengthsOf(Work.c);
+        KeepDegreeDaysAsAligned();
+        UpdateCropDevelopment(false, false);
+    }
 }
 
 void TCropNewMenu::PlantingClick(ui::Control& sender) {

@@ -137,6 +137,13 @@ TEST_F(PerennialShownAsReopened, AChangeShowsWhatItsFileGives) {
              test::ShowSheetsOf(m.SpinDateSenes);
              ASSERT_TRUE(m.SpinDateSenes.ClickDown());
          }},
+        // A meadow switched to degree-days shows the days and the coefficients per day its degree-days
+        // give, as its file is read.
+        {"switched to degree-days", true,
+         [](TCropPlusMenu& m, test::ScriptedUser&) {
+             test::ShowSheetsOf(m.RadioGDDays);
+             ASSERT_TRUE(m.RadioGDDays.Click());
+         }},
         // The years plotted follow the decline chosen, not the longest period plotted without one.
         {"decline present, calendar days", true,
          [](TCropPlusMenu& m, test::ScriptedUser&) {
