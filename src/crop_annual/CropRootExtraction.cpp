@@ -35,10 +35,13 @@ bool SpinTopQuarterShare(rep_Crop& c, int Delta) {
 
 void KeepRootExtractionRatio(rep_Crop& c, bool TopTyped, double RatioBefore) {
     if (RatioBefore <= 0) return;
+    // The quarter that follows is the one the crop file holds (four decimals), so that what is derived
+    // from it is what the file gives when read again.
+    const auto held = [](double q) { return std::clamp(rt::Round(10000 * q) / 10000.0, 0.001, 0.06); };
     if (TopTyped)
-        c.ExtractionBottomQuarter = std::clamp(c.ExtractionTopQuarter / RatioBefore, 0.001, 0.06);
+        c.ExtractionBottomQuarter = held(c.ExtractionTopQuarter / RatioBefore);
     else
-        c.ExtractionTopQuarter = std::clamp(c.ExtractionBottomQuarter * RatioBefore, 0.001, 0.06);
+        c.ExtractionTopQuarter = held(c.ExtractionBottomQuarter * RatioBefore);
     RootExtractionTopBottom(c.ExtractionTop, c.ExtractionBottom, c.ExtractionTopQuarter,
                             c.ExtractionBottomQuarter);
 }

@@ -47,6 +47,23 @@ TEST(RootExtractionFromZmax, FollowsTheDepthAndKeepsTheSharesOnAnyPath) {
         EXPECT_NEAR(shares[i], expected[i], 1e-9) << i;
 }
 
+// A quarter typed with the distribution kept gives the other one as the crop file holds it (four
+// decimals), so that what the editor derives from both is what the file opened again gives.
+TEST(KeepRootExtractionRatio, TheQuarterThatFollowsIsTheOneTheFileHolds) {
+    struct Case {
+        bool TopTyped;
+        double Typed, Ratio, Follows;
+    };
+    for (const Case& k : {Case{true, 0.0451, 4.0, 0.0113}, Case{true, 0.0451, 3.0, 0.0150},
+                          Case{false, 0.0123, 3.7, 0.0455}, Case{false, 0.04, 4.0, 0.06}}) {
+        SCOPED_TRACE(std::to_string(k.Typed) + " x " + std::to_string(k.Ratio));
+        rep_Crop c = k.TopTyped ? WithExtraction(k.Typed, 0.012, 1.0) : WithExtraction(0.048, k.Typed, 1.0);
+        KeepRootExtractionRatio(c, k.TopTyped, k.Ratio);
+        EXPECT_DOUBLE_EQ(k.TopTyped ? c.ExtractionBottomQuarter : c.ExtractionTopQuarter, k.Follows);
+        EXPECT_DOUBLE_EQ(k.TopTyped ? c.ExtractionTopQuarter : c.ExtractionBottomQuarter, k.Typed);
+    }
+}
+
 // A typed pattern stays as typed while a straight line through the root zone stays above zero at both
 // ends; beyond that (a fall steeper than 7 to 1) it is rebuilt from the ends put back above zero.
 TEST(CheckRootExtraction, RebuildsOnlyAPatternWhoseLineReachesZero) {

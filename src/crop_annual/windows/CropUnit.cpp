@@ -177,11 +177,12 @@ TCropNewMenu::TCropNewMenu(const char* FormName) : ui::Form(FormName) {
     CropPages.OnChange = [this](ui::Control& s) { CropPagesChange(s); };
 
     // Every field: a click selects its text, leaving or Enter checks and applies it.
-    // A derived value (read-only) is shown, not applied.
+    // A derived value (read-only) is shown, not applied; nor is a field left as the program showed it, as
+    // in FieldExit.
     auto field = [this](ui::Edit& e, void (TCropNewMenu::*exit)(ui::Control&)) {
         e.OnClick = [&e](ui::Control&) { e.SelectAll(); };
         e.OnExit = [this, exit, &e](ui::Control& s) {
-            if (!e.ReadOnly) (this->*exit)(s);
+            if (!e.ReadOnly && e.Text() != e.ProgramText()) (this->*exit)(s);
         };
         e.OnKeyDown = [this, exit, &e](ui::Control& s, int& key) {
             if (key == ui::VK_RETURN && !e.ReadOnly) (this->*exit)(s);
@@ -675,6 +676,16 @@ void TCropNewMenu::RadioGDDaysClick(ui::Control&) {
         UpdateCropDevelopment(false, false);
     }
     KeepDegreeDaysAsAligned();
+    // The days and the coefficients per day shown are those its degree-days give, as its file is read.
+    rep_Crop read = Work.c;
+    bool ok = false;
+    ConvertCropStagesGDDToDays(Work.SowingDay, read, ok, Work.TminDefault, Work.TmaxDefault);
+    if (ok && StagesKeptInFields(read, Work.SowingDay)) {
+        Work.c = read;
+        alignedDays_ = StageLengthsOf(Work.c);
+        KeepDegreeDaysAsAligned();
+        UpdateCropDevelopment(false, false);
+    }
 }
 
 void TCropNewMenu::PlantingClick(ui::Control& sender) {

@@ -509,6 +509,9 @@ void TCropNewMenu::FieldExit(FieldRow& row) {
     const CropFieldSpec& f = *row.Spec;
     temperaturesBefore_ = {Work.c.Tbase, Work.c.Tupper};
     if (!CropFieldConsidered(f, Work)) return;
+    // A field left as the program showed it takes nothing: a value derived beyond the field's range is
+    // told at the save, and never holds the user in the field (Cancel leaves whatever it shows).
+    if (row.Edit->Text() == row.Edit->ProgramText()) return;
     const StageEditState before = StageState();
     const int dialogsBefore = ui::App().DialogCount();
     {

@@ -302,6 +302,7 @@ private:
     void DisplaySelfThinning();
     void ShowSelfThinningYearLabels(int item);
     void FitPlotYears(int biomassYear, int years);
+    void PlotYearsOfDecline();
     void SelfThinningChanged(); // the decline was set directly
     void BiomassYearChanged(int year);
     void ChooseDecline(bool present);

@@ -251,15 +251,21 @@ void TCropPlusMenu::ShowSelfThinningYearLabels(int item) {
     LabelY3.SetCaption(rt::IntToStr(3 * (i + 1) + 1));
 }
 
-void TCropPlusMenu::ActivateSelfThinning() {
-    const rep_Crop& c = Work.c;
-    const bool decline = c.SelfThinningYears != -9;
+// The years plotted as the editor opens on the decline: up to its years to 90 % CCx.
+void TCropPlusMenu::PlotYearsOfDecline() {
+    const int years = Work.c.SelfThinningYears;
     int item = 0;
-    if (decline)
-        while (item < NrPlotItems - 1 && c.SelfThinningYears > 4 * item + 5)
+    if (years != -9)
+        while (item < NrPlotItems - 1 && years > 4 * item + 5)
             ++item;
     ComboBoxny.SetItemIndex(item);
     ShowSelfThinningYearLabels(item);
+}
+
+void TCropPlusMenu::ActivateSelfThinning() {
+    const rep_Crop& c = Work.c;
+    const bool decline = c.SelfThinningYears != -9;
+    PlotYearsOfDecline();
     RadioPlotBrel.SetChecked(true);
     (decline ? RadioCCDecline : RadioNoCCdecline).SetChecked(true);
     biomassPercent_ = 85;
@@ -274,10 +280,13 @@ void TCropPlusMenu::ActivateSelfThinning() {
 void TCropPlusMenu::ChooseDecline(bool present) {
     if (CropFormActivating) return;
     rep_Crop& c = Work.c;
+    // The years plotted start again from the decline chosen, as the editor opened on it plots them (those
+    // fitted to no decline span the longest period).
     if (!present) {
         c.SelfThinningYears = -9;
         c.SelfThinningShape = -9.0;
-        DisplaySelfThinning();
+        PlotYearsOfDecline();
+        SelfThinningChanged();
         return;
     }
     PanelDeclinePresentBrel.Visible = true;
@@ -287,6 +296,7 @@ void TCropPlusMenu::ChooseDecline(bool present) {
         c.SelfThinningShape = 0.5;
         RadioPlotBrel.SetChecked(true);
     }
+    PlotYearsOfDecline();
     SelfThinningChanged();
 }
 

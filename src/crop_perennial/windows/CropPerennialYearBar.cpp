@@ -30,6 +30,9 @@ void TCropPlusMenu::ShowPlantingMethodLabels() {
         : method == PlantingTransplanted
             ? LangText("From day 1 after transplanting to:", "Du 1er jour après repiquage à:")
             : LangText("From day 1 of regrowth to:", "Du 1er jour de la repousse à:"));
+    // The other sheets' starts of the counts say the same, for the year shown.
+    Label2From.SetCaption(Label1From.Caption());
+    Label3From.SetCaption(Label1From.Caption());
     LabelL0.SetCaption(method == PlantingTransplanted ? LangText("recovered", "rétabli")
                                                       : LangText("emergence", "émergence"));
     LabelL12.SetCaption(LangText("maximum canopy cover", "couverture maximale"));

@@ -1148,4 +1148,34 @@ TEST_F(PerennialEditor, TheLowestCoverAtRegrowthIsTakenAsShownAndEveryExitLeaves
     }
 }
 
+// A field the program shows beyond the range its exit takes (roots said to reach their depth sooner than
+// they can deepen, a canopy declining slower than the field takes) takes nothing when it is left as shown:
+// Cancel leaves at once and says nothing.
+TEST_F(PerennialEditor, CancelLeavesWhateverAFieldLeftAsShownHolds) {
+    struct Case {
+        const char* what;
+        std::function<void()> crop;
+        std::function<ui::Edit&(TCropPlusMenu&)> field;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"days to maximum rooting", [] { Crop.DaysToMaxRootDepth = 3; },
+         [](TCropPlusMenu& m) -> ui::Edit& { return *m.Row("EditTZmax")->Edit; }, "3"},
+        {"canopy decline", [] { Crop.CDC = 0.024; }, [](TCropPlusMenu& m) -> ui::Edit& { return m.EditCDC; },
+         "2.4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::WriteForageCrop(folder, 2014, true, c.crop);
+        test::EditCropClosedByScript(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+            ui::Edit& field = c.field(m);
+            test::ShowSheetsOf(field);
+            ASSERT_TRUE(field.Click());
+            EXPECT_EQ(rt::Trim(field.Text()), c.shown);
+            EXPECT_TRUE(m.CancelButton.Click());
+        });
+        EXPECT_TRUE(user.Messages().empty());
+    }
+}
+
 } // namespace

@@ -27,6 +27,13 @@ namespace perennial_shown_as_reopened {
 const std::set<std::string> NotOfTheFile = {"FileNameEdit",  "RadioTrB",   "RadioWPCO2",    "RadioPlotCC",
                                             "RadioPlotBrel", "ComboBoxM1", "ComboBoxLayer", "EditECe",
                                             "SpinECe",       "EditECeBis", "SpinECeBis"};
+// The years the self-thinning chart plots, once the user picked them: a view too, which the editor opened
+// again fits afresh to the decline.
+std::set<std::string> NotOfTheFileAfter(const std::string& drawn) {
+    std::set<std::string> names = NotOfTheFile;
+    if (drawn == "ComboBoxny") names.insert({"ComboBoxny", "LabelY1", "LabelY2", "LabelY3"});
+    return names;
+}
 // Left out of the draws: those, and the description, which every save types.
 std::set<std::string> NotDrawn() {
     std::set<std::string> names = NotOfTheFile;
@@ -130,6 +137,28 @@ TEST_F(PerennialShownAsReopened, AChangeShowsWhatItsFileGives) {
              test::ShowSheetsOf(m.SpinDateSenes);
              ASSERT_TRUE(m.SpinDateSenes.ClickDown());
          }},
+        // A meadow switched to degree-days shows the days and the coefficients per day its degree-days
+        // give, as its file is read.
+        {"switched to degree-days", true,
+         [](TCropPlusMenu& m, test::ScriptedUser&) {
+             test::ShowSheetsOf(m.RadioGDDays);
+             ASSERT_TRUE(m.RadioGDDays.Click());
+         }},
+        // The years plotted follow the decline chosen, not the longest period plotted without one.
+        {"decline present, calendar days", true,
+         [](TCropPlusMenu& m, test::ScriptedUser&) {
+             test::ShowSheetsOf(m.RadioCCDecline);
+             ASSERT_TRUE(m.RadioCCDecline.Click());
+         }},
+        // Every sheet counts its days from the start of the year shown: the sowing again, after a look at
+        // a year of regrowth.
+        {"a later year shown and year 1 again, calendar days", true,
+         [](TCropPlusMenu& m, test::ScriptedUser&) {
+             test::ShowSheetsOf(m.ComboBoxYear);
+             ASSERT_TRUE(m.ComboBoxYear.Pick(1));
+             ASSERT_TRUE(m.ComboBoxYear.Pick(0));
+             EXPECT_TRUE(test::TypeInto(m.CropDescriptionEdit, "a meadow"));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -156,7 +185,8 @@ TEST_F(PerennialShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
         ChangeAndReopen(
             [&](TCropPlusMenu& m) { drawn = test::ChangeOneCropControl(user, m, dice, NotDrawn()); }, shown,
             reopened);
-        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after a change of " << drawn;
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFileAfter(drawn)))
+            << "after a change of " << drawn;
     }
 }
 
