@@ -42,13 +42,10 @@ namespace crop_shown_as_reopened {
 // effects follow from the crop: the editor opened again is set to it, and shows them as they were.
 const std::set<std::string> Views = {"FileNameEdit", "RadioTrB", "RadioWPCO2", "ComboBoxM1", "ComboBoxLayer",
                                      "EditECe",      "SpinECe",  "EditECeBis", "SpinECeBis"};
-// Texts that are not the file's: those, and the window's ways of working, which it sets afresh at every
-// opening: the set of parameters shown (the opener's choice, which the editor opened again is given once
-// more) and whether a quarter's root extraction typed keeps the top/bottom ratio (checked at every opening).
-// They are drawn all the same: changed, they must leave every value of the file as it was.
+// Texts that are not the file's: those, and the window's ways of working (drawn all the same).
 const std::set<std::string> NotOfTheFile = [] {
     std::set<std::string> names = Views;
-    names.insert({"RadioAllParam", "RadioSpecificParam", "CheckBoxProcent"});
+    names.insert(test::CropEditorWaysOfWorking.begin(), test::CropEditorWaysOfWorking.end());
     return names;
 }();
 // Left out of the draws: the views, and the description, which every save types.
@@ -108,17 +105,7 @@ protected:
         ASSERT_TRUE(test::ReadBack([] { TakeCropFile(CropFile, CropFileFull); }));
         user.OnModal("CropNewMenu", [&](ui::Form& f) {
             auto& m = static_cast<TCropNewMenu&>(f);
-            // The level of soil fertility stress whose effects are shown is a view the user picks, which
-            // the file does not hold: the editor opened again is shown at the level shown before.
-            const auto level = shown.find("ComboBoxSoilFertility");
-            if (level != shown.end()) {
-                ui::ComboBox& levels = m.ComboBoxSoilFertility;
-                const auto item = std::find(levels.Items.begin(), levels.Items.end(), level->second);
-                if (item != levels.Items.end() && levels.ItemIndex() != item - levels.Items.begin()) {
-                    test::ShowSheetsOf(levels);
-                    EXPECT_TRUE(levels.Pick(static_cast<int>(item - levels.Items.begin())));
-                }
-            }
+            test::ShowFertilityLevelAsBefore(m.ComboBoxSoilFertility, shown);
             reopened = test::ShownTextsOf(f);
             m.CancelButton.Click();
         });

@@ -22,11 +22,18 @@
 
 namespace perennial_shown_as_reopened {
 
-// Texts that are not the file's: the name of the file, and what a chart shows (the user's choice of a
-// view, which the editor opened again chooses afresh: the soil salinity a preview is drawn for too).
-const std::set<std::string> NotOfTheFile = {"FileNameEdit",  "RadioTrB",   "RadioWPCO2",    "RadioPlotCC",
-                                            "RadioPlotBrel", "ComboBoxM1", "ComboBoxLayer", "EditECe",
-                                            "SpinECe",       "EditECeBis", "SpinECeBis"};
+// Texts that are not the file's and are left out of the draws: the name of the file, and what a chart shows
+// (the user's choice of a view, which the editor opened again chooses afresh: the soil salinity a preview is
+// drawn for too).
+const std::set<std::string> Views = {"FileNameEdit",  "RadioTrB",   "RadioWPCO2",    "RadioPlotCC",
+                                     "RadioPlotBrel", "ComboBoxM1", "ComboBoxLayer", "EditECe",
+                                     "SpinECe",       "EditECeBis", "SpinECeBis"};
+// Texts that are not the file's: those, and the window's ways of working (drawn all the same).
+const std::set<std::string> NotOfTheFile = [] {
+    std::set<std::string> names = Views;
+    names.insert(test::CropEditorWaysOfWorking.begin(), test::CropEditorWaysOfWorking.end());
+    return names;
+}();
 // The years the self-thinning chart plots, once the user picked them: a view too, which the editor opened
 // again fits afresh to the decline.
 std::set<std::string> NotOfTheFileAfter(const std::string& drawn) {
@@ -34,9 +41,9 @@ std::set<std::string> NotOfTheFileAfter(const std::string& drawn) {
     if (drawn == "ComboBoxny") names.insert({"ComboBoxny", "LabelY1", "LabelY2", "LabelY3"});
     return names;
 }
-// Left out of the draws: those, and the description, which every save types.
+// Left out of the draws: the views, and the description, which every save types.
 std::set<std::string> NotDrawn() {
-    std::set<std::string> names = NotOfTheFile;
+    std::set<std::string> names = Views;
     names.insert("CropDescriptionEdit");
     return names;
 }
@@ -90,6 +97,7 @@ protected:
         test::ChangeShowAndSave<TCropPlusMenu>(user, "CropPlusMenu", change, shown);
         OpenCropEditor(false);
         user.OnModal("CropPlusMenu", [&](ui::Form& f) {
+            test::ShowFertilityLevelAsBefore(static_cast<TCropPlusMenu&>(f).ComboBoxSoilFertility, shown);
             reopened = test::ShownTextsOf(f);
             static_cast<TCropPlusMenu&>(f).CancelButton.Click();
         });
