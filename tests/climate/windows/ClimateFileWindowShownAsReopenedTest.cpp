@@ -100,19 +100,10 @@ TEST_F(ClimateWindowShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
             drawn = dice.Chance(50) ? test::DrawOneReachable(w, dice, NotDrawn()) : ChangeASeries(w, dice);
             ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabDescription.PageIndex()));
             test::TypeOver(w.DescriptionEdit, "changed " + drawn); // saved in any case
-            shown = test::ShownTextsOf(w);
-            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-            w.MainMenuButton.Click();
-            if (w.Showing()) {
-                ADD_FAILURE() << "the window did not save: " << testing::PrintToString(user.MessageTexts());
-                w.CancelButton.Click();
-            }
+            shown = ShownThenSaved(user, w, w.MainMenuButton);
         });
-        ReadClimateInUse();
-        test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [&](TDisplayClimMenu& w) {
-            reopened = test::ShownTextsOf(w);
-            w.CancelButton.Click();
-        });
+        reopened = ShownReopened<TDisplayClimMenu>(
+            [&](const auto& work) { test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, work); });
         EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after a change of " << drawn;
     }
 }

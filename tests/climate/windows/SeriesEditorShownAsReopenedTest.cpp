@@ -64,19 +64,9 @@ TEST_F(SeriesEditorShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
                     return rt::FormatReal(dice.Real(0, 1.1 * high, 2), 1, dice.Int(0, 2));
                 });
             test::TypeOver(f.DescriptionEdit, "changed " + drawn); // saved in any case
-            shown = test::ShownTextsOf(f);
-            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-            f.SaveButton.Click();
-            if (f.Showing()) {
-                ADD_FAILURE() << "the editor did not save: " << testing::PrintToString(user.MessageTexts());
-                f.CancelButton.Click();
-            }
+            shown = ShownThenSaved(user, f, f.SaveButton);
         });
-        ReadClimateInUse();
-        Open(rain, [&](TClimateMenu& f) {
-            reopened = test::ShownTextsOf(f);
-            f.CancelButton.Click();
-        });
+        reopened = ShownReopened<TClimateMenu>([&](const auto& work) { Open(rain, work); });
         EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after a change of " << drawn;
     }
 }

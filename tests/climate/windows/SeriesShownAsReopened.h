@@ -10,14 +10,17 @@
 #include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "dialogs/ConfirmUnit.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/ConfirmAnswer.h"
 #include "support/DrawEveryControl.h"
 #include "support/FieldInput.h"
 #include "support/GridInput.h"
 #include "support/ProgramFolder.h"
 #include "support/RoundTrip.h"
 #include "support/ScriptedUser.h"
+#include "support/ShownTexts.h"
 
 #include <functional>
 #include <string>
@@ -38,6 +41,30 @@ inline void ReadClimateInUse() {
                                                                : CO2File;
         LoadClimateComponent(kind, file, ClimContentsNoFileTexts);
     }
+}
+
+// What window `w` shows, then its save by `exit` and Yes, which must leave it (else it is left by Cancel).
+template <class W> test::ShownTexts ShownThenSaved(test::ScriptedUser& user, W& w, ui::Control& exit) {
+    const test::ShownTexts shown = test::ShownTextsOf(w);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+    exit.Click();
+    if (w.Showing()) {
+        ADD_FAILURE() << w.Name << " did not save: " << testing::PrintToString(user.MessageTexts());
+        w.CancelButton.Click();
+    }
+    return shown;
+}
+
+// What the window shows when `open` opens it again on the climate the save wrote, read from disk.
+template <class W>
+test::ShownTexts ShownReopened(const std::function<void(const std::function<void(W&)>&)>& open) {
+    ReadClimateInUse();
+    test::ShownTexts reopened;
+    open([&](W& w) {
+        reopened = test::ShownTextsOf(w);
+        w.CancelButton.Click();
+    });
+    return reopened;
 }
 
 // The three series of one random kind (daily, 10-daily, monthly), first date, linked to a year or not, each

@@ -60,19 +60,9 @@ TEST_F(TempClimateShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
                     return rt::FormatReal(col == 4 ? dice.Real(-60, -5, 1) : dice.Real(35, 70, 1), 1, 1);
                 });
             test::TypeOver(f.DescriptionEdit, "changed " + drawn); // saved in any case
-            shown = test::ShownTextsOf(f);
-            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-            f.SaveButton.Click();
-            if (f.Showing()) {
-                ADD_FAILURE() << "the editor did not save: " << testing::PrintToString(user.MessageTexts());
-                f.CancelButton.Click();
-            }
+            shown = ShownThenSaved(user, f, f.SaveButton);
         });
-        ReadClimateInUse();
-        Open([&](TClimateTmpMenu& f) {
-            reopened = test::ShownTextsOf(f);
-            f.CancelButton.Click();
-        });
+        reopened = ShownReopened<TClimateTmpMenu>([&](const auto& work) { Open(work); });
         EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after a change of " << drawn;
     }
 }

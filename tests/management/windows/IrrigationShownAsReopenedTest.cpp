@@ -10,6 +10,7 @@
 #include "management/windows/IrriUnit.h"
 #include "management/windows/ManagementForms.h"
 #include "shell/ShellForms.h"
+#include "support/ChangeSavedReopened.h"
 #include "support/ConfirmAnswer.h"
 #include "support/DrawEveryControl.h"
 #include "support/FieldInput.h"
@@ -65,33 +66,12 @@ protected:
     // message (left by Cancel: nothing saved to compare).
     bool ChangeAndReopen(const std::function<void(TIrrigationMenu&)>& change, test::ShownTexts& shown,
                          test::ShownTexts& reopened) {
-        bool saved = true, day1Open = false;
-        test::OpenModalClosedByScript(
-            user, *IrrigationMenu, [] { OpenIrrigationMenu(IrrigationOpening::Edit); },
-            [&](TIrrigationMenu& f) {
-                change(f);
-                day1Open = f.Day1Panel.Visible;
-                shown = test::ShownTextsOf(f);
-                user.ForgetMessages();
-                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-                f.SaveButton.Click();
-                user.DropScripts("ConfirmForm"); // nothing changed: nothing asked
-                if (f.Showing()) {
-                    saved = false;
-                    EXPECT_FALSE(user.Messages().empty()) << "the editor stays open and says nothing";
-                    f.CancelButton.Click();
-                }
-            });
-        if (!saved) return false;
-        test::OpenModalClosedByScript(
-            user, *IrrigationMenu, [] { OpenIrrigationMenu(IrrigationOpening::Edit); },
-            [&](TIrrigationMenu& f) {
-                // The panel of the first day opened as it was, to compare the date it shows.
-                if (day1Open && test::Reachable(f.Day1ScheduleButton)) f.Day1ScheduleButton.Click();
-                reopened = test::ShownTextsOf(f);
-                f.CancelButton.Click();
-            });
-        return true;
+        const test::ReopenedEditor<TIrrigationMenu> editor{
+            *IrrigationMenu, [] { OpenIrrigationMenu(IrrigationOpening::Edit); },
+            [](auto& f) -> ui::Control& { return f.SaveButton; },
+            [](auto& f) -> ui::Control& { return f.Day1Panel; },
+            [](auto& f) -> ui::Control& { return f.Day1ScheduleButton; }};
+        return test::ChangeSaveAndReopen(user, editor, change, shown, reopened);
     }
 };
 

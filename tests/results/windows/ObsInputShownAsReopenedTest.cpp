@@ -9,6 +9,7 @@
 #include "results/windows/ObsInput.h"
 #include "results/windows/ResultsForms.h"
 #include "shell/ShellForms.h"
+#include "support/ChangeSavedReopened.h"
 #include "support/ConfirmAnswer.h"
 #include "support/DrawEveryControl.h"
 #include "support/FieldInput.h"
@@ -88,33 +89,12 @@ protected:
     // message (left by Cancel: nothing saved to compare).
     bool ChangeAndReopen(const std::function<void(TObsInputForm&)>& change, test::ShownTexts& shown,
                          test::ShownTexts& reopened) {
-        bool saved = true, day1Open = false;
-        test::OpenModalClosedByScript(
-            user, *ObsInputForm, [] { OpenObsInputForm(ObsInputOpening::Edit); },
-            [&](TObsInputForm& f) {
-                change(f);
-                day1Open = f.GroupBoxDay1.Visible;
-                shown = test::ShownTextsOf(f);
-                user.ForgetMessages();
-                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-                f.MainMenuButton.Click();
-                user.DropScripts("ConfirmForm"); // nothing changed: nothing asked
-                if (f.Showing()) {
-                    saved = false;
-                    EXPECT_FALSE(user.Messages().empty()) << "the editor stays open and says nothing";
-                    f.CancelButton.Click();
-                }
-            });
-        if (!saved) return false;
-        test::OpenModalClosedByScript(
-            user, *ObsInputForm, [] { OpenObsInputForm(ObsInputOpening::Edit); },
-            [&](TObsInputForm& f) {
-                // The panel of the first day opened as it was, to compare the date it shows.
-                if (day1Open && test::Reachable(f.Day1Button)) f.Day1Button.Click();
-                reopened = test::ShownTextsOf(f);
-                f.CancelButton.Click();
-            });
-        return true;
+        const test::ReopenedEditor<TObsInputForm> editor{
+            *ObsInputForm, [] { OpenObsInputForm(ObsInputOpening::Edit); },
+            [](auto& f) -> ui::Control& { return f.MainMenuButton; },
+            [](auto& f) -> ui::Control& { return f.GroupBoxDay1; },
+            [](auto& f) -> ui::Control& { return f.Day1Button; }};
+        return test::ChangeSaveAndReopen(user, editor, change, shown, reopened);
     }
 };
 
