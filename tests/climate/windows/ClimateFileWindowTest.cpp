@@ -47,17 +47,7 @@ void Prepare(test::ProgramFolder& folder) {
 void UseClimateFile(test::ProgramFolder& folder, const std::string& name, const std::string& text) {
     folder.Write("DATA/" + name, text);
     ClimFile = name;
-    ClimFileFull = DataPath + name;
-    LoadClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
-    // As the choice of the file remembers the bytes it read.
-    RememberFileRead("CLI", ClimFileFull);
-    for (const char* kind : {"PLU", "ETo", "TMP", "CO2"}) {
-        const std::string& file = std::string(kind) == "PLU"   ? RainFile
-                                  : std::string(kind) == "ETo" ? EToFile
-                                  : std::string(kind) == "TMP" ? TemperatureFile
-                                                               : CO2File;
-        LoadClimateComponent(kind, file, ClimContentsNoFileTexts);
-    }
+    test::ReadClimateInUse();
 }
 
 void UseNoClimate() {

@@ -28,21 +28,6 @@
 
 namespace series_shown_as_reopened {
 
-// The climate file in use and its series read from disk, as the choice of the file reads them: what an
-// editor opened again shows is what the files give.
-inline void ReadClimateInUse() {
-    ClimFileFull = DataPath + ClimFile;
-    LoadClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
-    RememberFileRead("CLI", ClimFileFull);
-    for (const char* kind : {"PLU", "ETo", "TMP", "CO2"}) {
-        const std::string& file = std::string(kind) == "PLU"   ? RainFile
-                                  : std::string(kind) == "ETo" ? EToFile
-                                  : std::string(kind) == "TMP" ? TemperatureFile
-                                                               : CO2File;
-        LoadClimateComponent(kind, file, ClimContentsNoFileTexts);
-    }
-}
-
 // What window `w` shows, then its save by `exit` and Yes, which must leave it (else it is left by Cancel).
 template <class W> test::ShownTexts ShownThenSaved(test::ScriptedUser& user, W& w, ui::Control& exit) {
     const test::ShownTexts shown = test::ShownTextsOf(w);
@@ -58,7 +43,7 @@ template <class W> test::ShownTexts ShownThenSaved(test::ScriptedUser& user, W& 
 // What the window shows when `open` opens it again on the climate the save wrote, read from disk.
 template <class W>
 test::ShownTexts ShownReopened(const std::function<void(const std::function<void(W&)>&)>& open) {
-    ReadClimateInUse();
+    test::ReadClimateInUse();
     test::ShownTexts reopened;
     open([&](W& w) {
         reopened = test::ShownTextsOf(w);
@@ -106,7 +91,7 @@ inline void UseDrawnClimate(test::ProgramFolder& folder, test::Dice& dice) {
     Crop.FirstCropDay = DateToDayNumber(kind == 3 ? 1 : day, month, year);
     ProgramSettings.GroundwaterConstant = true;
     ClimFile = "Drawn.CLI";
-    ReadClimateInUse();
+    test::ReadClimateInUse();
 }
 
 // The editor `Editor` of the series on `page`, opened by its Display button from the climate window, then
