@@ -124,7 +124,7 @@ std::string ColumnList(const std::vector<int>& columns) {
 // (or before the first, or after the last), which the tabs around it, taken as one separator, would hide;
 // empty for any other line.
 std::string FieldsMissingText(std::string_view Line, int Fields, int FirstLineFields) {
-    const std::string_view text = Line.substr(0, std::min<size_t>(Line.size(), MaxImportLineLength));
+    const std::string_view text = Line;
     const bool emptyField =
         text.find("\t\t") != std::string_view::npos || text.starts_with('\t') || text.ends_with('\t');
     if (Fields >= FirstLineFields || !emptyField) return {};
@@ -161,7 +161,9 @@ std::vector<ImportLine> ReadImportLines(const std::string& FileName, int Count) 
 
 ImportLine ParseImportLine(std::string_view Line) {
     ImportLine result;
-    const std::string_view text = Line.substr(0, std::min<size_t>(Line.size(), MaxImportLineLength));
+    // The whole line: a fixed-column file of long lines would otherwise lose the last digits of its last
+    // values, and be read without a word.
+    const std::string_view text = Line;
     if (std::all_of(text.begin(), text.end(), IsSeparator) ||
         !std::all_of(text.begin(), text.end(), IsAllowed)) {
         result.Status = ifsBadLine;
@@ -256,8 +258,30 @@ ImportScanResult ScanImportFile(RepClimateFile& Settings) {
     return result;
 }
 
+namespace {
+
+// Whether the piece is a mark a spreadsheet or a station writes for a missing value ("NA", "N/A", "NaN").
+bool IsMissingValueWord(std::string_view Piece) {
+    static constexpr std::string_view Marks[] = {"na", "n/a", "#n/a", "nan",    "null",
+                                                 "-",  "--",  "?",    "missing"};
+    const std::string piece = rt::LowerCase(Piece);
+    return std::find(std::begin(Marks), std::end(Marks), piece) != std::end(Marks);
+}
+
+// Whether no piece of the line is a number: a heading row ("Year Month Day Rain").
+bool HoldsNoNumber(std::string_view Text) {
+    for (const std::string_view piece : rt::SplitPieces(Text)) {
+        double value = 0.0;
+        if (rt::TryStrToFloat(piece, value)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
 std::string RefusedImportLine(std::string_view Line) {
-    const std::string_view text = Line.substr(0, std::min<size_t>(Line.size(), MaxImportLineLength));
+    const std::string_view text = Line;
+    const std::string missing = rt::FloatToStr(UndefinedValue);
     size_t i = 0;
     for (bool first = true;; first = false) {
         while (i < text.size() && IsSeparator(text[i]))
@@ -270,9 +294,19 @@ std::string RefusedImportLine(std::string_view Line) {
         double value = 0.0;
         if (std::all_of(piece.begin(), piece.end(), IsAllowed) && rt::TryStrToFloat(piece, value)) continue;
         // A row saved as CSV (commas or semicolons between its values) is quoted whole, as the other readers
-        // quote it.
-        if (first) return rt::RefusedShortRow(text, {});
-        return rt::RefusedNumberText(piece);
+        // quote it; a decimal comma, a date or a unit is told as they tell it.
+        const std::string why = first ? rt::RefusedShortRow(text, {}) : rt::RefusedNumberText(piece);
+        if (!why.ends_with("\" is not a number")) return why;
+        // Text is told what to write in its place.
+        if (IsMissingValueWord(piece))
+            return "\"" + std::string(piece) + "\" marks a missing value: write " + missing +
+                   " where a value is missing";
+        if (first && HoldsNoNumber(text))
+            return "\"" + rt::Trim(text) +
+                   "\" is a heading where a record belongs: remove the line, as the file holds its records "
+                   "only";
+        return "\"" + std::string(piece) + "\" is not a number: write the value, or " + missing +
+               " where it is missing";
     }
 }
 

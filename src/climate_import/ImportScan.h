@@ -3,7 +3,7 @@
 // can hold, the assignment of a parameter to a column and the verdict on every column.
 //
 // Input file: one record a line, no header, numbers separated by one or more characters below code 33;
-// only the first 255 characters and the first 10 fields of a line count. The lines end at the first empty
+// every character of a line counts, and its first 10 fields. The lines end at the first empty
 // line; an empty line with records after it is refused, since the records after it would be lost without
 // a word. A value equal to the marker `UndefinedValue` (at 1/1000) is missing.
 #include "climate_import/ImportSettings.h"
@@ -15,7 +15,6 @@
 #include <vector>
 
 inline constexpr int MaxImportColumns = 10;
-inline constexpr int MaxImportLineLength = 255;
 inline constexpr const char* NoFileSelected = "(none)";
 inline constexpr const char* ImportFileMask = "*.CXT;*.TXT";
 

@@ -122,9 +122,10 @@ struct BlockLines {
 
 // The lines of the run block that starts at the first line of `rest`. Empty lines a hand edit leaves
 // between two runs, or between two entries of a run's list of files, are passed as the tables pass theirs:
-// before a block's first line (a year, never empty), and before an entry's heading where a heading follows
-// them. An empty line anywhere else stands for the line of the format it replaces (an empty folder line),
-// and is read as such.
+// before a block's first line (a year, never empty), before an entry's heading where a heading follows
+// them, and right below an entry's heading where its file name and folder follow them (a file name is
+// never empty, and no heading stands in the name's or the folder's place). An empty line anywhere else
+// stands for the line of the format it replaces (an empty folder line), and is read as such.
 BlockLines BlockLayout(std::string_view rest) {
     LinesAhead ahead(rest);
     BlockLines block;
@@ -134,7 +135,8 @@ BlockLines BlockLayout(std::string_view rest) {
     for (bool more = ahead.Next(line); more && block.Count < ProjectRunLines; more = ahead.Next(line), ++at) {
         const int slot = block.Count;
         const bool heading = slot >= RunDayLines && (slot - RunDayLines) % 3 == 0;
-        if ((slot == 0 || heading) && blank(line)) {
+        const bool name = slot >= RunDayLines && (slot - RunDayLines) % 3 == 1;
+        if ((slot == 0 || heading || name) && blank(line)) {
             // The empty lines are passed only where the first line after them starts the block or the entry.
             LinesAhead past = ahead;
             std::string_view next;
@@ -144,7 +146,13 @@ BlockLines BlockLayout(std::string_view rest) {
                 ++nextAt;
                 found = !blank(next);
             }
-            if (found && (slot == 0 || IsEntryHeading(next))) {
+            // Below a heading, the name and the folder after the empty lines: neither of them a heading.
+            const auto entryFollows = [&] {
+                LinesAhead folder = past;
+                std::string_view folderLine;
+                return !IsEntryHeading(next) && folder.Next(folderLine) && !IsEntryHeading(folderLine);
+            };
+            if (found && (slot == 0 || (heading && IsEntryHeading(next)) || (name && entryFollows()))) {
                 ahead = past;
                 line = next;
                 at = nextAt;

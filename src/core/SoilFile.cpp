@@ -63,11 +63,14 @@ public:
 
 private:
     // A number ended by a semicolon or a comma ("3.00; 46.0", "3.00, 46.0") is a row saved as CSV, said so
-    // with the number and its separator, not as the next field missing.
+    // with the number and its separator, not as the next field missing; anything else glued to it
+    // ("1.622512" written with the middle dot U+00B7 of a locale of its own) is refused as everywhere a
+    // number ends.
     void HoldSeparator(size_t used) const {
         const std::string_view rest = Rest();
         if (used < rest.size() && (rest[used] == ';' || rest[used] == ','))
             Fail(rt::RefusedNumberText(rest.substr(0, used + 1)));
+        if (const std::string why = rt::GluedAfterNumber(rest, used); !why.empty()) Fail(why);
     }
     // What the next field starts: a number cut at a comma is reported there, quoted, and not as the field
     // after it that the rest of that number would have been taken for.

@@ -565,6 +565,21 @@ const Phrase WithValues[] = {
      "séparez les valeurs par des espaces, et écrivez un point décimal"},
     {"\"{}\" is a number glued to a unit: write the number without its unit",
      "\"{}\" est un nombre collé à une unité: écrivez le nombre sans son unité"},
+    {"\"{}\" is a number glued to what follows it: write the number alone, and a blank after it",
+     "\"{}\" est un nombre collé à ce qui le suit: écrivez le nombre seul, et un espace après lui"},
+    {"\"{}\" is a spreadsheet's mark of a value it could not work out: write the value",
+     "\"{}\" est la marque d'un tableur pour une valeur qu'il n'a pas pu calculer: écrivez la valeur"},
+    {"\"{}\" is written with \"{}\" in the number: write a decimal point, and no thousands separator",
+     "\"{}\" est écrit avec \"{}\" dans le nombre: écrivez un point décimal, et aucun séparateur de "
+     "milliers"},
+    // A line of a weather file to import.
+    {"\"{}\" marks a missing value: write {} where a value is missing",
+     "\"{}\" marque une valeur manquante: écrivez {} là où une valeur manque"},
+    {"\"{}\" is a heading where a record belongs: remove the line, as the file holds its records only",
+     "\"{}\" est un en-tête là où un enregistrement est attendu: supprimez la ligne, car le fichier ne "
+     "contient que ses enregistrements"},
+    {"\"{}\" is not a number: write the value, or {} where it is missing",
+     "\"{}\" n'est pas un nombre: écrivez la valeur, ou {} là où elle manque"},
     {"\"{}\" may be {}, with a point between thousands, or {}: write the whole number without a point",
      "\"{}\" peut valoir {}, avec un point entre les milliers, ou {}: écrivez le nombre entier sans point"},
     {"\"{}\" is written with points between thousands: write {} without a point",

@@ -332,7 +332,11 @@ std::string ColumnHeading(const ui::StringGrid& Grid, int Col) {
 bool CellHoldsWholeAmount(ui::StringGrid& Grid, int Col, int Row) {
     const std::string text = rt::Trim(Grid.Cells(Col, Row));
     double value = 0.0;
-    if (text.empty() || !rt::TryStrToFloat(text, value) || value == rt::Round(value)) return true;
+    // The readers' rule of a whole value: a fraction is no whole number whether written with a point or a
+    // decimal comma ("30,5"), said at once rather than after a word on the comma.
+    const bool fraction =
+        rt::WholeWithDecimalComma(text) || (rt::TryStrToFloat(text, value) && value != rt::Round(value));
+    if (text.empty() || !fraction) return true;
     ShowError(NamedMessage(ColumnHeading(Grid, Col),
                            "\"" + rt::WithoutBlanks(text) + "\"" +
                                LangText(" is not a whole number", " n'est pas un nombre entier")));

@@ -17,7 +17,6 @@ ModuleState<ObservationHeaderState> ObservationHeader;
 
 namespace {
 
-constexpr int MaxLineLength = 255;
 constexpr double NotMeasured = -9.0;
 constexpr int ValueCount = 6;
 
@@ -56,8 +55,7 @@ void ReadObservationHead(rt::TextReader& file, double& Depth, int& Day1) {
 
 // One data line of the file; a missing value counts as not measured, a line without a day number or
 // with text where a number belongs is refused.
-FieldObservation ReadObservationLine(const rt::TextReader& file, int lineNr, std::string line) {
-    if (line.size() > MaxLineLength) line.resize(MaxLineLength);
+FieldObservation ReadObservationLine(const rt::TextReader& file, int lineNr, const std::string& line) {
     HoldDayCell(line, 1 + ValueCount, file.FileName(), lineNr);
     double dayNr = 0.0;
     double v[ValueCount] = {NotMeasured, NotMeasured, NotMeasured, NotMeasured, NotMeasured, NotMeasured};

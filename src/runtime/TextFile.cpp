@@ -32,6 +32,17 @@ bool IsDigit(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 
+// The bytes of the character at `at`: one UTF-8 character (a code page 1252 byte is one too once the file is
+// read), so that what is glued to a number is looked at whole and not by its first byte; 1 for any other
+// byte.
+size_t CharacterAt(std::string_view text, size_t at) {
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    const size_t n = std::min<size_t>(c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1, text.size() - at);
+    for (size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80) return 1;
+    return n;
+}
+
 // Whether a number of `text` that stops at `stop` ends there as Pascal's Read ends one. A comma ends it
 // only when no digit follows: "0,80" and "185,000" are numbers written with a decimal comma or a thousands
 // separator, which a reader taking "0" or "185" would cut silently.
@@ -207,6 +218,30 @@ size_t PieceStart(std::string_view line, size_t stop) {
     return stop;
 }
 
+// Where a date whose day carries the ordinal a colon glues to it ends ("9:e juni 1992", "1:a maj 1992", "15:e
+// april", as Swedish writes a date), the number that ends at `stop` being its day: the ordinal, then the
+// month's word and its year when they follow. Where a day number belongs (`inDayCell`) the ordinal alone
+// makes the date; after a value, a month's name or a year must follow it. 0 when no such date follows.
+size_t OrdinalDateEnd(std::string_view line, size_t stop, bool inDayCell) {
+    if (stop >= line.size() || line[stop] != ':') return 0;
+    const size_t letters = LettersAt(line, stop + 1);
+    size_t end = stop + 1 + letters;
+    if (letters == 0 || letters > 2 || (end < line.size() && BlankAt(line, end) == 0)) return 0;
+    const size_t word = SkipBlanks(line, end);
+    const size_t month = word > end ? LettersAt(line, word) : 0;
+    if (month == 0) return inDayCell ? end : 0;
+    size_t after = word + month;
+    if (after < line.size() && line[after] == '.') ++after;
+    const size_t year = SkipBlanks(line, after);
+    size_t digits = year;
+    while (DigitAt(line, digits))
+        ++digits;
+    const bool withYear =
+        year > after && digits - year == 4 && (digits == line.size() || BlankAt(line, digits) > 0);
+    if (!inDayCell && !withYear && MonthWordEnd(line, word, true) == 0) return 0;
+    return withYear ? digits : after;
+}
+
 // The text a spreadsheet put in quotes where a number belongs ("\"1.2\"", or a whole line in quotes): from
 // its opening quote to its closing one; empty when the text does not start with a quote.
 std::string_view QuotedAtStart(std::string_view text) {
@@ -274,9 +309,9 @@ bool IsCommaSeparated(std::string_view piece) {
 // month list.
 bool IsUnitWord(std::string_view word) {
     static constexpr std::string_view Units[] = {
-        "d",     "day",  "days",   "dap",  "j",       "jour", "jours",  "h",        "mm",   "cm",
-        "m",     "km",   "ha",     "t",    "kg",      "g",    "ppm",    "gdd",      "ds/m", "t/ha",
-        "kg/ha", "mm/d", "mm/day", "mm/j", "mm/jour", "m3",   "plants", "plants/ha"};
+        "d",     "day",  "days",   "dap",  "j",       "jour", "jours",  "h",         "mm",   "cm",
+        "m",     "km",   "ha",     "t",    "kg",      "g",    "ppm",    "gdd",       "ds/m", "t/ha",
+        "kg/ha", "mm/d", "mm/day", "mm/j", "mm/jour", "m3",   "plants", "plants/ha", "%"};
     const std::string lower = LowerCase(word);
     return std::find(std::begin(Units), std::end(Units), lower) != std::end(Units);
 }
@@ -375,6 +410,26 @@ std::string RefusedShortRow(std::string_view line, const std::string& expected) 
     return expected;
 }
 
+namespace {
+
+// What a number of the piece that stops at `stop` is glued to when no ASCII wording says it, `lead` before
+// the reason: the mark a spreadsheet writes for a value it could not work out ("1.#INF", "1.#QNAN",
+// "-1.#IND"), which is no value at all, or a character of no ASCII between digits (a typographic apostrophe,
+// a middle dot), the thousands separator or decimal point of a locale of its own; empty for anything else.
+std::string MarkOrLocaleText(const std::string& piece, size_t stop, const std::string& lead) {
+    if (stop == 0 || stop >= piece.size()) return {};
+    if (piece[stop] == '#')
+        return lead + "\"" + piece +
+               "\" is a spreadsheet's mark of a value it could not work out: write the value";
+    const size_t mark = CharacterAt(piece, stop);
+    if ((mark > 1 || static_cast<unsigned char>(piece[stop]) >= 0x80) && DigitAt(piece, stop + mark))
+        return lead + "\"" + piece + "\" is written with \"" + piece.substr(stop, mark) +
+               "\" in the number: write a decimal point, and no thousands separator";
+    return {};
+}
+
+} // namespace
+
 std::string RefusedNumberText(std::string_view piece, double limit, std::string_view subject) {
     const std::string text = Trim(piece);
     if (IsAnyDate(text))
@@ -400,6 +455,7 @@ std::string RefusedNumberText(std::string_view piece, double limit, std::string_
     if (NumberBeyond(text, limit))
         return (subject.empty() ? std::string("the number") : std::string(subject)) + " " + text +
                " lies outside the range of its field";
+    if (std::string why = MarkOrLocaleText(text, NumberStop(text), lead); !why.empty()) return why;
     return (subject.empty() ? std::string() : std::string(subject) + " ") + "\"" + text +
            "\" is not a number";
 }
@@ -451,10 +507,11 @@ std::string DateAfterValue(std::string_view line, size_t stop) {
     // A date goes on from the number with its separator, or starts after the blank with a digit or a
     // letter: a comment's colon or bracket, the common case, needs no further look.
     const unsigned char c = static_cast<unsigned char>(line[comment]);
-    if (comment == stop ? !IsDateSeparator(line[comment])
+    if (comment == stop ? !(IsDateSeparator(line[comment]) || line[comment] == ':')
                         : !(IsDigit(line[comment]) || std::isalpha(c) || c >= 0x80))
         return {};
     size_t from = PieceStart(line, stop), end = MonthDateEnd(line, stop);
+    if (end == 0) end = OrdinalDateEnd(line, stop, false);
     // Glued to the number, a date's separator before a digit ("14/04"); after a blank, a date of digits.
     if (end == 0 && comment == stop && IsDateSeparator(line[stop]) && DigitAt(line, stop + 1))
         end = PieceEnd(line, stop);
@@ -491,6 +548,27 @@ size_t DateRestEnd(std::string_view line, size_t at) {
     return end;
 }
 
+// Where a date written in numbers with the points of its ordinals and blanks between them ends ("14. 6.
+// 1992", "14. 6. 92", as German, Danish, Czech and others write one), the day being the number that ends with
+// its point at `stop` and `word` the start of the month: the month (1 to 12) with its point, a blank and a
+// year of two or four digits. 0 when no such date stands there.
+size_t DayMonthYearEnd(std::string_view line, size_t stop, size_t word, bool shortYear) {
+    if (stop == 0 || line[stop - 1] != '.' || word == stop) return 0;
+    size_t month = word;
+    while (DigitAt(line, month))
+        ++month;
+    if (month == word || month - word > 2 || month >= line.size() || line[month] != '.') return 0;
+    const int number = std::stoi(std::string(line.substr(word, month - word)));
+    const size_t year = SkipBlanks(line, month + 1);
+    size_t digits = year;
+    while (DigitAt(line, digits))
+        ++digits;
+    if (number < 1 || number > 12 || year == month + 1 ||
+        !((shortYear && digits - year == 2) || digits - year == 4))
+        return 0;
+    return digits == line.size() || BlankAt(line, digits) > 0 || line[digits] == '.' ? digits : 0;
+}
+
 } // namespace
 
 std::string DateShapeAfterDayNumber(std::string_view line, size_t stop, int value, int rowValues) {
@@ -507,6 +585,11 @@ std::string DateShapeAfterDayNumber(std::string_view line, size_t stop, int valu
         return rowValues <= 1 || static_cast<int>(ScanReals(line.substr(at)).size()) >= rowValues - 1;
     };
     if (stop >= line.size()) return {};
+    // The day and its ordinal glued by a colon ("9:e juni 1992", "1:a maj").
+    if (const size_t end = OrdinalDateEnd(line, stop, true); end > 0) return refuse(end);
+    // A character of no ASCII glued between digits is a thousands separator or a decimal point
+    // ("185'000" written with the typographic apostrophe U+2019), not a month: the reader says what it is.
+    if (const size_t mark = CharacterAt(line, stop); mark > 1 && DigitAt(line, stop + mark)) return {};
     if (LettersAt(line, stop) > 0 || (IsDateSeparator(line[stop]) && LettersAt(line, stop + 1) > 0)) {
         // A number glued to its unit ("105days") is no date: the reader says what it is.
         if (IsNumberGluedToUnit(line.substr(first, PieceEnd(line, stop) - first))) return {};
@@ -528,18 +611,42 @@ std::string DateShapeAfterDayNumber(std::string_view line, size_t stop, int valu
     }
     if (word == stop) return {};
     const size_t letters = LettersAt(line, word);
-    if (letters == 0) return {};
-    if (UnitBeforeComment(line, word, letters) || !valuesAfter(word + letters)) return {};
-    const size_t year = SkipBlanks(line, word + letters);
+    if (letters == 0) {
+        // In a row, a year of two digits may be the row's next value.
+        const size_t end = DayMonthYearEnd(line, stop, word, rowValues == 0);
+        return end > 0 ? refuse(end) : std::string();
+    }
+    // A month's short form keeps its point ("14 cze. 1992"): the values of the row come after it.
+    const size_t wordEnd =
+        word + letters + (word + letters < line.size() && line[word + letters] == '.' ? 1 : 0);
+    if (UnitBeforeComment(line, word, letters) || !valuesAfter(wordEnd)) return {};
+    const size_t year = SkipBlanks(line, wordEnd);
     size_t digits = year;
     while (DigitAt(line, digits))
         ++digits;
     // In a row a short number after the month is the next value rather than a year.
-    if (year > word + letters && digits > year && digits - year <= 4 &&
-        (rowValues == 0 || digits - year == 4) && (digits == line.size() || BlankAt(line, digits) > 0))
+    if (year > wordEnd && digits > year && digits - year <= 4 && (rowValues == 0 || digits - year == 4) &&
+        (digits == line.size() || BlankAt(line, digits) > 0))
         return refuse(digits);
-    if (value >= 1 && value <= 31) return refuse(word + letters);
+    if (value >= 1 && value <= 31) return refuse(wordEnd);
     return {};
+}
+
+std::string GluedAfterNumber(std::string_view line, size_t stop) {
+    if (stop >= line.size() || BlankAt(line, stop) > 0) return {};
+    // A comma before a blank ends a number as Pascal's Read ends one, as the program's settings files have
+    // long been written ("1.10, Ke(x)").
+    if (line[stop] == ',' && BlankAt(line, stop + 1) > 0) return {};
+    // A comma or a semicolon after a number is the separator of a row saved as CSV, quoted whole.
+    if (line[stop] == ',' || line[stop] == ';')
+        if (std::string why = RefusedShortRow(Trim(line), {}); !why.empty()) return why;
+    const size_t from = PieceStart(line, stop);
+    const std::string piece(line.substr(from, PieceEnd(line, stop) - from));
+    if (std::string why = MarkOrLocaleText(piece, stop - from, {}); !why.empty()) return why;
+    // A date, a unit: said as wherever a number belongs.
+    if (std::string why = RefusedNumberText(piece); !why.ends_with("\" is not a number")) return why;
+    return "\"" + piece +
+           "\" is a number glued to what follows it: write the number alone, and a blank after it";
 }
 
 std::string RefusedAfterValues(std::string_view line, size_t stop, int count) {
@@ -550,18 +657,20 @@ std::string RefusedAfterValues(std::string_view line, size_t stop, int count) {
     // A semicolon glued to the number before another one: the row of a table saved as CSV.
     if (comment == stop && c == ';' && StartsNumber(line, SkipBlanks(line, stop + 1)))
         return SemicolonSeparatedText({}, Trim(line));
-    // Glued to the number, a character before a digit cuts the number in two ("185'000"); after a blank, a
-    // comment starts with a word, a colon or a bracket, never with what starts a number or a date.
+    // Glued to the number, a character before a digit cuts the number in two ("185'000", or with the U+2019
+    // of a Swiss spreadsheet), and any other is refused as the one rule of a number's end says; after a
+    // blank, a comment starts with a word, a colon or a bracket, never with what starts a number or a date.
     const bool glued = comment == stop;
-    if (glued ? !DigitAt(line, comment + 1)
-              : !(StartsNumber(line, comment) || (IsDateSeparator(c) && DigitAt(line, comment + 1))))
+    const size_t mark = glued ? CharacterAt(line, stop) : 0;
+    if (glued && !DigitAt(line, stop + mark)) return GluedAfterNumber(line, stop);
+    if (!glued && !(StartsNumber(line, comment) || (IsDateSeparator(c) && DigitAt(line, comment + 1))))
         return {};
     const size_t first = SkipBlanks(line, 0);
     const size_t end = PieceEnd(line, comment);
     // A short whole number followed by groups of three digits, each after one separator, is one number
     // written with a thousands separator: a blank, a no-break space, or the separator glued to it.
     const auto separatorAt = [&](size_t at) -> size_t {
-        return glued ? (at < line.size() && line[at] == c ? 1 : 0) : BlankAt(line, at);
+        return glued ? (line.substr(at, mark) == line.substr(stop, mark) ? mark : 0) : BlankAt(line, at);
     };
     std::string digits(line.substr(first, stop - first));
     size_t groups = stop;
@@ -584,6 +693,7 @@ std::string RefusedAfterValues(std::string_view line, size_t stop, int count) {
         return "\"" + std::string(line.substr(first, groups - first)) +
                "\" is two numbers where one belongs: write " + digits +
                (glued ? " without a separator" : " without a blank");
+    if (glued && (mark > 1 || static_cast<unsigned char>(c) >= 0x80)) return GluedAfterNumber(line, stop);
     const std::string quoted = "\"" + std::string(line.substr(first, end - first)) + "\"";
     if (count == 1)
         return quoted + " is two numbers where one belongs: keep the line's one number, and start a comment "
@@ -972,13 +1082,21 @@ std::string DateShapeAtDayNumber(std::string_view line, int rowValues) {
     const size_t stop = ScanInt(line, v);
     const bool year = v >= 1901 && v <= 2099;
     // The common row: its day, a blank and the row's next number. What starts a number after a blank is
-    // never a comment (RefusedAfterValues refuses it), so no date is looked for after such a day; every row
-    // of a table passes here, so the rest of the row is not read for one.
-    if (stop > 0 && !year && BlankAt(line, stop) > 0 && StartsNumber(line, SkipBlanks(line, stop))) return {};
-    // A year may be the first number of a date whose next one is refused as a second number: said to be
-    // a date ("1992. 5. 1.").
-    if (stop > 0 && stop < line.size() && (year || RefusedAfterValues(line, stop).empty()))
+    // never a comment (RefusedAfterValues refuses it), so no date is looked for after such a day, but for
+    // the day written with its ordinal's point before a month in numbers ("14. 6. 1992"); every row of a
+    // table passes here, so the rest of the row is not read for one.
+    if (stop > 0 && !year && BlankAt(line, stop) > 0 && StartsNumber(line, SkipBlanks(line, stop)) &&
+        line[stop - 1] != '.')
+        return {};
+    // A year may be the first number of a date whose next one is refused as a second number: said to be a
+    // date ("1992. 5. 1."); so is what is glued to the day, and the day's ordinal point before more.
+    if (stop > 0 && stop < line.size() &&
+        (year || BlankAt(line, stop) == 0 || line[stop - 1] == '.' || RefusedAfterValues(line, stop).empty()))
         if (std::string why = DateShapeAfterDayNumber(line, stop, v, rowValues); !why.empty()) return why;
+    // A date after the day is one whatever follows it in the row ("29 June 1992   25   0.5"), before the
+    // row's order is looked at.
+    if (stop > 0 && stop < line.size())
+        if (std::string date = DateAfterValue(line, stop); !date.empty()) return date;
     // Digits glued to a word are no number to ScanInt: said to be a date ("15kwietnia").
     size_t digits = SkipBlanks(line, 0);
     const size_t day = digits;
@@ -1008,6 +1126,7 @@ std::vector<double> TextReader::ReadReals(int count) {
             Fail(NumberExpected(
                 rest, std::to_string(count) + " numbers were expected, found " + std::to_string(k), MaxReal));
         values.push_back(v);
+        if (const std::string why = GluedAfterNumber(rest, n); !why.empty()) Fail(why);
         rest.remove_prefix(n);
     }
     Advance();
@@ -1026,6 +1145,7 @@ std::vector<int> TextReader::ReadInts(int count) {
             Fail(WholeNumberExpected(rest, std::to_string(count) + " whole numbers were expected, found " +
                                                std::to_string(k)));
         values.push_back(v);
+        if (const std::string why = GluedAfterNumber(rest, n); !why.empty()) Fail(why);
         rest.remove_prefix(n);
     }
     Advance();

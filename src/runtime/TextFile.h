@@ -46,7 +46,8 @@ public:
     // of a date is refused whatever the words of its month, for a list of month names always misses a
     // language (DateShapeAfterDayNumber).
     int ReadDayNumber();
-    // Several numbers from one line (Readln(f, a, b, c)); the rest of the line is skipped.
+    // Several numbers from one line (Readln(f, a, b, c)); the rest of the line is skipped, but what is glued
+    // to one of them is refused (GluedAfterNumber).
     std::vector<double> ReadReals(int count);
     std::vector<int> ReadInts(int count);
     // The next line without consuming it; empty when at the end.
@@ -167,15 +168,24 @@ std::string WholeNumberExpected(std::string_view text, const std::string& expect
 bool WholeWithDecimalComma(std::string_view text);
 
 // Why a line whose `count` values end at `stop` holds more than its values and a comment; empty when it
-// does not. A comment follows a blank and starts with a word, a colon or a bracket: never with a digit, a
-// sign or a decimal point before a digit, a date's separator before one, or a month's name (MonthNames);
-// and a number is never glued to a separator before a digit or a month's name ("1-Jan-92", "15-Jul"), nor
-// to a separator, a word and the same separator before a digit. Else a value read would be part of what was
-// written ("185 000" plants as 185, "01/05/1992" as day 1, a date or a day count before a day's rain as the
-// rain): the reason quotes the pieces and says what to write ("\"185 000\" is two numbers where one belongs:
-// write 185000 without a blank", "\"14/04\" is a date where a number belongs: ..."). A semicolon glued to the
-// number before another one is a row saved as CSV ("45;25"), said to hold values separated by semicolons.
+// does not. Whatever is glued to the last value is refused as GluedAfterNumber refuses it. A comment follows
+// a blank and starts with a word, a colon or a bracket: never with a digit, a sign or a decimal point before
+// a digit, a date's separator before one, or a month's name (MonthNames); and a number is never glued to a
+// separator before a digit or a month's name ("1-Jan-92", "15-Jul"), nor to a separator, a word and the same
+// separator before a digit. Else a value read would be part of what was written ("185 000" plants as 185,
+// "01/05/1992" as day 1, a date or a day count before a day's rain as the rain): the reason quotes the pieces
+// and says what to write ("\"185 000\" is two numbers where one belongs: write 185000 without a blank",
+// "\"14/04\" is a date where a number belongs: ..."). A semicolon glued to the number before another one is a
+// row saved as CSV ("45;25"), said to hold values separated by semicolons.
 std::string RefusedAfterValues(std::string_view line, size_t stop, int count = 1);
+// The one rule of where a number of `line` that stops at `stop` ends: at a blank, a tab or the line's end,
+// or at a comma before a blank ("1.10, Ke(x)", as Pascal's Read ends a number).
+// Anything else glued to it is refused, the reason quoting the piece and saying what to write: a mark a
+// spreadsheet writes for a value it could not work out ("1.#INF", "1.#QNAN"), a character of no ASCII
+// between digits ("185'000" with U+2019, "1.622512" with U+00B7: a separator of a locale of its own), a
+// separator of a table saved as CSV, a unit, or any other character ("9:e", "100%"); empty when the number
+// ends there.
+std::string GluedAfterNumber(std::string_view line, size_t stop);
 // The date whose day is the number that ends at `stop`, refused as RefusedAfterValues refuses it; empty when
 // no date follows the number.
 std::string DateAfterValue(std::string_view line, size_t stop);

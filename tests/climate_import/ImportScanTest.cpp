@@ -106,7 +106,17 @@ TEST_F(ImportScanTest, ARefusedLineSaysWhatIsWrongWithIt) {
          "values with blanks, and write a decimal point"},
         {"1992; 1; 0.35\r\n", ifsBadLine, 1, "\"1992; 1; 0.35\" holds values separated by semicolons"},
         {"1 2\r\n3 12,5\r\n", ifsBadLine, 2, "\"12,5\" is written with a comma: write a decimal point"},
-        {"Tmax Tmin\r\n30 12\r\n", ifsBadLine, 1, "\"Tmax\" is not a number"},
+        // A heading or a mark of a missing value is told what to write in its place.
+        {"Tmax Tmin\r\n30 12\r\n", ifsBadLine, 1,
+         "\"Tmax Tmin\" is a heading where a record belongs: remove the line, as the file holds its records "
+         "only"},
+        {"Year Month Day Rain\r\n1992 1 1 0.5\r\n", ifsBadLine, 1, "\"Year Month Day Rain\" is a heading"},
+        {"1992 1 0.5\r\n1992 2 NA\r\n", ifsBadLine, 2,
+         "\"NA\" marks a missing value: write -999 where a value is missing"},
+        {"1992 1 0.5\r\n1992 2 N/A\r\n", ifsBadLine, 2, "\"N/A\" marks a missing value: write -999"},
+        {"NaN 1 0.5\r\n", ifsBadLine, 1, "\"NaN\" marks a missing value: write -999"},
+        {"1992 1 0.5\r\n1992 2 trace\r\n", ifsBadLine, 2,
+         "\"trace\" is not a number: write the value, or -999 where it is missing"},
         {"1 2\r\n3 4\r\n\r\n5 6\r\n7 8\r\n", ifsBadLine, 3,
          "the line is blank, but records follow it: remove the line"},
         {"1 2\r\n\r\n\r\n   \r\n5 6\r\n", ifsBadLine, 2, "the line is blank, but records follow it"},
@@ -149,13 +159,22 @@ TEST_F(ImportScanTest, ARefusedLineSaysWhatIsWrongWithIt) {
     }
 }
 
-TEST_F(ImportScanTest, OnlyTheFirst255CharactersAndTenFieldsCount) {
-    // Characters after the 255th are not seen, even letters.
-    std::string longLine = "1 2" + std::string(252, ' ') + "3 text";
-    ASSERT_EQ(longLine.size(), 261u);
-    ImportScanResult r = Scan("Long.TXT", longLine + "\r\n4 5\r\n");
+// A fixed-column file of long lines is read whole: its last values were cut at the 255th character (a rain
+// of 0.8 read as 0.0, 13.2 as 13.0) and the series reported created; text past it is refused on its line.
+TEST_F(ImportScanTest, EveryCharacterOfALongLineAndTheFirstTenFieldsCount) {
+    const auto fixed = [](const char* rain) {
+        return "1992" + std::string(240, ' ') + "12.5    " + rain; // 255 characters and more
+    };
+    ASSERT_EQ(fixed("0.8").size(), 255u);
+    ImportScanResult r =
+        Scan("Long.TXT", fixed("10.8") + "\r\n" + fixed("13.2") + "\r\n" + fixed("0.85") + "\r\n");
     EXPECT_EQ(r.Status, ifsGood);
-    EXPECT_EQ(settings.NrColumns, 2);
+    EXPECT_EQ(settings.NrColumns, 3);
+    EXPECT_DOUBLE_EQ(ImportColumnsScan[2].DataMin, 0.85);
+    EXPECT_DOUBLE_EQ(ImportColumnsScan[2].DataMax, 13.2);
+    r = Scan("Long.TXT", fixed("0.8") + "\r\n" + fixed("0.8 text") + "\r\n");
+    EXPECT_EQ(r.Status, ifsBadLine);
+    EXPECT_EQ(r.Line, 2);
 
     // 12 numbers count as 10 columns; a following line of 11 also counts 10 and is accepted.
     r = Scan("Wide.TXT", "1 2 3 4 5 6 7 8 9 10 11 12\r\n1 2 3 4 5 6 7 8 9 10 x\r\n");

@@ -837,6 +837,12 @@ TEST_F(NumbersInFiles, EveryTableTakesAnEmptyLineBetweenItsRows) {
          ProjectHeaderLines + ProjectRunLines + 5 + 3 * EntryCrop, readProject},
         {"the last file of the last run", "DATA/x.PRM", Shipped("DATA/Wageningen.PRM"),
          ProjectHeaderLines + 2 * ProjectRunLines + 5 + 3 * EntryObservations, readProject},
+        // Right below an entry's heading, above its file name: once refused naming the line three below as
+        // a repeated line.
+        {"the file name below its heading", "DATA/x.PRM", Shipped("DATA/Wageningen.PRM"),
+         ProjectHeaderLines + 5 + 3 * EntryClimate + 1, readProject},
+        {"the last file name of the last run below its heading", "DATA/x.PRM", Shipped("DATA/Wageningen.PRM"),
+         ProjectHeaderLines + 2 * ProjectRunLines + 5 + 3 * EntryObservations + 1, readProject},
         {"a CO2 record", "SIMUL/x.CO2", Shipped("SIMUL/MaunaLoa.CO2"), 5,
          [&](const std::string& p) {
              std::vector<double> values;

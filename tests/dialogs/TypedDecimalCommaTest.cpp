@@ -226,7 +226,7 @@ TEST(TypedDecimalComma, TheWindowsFieldsAndGridsRefuseItAndKeepTheirValue) {
              });
              return t;
          }},
-        {"irrigation events, a depth", "Net application (mm)", "25,5", 0,
+        {"irrigation events, a depth", "Net application (mm)", "25,500", 0,
          [](test::ScriptedUser& user, const test::ProgramFolder& folder, const std::string& typed) {
              Typing t;
              OpenIrrigation(user, folder, [&](TIrrigationMenu& f) {
@@ -235,7 +235,7 @@ TEST(TypedDecimalComma, TheWindowsFieldsAndGridsRefuseItAndKeepTheirValue) {
              });
              return t;
          }},
-        {"irrigation events, a new row's depth", "Net application (mm)", "25,5", 0,
+        {"irrigation events, a new row's depth", "Net application (mm)", "25,500", 0,
          [](test::ScriptedUser& user, const test::ProgramFolder& folder, const std::string& typed) {
              Typing t;
              OpenIrrigation(user, folder, [&](TIrrigationMenu& f) {

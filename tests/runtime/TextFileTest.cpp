@@ -83,14 +83,28 @@ TEST(TextReader, TextWhereANumberBelongsRaisesNamingFileAndLine) {
         const char* line;
         bool asInt;
         bool outOfRange; // a number, but none its field can hold
-    } cases[] = {{"", false, false},          {"abc", false, false},
-                 {"   : 5", false, false},    {"12abc", false, false},
-                 {"6.5", true, false},        {"", true, false},
-                 {"nan : x", false, false},   {"inf", false, false},
-                 {"-inf", false, false},      {"1e300 : x", false, true},
-                 {"-1e400", false, true},     {"2e12", false, true},
-                 {"99999999999", true, true}, {"-2147483649 : x", true, true},
-                 {"1e300", true, true}};
+    } cases[] = {{"", false, false},
+                 {"abc", false, false},
+                 {"   : 5", false, false},
+                 {"12abc", false, false},
+                 {"6.5", true, false},
+                 {"", true, false},
+                 {"nan : x", false, false},
+                 {"inf", false, false},
+                 {"-inf", false, false},
+                 {"1e300 : x", false, true},
+                 {"-1e400", false, true},
+                 {"2e12", false, true},
+                 {"99999999999", true, true},
+                 {"-2147483649 : x", true, true},
+                 {"1e300", true, true},
+                 // Glued to the number, whatever the reading: no number ends there.
+                 {"1.#INF", false, false},
+                 {"2.5#x 3", false, false},
+                 {"9:e", true, false},
+                 {"185\xE2\x80\x99"
+                  "000",
+                  true, false}};
     for (const auto& c : cases) {
         dir.WriteBytes("bad.par", std::string("first line\r\n") + c.line + "\r\n");
         for (int form = 0; form < 2; ++form) { // the leading number, and one of several on the line
@@ -420,8 +434,6 @@ TEST(TextReader, AValueLineHoldsOneNumberAndAtMostACommentAfterIt) {
                  {"   121 : Reference DayNr for Day 1 (= 1 May 1992)", 121},
                  {"  25.00  (0 = no weeds)", 25},
                  {"     7.1       Selvanor Version (August 2023)", 7.1},
-                 {"   100% of the field", 100},
-                 {"  5/ha", 5},
                  {"  5 - the dash of a comment", 5},
                  {"  3\t", 3},
                  // Words that start as a month's name does, and are none.
@@ -468,6 +480,29 @@ TEST(TextReader, AValueLineHoldsOneNumberAndAtMostACommentAfterIt) {
         {"  1 294", "\"1 294\" is two numbers where one belongs: write 1294 without a blank"},
         {"1 234 567 : big", "\"1 234 567\" is two numbers where one belongs: write 1234567 without a blank"},
         {"185'000", "\"185'000\" is two numbers where one belongs: write 185000 without a separator"},
+        // A character glued to the number is never where it ends: one of no ASCII is looked at whole (a
+        // typographic apostrophe or a middle dot, UTF-8 or as a code page 1252 byte is read), and a colon,
+        // a hash, a unit or a slash is refused, as a blank or a tab alone ends a number.
+        {"185\xE2\x80\x99"
+         "000",
+         "\"185\xE2\x80\x99"
+         "000\" is two numbers where one belongs: write 185000 without a separator"},
+        {"1\xC2\xB7"
+         "622512",
+         "\"1\xC2\xB7"
+         "622512\" is written with \"\xC2\xB7\" in the number: write a decimal point, and no thousands "
+         "separator"},
+        {"1.#INF", "\"1.#INF\" is a spreadsheet's mark of a value it could not work out: write the value"},
+        {"  1.#QNAN  : KcTr,x",
+         "\"1.#QNAN\" is a spreadsheet's mark of a value it could not work out: write the value"},
+        {"  9:e juni 1992", "\"9:e juni 1992\"" + date},
+        {"  1:a maj 1992", "\"1:a maj 1992\"" + date},
+        {"  15:e april", "\"15:e april\"" + date},
+        {"   100% of the field", "\"100%\" is a number glued to a unit: write the number without its unit"},
+        {"  5/ha",
+         "\"5/ha\" is a number glued to what follows it: write the number alone, and a blank after it"},
+        {"  5: comment",
+         "\"5:\" is a number glued to what follows it: write the number alone, and a blank after it"},
         {"     1   0.0", "\"1   0.0\"" + twoNumbers},
         {"  5 -9", "\"5 -9\"" + twoNumbers},
         {"  5 .5", "\"5 .5\"" + twoNumbers},

@@ -230,8 +230,10 @@ void TIrrigationMenu::EditEventGrid() {
             minimum = limits::IrrigationECw.Low;
             maximum = limits::IrrigationECw.High;
         }
-        if (!CellHoldsNumberWithin(EventGrid, c, r, minimum, maximum)) return;
+        // A depth is whole, as the file's reader holds it: a fraction is told so first, whatever its
+        // decimal separator.
         if (c == ColDepth && !CellHoldsWholeAmount(EventGrid, c, r)) return;
+        if (!CellHoldsNumberWithin(EventGrid, c, r, minimum, maximum)) return;
         double value = 0.0;
         if (!rt::TryStrToFloat(rt::Trim(EventGrid.Cells(c, r)), value))
             value = c == ColECw ? WorkIrriECw : 1.0;
@@ -501,8 +503,8 @@ void TIrrigationMenu::EditParamGrid() {
             minimum = l.Low;
             maximum = l.High;
         }
-        if (!CellHoldsNumberWithin(ParamGrid, c, r, minimum, maximum)) return;
         if ((c == RColTime || c == RColDepth) && !CellHoldsWholeAmount(ParamGrid, c, r)) return;
+        if (!CellHoldsNumberWithin(ParamGrid, c, r, minimum, maximum)) return;
         double value = 0.0;
         if (!rt::TryStrToFloat(rt::Trim(ParamGrid.Cells(c, r)), value))
             value = c == RColECw ? WorkIrriECw : 0.0;

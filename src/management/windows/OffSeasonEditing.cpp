@@ -326,14 +326,15 @@ void TOffSeasonForm::EditOffSeasonEventGrid(ui::StringGrid& Grid) {
         const int minimum =
             c == ColDay ? limits::OffSeasonEventDay.LowWhole() : limits::OffSeasonDepth.LowWhole();
         const int maximum = c == ColDay ? OffSeasonLastDay(before) : limits::OffSeasonDepth.HighWhole();
+        // A depth is the water given: a fraction is refused rather than rounded, as the file's reader and
+        // the irrigation editor refuse it, whatever its decimal separator; a day is rounded, and the cell
+        // shows the day taken.
+        if (c == ColDepth && !CellHoldsWholeAmount(Grid, c, r)) return;
         if (!CellHoldsNumber(Grid, c, r, [&](bool TooLarge) {
                 ui::ShowMessage(
                     LimitMessage(ColumnHeading(Grid, c), !TooLarge, TooLarge ? maximum : minimum));
             }))
             return;
-        // A depth is the water given: a fraction is refused rather than rounded, as the irrigation
-        // editor's depth is; a day is rounded, and the cell shows the day taken.
-        if (c == ColDepth && !CellHoldsWholeAmount(Grid, c, r)) return;
         int value = WholeNumber(Grid.Cells(c, r));
         if ((value < minimum || value > maximum) && CellBeyondLimitsGivenBack(Grid, c, r, [&] {
                 ui::ShowMessage(LimitMessage(ColumnHeading(Grid, c), value < minimum,

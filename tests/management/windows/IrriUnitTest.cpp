@@ -222,6 +222,9 @@ TEST(IrrigationEditor, EventCellsAreCheckedCompletedAndCleaned) {
         // what it held.
         {3, 2, "25.5", 2, "         0", "ERROR:\nNet application (mm): \"25.5\" is not a whole number"},
         {3, 2, "24.4", 2, "         0", "ERROR:\nNet application (mm): \"24.4\" is not a whole number"},
+        // Written with a decimal comma, the fraction is told at once: no word on the comma first, to be told
+        // after the point that the depth is whole.
+        {3, 2, "30,5", 2, "         0", "ERROR:\nNet application (mm): \"30,5\" is not a whole number"},
         {3, 2, "25.0", 2, "        25", ""},
         {4, 2, "60", 2, "  50.0", "ERROR:\ndS/m: value is larger than Maximum (=50)"},
         // Day 1 is there already: the new row with that day goes.
@@ -376,12 +379,13 @@ TEST(IrrigationEditor, GenerationRulesNeedAFirstRuleAndFollowTheCriteria) {
         EXPECT_EQ(Trimmed(f.ParamGrid.Cells(2, 2)), 60);
         // A rule's time and depth are whole numbers in the file: a fraction is refused, the cell keeps its
         // value.
-        for (const int col : {2, 3}) {
-            const std::string was = f.ParamGrid.Cells(col, 2);
-            user.ExpectMessage(HasSubstr("\"12.5\" is not a whole number"));
-            test::TypeCell(f.ParamGrid, col, 2, "12.5");
-            EXPECT_EQ(f.ParamGrid.Cells(col, 2), was) << "column " << col;
-        }
+        for (const int col : {2, 3})
+            for (const char* typed : {"12.5", "12,5"}) {
+                const std::string was = f.ParamGrid.Cells(col, 2);
+                user.ExpectMessage(HasSubstr("\"" + std::string(typed) + "\" is not a whole number"));
+                test::TypeCell(f.ParamGrid, col, 2, typed);
+                EXPECT_EQ(f.ParamGrid.Cells(col, 2), was) << "column " << col;
+            }
         test::TypeCell(f.ParamGrid, 1, 4, "30");
         EXPECT_EQ(f.ParamGrid.Cells(1, 3), "") << "one rule per from day";
         // A first rule without its time value is refused and replaced by the default.

@@ -229,9 +229,12 @@ TEST(OffSeasonEditor, EventsAreCheckedOrderedAndRepeatedDaysRemoved) {
         test::TypeCell(f.BeforeGrid, 3, 2, "35");
         // A fraction of a depth is refused as the file's reader refuses it, the cell back to what it held:
         // rounded, another depth than the one typed would be saved.
-        user.ExpectMessage(Eq("ERROR:\nApplication depth (mm): \"25.5\" is not a whole number"));
-        test::TypeCell(f.BeforeGrid, 3, 2, "25.5");
-        EXPECT_EQ(rt::Trim(f.BeforeGrid.Cells(3, 2)), "35");
+        for (const char* typed : {"25.5", "25,5"}) {
+            user.ExpectMessage(
+                Eq("ERROR:\nApplication depth (mm): \"" + std::string(typed) + "\" is not a whole number"));
+            test::TypeCell(f.BeforeGrid, 3, 2, typed);
+            EXPECT_EQ(rt::Trim(f.BeforeGrid.Cells(3, 2)), "35");
+        }
         EXPECT_EQ(f.BeforeGrid.Cells(3, 3), "       500");
         test::TypeCell(f.BeforeGrid, 2, 3, "2");
         EXPECT_EQ(Days(f.BeforeGrid), (std::vector<int>{1, 2, 20, 0, 0}));
