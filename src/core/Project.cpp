@@ -5,6 +5,7 @@
 #include "core/Compartments.h"
 #include "core/CropFile.h"
 #include "core/CropTimings.h"
+#include "core/CroppingEnd.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
 #include "core/FileSteps.h"
@@ -688,6 +689,9 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
 
     LoadRunCrop(b[EntryCrop]);
     RequireCroppingPeriodItsCropLives(FileName, RunNr, b);
+    // The crop's end as the files now give its cycle, as a re-read of the crop or the temperatures gives it.
+    int lastSimDay = b.LastSimDay;
+    FitCroppingEndToCycle(b.LastCropDay, b.LastSimDay, lastSimDay);
     if (noCalendar) Simulation.OnsetYear = YearOfSimulationOfCrop(Crop.FirstCropDay, b.YearNr, Onset);
 
     const RunEntry& irr = b[EntryIrrigation];
@@ -705,8 +709,8 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
         soil.Close();
     }
     Simulation.FirstSimDay = b.FirstSimDay;
-    Simulation.LastSimDay = b.LastSimDay;
-    if (b.FirstSimDay != Crop.FirstCropDay || b.LastSimDay != Crop.LastCropDay)
+    Simulation.LastSimDay = lastSimDay;
+    if (b.FirstSimDay != Crop.FirstCropDay || lastSimDay != Crop.LastCropDay)
         Simulation.PeriodFollowsCrop = false;
 
     LoadRunSoilWater(b[EntryInitialConditions]);
@@ -789,6 +793,9 @@ void LoadProjectRunMoved(const std::string& FileName, int RunNr, int DaysLater) 
                       rt::StampOfFile(FileName) == held->Contents.Stamp;
     ProjectContents moved = kept ? held->Contents : ReadProjectFile(FileName);
     RunOf(moved, FileName, RunNr);
+    // The run as written is the state here, loaded for its start: whether its crop reached its maturity on
+    // the days written decides whether the moved crop keeps its cycle or its period's length.
+    const bool reachedMaturity = Crop.LastCropDay >= MaturityDayOfCrop();
     ProjectRunBlock& b = moved.Runs[static_cast<size_t>(RunNr - 1)];
     for (int* day : {&b.FirstSimDay, &b.LastSimDay, &b.FirstCropDay, &b.LastCropDay})
         *day += DaysLater;
@@ -798,6 +805,7 @@ void LoadProjectRunMoved(const std::string& FileName, int RunNr, int DaysLater) 
     } else {
         LoadProjectRun(moved, FileName, RunNr);
     }
+    KeepCycleOfMovedCrop(reachedMaturity);
 }
 
 void LoadProjectRun(const ProjectContents& Project, const std::string& FileName, int RunNr) {

@@ -11,6 +11,7 @@
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
+#include "core/CroppingEnd.h"
 #include "core/DayNumbers.h"
 #include "core/FieldCanopy.h"
 #include "core/Groundwater.h"
@@ -167,6 +168,9 @@ void SeasonRunner::StartRun() {
     const rt::FolderBatch simul(SimulPath); // the run's work and output files are made here
     StartDayValuesOfRun();
     StartPeriodOfRun();
+    // A crop taken off the field before its maturity is the run's own, and the user is told.
+    if (std::string shortEnd = CroppingEndShortOfMaturityText(); !shortEnd.empty())
+        startMessages_.push_back(std::move(shortEnd));
     StartGroundwaterOfRun();
     StartCropOfRun();
     const HeldCycleTemperatures cycle = StartCycleTemperaturesOfRun();

@@ -3,6 +3,7 @@
 #include "core/CalendarReader.h"
 #include "core/ClimateFile.h"
 #include "core/CropTimings.h"
+#include "core/CroppingEnd.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
 #include "core/FileSteps.h"
@@ -63,12 +64,11 @@ void KeepDaysOverFileReadAgain(const DaysSet& Days) {
         c.FirstCropDay = Days.CropFirst;
         c.LastCropDay = Days.CropLast;
         // As the loader takes a run's crop on its days: a perennial crop's season is those days, an annual
-        // crop ends at its maturity from its first day (the stages timed by the temperatures now in force).
+        // crop's end follows the cycle the files now give (the stages timed by the temperatures now in
+        // force) unless the simulation runs past it.
         TakeCropFileOnItsDays(CropFile, CropFileFull);
-        if (c.CropKind != CropKindForage) {
-            std::string text;
-            ComputeMaturityDay(c.FirstCropDay, c.LastCropDay, text);
-        }
+        int simLast = Days.SimLast;
+        FitCroppingEndToCycle(Days.CropLast, Days.SimLast, simLast);
         if (s.PeriodFollowsCrop) FitPeriodToCropInClimate();
     }
     KeepPeriodOverFileReadAgain(Days);
@@ -77,20 +77,36 @@ void KeepDaysOverFileReadAgain(const DaysSet& Days) {
 void KeepPeriodOverFileReadAgain(const DaysSet& Days) {
     const rep_Crop& c = Crop;
     rep_sim& s = Simulation;
-    if (!Days.PeriodFollowsCrop && DaysHeld(Days.SimFirst, Days.SimLast, FirstDayHeld()) &&
-        CropHasDayInSimulation(c.FirstCropDay, c.LastCropDay, Days.SimFirst, Days.SimLast)) {
-        const bool newFirst = s.FirstSimDay != Days.SimFirst;
-        s.FirstSimDay = Days.SimFirst;
-        // The days the user typed stay (a whole year stays whole); an end the crop now outgrows (left at
-        // its maturity when only the start was typed) moves to the maturity the files give, as fitting the
-        // period to the crop moves it: the season would otherwise stop before the crop is ripe.
-        s.LastSimDay = std::max(Days.SimLast, c.LastCropDay);
+    const bool cropMoved = c.FirstCropDay != Days.CropFirst;
+    // Each end of a period set apart by the rule the loader and a choice of the same files share. The
+    // start typed stays, unless it lay on or before the crop's first day and the crop now starts before it:
+    // the crop's first days would lie outside the simulation, and the start goes with them, as fitting the
+    // period to the crop moves it. An end left on the crop's end follows it (a crop that moved ends at its
+    // new maturity; one on the same first day only moves it on, as the loader does); a later end stays
+    // unless the crop now outgrows it; an earlier one, short of the crop, is the user's and stays.
+    const int first = cropMoved && Days.SimFirst <= Days.CropFirst ? std::min(Days.SimFirst, c.FirstCropDay)
+                                                                   : Days.SimFirst;
+    const int last = Days.SimLast < Days.CropLast                 ? Days.SimLast
+                     : Days.SimLast == Days.CropLast && cropMoved ? c.LastCropDay
+                                                                  : std::max(Days.SimLast, c.LastCropDay);
+    if (!Days.PeriodFollowsCrop && DaysHeld(first, last, FirstDayHeld()) &&
+        CropHasDayInSimulation(c.FirstCropDay, c.LastCropDay, first, last)) {
+        const bool newFirst = s.FirstSimDay != first;
+        s.FirstSimDay = first;
+        s.LastSimDay = last;
         if (newFirst) FitProfileToGroundwaterOfFirstDay();
     } else if (Days.PeriodFollowsCrop && !s.PeriodFollowsCrop) {
         s.PeriodFollowsCrop = true;
         FitPeriodToCropInClimate();
     }
-    LinkPeriodAsLoaded();
+    // Files read again that left every day where it was leave the link as the user set it: a period set
+    // apart on the crop's very days stays apart.
+    const bool daysKept = c.FirstCropDay == Days.CropFirst && c.LastCropDay == Days.CropLast &&
+                          s.FirstSimDay == Days.SimFirst && s.LastSimDay == Days.SimLast;
+    if (daysKept)
+        s.PeriodFollowsCrop = Days.PeriodFollowsCrop;
+    else
+        LinkPeriodAsLoaded();
     SettleYearOfSimulation();
 }
 

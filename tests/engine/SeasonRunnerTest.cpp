@@ -1355,6 +1355,70 @@ TEST_F(SeasonRunnerTest, AKeptSoilWaterRunOverlappedByALateGerminationIsMovedWho
     }
 }
 
+// A degree-day crop that keeps the soil water of a run a late germination lengthened, written to end at its
+// maturity as the program writes a run, keeps its cycle when it is moved past that run: it ends at its
+// maturity timed anew from its new first day (later, in an autumn that cools), not on its written end moved
+// by as many days, and nothing is said of an end short of maturity. The season is the one of the same
+// project written with a cropping end past the maturity, which loads to the same crop.
+TEST_F(SeasonRunnerTest, AMovedDegreeDayRunWrittenToEndAtItsMaturityKeepsItsCycle) {
+    folder_.CopyResource("DATA/GenericGDD.CRO");
+    const int sowing = Day(1, 3, 2015);
+    const runenv::Run first =
+        runenv::DefaultRun(DataPath, 1, sowing, sowing + maturity_ - 1, sowing, sowing + maturity_ - 1);
+    const int start2 = first.sim2 + 1;
+    // The crop's maturity from its written first day, as the loader ends a period written past it.
+    const auto secondRun = [&](int last) {
+        runenv::Run r = runenv::DefaultRun(DataPath, 2, start2, last, start2, last);
+        r.files[EntryInitialConditions] = {KeepSWCName, "Keep soil water profile of previous run"};
+        r.files[EntryCrop] = {"GenericGDD.CRO", DataPath};
+        return r;
+    };
+    runenv::Run probe = secondRun(start2 + 250);
+    probe.files[EntryInitialConditions] = {"(None)", "(None)"};
+    LoadProjectForRunning(Project("Probe.PRO", {probe}));
+    const int maturity = Crop.LastCropDay;
+    ASSERT_LT(maturity, start2 + 250) << "the data do not hold the crop's cycle";
+
+    struct Season {
+        int cropFirst = 0, cropLast = 0, daysToMaturity = 0;
+        double biomass = 0.0;
+        std::vector<std::string> messages;
+    };
+    const auto seasonOfRun2 = [&](int writtenLast) {
+        Season s;
+        LoadProjectForRunning(Project("Autumn.PRM", {first, secondRun(writtenLast)}));
+        Recorder rec;
+        DryUntilRainTwelveDaysAfterSowing(rec);
+        rec.onDay = [&s](const SeasonRunner&, const rep_DayDone& d) {
+            s.messages.insert(s.messages.end(), d.Messages.begin(), d.Messages.end());
+        };
+        SeasonRunner runner(&rec);
+        runner.Activate();
+        runner.Continue(rep_StopPoint{});
+        rec.onInputs = nullptr;
+        EXPECT_GT(Simulation.LastSimDay, first.sim2) << "run 1 was not lengthened: the test shows nothing";
+        runner.Continue(rep_StopPoint{});
+        EXPECT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
+        s.cropFirst = Crop.FirstCropDay;
+        s.cropLast = Crop.LastCropDay;
+        s.daysToMaturity = Crop.DaysToMaturity;
+        s.biomass = SeasonTotals[SeasonSum::Biomass];
+        runner.Close(false);
+        return s;
+    };
+    const Season atMaturity = seasonOfRun2(maturity);
+    ASSERT_GT(atMaturity.cropFirst, start2) << "run 2 was not moved: the test shows nothing";
+    EXPECT_EQ(atMaturity.cropLast, atMaturity.cropFirst + atMaturity.daysToMaturity - 1)
+        << "the moved crop does not reach its maturity";
+    EXPECT_GT(atMaturity.cropLast, maturity + (atMaturity.cropFirst - start2))
+        << "the cycle did not lengthen: the test shows nothing";
+    for (const std::string& m : atMaturity.messages)
+        EXPECT_THAT(m, testing::Not(HasSubstr("before the crop reaches maturity")));
+    const Season pastMaturity = seasonOfRun2(maturity + 40);
+    EXPECT_EQ(pastMaturity.cropLast, atMaturity.cropLast);
+    EXPECT_NEAR(pastMaturity.biomass, atMaturity.biomass, 1e-9);
+}
+
 // A barley sown into a dry topsoil, then a cabbage that keeps the soil water, written to start five days
 // after the barley's expected harvest, on 64 sowings of the example's eight years: no day is simulated by
 // both runs, a cabbage the barley runs past is moved whole past the barley's last day and the user is

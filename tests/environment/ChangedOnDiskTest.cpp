@@ -1,7 +1,10 @@
 // Files in use changed on disk read again: all of them before a run, or one kind's before its editor or
 // display opens; and whether any changed.
 #include "environment/ChangedOnDisk.h"
+#include "core/CroppingEnd.h"
 #include "core/DayNumbers.h"
+#include "core/Management.h"
+#include "core/Project.h"
 #include "environment/ChooseFile.h"
 #include "environment/ClimateEnvironment.h"
 #include "environment/Environment.h"
@@ -14,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -280,6 +284,325 @@ TEST_F(ReadAgainAsChosenFresh, TheEndOfAPeriodTheUserOnlyStarted) {
         {"a calendar of 1 September moved to 11 September: the season past the year's end", "Generic.CRO",
          "Auto1.CAL", [this] { Calendar("Auto1.CAL", 254); }},
     });
+}
+
+} // namespace
+
+namespace {
+
+// One set of files and days gives one state whichever road takes a file changed on disk: read again before
+// a run, the same file chosen again in the selection dialog (with the growing period fitted after it), and
+// the project written before the change opened again. Every kind of file is in use: the example's climate
+// and soil, a crop, an irrigation schedule, bunds, a water table, a pond and an off-season.
+class OneSeasonOverAChange : public envtable::EnvironmentTable {
+protected:
+    void SetUp() override {
+        EnvironmentTable::SetUp();
+        folder.Write("DATA/May.CAL", FixedOnsetCalendar(121));
+        folder.Write("DATA/Off.OFF", PreIrrigation);
+        const SharedStateSnapshot before;
+        FieldManagement.BundHeight = 0.25;
+        ManagementDescription = "Bunds of 0.25 m";
+        SaveFieldManagement(DataPath + "Bunds.MAN");
+        before.Restore();
+        folder.WaitOutTheClockStep();
+    }
+
+    enum class Period { Linked, StartTyped, AprilTyped, WholeYear };
+    static void EveryKindInUse(const std::string& crop, const std::string& calendar, Period period) {
+        ASSERT_FALSE(ChooseFile("CLI", "Wageningen.CLI"));
+        GrowingPeriodFit fit;
+        ASSERT_FALSE(ChooseFileAndFit("CRO", crop, fit));
+        ASSERT_FALSE(fit.StartRefused);
+        const std::pair<const char*, const char*> files[] = {
+            {"SOL", "DeepLoam.SOL"}, {"IRR", "Sprinkler.IRR"}, {"MAN", "Bunds.MAN"},
+            {"GWT", "Table.GWT"},    {"SW0", "Pond.SW0"},      {"OFF", "Off.OFF"}};
+        for (const auto& [kind, name] : files)
+            ASSERT_FALSE(ChooseFile(kind, name)) << name;
+        if (!calendar.empty()) {
+            ASSERT_FALSE(ChooseFileAndFit("CAL", calendar, fit));
+            ASSERT_FALSE(fit.StartRefused);
+        }
+        const int year = YearOf(Crop.FirstCropDay);
+        switch (period) {
+        case Period::Linked:
+            ASSERT_TRUE(Simulation.PeriodFollowsCrop);
+            return;
+        case Period::StartTyped:
+            ASSERT_FALSE(ChangeSimulationPeriod(test::Day(1, 1, year), Crop.LastCropDay));
+            break;
+        case Period::AprilTyped:
+            ASSERT_FALSE(ChangeSimulationPeriod(test::Day(1, 4, year), Crop.LastCropDay));
+            break;
+        case Period::WholeYear:
+            ASSERT_FALSE(ChangeSimulationPeriod(test::Day(1, 1, year), test::Day(31, 12, year)));
+            break;
+        }
+        ASSERT_FALSE(Simulation.PeriodFollowsCrop);
+    }
+    static int YearOf(int Day) {
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(Day, d, m, y);
+        return y;
+    }
+
+    struct Change {
+        std::string Name;
+        std::string Kind, File; // the file changed, as the selection dialog chooses it again
+        std::string Crop = "Generic.CRO", Calendar;
+        Period Days = Period::Linked;
+        std::function<void()> Edit; // by hand, past the clock step of the reads
+        // What the change is for, on the state read again; the state before it given.
+        std::function<testing::AssertionResult(const SharedStateSnapshot&)> Then = {};
+        // The loader takes a calendar's onset as the project's days give it, not searched anew.
+        bool LoaderSearchesNoOnset = false;
+        // A soil chosen again drops the initial conditions given for it: the user chooses them again.
+        std::string ChosenAfter = {};
+    };
+
+    // The project written before the change, opened again over the compartments `Reached` holds.
+    static testing::AssertionResult OpenedAgain(const ProjectRunBlock& Written,
+                                                const SharedStateSnapshot& Reached) {
+        Reached.Restore();
+        CompartmentValues thickness{};
+        for (int i = 0; i < MaxCompartments; ++i)
+            thickness[i] = SoilCompartments[i].Thickness;
+        const int count = NrCompartments;
+        test::FreshStateUnderTheSameProjectName();
+        if (const EnvironmentResult refused = LoadEnvironmentRunBlock(Written))
+            return testing::AssertionFailure() << "the loader refused: " << refused->Text;
+        if (const EnvironmentResult refused = ChangeCompartments(count, thickness, true))
+            return testing::AssertionFailure() << refused->Text;
+        // A project holds no link: a period set apart on the crop's very days is the one state it cannot
+        // tell, taken over as the loader's reference does.
+        const ModelState& r = Reached.Model();
+        if (!r.Simulation.PeriodFollowsCrop && Simulation.FirstSimDay == r.Crop.FirstCropDay &&
+            Simulation.LastSimDay == r.Crop.LastCropDay && r.Simulation.FirstSimDay == r.Crop.FirstCropDay &&
+            r.Simulation.LastSimDay == r.Crop.LastCropDay)
+            Simulation.PeriodFollowsCrop = false;
+        return test::StatesEqual(Reached, SharedStateSnapshot());
+    }
+
+    void CompareRoads(const std::vector<Change>& changes) {
+        const SharedStateSnapshot start;
+        const envtable::FolderBytes files = envtable::BytesOf(folder);
+        for (const Change& c : changes) {
+            SCOPED_TRACE(c.Name);
+            start.Restore();
+            envtable::PutBack(folder, files);
+            EveryKindInUse(c.Crop, c.Calendar, c.Days);
+            if (HasFatalFailure()) return;
+            const ProjectRunBlock written = EnvironmentRunBlock();
+            const SharedStateSnapshot before;
+            c.Edit();
+            if (HasFatalFailure()) return;
+            ASSERT_TRUE(FileOfKindChangedSinceRead(c.Kind)) << "the edit changed nothing";
+            const EnvironmentResult refused = ReadAgainWhatChanged();
+            ASSERT_FALSE(refused) << refused->Text;
+            const SharedStateSnapshot readAgain;
+            if (c.Then) EXPECT_TRUE(c.Then(before)) << "read again";
+
+            before.Restore();
+            GrowingPeriodFit fit;
+            ASSERT_FALSE(ChooseFileAndFit(c.Kind, c.File, fit));
+            EXPECT_FALSE(fit.StartRefused);
+            if (!c.ChosenAfter.empty()) ASSERT_FALSE(ChooseFile("SW0", c.ChosenAfter));
+            EXPECT_TRUE(test::StatesEqual(readAgain, SharedStateSnapshot())) << "chosen again";
+
+            if (!c.LoaderSearchesNoOnset) EXPECT_TRUE(OpenedAgain(written, readAgain)) << "opened again";
+        }
+        start.Restore();
+        envtable::PutBack(folder, files);
+    }
+
+    // Rain of `mm` on the day `day` of the example's rain series.
+    void RainOn(int day, const std::string& mm) const {
+        std::string text = folder.Read("DATA/Wageningen.PLU");
+        std::size_t at = text.find('\n', text.find("=====")) + 1;
+        for (int k = day - test::Day(1, 1, 1992); k > 0; --k)
+            at = text.find('\n', at) + 1;
+        text.replace(at, text.find_first_of("\r\n", at) - at, mm);
+        folder.WaitOutTheClockStep();
+        folder.Write("DATA/Wageningen.PLU", text);
+    }
+    void CropMaturity(const std::string& days) const {
+        ChangedByHand("DATA/Generic.CRO", "   125         : Calendar Days: from sowing to maturity",
+                      days + "         : Calendar Days: from sowing to maturity");
+    }
+};
+
+// The crop's end and the period's days before the change.
+int CropLastBefore(const SharedStateSnapshot& Before) {
+    return Before.Model().Crop.LastCropDay;
+}
+
+TEST_F(OneSeasonOverAChange, EveryKindOfFileReadAgainChosenAgainOrOpenedAgain) {
+    CompareRoads({
+        {.Name = "the crop's maturity from 125 to 140 days, the period linked to the crop",
+         .Kind = "CRO",
+         .File = "Generic.CRO",
+         .Edit = [this] { CropMaturity("   140"); },
+         .Then =
+             [](const SharedStateSnapshot& before) {
+                 const int maturity = Crop.FirstCropDay + 139;
+                 return envtable::Holds(Crop.LastCropDay == maturity && Simulation.LastSimDay == maturity &&
+                                            CropLastBefore(before) == Crop.FirstCropDay + 124,
+                                        "the season does not run to the new maturity");
+             }},
+        {.Name = "the crop's maturity from 125 to 140 days, the start typed and the end left at maturity",
+         .Kind = "CRO",
+         .File = "Generic.CRO",
+         .Days = Period::StartTyped,
+         .Edit = [this] { CropMaturity("   140"); },
+         .Then =
+             [](const SharedStateSnapshot&) {
+                 return envtable::Holds(Simulation.LastSimDay == Crop.LastCropDay &&
+                                            Crop.LastCropDay == Crop.FirstCropDay + 139,
+                                        "the end left at maturity does not follow it");
+             }},
+        {.Name = "the crop's maturity from 125 to 140 days under a whole year: the crop is taken off on its "
+                 "end, and the run says so",
+         .Kind = "CRO",
+         .File = "Generic.CRO",
+         .Days = Period::WholeYear,
+         .Edit = [this] { CropMaturity("   140"); },
+         .Then =
+             [](const SharedStateSnapshot& before) {
+                 return envtable::Holds(Crop.LastCropDay == CropLastBefore(before) &&
+                                            !CroppingEndShortOfMaturityText().empty(),
+                                        "the end the simulation runs past moved, or nothing is said");
+             }},
+        {.Name = "the crop's maturity from 125 to 110 days",
+         .Kind = "CRO",
+         .File = "Generic.CRO",
+         .Days = Period::StartTyped,
+         .Edit = [this] { CropMaturity("   110"); },
+         .Then =
+             [](const SharedStateSnapshot&) {
+                 return envtable::Holds(Crop.LastCropDay == Crop.FirstCropDay + 109,
+                                        "the crop outlives its cycle");
+             }},
+        {.Name = "the temperatures 2 degrees cooler under a degree-day crop, the period linked",
+         .Kind = "TMP",
+         .File = "Wageningen.Tnx",
+         .Crop = "GenericGDD.CRO",
+         .Edit =
+             [this] {
+                 test::RewriteSeries(TemperatureFileFull, ClimSeries::Temperature, "2 degrees cooler", 0,
+                                     -2.0, folder.Path("OBS/Cooler.Tnx"));
+                 folder.WaitOutTheClockStep();
+                 folder.Write("DATA/Wageningen.Tnx", folder.Read("OBS/Cooler.Tnx"));
+             },
+         .Then =
+             [](const SharedStateSnapshot& before) {
+                 return envtable::Holds(Crop.LastCropDay > CropLastBefore(before),
+                                        "the cycle did not lengthen");
+             }},
+        {.Name = "the temperatures 2 degrees cooler under a degree-day crop, a whole year",
+         .Kind = "TMP",
+         .File = "Wageningen.Tnx",
+         .Crop = "GenericGDD.CRO",
+         .Days = Period::WholeYear,
+         .Edit =
+             [this] {
+                 test::RewriteSeries(TemperatureFileFull, ClimSeries::Temperature, "2 degrees cooler", 0,
+                                     -2.0, folder.Path("OBS/Cooler.Tnx"));
+                 folder.WaitOutTheClockStep();
+                 folder.Write("DATA/Wageningen.Tnx", folder.Read("OBS/Cooler.Tnx"));
+             }},
+        {.Name = "a calendar's onset moved from 1 May to 1 March under a start typed on 1 April",
+         .Kind = "CAL",
+         .File = "May.CAL",
+         .Calendar = "May.CAL",
+         .Days = Period::AprilTyped,
+         .Edit =
+             [this] {
+                 folder.WaitOutTheClockStep();
+                 folder.Write("DATA/May.CAL", FixedOnsetCalendar(60));
+             },
+         .Then =
+             [](const SharedStateSnapshot&) {
+                 return envtable::Holds(Simulation.FirstSimDay <= Crop.FirstCropDay,
+                                        "the crop's first days lie before the simulation");
+             },
+         .LoaderSearchesNoOnset = true},
+        {.Name = "a calendar's onset moved from 1 to 21 May under a start typed on 1 January",
+         .Kind = "CAL",
+         .File = "May.CAL",
+         .Calendar = "May.CAL",
+         .Days = Period::StartTyped,
+         .Edit =
+             [this] {
+                 folder.WaitOutTheClockStep();
+                 folder.Write("DATA/May.CAL", FixedOnsetCalendar(141));
+             },
+         .LoaderSearchesNoOnset = true},
+        {.Name = "the soil's field capacity",
+         .Kind = "SOL",
+         .File = "DeepLoam.SOL",
+         .Days = Period::WholeYear,
+         .Edit =
+             [this] {
+                 ChangedByHand("DATA/DeepLoam.SOL", "    4.00    50.0  30.0", "    4.00    50.0  32.0");
+             },
+         .ChosenAfter = "Pond.SW0"},
+        {.Name = "an irrigation depth",
+         .Kind = "IRR",
+         .File = "Sprinkler.IRR",
+         .Edit = [this] { ChangedByHand("DATA/Sprinkler.IRR", "    60        25", "    60        40"); }},
+        {.Name = "the bunds' soil fertility",
+         .Kind = "MAN",
+         .File = "Bunds.MAN",
+         .Days = Period::StartTyped,
+         .Edit =
+             [this] {
+                 ChangedByHand("DATA/Bunds.MAN", "     0         : Non-limiting soil fertility",
+                               "    40         : Degree of soil fertility stress (%)");
+             }},
+        {.Name = "the water table's depth",
+         .Kind = "GWT",
+         .File = "Table.GWT",
+         .Edit = [this] { ChangedByHand("DATA/Table.GWT", "     1      1.00", "     1      1.50"); }},
+        {.Name = "the pond's soil water",
+         .Kind = "SW0",
+         .File = "Pond.SW0",
+         .Days = Period::WholeYear,
+         .Edit =
+             [this] {
+                 ChangedByHand("DATA/Pond.SW0", "     4.00                  20.00",
+                               "     4.00                  25.00");
+             }},
+        {.Name = "the off-season's mulches",
+         .Kind = "OFF",
+         .File = "Off.OFF",
+         .Edit =
+             [this] {
+                 ChangedByHand("DATA/Off.OFF", "    30         : percentage", "    50         : percentage");
+             }},
+        {.Name = "a rain of 30 mm in June",
+         .Kind = "PLU",
+         .File = "Wageningen.PLU",
+         .Days = Period::StartTyped,
+         .Edit = [this] { RainOn(test::Day(10, 6, 1992), "      30.0"); }},
+        {.Name = "the climate's description",
+         .Kind = "CLI",
+         .File = "Wageningen.CLI",
+         .Edit =
+             [this] { ChangedByHand("DATA/Wageningen.CLI", "Wageningen (Haarweg)", "Wageningen, Haarweg"); }},
+    });
+}
+
+// Files read again that leave every day where it was leave the period as the user set it: one set apart on
+// the crop's very days stays apart, as it does without the edit.
+TEST_F(OneSeasonOverAChange, AFileReadAgainLinksNoPeriodTheUserSetApart) {
+    EveryKindInUse("Generic.CRO", "", Period::Linked);
+    ASSERT_FALSE(HasFatalFailure());
+    Simulation.PeriodFollowsCrop = false;
+    ChangedByHand("DATA/Bunds.MAN", "     0         : Non-limiting soil fertility",
+                  "    40         : Degree of soil fertility stress (%)");
+    ASSERT_FALSE(ReadAgainWhatChanged());
+    EXPECT_EQ(FieldManagement.FertilityStress, 40);
+    EXPECT_FALSE(Simulation.PeriodFollowsCrop);
 }
 
 } // namespace

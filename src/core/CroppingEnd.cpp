@@ -1,0 +1,59 @@
+#include "core/CroppingEnd.h"
+
+#include "core/ClimateFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+
+int MaturityDayOfCrop() {
+    const rep_Crop& c = Crop;
+    if (!CropCycleHasDays(c)) return c.LastCropDay;
+    return std::max(c.FirstCropDay + c.DaysToMaturity - 1, c.FirstCropDay);
+}
+
+void FitCroppingEndToCycle(int CropLastSet, int SimLastSet, int& SimLast) {
+    rep_Crop& c = Crop;
+    // A forage crop's season is the one its days give, not a cycle of its file.
+    if (c.CropKind == CropKindForage || !CropCycleHasDays(c)) return;
+    if (SimLastSet > CropLastSet) return;
+    int end = MaturityDayOfCrop();
+    // The loader holds a crop within dated data: past their last day the season is cut there.
+    if (ClimateLinkedToYear()) end = std::min(end, ClimRecord.PeriodEndDayNumber);
+    if (end <= c.LastCropDay) return;
+    c.LastCropDay = end;
+    if (SimLastSet == CropLastSet) SimLast = std::max(SimLast, end);
+    // A whole any-year climate repeats into the year the crop now ends in.
+    ExtendAnyYearClimateToCrop();
+}
+
+void KeepCycleOfMovedCrop(bool ReachedMaturity) {
+    rep_Crop& c = Crop;
+    if (!ReachedMaturity || c.CropKind == CropKindForage || !CropCycleHasDays(c)) return;
+    int end = MaturityDayOfCrop();
+    if (ClimateLinkedToYear()) end = std::min(end, ClimRecord.PeriodEndDayNumber);
+    if (end <= c.LastCropDay) return;
+    if (Simulation.LastSimDay >= c.LastCropDay) Simulation.LastSimDay = std::max(Simulation.LastSimDay, end);
+    c.LastCropDay = end;
+    ExtendAnyYearClimateToCrop();
+}
+
+std::string CroppingEndShortOfMaturityText() {
+    const rep_Crop& c = Crop;
+    if (c.CropKind == CropKindForage || !CropCycleHasDays(c)) return {};
+    const int maturity = MaturityDayOfCrop();
+    if (c.LastCropDay >= maturity || Simulation.LastSimDay <= c.LastCropDay) return {};
+    if (ClimateLinkedToYear() && c.LastCropDay >= ClimRecord.PeriodEndDayNumber) return {};
+    const auto date = [](int Day) { return rt::Trim(DayNumberToText(Day)); };
+    return LangText("The cropping period ends on ", "La période de culture se termine le ") +
+           date(c.LastCropDay) + LangText(", ", ", ") + rt::IntToStr(maturity - c.LastCropDay) +
+           LangText(" days before the crop reaches maturity (",
+                    " jours avant que la culture n'atteigne la maturité (") +
+           date(maturity) +
+           LangText("): the simulation runs past that end, so the crop is taken off the field on it. Choose "
+                    "the crop or its first day again to let it reach maturity.",
+                    "): la simulation continue au-delà de cette fin, la culture est donc retirée du champ ce "
+                    "jour-là. Choisissez de nouveau la culture ou son premier jour pour qu'elle atteigne la "
+                    "maturité.");
+}

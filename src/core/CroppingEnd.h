@@ -1,0 +1,31 @@
+#pragma once
+// Where an annual crop's cropping period ends against the cycle its files give from its first day: the one
+// rule that the project loader, the re-read of a file changed on disk and a run moved past the run before
+// share, so that one set of files and days gives one season whichever road takes them.
+//
+// A cropping period ends at the crop's maturity. An end the simulation runs past is the run's own (the crop
+// taken off the field there, the days after simulated without it): it stays where it was set, short of the
+// maturity when the files now give a longer cycle, and the run says so at its start. Any other end (the
+// period linked to the crop, the simulation ending with it or before it) follows the maturity the files now
+// give, up to the last day of dated climate data; a simulation that ended on the crop's end ends on the new
+// one. A cycle that shortens pulls every end back to its maturity (TakeCropFileOnItsDays).
+#include <string>
+
+// The crop's maturity from its first day (the day itself for a cycle shorter than a day); the crop's last
+// day for a cycle the temperatures could not time in days.
+int MaturityDayOfCrop();
+
+// The rule above, on the crop of the shared state taken on its days (its last day the end set, pulled back
+// to its maturity): CropLastSet and SimLastSet are the ends the run's days were set with. Moves the crop's
+// end, and SimLast where the simulation ended on the crop's end, where the rule moves them.
+void FitCroppingEndToCycle(int CropLastSet, int SimLastSet, int& SimLast);
+
+// A crop moved whole to a later first day (a run moved past the run before it) that reached its maturity
+// on the days it was set keeps its cycle: its end is its maturity timed anew from its new first day (up to
+// the last day of dated climate data), and a simulation that held the crop's end holds the new one. A crop
+// whose period ended before its maturity keeps the period's length, as a late germination moves it.
+void KeepCycleOfMovedCrop(bool ReachedMaturity);
+
+// What the run says at its start when its annual crop ends before its maturity, other than where the
+// last day of dated climate data cuts it; empty otherwise. In the language in use.
+std::string CroppingEndShortOfMaturityText();
