@@ -124,19 +124,6 @@ std::string TminAboveTmaxText(double Tmin, double Tmax) {
 
 } // namespace
 
-void WriteClimDataHeader(const std::string& FullName, const std::string& Description, int SeriesKind,
-                         int FirstYear, int FirstMonth, int FirstDay, int RecordKind) {
-    rep_clim record;
-    record.SeriesKind = RecordKind;
-    record.PeriodStartDay = FirstDay;
-    record.PeriodStartMonth = FirstMonth;
-    record.PeriodStartYear = FirstYear;
-    if (SeriesKind == ImportSeriesTemperature)
-        SaveTemperatureSeriesFile(FullName, Description, record, {}, SeriesRulerLength);
-    else
-        SaveClimSeriesFile(FullName, SeriesOfKind(SeriesKind), Description, record, {}, SeriesRulerLength);
-}
-
 void StoreValueByParameterCode(int Code, RepClimateDay& Day, double x) {
     struct Slot {
         int Code;

@@ -9,15 +9,10 @@
 #include <string>
 #include <vector>
 
-// Series kinds as the header writer numbers them.
+// The series an import writes, as the import numbers them.
 inline constexpr int ImportSeriesETo = 0;
 inline constexpr int ImportSeriesTemperature = 1;
 inline constexpr int ImportSeriesRain = 2;
-
-// Creates (or overwrites) the file with the 8 header lines of a series. RecordKind 0 daily, 1 10-daily,
-// 2 monthly.
-void WriteClimDataHeader(const std::string& FullName, const std::string& Description, int SeriesKind,
-                         int FirstYear, int FirstMonth, int FirstDay, int RecordKind);
 
 // Puts one input value into the day record, converted to its fixed unit. Codes outside the table (999
 // among them) change nothing. A missing value stays missing in every unit.
