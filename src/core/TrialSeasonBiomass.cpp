@@ -133,6 +133,11 @@ void HITiming(int CropKind, int HIo, double dHIdt, bool FloweringDeterminancy, i
 // ---------------------------------------------------------------------------------------------------
 // Trial season
 // ---------------------------------------------------------------------------------------------------
+double FertilityWPFactor(int WPReduction, double Share) {
+    const double share = std::min(Share, 1.0);
+    return 1.0 - WPReduction / 100.0 * share * share;
+}
+
 double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& temperatures) {
     if (in.L1234 > static_cast<int>(std::min(temperatures.Tmin.size(), temperatures.Tmax.size())))
         throw std::out_of_range("trial season longer than its cycle temperatures");
@@ -207,10 +212,7 @@ double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& 
         }
 
         if (in.GradualWP) {
-            if (in.WPReduction > 0 && R > 0.0 && T > 0.0) {
-                const double reduction = in.WPReduction / 100.0;
-                WPd *= (R >= T) ? 1.0 - reduction : 1.0 - reduction * (R / T) * (R / T);
-            }
+            if (in.WPReduction > 0 && R > 0.0 && T > 0.0) WPd *= FertilityWPFactor(in.WPReduction, R / T);
             B += Tr / TrialETo * WPd;
         } else {
             B += (1.0 - in.StomatalReduction / 100.0) * WPd * Tr / TrialETo;

@@ -9,6 +9,7 @@
 #include "core/RootZone.h"
 #include "core/TempProcessing.h"
 #include "core/TrialSeason.h"
+#include "core/TrialSeasonBiomass.h"
 #include "engine/Canopy.h"
 #include "runtime/Numbers.h"
 
@@ -171,8 +172,9 @@ void AdjustWPForYieldFormationAndCO2(const BiomassDay& day, const rep_BiomassRun
 }
 
 // Step 4: soil fertility on WP. The reduction grows with the season's transpiration up to the reference of
-// the stressed field. Without any reference transpiration (a fully stressed field) that reference is reached
-// from the start.
+// the stressed field, as in the trial seasons the stress is calibrated on; the day that passes the reference
+// has the full reduction, not more. Without any reference transpiration (a fully stressed field) that
+// reference is reached from the start.
 void AdjustWPForFertility(const BiomassDay& day, rep_BiomassRunState& run, double& DayWP) {
     const int WPReduction = Simulation.FertilityEffects.WPReduction;
     if (WPReduction > 0) {
@@ -181,10 +183,8 @@ void AdjustWPForFertility(const BiomassDay& day, rep_BiomassRunState& run, doubl
             DayWP *= 1.0 - WPReduction / 100.0;
         } else {
             run.SumTrRelative += day.Tr / day.ETo;
-            if (run.SumTrRelative > 0.0) {
-                const double share = run.SumTrRelative / reference;
-                DayWP *= 1.0 - (WPReduction / 100.0) * share * share;
-            }
+            if (run.SumTrRelative > 0.0)
+                DayWP *= FertilityWPFactor(WPReduction, run.SumTrRelative / reference);
         }
     } else {
         run.SumTrRelative += day.Tr / day.ETo;

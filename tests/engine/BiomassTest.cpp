@@ -277,6 +277,29 @@ TEST_F(BiomassYield, FertilityReductionOfWPGrowsWithTheSeasonsTranspiration) {
     EXPECT_NEAR(dayWP, 0.17 * 0.6, 1e-12);
 }
 
+// One day's transpiration may carry the season's sum far past a small stressed reference (a short
+// transplanted crop under a heavy stress): that day has the full reduction, never a negative WP.
+TEST_F(BiomassYield, ADayThatPassesTheFertilityReferenceHasTheFullReductionAndNoMore) {
+    Crop.CropKind = CropKindLeafy;
+    struct Case {
+        int reduction;    // % of WP
+        double reference; // stressed Sum(Tr/ETo)
+        double sumBefore; // Sum(Tr/ETo) before the day
+    };
+    for (const Case c : {Case{80, 0.5, 0.0}, Case{80, 0.6, 0.4}, Case{40, 0.2, 0.1}, Case{95, 0.9, 0.0}}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.reduction << " % over " << c.reference << " from " << c.sumBefore);
+        run = rep_BiomassRunState{};
+        totals = rep_SeasonTotals{};
+        Simulation.FertilityEffects.WPReduction = c.reduction;
+        run.ReferenceSumKcTrSF = c.reference;
+        run.SumTrRelative = c.sumBefore;
+        GrowOnDay(Day1 + 10, 0.6, 5.0); // Tr/ETo = 1 takes the sum past the reference
+        EXPECT_NEAR(dayWP, 0.17 * (1.0 - c.reduction / 100.0), 1e-12);
+        EXPECT_GT(totals[SeasonSum::Biomass], 0.0);
+    }
+}
+
 TEST_F(BiomassYield, SoilFertilityStressOfTheDay) {
     struct Case {
         const char* what;
