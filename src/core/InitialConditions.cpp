@@ -46,6 +46,10 @@ void SetInitialConditionsToNone() {
     }
 }
 
+bool CropStandsAtStart(const rep_Crop& Crop, int FirstSimDay) {
+    return Crop.FirstCropDay <= FirstSimDay && FirstSimDay <= Crop.LastCropDay;
+}
+
 void LoadInitialConditionsFile(const std::string& FileName, double& SurfaceWaterDepth, rep_IniSWC& Profile) {
     rt::TextReader f(FileName);
     SWCIniDescription = f.ReadLine();

@@ -22,6 +22,13 @@ void SetInitialConditionsToNone();
 // and the line.
 void LoadInitialConditionsFile(const std::string& FileName, double& SurfaceWaterDepth, rep_IniSWC& Profile);
 
+// Whether Crop stands on FirstSimDay, the first day of a simulation period: from its first day to its
+// last. The initial canopy cover, biomass and rooting depth describe the crop on that day; a period that
+// starts before the crop's first day or after its last has no crop to give them to, so the run starts the
+// crop's growth from nothing on its own first day and the initial conditions editor marks them "not
+// considered".
+bool CropStandsAtStart(const rep_Crop& Crop, int FirstSimDay);
+
 // ---- Calendar ----
 
 void SetCalendarToNone();

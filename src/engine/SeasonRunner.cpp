@@ -433,10 +433,11 @@ void SeasonRunner::StartIrrigationOfRun() {
 }
 
 // The canopy, the biomass a perennial crop starts with, its stored assimilates and the roots of the first
-// day.
+// day. The initial biomass is the crop's, as its initial cover and roots are: a run that starts before the
+// crop's first day (or after its last) leaves it out, and the crop grows from nothing from its first day.
 void SeasonRunner::StartGrowthOfRun() {
     StartCanopyOfRun(CurrentDayNr_, budget_, canopy_);
-    if (rt::Round(1000.0 * Simulation.StartBiomass) > 0) {
+    if (rt::Round(1000.0 * Simulation.StartBiomass) > 0 && CropStandsAtStart(Crop, CurrentDayNr_)) {
         SeasonTotals[SeasonSum::Biomass] = Simulation.StartBiomass;
         SeasonTotals[SeasonSum::PotentialBiomass] = Simulation.StartBiomass;
         SeasonTotals[SeasonSum::ReferenceBiomass] = Simulation.StartBiomass;

@@ -913,6 +913,45 @@ TEST_F(SeasonRunnerTest, AfterADormantSpellTheAgeingCountsInDaysOfTheCycle) {
     runner.Close(false);
 }
 
+// The initial biomass is the crop's, as its initial cover and roots are: a run that starts before sowing
+// grows the crop from nothing from its first day (no biomass before it, the season's biomass that of a run
+// without it), one that starts on the crop's first day or within its cycle starts from it.
+TEST_F(SeasonRunnerTest, AnInitialBiomassCountsOnlyForACropThatStandsOnTheFirstDay) {
+    const struct {
+        const char* name;
+        int startFromSowing;
+        bool counted;
+    } cases[] = {{"20 days before sowing", -20, false},
+                 {"on the sowing day", 0, true},
+                 {"within the cycle", 30, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto season = [&](double initialBiomass) {
+            runenv::Run r = Season2014();
+            r.sim1 = r.crop1 + c.startFromSowing;
+            LoadProjectForRunning(Project("Bini.PRO", {r}));
+            Simulation.StartBiomass = initialBiomass;
+            std::vector<double> biomass;
+            Recorder rec;
+            rec.onDay = [&](const SeasonRunner&, const rep_DayDone&) {
+                biomass.push_back(SeasonTotals[SeasonSum::Biomass]);
+            };
+            SeasonRunner runner(&rec);
+            runner.Activate();
+            runner.Continue(rep_StopPoint{});
+            runner.Close(false);
+            return biomass;
+        };
+        const std::vector<double> without = season(0.0), with = season(1.2);
+        ASSERT_FALSE(without.empty());
+        ASSERT_EQ(with.size(), without.size());
+        ASSERT_GT(without.back(), 1.0) << "the crop grew: the test shows something";
+        const double added = c.counted ? 1.2 : 0.0;
+        EXPECT_NEAR(with.front() - without.front(), added, 1e-9) << "the first day";
+        EXPECT_NEAR(with.back() - without.back(), added, 1e-9) << "the season";
+    }
+}
+
 // A run that starts 30 days before sowing with a rule "every 30 days": the first cutting falls on day 30
 // of the crop's cycle and Harvest.OUT gives its interval from sowing, not from the start of the run.
 TEST_F(SeasonRunnerTest, CuttingsCountTheirIntervalFromTheFirstDayOfTheCycle) {

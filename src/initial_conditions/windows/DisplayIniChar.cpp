@@ -386,11 +386,18 @@ void TDisplayIniForm::ShowCropTable() {
     ccSpecified ? Highlight(LabelCCSpecified, LabelCCDefault) : Highlight(LabelCCDefault, LabelCCSpecified);
     Charts.PlaceCCiniMarker(ccSpecified ? CCini : crop_.CCiniDefault);
 
-    LabelBDefault.SetCaption("0.000 ton/ha");
+    // A biomass without a crop at the start is left out by the run: the default is the value in force.
+    LabelBDefault.SetCaption(BiniDefaultCaption(crop_));
     const double Bini = Simulation.StartBiomass;
     const bool bSpecified = IsSpecifiedBini(Bini);
+    const IniCropConflict bConflict = CheckBini(crop_);
     LabelBSpecified.SetCaption(bSpecified ? rt::FormatReal(Bini, 7, 3) + " ton/ha" : notSpecified);
-    bSpecified ? Highlight(LabelBSpecified, LabelBDefault) : Highlight(LabelBDefault, LabelBSpecified);
+    LabelBSpecified.Color = bConflict.Shown ? ui::clRed : ui::clBtnFace;
+    LabelBSpecified.Hint = bConflict.Message;
+    LabelBeforeStart.SetCaption(BiniRowNote(crop_));
+    LabelBeforeStart.Font.Color = bConflict.Shown ? ui::clRed : ui::clWindowText;
+    bSpecified && !bConflict.Shown ? Highlight(LabelBSpecified, LabelBDefault)
+                                   : Highlight(LabelBDefault, LabelBSpecified);
 
     LabelZDefault.SetCaption(ZriniDefaultCaption(crop_));
     const double Zrini = Simulation.StartRootingDepth;

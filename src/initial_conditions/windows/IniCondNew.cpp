@@ -44,6 +44,17 @@ void FramingShape(ui::Shape& s) {
     s.Pen = {ui::clHighlight, 2, ui::psSolid};
 }
 
+// The biomass row says what the run does with it: a biomass specified without a crop at the start is
+// left out, as the cover and the depth are, and the row marks it so in place of its usual note.
+void ShowBiniConsidered(TIniCondMenu& m, const IniCropStateWork& w) {
+    m.RadioBiniDef.SetCaption(BiniDefaultCaption(w));
+    const IniCropConflict conflict = CheckBini(w);
+    m.EditBini.Color = conflict.Shown ? ui::clRed : ui::clWindow;
+    m.EditBini.Hint = conflict.Message;
+    m.LabelBeforeStart.SetCaption(BiniRowNote(w));
+    m.LabelBeforeStart.Font.Color = conflict.Shown ? ui::clRed : ui::clWindowText;
+}
+
 } // namespace
 
 TIniCondMenu::TIniCondMenu() : ui::Form("IniCondMenu") {
@@ -401,9 +412,7 @@ void TIniCondMenu::SetIniCondCaptions() {
     LabelSpecifiedColumn.SetCaption(LangText("Specified", "Spécifié"));
     LabelCCRow.SetCaption(LangText(" Initial Canopy Cover (CC)", " Couverture initiale (CC)"));
     LabelZRow.SetCaption(LangText(" Initial rooting depth (Z)", " Profondeur d'enracinement initiale (Z)"));
-    RadioBiniDef.SetCaption("0.000 ton/ha");
-    LabelBeforeStart.SetCaption(
-        LangText("before start simulation period", "avant le début de la période de simulation"));
+    ShowBiniConsidered(*this, crop_);
     LabelCCiniUnit.SetCaption("%");
     LabelBiniUnit.SetCaption("ton/ha");
     LabelZriniUnit.SetCaption("m");
@@ -715,10 +724,12 @@ void TIniCondMenu::SpinButtonCCiniUpClick(ui::Control&) {
 
 void TIniCondMenu::RadioBiniDefClick(ui::Control&) {
     ShowCropStateOption(EditBini, ChooseBiniDefault(crop_), ShapeBiniDef, ShapeBiniVal, false);
+    ShowBiniConsidered(*this, crop_);
 }
 
 void TIniCondMenu::RadioBiniValClick(ui::Control&) {
     ShowCropStateOption(EditBini, ChooseBiniSpecified(crop_), ShapeBiniDef, ShapeBiniVal, true);
+    ShowBiniConsidered(*this, crop_);
     // No biomass to give back (the file holds none): the field shows the default's and waits for one;
     // left without one, the option is the default again, which is what the file then holds.
     if (!IsSpecifiedBini(crop_.BiniWork) && Showing()) {
@@ -745,6 +756,7 @@ void TIniCondMenu::EditBiniExit(ui::Control&) {
 // file shows it.
 void TIniCondMenu::ShowBiniOption() {
     if (RadioBiniVal.Checked() && !IsSpecifiedBini(crop_.BiniWork)) RadioBiniDef.SetChecked(true);
+    ShowBiniConsidered(*this, crop_);
 }
 
 void TIniCondMenu::EditBiniKeyDown(ui::Control& s, int& key) {
@@ -758,6 +770,7 @@ void TIniCondMenu::SpinButtonBiniDownClick(ui::Control&) {
 
 void TIniCondMenu::SpinButtonBiniUpClick(ui::Control&) {
     SpinCropStateValue(RadioBiniVal, EditBini, SpinBini, crop_, true);
+    ShowBiniConsidered(*this, crop_);
 }
 
 void TIniCondMenu::RadioZriniDefClick(ui::Control&) {

@@ -6,6 +6,7 @@
 #include "core/FieldCanopy.h"
 #include "core/FieldLimits.h"
 #include "core/Global.h"
+#include "core/InitialConditions.h"
 #include "core/RootExpansion.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
@@ -128,7 +129,7 @@ void DescribeCropStageAtStart(IniCropStateWork& w) {
 
     const int s = Simulation.FirstSimDay;
     double cover = 0.0;
-    if (s < c.FirstCropDay || s > c.LastCropDay) {
+    if (!CropStandsAtStart(c, s)) {
         w.NoCropAtStart = true;
         w.StageText = s < c.FirstCropDay
                           ? StageWords(c.PlantingMethod, "before sowing", "avant semis", "before planting",
@@ -249,6 +250,26 @@ IniCropConflict CheckZrini(const IniCropStateWork& w) {
                       " : PAS CONSIDEREE. Z par défaut est utilisée: .....");
 }
 
+// The run gives a biomass to a crop that stands on the first day only (CropStandsAtStart): without one
+// the biomass is no more considered than the cover and the depth are.
+IniCropConflict CheckBini(const IniCropStateWork& w) {
+    IniCropConflict r;
+    if (!w.NoCropAtStart || !IsSpecifiedBini(w.BiniWork)) return r;
+    r.Shown = true;
+    r.Message =
+        LangText("No crop (out of growing cycle). Specified value for B is not considered. Default (B = "
+                 "0.000 ton/ha) is used.",
+                 "Pas de culture (dehors cycle de croissance): Valeur PAS CONSIDEREE. B par défaut = "
+                 "0.000 ton/ha est utilisée.");
+    return r;
+}
+
+std::string BiniRowNote(const IniCropStateWork& w) {
+    if (CheckBini(w).Shown)
+        return LangText("not considered: no crop at the start", "PAS CONSIDEREE: pas de culture au début");
+    return LangText("before start simulation period", "avant le début de la période de simulation");
+}
+
 bool IsSpecifiedCCini(double CCini) {
     return rt::Round(CCini) != -9;
 }
@@ -262,6 +283,11 @@ bool IsSpecifiedZrini(double Zrini) {
 std::string CCiniDefaultCaption(const IniCropStateWork& w) {
     if (w.NoCropAtStart) return LangText("no crop (0.00 %)", "pas de culture (0.00 %)");
     return Fixed(w.CCiniDefault, 7, 2) + " %";
+}
+
+std::string BiniDefaultCaption(const IniCropStateWork& w) {
+    if (w.NoCropAtStart) return LangText("no crop (0.000 ton/ha)", "pas de culture (0.000 ton/ha)");
+    return "0.000 ton/ha";
 }
 
 std::string ZriniDefaultCaption(const IniCropStateWork& w) {

@@ -62,6 +62,12 @@ void DefaultRootingDepthAtStart(IniCropStateWork& w);
 // nothing is shown for a default value. A conflicting value is kept: the message says the default is used.
 IniCropConflict CheckCCini(const IniCropStateWork& w);
 IniCropConflict CheckZrini(const IniCropStateWork& w);
+// A specified biomass (BiniWork) without a crop at the start, which the run leaves out as it leaves out the
+// cover and the depth: the message of the conflict (nothing is shown otherwise). BiniRowNote is the short
+// line under the biomass row: "not considered" for that conflict, else that the biomass is the one produced
+// before the start.
+IniCropConflict CheckBini(const IniCropStateWork& w);
+std::string BiniRowNote(const IniCropStateWork& w);
 
 bool IsSpecifiedCCini(double CCini);
 bool IsSpecifiedBini(double Bini);
@@ -70,6 +76,8 @@ bool IsSpecifiedZrini(double Zrini);
 // Captions of the default options: "12.34 %" / "0.45 m", or "no crop (0.00 %)" / "no crop (0.00 m)".
 std::string CCiniDefaultCaption(const IniCropStateWork& w);
 std::string ZriniDefaultCaption(const IniCropStateWork& w);
+// The biomass's default option: "0.000 ton/ha", or "no crop (0.000 ton/ha)" without a crop at the start.
+std::string BiniDefaultCaption(const IniCropStateWork& w);
 
 // Choosing an option; each returns the text of the value's field.
 std::string ChooseCCiniDefault(IniCropStateWork& w);

@@ -223,6 +223,39 @@ TEST_F(IniCondDisplay, ConflictsOfTheSpecifiedCropStateInBothLanguages) {
     }
 }
 
+// The biomass in force is the one the run starts from: a biomass specified for a run that starts before
+// sowing is shown not considered, the default in bold; within the cycle it is the one in force.
+TEST_F(IniCondDisplay, ABiomassWithoutACropAtTheStartIsShownNotConsideredInBothLanguages) {
+    struct Case {
+        int Language;
+        int Start;
+        const char* Default;
+        const char* Note;
+        bool InForce;
+    };
+    const Case cases[] = {
+        {0, 99, "no crop (0.000 ton/ha)", "not considered: no crop at the start", false},
+        {1, 99, "pas de culture (0.000 ton/ha)", "PAS CONSIDEREE: pas de culture au début", false},
+        {0, 130, "0.000 ton/ha", "before start simulation period", true},
+        {1, 130, "0.000 ton/ha", "avant le début de la période de simulation", true},
+    };
+    Simulation.StartBiomass = 1.2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Language) + " " + std::to_string(c.Start));
+        Language = c.Language;
+        Simulation.FirstSimDay = c.Start;
+        Look([&](TDisplayIniForm& d) {
+            EXPECT_EQ(d.LabelBDefault.Caption(), c.Default);
+            EXPECT_EQ(d.LabelBeforeStart.Caption(), c.Note);
+            EXPECT_EQ(d.LabelBSpecified.Caption(), "  1.200 ton/ha");
+            EXPECT_EQ(d.LabelBSpecified.Color, c.InForce ? ui::clBtnFace : ui::clRed);
+            const ui::Label& inForce = c.InForce ? d.LabelBSpecified : d.LabelBDefault;
+            EXPECT_EQ(inForce.Font.Style, static_cast<unsigned>(ui::fsBold));
+        });
+    }
+    Language = 0;
+}
+
 TEST_F(IniCondDisplay, DefaultsInForceWithoutConflictAndTheRootChartForARootConflict) {
     Look([](TDisplayIniForm& d) {
         EXPECT_FALSE(d.Charts.Conflict1.PanelConflict.Visible);

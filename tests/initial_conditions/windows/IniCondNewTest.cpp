@@ -573,6 +573,31 @@ TEST_F(IniCondEditor, CropPageShowsStateDefaultsAndConflicts) {
     EXPECT_EQ(Simulation.StartRootingDepth, 0.10) << "a conflicting value is kept";
 }
 
+// A run that starts before sowing leaves the initial biomass out, as it leaves out the cover and the depth:
+// the biomass row says so while a biomass is specified, and no longer once the default is chosen.
+TEST_F(IniCondEditor, ABiomassBeforeSowingIsMarkedNotConsidered) {
+    Simulation.FirstSimDay = 99;
+    Simulation.StartBiomass = 1.2;
+    test::OpenModalClosedByScript(
+        user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Current); },
+        [](TIniCondMenu& m) {
+            EXPECT_TRUE(m.RadioBiniVal.Checked());
+            EXPECT_EQ(Text(m.EditBini), "1.200");
+            EXPECT_EQ(m.EditBini.Color, ui::clRed);
+            EXPECT_EQ(m.LabelBeforeStart.Caption(), "not considered: no crop at the start");
+            EXPECT_EQ(m.RadioBiniDef.Caption(), "no crop (0.000 ton/ha)");
+            m.IniPageControl.SelectTab(3);
+            m.RadioBiniDef.Click();
+            EXPECT_EQ(m.EditBini.Color, ui::clWindow);
+            EXPECT_EQ(m.LabelBeforeStart.Caption(), "before start simulation period");
+            m.RadioBiniVal.Click(); // the biomass given before comes back, and so does the mark
+            EXPECT_EQ(Text(m.EditBini), "1.200");
+            EXPECT_EQ(m.EditBini.Color, ui::clRed);
+            m.CancelButton.Click();
+        });
+    EXPECT_EQ(Simulation.StartBiomass, 1.2) << "the file's value is kept as it is";
+}
+
 // ---- The views ----
 
 namespace {

@@ -235,6 +235,43 @@ TEST_F(IniCropState, ConflictsOfSpecifiedValues) {
               "défaut = 0.00 m est utilisée.");
 }
 
+// The run gives the initial biomass only to a crop that stands on the first day, as it does the cover and
+// the depth: the editor marks it not considered on the same days, in both languages.
+TEST_F(IniCropState, ABiomassWithoutACropAtTheStartIsMarkedNotConsidered) {
+    const struct {
+        int start;
+        bool considered;
+    } cases[] = {{99, false}, {100, true}, {130, true}, {219, true}, {220, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        Language = 0;
+        StartOn(c.start);
+        w.BiniWork = 0.0; // the default, none, is never in conflict
+        EXPECT_FALSE(CheckBini(w).Shown);
+        EXPECT_EQ(BiniRowNote(w), "before start simulation period");
+        w.BiniWork = 1.2;
+        const IniCropConflict conflict = CheckBini(w);
+        EXPECT_EQ(conflict.Shown, !c.considered);
+        if (c.considered) {
+            EXPECT_EQ(BiniDefaultCaption(w), "0.000 ton/ha");
+            EXPECT_EQ(BiniRowNote(w), "before start simulation period");
+            continue;
+        }
+        EXPECT_EQ(conflict.Message,
+                  "No crop (out of growing cycle). Specified value for B is not considered. "
+                  "Default (B = 0.000 ton/ha) is used.");
+        EXPECT_EQ(BiniDefaultCaption(w), "no crop (0.000 ton/ha)");
+        EXPECT_EQ(BiniRowNote(w), "not considered: no crop at the start");
+        Language = 1;
+        EXPECT_EQ(CheckBini(w).Message,
+                  "Pas de culture (dehors cycle de croissance): Valeur PAS CONSIDEREE. B "
+                  "par défaut = 0.000 ton/ha est utilisée.");
+        EXPECT_EQ(BiniDefaultCaption(w), "pas de culture (0.000 ton/ha)");
+        EXPECT_EQ(BiniRowNote(w), "PAS CONSIDEREE: pas de culture au début");
+    }
+    Language = 0;
+}
+
 TEST_F(IniCropState, ChoosingAndSteppingTheThreeValues) {
     StartOn(130);
     EXPECT_EQ(CCiniDefaultCaption(w), "50.97 %");
