@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <vector>
 
 ModuleState<ObservationCursorState> ObservationCursor;
@@ -44,9 +45,9 @@ bool SeveralRuns() {
 }
 
 // The day number on which an observation is compared with the run: the run's day on which that day of the
-// field data lies (RunDayOfTableDay), as the evaluation window places it.
-int ObservedDayInRun(int DayNr) {
-    return RunDayOfTableDay(DatingOfCurrentRun(), {ObsDay1Nr, false}, DayNr);
+// field data lies (ObservationDayInRun), as the evaluation window places and dates it.
+int ObservedDayInRun(const FieldObservation& row) {
+    return ObservationDayInRun(DatingOfCurrentRun(), ObsDay1Nr, row.DayNr);
 }
 
 // Puts the cursor on observation Observed.Next, or ends it after the last one.
@@ -57,7 +58,7 @@ void SetCursor() {
     }
     const FieldObservation& next = Observed.File.Rows[Observed.Next];
     ObsNextLine = next.Line;
-    ObsNextDayNr = ObservedDayInRun(ObsDay1Nr + next.DayNr - 1);
+    ObsNextDayNr = ObservedDayInRun(next);
 }
 
 void AdvanceObservation() {
@@ -76,9 +77,7 @@ void OpenObservations() {
     // table not linked to a year counts from a day and month the run reaches after 31 December; of two
     // observations on one day of the run, the first of the file is compared.
     std::vector<FieldObservation>& rows = Observed.File.Rows;
-    const auto dayInRun = [](const FieldObservation& row) {
-        return ObservedDayInRun(ObsDay1Nr + row.DayNr - 1);
-    };
+    const auto dayInRun = [](const FieldObservation& row) { return ObservedDayInRun(row); };
     std::stable_sort(rows.begin(), rows.end(), [&](const FieldObservation& a, const FieldObservation& b) {
         return dayInRun(a) < dayInRun(b);
     });
@@ -314,30 +313,32 @@ void CopyOutputFileWithLegend(int Kind, const std::string& SourceName, const std
 }
 
 void TransferOutputFiles(int RunCount) {
-    auto flag = [](int n) { return OutputFilesSelected[n - 1]; };
+    const std::array<SavedOutputFile, 12> saved = SavedOutputFiles(OutputFilesSelected);
+    const auto written = [&](std::string_view name) {
+        return std::any_of(saved.begin(), saved.end(),
+                           [&](const SavedOutputFile& f) { return f.Written && name == f.Name; });
+    };
     // A common name part that cannot be used stops the transfer before anything is copied or erased.
     OutputFileName("Run.OUT");
 
-    if (flag(11)) {
+    if (OutputFilesSelected[10]) {
         struct DailyFile {
             const char* Name;
             int Kind;
-            int Flag;
         };
-        static const DailyFile files[] = {
-            {"CompWC.OUT", OutputKindCompWC, 7},   {"CompEC.OUT", OutputKindCompEC, 8},
-            {"Prof.OUT", OutputKindProf, 5},       {"Wabal.OUT", OutputKindWabal, 4},
-            {"Crop.OUT", OutputKindCrop, 3},       {"Inet.OUT", OutputKindInet, 9},
-            {"Salt.OUT", OutputKindSalt, 6},       {"Clim.OUT", OutputKindClim, 2},
-            {"Harvest.OUT", OutputKindHarvest, 10}};
+        static const DailyFile files[] = {{"CompWC.OUT", OutputKindCompWC},  {"CompEC.OUT", OutputKindCompEC},
+                                          {"Prof.OUT", OutputKindProf},      {"Wabal.OUT", OutputKindWabal},
+                                          {"Crop.OUT", OutputKindCrop},      {"Inet.OUT", OutputKindInet},
+                                          {"Salt.OUT", OutputKindSalt},      {"Clim.OUT", OutputKindClim},
+                                          {"Harvest.OUT", OutputKindHarvest}};
         for (const DailyFile& f : files)
-            CopyOutputFileWithLegend(f.Kind, SimulPath + f.Name, OutputFileName(f.Name), flag(f.Flag),
+            CopyOutputFileWithLegend(f.Kind, SimulPath + f.Name, OutputFileName(f.Name), written(f.Name),
                                      RunCount > 1);
     } else {
         EraseDailyOutputFiles();
     }
 
-    if (flag(1)) {
+    if (written("Run.OUT")) {
         std::string target = OutputFileName("Run.OUT");
         CopyOutputFileWithLegend(OutputKindNone, SimulPath + "Run.OUT", target, true);
         DescribeSeasonalOutputs(target);
@@ -346,21 +347,21 @@ void TransferOutputFiles(int RunCount) {
     }
 
     bool statisticsCopied = false;
-    if (flag(14)) {
-        if (flag(13)) {
-            CopyOutputFileWithLegend(OutputKindNone, EvalStatFileName(), OutputFileName("EvalStat.OUT"),
-                                     true);
-            statisticsCopied = true;
-        }
-        if (flag(12)) WriteEvaluationDataFile(RunCount);
-        // Also the files of runs the pass did not reach: no work file of any run outlives the window.
-        EraseEvaluationDataFiles();
-    } else {
-        EraseEvaluationDataFiles();
+    if (written("EvalStat.OUT")) {
+        CopyOutputFileWithLegend(OutputKindNone, EvalStatFileName(), OutputFileName("EvalStat.OUT"), true);
+        statisticsCopied = true;
     }
+    if (written("EvalData.OUT")) WriteEvaluationDataFile(RunCount);
+    // Also the files of runs the pass did not reach: no work file of any run outlives the window.
+    EraseEvaluationDataFiles();
     // The statistics are written whenever they are selected, also when the evaluation files as a group are
     // not kept: such a file is a work file like the others.
     if (!statisticsCopied) rt::EraseIfExists(EvalStatFileName());
+
+    // Every file of the save comes from this run: one that an earlier save left under the same name, of a
+    // kind this save does not write (the evaluation unticked since), would be read as this run's.
+    for (const SavedOutputFile& f : saved)
+        if (!f.Written) rt::EraseIfExists(OutputFileName(f.Name));
 }
 
 void FinishOutputFiles(bool SaveOutputs, int RunCount) {

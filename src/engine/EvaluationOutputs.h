@@ -98,7 +98,9 @@ void CopyOutputFileWithLegend(int Kind, const std::string& SourceName, const std
 // With the outputs kept: copies the selected work files to the output folder and erases every work file
 // (the daily files, "Run.OUT" with its seasonal legend, "EvalStat.OUT", the evaluation data of runs
 // 1..RunCount assembled into one "EvalData.OUT" with a legend, "EvalInfo.OUT", the evaluation data of
-// runs not done).
+// runs not done). The files a save writes are those of SavedOutputFiles; once every copy is made, the
+// files of the other kinds under the same common name part are erased from the output folder, so that
+// what a save leaves there comes from this run only.
 void TransferOutputFiles(int RunCount);
 
 // What the run window does with the output work files as it closes, after closing them: with SaveOutputs

@@ -133,6 +133,19 @@ std::string ObservationDateText(int DayNr, const std::array<std::string, 12>& Mo
     return text;
 }
 
+int ObservationDayInRun(const RunDating& Run, int Day1, int DayNr) {
+    return RunDayOfTableDay(Run, {Day1, false}, Day1 + DayNr - 1);
+}
+
+std::string ObservationRunDateText(const RunDating& Run, int Day1, int DayNr,
+                                   const std::array<std::string, 12>& MonthNames) {
+    const int day = ObservationDayInRun(Run, Day1, DayNr);
+    if (!Run.WithoutYears) return ObservationDateText(day, MonthNames);
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(day, d, m, y);
+    return std::to_string(d) + " " + MonthNames.at(m - 1) + " ";
+}
+
 void SaveObservationsFile(const std::string& FileName, const ObservationRows& Rows) {
     // Every row is read before the file is touched, so that a cell without its number leaves the file as
     // it was.
@@ -200,7 +213,7 @@ int SplitObservationLine(const std::string& Line, double& DayNr, double& CCMean,
 }
 
 void LoadObservationRows(ObservationRows& Rows, int& Day1, const std::array<std::string, 12>& MonthNames,
-                         int BiomassWidth) {
+                         int BiomassWidth, const RunDating* Run) {
     const int widths[ValueCount] = {9, 9, BiomassWidth, BiomassWidth, 9, 9};
     const FieldObservations file = ReadObservationFile(ObservationsFileFull);
     Day1 = file.Day1;
@@ -208,7 +221,8 @@ void LoadObservationRows(ObservationRows& Rows, int& Day1, const std::array<std:
     for (size_t row = 0; row < rows; ++row) {
         const FieldObservation& line = file.Rows[row];
         ObservationRow& cells = Rows[row];
-        cells[ObsColDate] = ObservationDateText(Day1 + line.DayNr - 1, MonthNames);
+        cells[ObsColDate] = Run ? ObservationRunDateText(*Run, Day1, line.DayNr, MonthNames)
+                                : ObservationDateText(Day1 + line.DayNr - 1, MonthNames);
         cells[ObsColDayNr] = rt::FormatInt(line.DayNr, 10);
         for (int i = 0; i < ValueCount; ++i)
             cells[static_cast<size_t>(ObsColCCMean + i)] =

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/Global.h"
+#include "core/RunDays.h"
 
 // Header values of the file being edited: the stored ones are those of the file on disk (or the defaults
 // of a new file) and are what SaveObservationsFile writes; ObsDay1 and ObsDepth are being edited. The
@@ -79,6 +80,17 @@ struct FieldObservations {
 // The files and the editor use the English names in both languages.
 std::string ObservationDateText(int DayNr, const std::array<std::string, 12>& MonthNames = MonthNamesEN);
 
+// The day of the run on which observation DayNr (day 1 is Day1, the file's first day of observations)
+// lies: the one rule of the year of an observation day, which the run's evaluation files and the
+// evaluation window (its grid and its charts) take alike. Field data not linked to a year count their days
+// on from the run's first year, so that a winter crop's observations after 31 December lie in the run's
+// second year (RunDayOfTableDay).
+int ObservationDayInRun(const RunDating& Run, int Day1, int DayNr);
+// The date of that day as the evaluation window shows it: with its year on a climate with years, without
+// a year on one without (whose years only order the days), as the evaluation files write it.
+std::string ObservationRunDateText(const RunDating& Run, int Day1, int DayNr,
+                                   const std::array<std::string, 12>& MonthNames = MonthNamesEN);
+
 // Creates or replaces the file FileName from `ObservationsDescription`, `ObsDay1Stored`, `ObsDepthStored`
 // and Rows from the first on, up to the first row whose date cell is empty: the day number is the
 // integer of column 2, a value cell that is empty is written as -9. A cell that does not hold its number
@@ -103,9 +115,11 @@ int SplitObservationLine(const std::string& Line, double& DayNr, double& CCMean,
 // observations. Column 1 gets the date text (with MonthNames), column 2 the day number right-aligned in 10
 // characters, columns 3-8 the values with widths 9, 9, BiomassWidth, BiomassWidth, 9, 9 and 1, 1, 3, 3, 1, 1
 // decimals; a value of -9 leaves its cell empty. The file is read by ReadObservationFile and refused as it
-// refuses it. The editor passes ObsDay1Stored.
+// refuses it. The editor passes ObsDay1Stored. Given a run (Run), the date is that of the run's day the
+// observation lies on (ObservationRunDateText), as the evaluation of that run places it.
 void LoadObservationRows(ObservationRows& Rows, int& Day1,
-                         const std::array<std::string, 12>& MonthNames = MonthNamesEN, int BiomassWidth = 10);
+                         const std::array<std::string, 12>& MonthNames = MonthNamesEN, int BiomassWidth = 10,
+                         const RunDating* Run = nullptr);
 
 // Reads the field data file FileName whole: the one reading of the file that the field data editor, the
 // displays and the run share. Blank lines after the last observation are no observations; a value missing

@@ -482,3 +482,20 @@ void SeasonalParameterTable(int Index, std::string& Symbol, std::string& Descrip
             L("Dry crop yield (dry matter content of fresh yield not specified)",
               "Rendement sec de la culture (teneur en matière sèche du rendement frais pas spécifée)");
 }
+
+std::array<SavedOutputFile, 12> SavedOutputFiles(const std::array<bool, NrOutputFiles>& Flags) {
+    const auto flag = [&](int n) { return Flags[static_cast<size_t>(n - 1)]; };
+    const bool daily = flag(11), evaluation = flag(14);
+    return {{{"Run.OUT", flag(1)},
+             {"Clim.OUT", daily && flag(2)},
+             {"Crop.OUT", daily && flag(3)},
+             {"Wabal.OUT", daily && flag(4)},
+             {"Prof.OUT", daily && flag(5)},
+             {"Salt.OUT", daily && flag(6)},
+             {"CompWC.OUT", daily && flag(7)},
+             {"CompEC.OUT", daily && flag(8)},
+             {"Inet.OUT", daily && flag(9)},
+             {"Harvest.OUT", daily && flag(10)},
+             {"EvalData.OUT", evaluation && flag(12)},
+             {"EvalStat.OUT", evaluation && flag(13)}}};
+}

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/Global.h"
 #include "runtime/TextFile.h"
 
 // One legend entry: a column symbol and its one-line description.
@@ -30,6 +31,19 @@ inline constexpr int OutputKindCompEC = 10;
 inline constexpr int OutputKindEvalData = 11;
 inline constexpr int OutputKindClim = 12;
 inline constexpr int OutputKindHarvest = 13;
+
+// A file that a save of the outputs may keep in the output folder: its name after the common name part
+// and whether the save writes it.
+struct SavedOutputFile {
+    const char* Name;
+    bool Written;
+};
+// The twelve files in the order of the output files window (Run.OUT, the nine daily files from Clim.OUT to
+// Harvest.OUT, EvalData.OUT, EvalStat.OUT), each written when its flag of Flags (OutputFilesSelected) is
+// set, a daily file only with the daily group (flag 11) too, an evaluation file only with the evaluation
+// group (flag 14) too: the one rule by which the window shows a file chosen and a save writes it, and by
+// which a save knows the files of an earlier save that it does not replace.
+std::array<SavedOutputFile, 12> SavedOutputFiles(const std::array<bool, NrOutputFiles>& Flags);
 
 // A column of a daily output file that has no value on a day holds a mark instead: -9 (written with the
 // column's decimals: -9, -9.00, -9.000) for a stress, Kc(Tr), a yield ratio or a root-zone salinity that does

@@ -3,6 +3,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "results/Evaluation.h"
+#include "results/OutputDescriptions.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "support/DataFiles.h"
@@ -427,6 +428,45 @@ TEST_F(Transfer, OnlySelectedFilesAreCopiedAndEveryWorkFileErased) {
             EXPECT_TRUE(folder.Exists(Saved(n))) << c.what << ": " << n;
         for (const std::string& n : c.notSaved)
             EXPECT_FALSE(folder.Exists(Saved(n))) << c.what << ": " << n;
+        ExpectNoWorkFiles();
+    }
+}
+
+// A project saved with every file, then run again and saved with a kind unticked: no file of the first save
+// stays beside the second as if it came from it, whatever the kind; another project's files stay.
+TEST_F(Transfer, ASaveLeavesNoFileOfAnEarlierSaveOfAKindItDoesNotWrite) {
+    struct Case {
+        const char* what;
+        std::vector<int> cleared; // flags, numbered from 1
+        std::vector<std::string> gone;
+    };
+    const std::vector<Case> cases = {
+        {"evaluation unticked", {14}, {"EvalData.OUT", "EvalStat.OUT"}},
+        {"statistics only", {12}, {"EvalData.OUT"}},
+        {"no seasonal file", {1}, {"Run.OUT"}},
+        {"no daily files", {11}, DailyNames},
+        {"daily files but not Inet and Harvest", {9, 10}, {"Inet.OUT", "Harvest.OUT"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder.Path("OUTP"));
+        std::filesystem::create_directory(folder.Path("OUTP"));
+        folder.Write("OUTP/OtherEvalStat.OUT", "another project's save\n");
+        SetUp();
+        OutputFilesSelected.fill(true);
+        FinishOutputFiles(true, 1);
+        for (const std::string& n : c.gone)
+            ASSERT_TRUE(folder.Exists(Saved(n))) << n << " of the first save";
+
+        SetUp(); // the project run again
+        for (int f : c.cleared)
+            OutputFilesSelected[f - 1] = false;
+        FinishOutputFiles(true, 1);
+        for (const std::string& n : c.gone)
+            EXPECT_FALSE(folder.Exists(Saved(n))) << n;
+        for (const SavedOutputFile& f : SavedOutputFiles(OutputFilesSelected))
+            EXPECT_EQ(folder.Exists(Saved(f.Name)), f.Written) << f.Name;
+        EXPECT_TRUE(folder.Exists("OUTP/OtherEvalStat.OUT"));
         ExpectNoWorkFiles();
     }
 }

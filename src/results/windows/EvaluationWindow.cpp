@@ -677,7 +677,7 @@ bool TObsMenu::Simulated() const {
 }
 
 int TObsMenu::ObservedDate(int dayNr) const {
-    return RunDayOfTableDay(DatingOfCurrentRun(), {EvalObsDay1, false}, EvalObsDay1 + dayNr - 1);
+    return ObservationDayInRun(DatingOfCurrentRun(), EvalObsDay1, dayNr);
 }
 
 void TObsMenu::PrepareEvaluationWindow() {
@@ -762,7 +762,10 @@ void TObsMenu::WriteVariableHeadings(ui::StringGrid& Grid) {
 }
 
 void TObsMenu::LoadObservationsForEvaluation() {
-    LoadObservationsIntoGrid(ObservationsGrid, EvalObsDay1, Language == 1 ? MonthNamesFR : MonthNamesEN, 9);
+    // The dates of the run's days the observations are compared on, as the evaluation files write them.
+    const RunDating run = DatingOfCurrentRun();
+    LoadObservationsIntoGrid(ObservationsGrid, EvalObsDay1, Language == 1 ? MonthNamesFR : MonthNamesEN, 9,
+                             &run);
 }
 
 namespace {

@@ -15,7 +15,7 @@ void SaveObservationsFile(const std::string& FileName, const ui::StringGrid& Gri
 }
 
 void LoadObservationsIntoGrid(ui::StringGrid& Grid, int& Day1, const std::array<std::string, 12>& MonthNames,
-                              int BiomassWidth) {
+                              int BiomassWidth, const RunDating* Run) {
     ObservationRows rows = ObservationRowsOf(Grid);
     auto putBack = [&] {
         for (int r = 1; r < Grid.RowCount(); ++r)
@@ -23,7 +23,7 @@ void LoadObservationsIntoGrid(ui::StringGrid& Grid, int& Day1, const std::array<
                 Grid.Cells(c, r) = rows[static_cast<size_t>(r - 1)][static_cast<size_t>(c)];
     };
     try {
-        LoadObservationRows(rows, Day1, MonthNames, BiomassWidth);
+        LoadObservationRows(rows, Day1, MonthNames, BiomassWidth, Run);
     } catch (...) {
         putBack();
         throw;

@@ -16,10 +16,10 @@ ObservationRows ObservationRowsOf(const ui::StringGrid& Grid);
 void SaveObservationsFile(const std::string& FileName, const ui::StringGrid& Grid);
 
 // LoadObservationRows into rows 1, 2 ... of the grid (no further than the rows the grid has). The rows
-// read before a malformed line still reach the grid.
+// read before a malformed line still reach the grid. Given a run, the dates are those of its days.
 void LoadObservationsIntoGrid(ui::StringGrid& Grid, int& Day1,
                               const std::array<std::string, 12>& MonthNames = MonthNamesEN,
-                              int BiomassWidth = 10);
+                              int BiomassWidth = 10, const RunDating* Run = nullptr);
 
 // ObservationsChanged of the grid's data rows.
 bool ObservationsGridChanged(const std::string& DescriptionText, const ui::StringGrid& Grid);

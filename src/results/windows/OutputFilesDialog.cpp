@@ -3,6 +3,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
+#include "results/OutputDescriptions.h"
 #include "runtime/Numbers.h"
 
 TOutputMenu* OutputMenu = nullptr;
@@ -221,19 +222,20 @@ void TOutputMenu::SetDailyLines(bool Checked) {
 }
 
 void TOutputMenu::ShowOutputSelection(const std::array<bool, NrOutputFiles>& Flags) {
-    std::array<bool, NrOutputFiles> flags = Flags;
+    // A line is checked for the file a save would write: the lines follow the order of SavedOutputFiles.
+    const std::array<SavedOutputFile, 12> saved = SavedOutputFiles(Flags);
     PanelHarvest.Visible = true;
     for (int i = 0; i < DailyLineCount; ++i) {
         const FileLine& line = lines_[static_cast<size_t>(FirstDailyLine + i)];
-        line.Box->SetChecked(Flag(flags, 11) && Flag(flags, 2 + i));
+        line.Box->SetChecked(saved[static_cast<size_t>(FirstDailyLine + i)].Written);
         ShowOutputFileLine(line, line.Box->Checked());
     }
-    CheckBoxRun.SetChecked(Flag(flags, 1));
+    CheckBoxRun.SetChecked(saved[RunLine].Written);
     ShowOutputFileLine(lines_[RunLine], CheckBoxRun.Checked());
     if (!CheckBoxNotEval.Checked()) {
         GroupBoxEval.Visible = true;
-        CheckBoxEvalData.SetChecked(Flag(flags, 14) && Flag(flags, 12));
-        CheckBoxEvalStat.SetChecked(Flag(flags, 14) && Flag(flags, 13));
+        CheckBoxEvalData.SetChecked(saved[EvalDataLine].Written);
+        CheckBoxEvalStat.SetChecked(saved[EvalStatLine].Written);
         ShowOutputFileLine(lines_[EvalDataLine], CheckBoxEvalData.Checked());
         ShowOutputFileLine(lines_[EvalStatLine], CheckBoxEvalStat.Checked());
     } else {

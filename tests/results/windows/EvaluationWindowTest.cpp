@@ -113,6 +113,9 @@ int Visible(const std::array<ui::Shape*, 3>& shapes) {
 }
 
 TEST_F(EvaluationWindow, ShowsTheStatisticsOfTheRunInBothLanguages) {
+    // A run on a station's 2010: its days are dated, and so are the observations compared on them.
+    ClimDataSetName = "Station.CLI";
+    ClimRecord.PeriodStartYear = 2010;
     UseRun(SixDays, 7); // days 1 to 6 simulated
     const int last = first + 5;
     const Statistics cc = Expected(EvalCanopyCover, first, last);
@@ -479,6 +482,42 @@ TEST_F(EvaluationWindow, FieldDataOfAnyYearLieOnTheDayOfTheRunThatHasTheirDayAnd
         EXPECT_EQ(marks, 3);
         EXPECT_EQ(points, 3);
     });
+}
+
+// A winter crop's field data of no year, counted from 1 October: the grid dates each observation on the
+// day of the run it is compared on, in the run's second year after 31 December, as the evaluation files
+// write it; on a typical year, whose years only order the days, without a year.
+TEST_F(EvaluationWindow, TheGridDatesFieldDataOfNoYearOnTheDayOfTheRunTheyAreComparedOn) {
+    const struct {
+        const char* climate;
+        int year;
+        const char* october;
+        const char* january;
+    } cases[] = {{"Station.CLI", 1992, "20 October 1992", "22 January 1993"},
+                 {"Typical.CLI", 1901, "20 October ", "22 January "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.climate);
+        ClimDataSetName = c.climate;
+        ClimRecord.PeriodStartYear = c.year;
+        first = DateToDayNumber(15, 10, c.year);
+        Simulation.FirstSimDay = first;
+        Simulation.LastSimDay = DateToDayNumber(30, 6, c.year + 1);
+        UseRun(SixDays, 7);
+        // Day 20 is 20 October, day 114 is 22 January.
+        const std::string rows =
+            "    20      15.0      -9.0        -9.000   -9.000           -9.0     -9.0\n"
+            "   114      60.0      -9.0        -9.000   -9.000           -9.0     -9.0\n";
+        folder.Write("OBS/Wheat.OBS", test::FieldDataFile("Wheat, rainfed", 0.60, 1, 10, 1901, rows));
+        Evaluate([&](TObsMenu& w) {
+            for (const ui::StringGrid* g : {&w.ObservationsGrid, &w.ObservationsGridCC}) {
+                EXPECT_EQ(g->Cells(1, 1), c.october);
+                EXPECT_EQ(g->Cells(1, 2), c.january);
+            }
+        });
+        EXPECT_EQ(ObservationDayInRun({first, c.year == 1901}, DateToDayNumber(1, 10, 1901), 114),
+                  DateToDayNumber(22, 1, c.year + 1))
+            << "the day the run compares the observation on";
+    }
 }
 
 // A season of 1 May to 3 September: the name of September starts three days before the right edge, a
