@@ -320,6 +320,11 @@ const Phrase AfterField[] = {
      "séparez les valeurs par des espaces, et écrivez un point décimal"},
     {" \"{}\" is a number glued to a unit: write the number without its unit",
      " \"{}\" est un nombre collé à une unité: écrivez le nombre sans son unité"},
+    {" \"{}\" is a spreadsheet's mark of a value it could not work out: write the value",
+     " \"{}\" est la marque d'un tableur pour une valeur qu'il n'a pas pu calculer: écrivez la valeur"},
+    {" \"{}\" is written with \"{}\" in the number: write a decimal point, and no thousands separator",
+     " \"{}\" est écrit avec \"{}\" dans le nombre: écrivez un point décimal, et aucun séparateur de "
+     "milliers"},
     {" must be larger than 0", " doit dépasser 0"},
     {" is empty: type a whole number", " est vide: saisissez un nombre entier"},
     {" is empty: type a number", " est vide: saisissez un nombre"},

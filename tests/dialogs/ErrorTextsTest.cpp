@@ -1,6 +1,7 @@
 // The error box of a failed read speaks the user's language, naming the file and the line.
 #include "dialogs/ErrorTexts.h"
 #include "RaisedMessages.h"
+#include "climate_import/ImportScan.h"
 #include "core/AllFieldLimits.h"
 #include "core/FieldLimits.h"
 #include "core/Global.h"
@@ -111,6 +112,45 @@ TEST(ErrorTexts, FileErrorsFollowTheLanguage) {
          },
          "\"/d/P.CRO\", ligne 1: \"0.80\" est écrit entre guillemets, comme un tableur enregistre du texte: "
          "supprimez les guillemets"},
+        // What is glued to a number, and what a weather file to import holds where a record belongs.
+        {1,
+         [] {
+             rt::TextReader r;
+             r.OpenText("/d/P.CRO", "  1.#QNAN  : KcTr,x\n");
+             r.ReadReal();
+         },
+         "\"/d/P.CRO\", ligne 1: \"1.#QNAN\" est la marque d'un tableur pour une valeur qu'il n'a pas pu "
+         "calculer: écrivez la valeur"},
+        {1,
+         [] {
+             rt::TextReader r;
+             r.OpenText("/d/S.SOL", "  1\xC2\xB7"
+                                    "622512\n");
+             r.ReadReal();
+         },
+         "\"/d/S.SOL\", ligne 1: \"1\xC2\xB7"
+         "622512\" est écrit avec \"\xC2\xB7\" dans le nombre: écrivez un point décimal, et aucun séparateur "
+         "de milliers"},
+        {1,
+         [] {
+             rt::TextReader r;
+             r.OpenText("/d/P.PAR", "  5/ha\n");
+             r.ReadReal();
+         },
+         "\"/d/P.PAR\", ligne 1: \"5/ha\" est un nombre collé à ce qui le suit: écrivez le nombre seul, et "
+         "un espace après lui"},
+        {1, [] { throw rt::InOutError("/d/W.TXT", 2, RefusedImportLine("1992 2 NA")); },
+         "\"/d/W.TXT\", ligne 2: \"NA\" marque une valeur manquante: écrivez -999 là où une valeur manque"},
+        {1, [] { throw rt::InOutError("/d/W.TXT", 1, RefusedImportLine("Year Rain")); },
+         "\"/d/W.TXT\", ligne 1: \"Year Rain\" est un en-tête là où un enregistrement est attendu: "
+         "supprimez la ligne, car le fichier ne contient que ses enregistrements"},
+        {1, [] { throw rt::InOutError("/d/W.TXT", 2, RefusedImportLine("1992 2 trace")); },
+         "\"/d/W.TXT\", ligne 2: \"trace\" n'est pas un nombre: écrivez la valeur, ou -999 là où elle "
+         "manque"},
+        {1, [] { throw rt::InOutError("/d/I.IRR", 3, rt::RefusedNumberText("1.#INF", 1e9, "the depth")); },
+         "\"/d/I.IRR\", ligne 3: la profondeur \"1.#INF\" est la marque d'un tableur pour une valeur qu'il "
+         "n'a pas "
+         "pu calculer: écrivez la valeur"},
         {1, [] { rt::HoldPiecesEnd("    60    25    0.5    75", 3, "/d/S.IRR", 10); },
          "\"/d/S.IRR\", ligne 10: \"60    25    0.5    75\" contient plus que les 3 nombres de sa ligne: "
          "gardez les 3 nombres de la ligne, et commencez par un mot le commentaire qui les suit"},
