@@ -623,6 +623,24 @@ void RequireCroppingPeriodItsCropLives(const std::string& FileName, int RunNr, c
                              "): correct the cropping period or the simulation period");
 }
 
+// Without a climate file a run's crop is timed in the year its weather is read in (1901, the year of any
+// year, or the first year of dated series named without a climate file), whatever year the run is written
+// in. Its simulation goes along into that year, each end on its day and month, so that the run simulates
+// its crop with the time set before and after it; the project windows write such runs there already.
+void MoveSimulationWithItsCrop(const RunBlock& b) {
+    if (FileInUse(ClimFile) || Crop.FirstCropDay == b.FirstCropDay) return;
+    int d = 0, m = 0, cropYear = 0, writtenYear = 0;
+    DayNumberToDate(Crop.FirstCropDay, d, m, cropYear);
+    DayNumberToDate(b.FirstCropDay, d, m, writtenYear);
+    const auto moved = [years = cropYear - writtenYear](int DayNr) {
+        int day = 0, month = 0, year = 0;
+        DayNumberToDate(DayNr, day, month, year);
+        return DateToDayNumber(day, month, year + years);
+    };
+    Simulation.FirstSimDay = std::min(moved(Simulation.FirstSimDay), Crop.FirstCropDay);
+    Simulation.LastSimDay = std::max(moved(Simulation.LastSimDay), Crop.LastCropDay);
+}
+
 void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileName, int RunNr) {
     const long long version = Project.Version;
     const RunBlock& b = RunOf(Project, FileName, RunNr);
@@ -712,6 +730,7 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
     Simulation.LastSimDay = lastSimDay;
     if (b.FirstSimDay != Crop.FirstCropDay || lastSimDay != Crop.LastCropDay)
         Simulation.PeriodFollowsCrop = false;
+    MoveSimulationWithItsCrop(b);
 
     LoadRunSoilWater(b[EntryInitialConditions]);
 

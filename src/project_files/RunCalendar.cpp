@@ -133,10 +133,12 @@ RunPeriod EndAfterStart(RunPeriod Period) {
 
 RunPeriod PeriodAsShown(RunPeriod Period) {
     // The grid writes no year for 1901 and reads an end without a year before the first day as the next
-    // year's.
-    if (Period.LastDay < Period.FirstDay && WithoutYears(YearOfDayNr(Period.LastDay)))
-        Period.LastDay = MovedByYears(Period.LastDay, 1);
-    return Period;
+    // year's. A period worked out in 1901 whose onset was found after the end of that year starts in 1902:
+    // its end before its first day lies in 1903, as for every period worked out without years.
+    const int lastYear = YearOfDayNr(Period.LastDay);
+    const bool onsetAfterTheYear =
+        lastYear == YearNotLinked + 1 && YearOfDayNr(Period.FirstDay) == YearNotLinked + 1;
+    return WithoutYears(lastYear) || onsetAfterTheYear ? WithEndAfterStart(Period) : Period;
 }
 
 std::vector<RunPeriod> ShownGrowingPeriods(const std::vector<RunPeriod>& Growing, int NrRuns) {
@@ -189,6 +191,18 @@ RunClimate ClimateInUse() {
     c.FirstDay = ClimRecord.PeriodStartDayNumber;
     c.LastDay = ClimRecord.PeriodEndDayNumber;
     return c;
+}
+
+bool DatedClimate(const RunClimate& Climate) {
+    return Climate.InUse && !Climate.WithoutYears;
+}
+
+bool WithinDatedClimate(const RunPeriod& Crop, const RunClimate& Climate) {
+    return !DatedClimate(Climate) || (Crop.FirstDay >= Climate.FirstDay && Crop.LastDay <= Climate.LastDay);
+}
+
+bool WithinDatedClimate(const RunDayNumbers& Run, const RunClimate& Climate) {
+    return WithinDatedClimate(RunPeriod{Run.FirstCropDay, Run.LastCropDay, Run.YearNr}, Climate);
 }
 
 bool SameClimateFile(const std::string& A, const std::string& B) {
@@ -842,10 +856,8 @@ std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const 
     std::vector<RunPeriod> runs;
     if (Runs.empty()) return runs;
     const RunClimate run1Climate = ClimateInUse();
-    const auto dated = [](const RunClimate& c) { return c.InUse && !c.WithoutYears; };
-    const auto inClimate = [&dated](const RunPeriod& p, const RunClimate& c) {
-        return !dated(c) || (p.FirstDay >= c.FirstDay && p.LastDay <= c.LastDay);
-    };
+    const auto dated = [](const RunClimate& c) { return DatedClimate(c); };
+    const auto inClimate = [](const RunPeriod& p, const RunClimate& c) { return WithinDatedClimate(p, c); };
     const bool exchanged = Change.Crop || Change.CalendarFileFull;
     // Run 1's onset window that its climate cannot search in the winter its sowing gives (the window would
     // start before the climate's first day) is searched a winter later: the runs that move with run 1 move
@@ -860,20 +872,34 @@ std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const 
                            : 0;
     const int shift =
         dated(run1Climate) ? YearOf(Change.Run1Sowing) - YearOf(first.Held.Days.FirstCropDay) + pushed : 0;
+    // Run 1 as written may lie off the climate it is given (a station chosen after a typical year took it to
+    // 1901): it is then placed anew where that climate first holds its onset, which is no crop year typed.
+    // A run that lies on the climate it is given keeps its years; only a crop year typed from that place
+    // moves it. A run its climate does not hold moves with run 1 all the way, so that a rotation stays whole.
+    const std::string run1Calendar =
+        Change.CalendarFileFull ? *Change.CalendarFileFull : first.CalendarFileFull;
+    const int typedShift = [&] {
+        if (!dated(run1Climate) || WithinDatedClimate(first.Held.Days, run1Climate)) return shift;
+        int d = 0, m = 0;
+        DayMonthOf(Change.Run1Sowing, d, m);
+        const int placed = FirstOnsetDayOnClimate(d, m, run1Calendar, first.Held.Days.YearNr);
+        return YearOf(Change.Run1Sowing) - YearOf(placed) + pushed;
+    }();
     const size_t held = std::min(Runs.size(), static_cast<size_t>(std::max(Change.NrRuns, 0)));
     for (size_t i = 0; i < held; ++i) {
         const OwnRun& run = Runs[i];
         const RunDayNumbers& own = run.Held.Days;
         const RunClimate& climate = run.Held.Climate;
         const bool onRun1Climate = SameClimateFile(climate.FileFull, run1Climate.FileFull);
+        const int runShift = dated(climate) && WithinDatedClimate(own, climate) ? typedShift : shift;
         // A rotation of stations moves whole with run 1's year, whichever station a run lies on.
-        const bool moves = i > 0 && shift != 0 && run.MovesWithRun1;
+        const bool moves = i > 0 && runShift != 0 && run.MovesWithRun1;
         if (!onRun1Climate && !exchanged && !moves) {
             runs.push_back({own.FirstCropDay, own.LastCropDay, own.YearNr});
             continue;
         }
         int sown = i == 0              ? Change.Run1Sowing
-                   : run.MovesWithRun1 ? MovedByYears(own.FirstCropDay, shift)
+                   : run.MovesWithRun1 ? MovedByYears(own.FirstCropDay, runShift)
                                        : own.FirstCropDay;
         // Without years of the climate each run stays in the year the project gives it, run 1 in the year
         // typed.
@@ -1232,15 +1258,57 @@ std::string RunLeftOutByClimate(const std::vector<RunDayNumbers>& Held, int NrRu
     return {};
 }
 
+namespace {
+
+// Why run Index (from 0), in the season of the run before, cannot start on what that run leaves.
+std::string SharedSeasonNotKept(const std::vector<RunDayNumbers>& Runs, size_t Index) {
+    const auto date = [](int DayNr) {
+        std::string text = rt::Trim(DayNumberToText(DayNr));
+        const int year = YearOfDayNr(DayNr);
+        // A typical year's date names no year: a run of a later year is named with its own.
+        if (!WithoutYears(year) && text.find(std::to_string(year)) == std::string::npos)
+            text += " " + std::to_string(year);
+        return text;
+    };
+    const std::string run = std::to_string(Index + 1), before = std::to_string(Index);
+    const std::string start = date(Runs[Index].FirstSimDay), end = date(Runs[Index - 1].LastSimDay);
+    if (Language == 1)
+        return "La simulation " + run + " partage la saison de la simulation " + before +
+               " : elle commence le " + start + ", avant la fin de la simulation " + before + " (" + end +
+               "). Elle ne peut donc ni garder les conditions finales de la simulation " + before +
+               " (GARDER) ni lui être liée.\rPour une étude d'une saison, choisissez \"REMETTRE les "
+               "conditions initiales de la première simulation\" et \"Liées à la période de croissance\" ; "
+               "sinon donnez à chaque simulation une saison après celle de la précédente. Rien n'a été "
+               "enregistré.";
+    return "Run " + run + " shares the season of run " + before + ": it starts on " + start +
+           ", before run " + before + " ends (" + end +
+           "), so it can neither keep the final conditions of run " + before +
+           " (KEEP) nor be linked to it.\rFor a study of one season choose \"RESET to specified "
+           "Initial conditions of first run\" and \"Linked to growing period\"; else give each run a season "
+           "after the one of the run before. Nothing was saved.";
+}
+
+} // namespace
+
 std::string HeldRunsOrderProblem(const std::vector<RunDayNumbers>& Runs,
                                  const std::vector<RunDayNumbers>& AtOpening,
-                                 const std::vector<std::string>& Climates) {
+                                 const std::vector<std::string>& Climates, bool StartOnRunBefore) {
     std::vector<ComposedRunPeriods> order;
     std::vector<bool> sharesSeason, otherClimate;
     std::vector<std::string> names;
     const auto climateOf = [&Climates](size_t i) {
         return Climates.empty() ? std::string(NoFileName) : Climates[std::min(i, Climates.size() - 1)];
     };
+    // A run shares the season of the run before where their simulations have days in common on one climate
+    // (on another a run's days are its own climate's, and do not compare; on a typical year a run of an
+    // earlier year comes after the run before as the same days of every year do).
+    const auto sharesDays = [&Runs](size_t i) {
+        return Runs[i].FirstSimDay <= Runs[i - 1].LastSimDay && Runs[i].LastSimDay >= Runs[i - 1].FirstSimDay;
+    };
+    if (StartOnRunBefore)
+        for (size_t i = 1; i < Runs.size(); ++i)
+            if (sharesDays(i) && SameClimateFile(climateOf(i), climateOf(i - 1)))
+                return SharedSeasonNotKept(Runs, i);
     for (size_t i = 0; i < Runs.size(); ++i) {
         const RunDayNumbers& d = Runs[i];
         order.push_back({d.FirstSimDay, d.LastSimDay, d.FirstCropDay, d.LastCropDay});

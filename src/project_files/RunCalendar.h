@@ -175,6 +175,12 @@ struct RunClimate {
 };
 // The climate of the shared state.
 RunClimate ClimateInUse();
+// Whether a run's climate is dated: a climate file of years of its own, whose days bound a run's.
+bool DatedClimate(const RunClimate& Climate);
+// Whether a run's growing period lies within the days of its climate: any period does on a climate without
+// years or without a climate file.
+bool WithinDatedClimate(const RunDayNumbers& Run, const RunClimate& Climate);
+bool WithinDatedClimate(const RunPeriod& Crop, const RunClimate& Climate);
 // Whether two climate file names (full, as a project's entries and the shared state give them) are one.
 bool SameClimateFile(const std::string& A, const std::string& B);
 // For as long as it lives, the shared state holds the climate file ClimateFileFull ("(None)": none) with
@@ -370,7 +376,9 @@ std::string RunLeftOutByClimate(const std::vector<RunDayNumbers>& Held, int NrRu
 
 // RunOrderProblem of the runs a window is about to save (Runs), held runs at the start of it
 // (AtOpening, as the project was written) sharing a season as they did then; Climates names each run's
-// climate file (a run without one: the last name given).
+// climate file (a run without one: the last name given). Runs that start on what the run before leaves
+// (StartOnRunBefore: KEEP, or the runs linked) share no season: such a run that starts before the run before
+// ends is refused, naming both runs and the choice that parts them.
 std::string HeldRunsOrderProblem(const std::vector<RunDayNumbers>& Runs,
                                  const std::vector<RunDayNumbers>& AtOpening,
-                                 const std::vector<std::string>& Climates);
+                                 const std::vector<std::string>& Climates, bool StartOnRunBefore = false);

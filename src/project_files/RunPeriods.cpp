@@ -271,10 +271,15 @@ int RunPeriods::NextRunsDayAtOpening() const {
 }
 
 int RunPeriods::Run1SowingOnNewClimate(const Shown& S) const {
-    // Runs of their own stay in their years where the new data hold run 1's sowing day, as its copy does.
-    if (ClimateWithYears() && OwnRuns(S) && S.FirstCropDay >= ClimRecord.PeriodStartDayNumber &&
-        S.FirstCropDay <= ClimRecord.PeriodEndDayNumber)
-        return S.FirstCropDay;
+    // Runs of their own stay in their years where the new data hold run 1's sowing day, as its copy does;
+    // and where they hold run 1 as it was written (a station chosen again after a typical year took run 1
+    // to 1901), run 1 goes back to its own years rather than to the first the data hold.
+    if (ClimateWithYears() && OwnRuns(S)) {
+        const RunClimate climate = ClimateInUse();
+        if (S.FirstCropDay >= climate.FirstDay && S.FirstCropDay <= climate.LastDay) return S.FirstCropDay;
+        if (!runsAtOpening_.empty() && WithinDatedClimate(runsAtOpening_.front(), climate))
+            return runsAtOpening_.front().FirstCropDay;
+    }
     return FirstOnsetDayOnClimate(S.OnsetDay, S.OnsetMonth, S.CalendarShownFull(), S.YearNrFirstRun);
 }
 
@@ -405,7 +410,8 @@ std::string RunPeriods::OrderProblem(const Shown& S) const {
     std::vector<std::string> climates;
     for (const RunClimate& c : ClimatesToWrite(S, runs.size()))
         climates.push_back(c.FileFull);
-    return HeldRunsOrderProblem(runs, runsAtOpening_, climates);
+    const bool startOnRunBefore = !S.SingleRun && (S.KeepsSoilWater || next_ == NextRunStart::Link);
+    return HeldRunsOrderProblem(runs, runsAtOpening_, climates, startOnRunBefore);
 }
 
 std::vector<RunClimate> RunPeriods::ClimatesToWrite(const Shown& S, size_t Runs) const {

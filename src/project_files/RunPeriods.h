@@ -28,6 +28,8 @@ public:
         std::string CalendarFile = NoFileName, CalendarFileFull = NoFileName;
         int YearNrFirstRun = 1, Lifetime = 1;
         bool RestartLifetime = false;
+        // KEEP chosen for the initial conditions: each run after run 1 starts on what the run before leaves.
+        bool KeepsSoilWater = false;
         // The calendar file shown for every run ("(None)": none).
         std::string CalendarShownFull() const;
         int ProjectType() const {
@@ -157,7 +159,9 @@ public:
     // the soil water kept was turned (KeepTurned); else the periods held are to be compared with those it
     // opened on.
     bool FilesOrCountChanged(const Shown& S, int RunsOfProject, bool KeepTurned) const;
-    // Why the runs cannot be saved in their order (empty: they can).
+    // Why the runs cannot be saved in their order (empty: they can). Runs that shared a season as they were
+    // opened may go on sharing it, unless KEEP or the link of the runs would start a run on what the run
+    // before leaves after it starts.
     std::string OrderProblem(const Shown& S) const;
     // The climate each of Runs runs is written on.
     std::vector<RunClimate> ClimatesToWrite(const Shown& S, size_t Runs) const;

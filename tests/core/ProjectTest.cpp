@@ -420,8 +420,9 @@ TEST_F(ProjectFiles, LoadsRunOneAndRunNOfAMultipleRunProject) {
     // Run 3 names no optional file: every kind is reset, field management and off-season included.
     LoadProjectRun(file, 3);
     EXPECT_EQ(Simulation.CultivationYear, 3);
-    EXPECT_EQ(Simulation.FirstSimDay, DateToDayNumber(5, 4, 2015));
-    EXPECT_EQ(Simulation.LastSimDay, DateToDayNumber(25, 8, 2015));
+    // Without climate data the run is simulated in 1901 with its crop, on the days and months written.
+    EXPECT_EQ(Simulation.FirstSimDay, DateToDayNumber(5, 4, 1901));
+    EXPECT_EQ(Simulation.LastSimDay, DateToDayNumber(25, 8, 1901));
     EXPECT_EQ(Crop.FirstCropDay, DateToDayNumber(5, 4, 1901));
     EXPECT_FALSE(Simulation.PeriodFollowsCrop);
     EXPECT_EQ(SoilDescription, "Sand of the dunes");
@@ -471,7 +472,9 @@ TEST_F(ProjectFiles, ARunLoadsWithoutTheGroundwaterOfTheRunBefore) {
     ProgramSettings.GroundwaterConstant = false;
     ASSERT_NO_THROW(LoadProjectRun(file, 2));
     EXPECT_DOUBLE_EQ(SoilCompartments[2].WaterContent, 0.111);
-    EXPECT_EQ(Simulation.FirstSimDay, DateToDayNumber(1, 11, 2014));
+    // Without a climate the run is simulated in 1901 with its crop.
+    EXPECT_EQ(Simulation.FirstSimDay, DateToDayNumber(1, 11, 1901));
+    EXPECT_EQ(Simulation.FirstSimDay, Crop.FirstCropDay);
 }
 
 TEST_F(ProjectFiles, FrenchTextsForRunsWithoutFiles) {

@@ -3,6 +3,7 @@
 #include "project_files/ProjectLoading.h"
 
 #include "core/CropFile.h"
+#include "core/DayNumbers.h"
 #include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
@@ -315,6 +316,53 @@ TEST_F(ProjectLoading, ALaterRunItsFilesRefuseIsRefusedWhenTheProjectIsChosen) {
             EXPECT_TRUE(SharedStateSnapshot() == before);
             Language = 0;
         }
+    }
+}
+
+// A run without a climate file has its crop timed in 1901, the year its weather is read in: a run written by
+// hand in another year (run 1, or run 2 of a station rotation) is simulated there too, its simulation moved
+// with its crop into that year, each end on its day and month, so that the run grows its crop; in 1901 it
+// stays as written.
+TEST_F(ProjectLoading, ARunWithoutAClimateFileIsSimulatedInTheYearItsCropIsTimedIn) {
+    const auto withoutClimate = [](std::vector<std::string>& l, int run) {
+        for (int k : {EntryClimate, EntryTemperature, EntryETo, EntryRain}) {
+            l[NameLine(run, k)] = "   (None)";
+            l[NameLine(run, k) + 1] = "   (None)";
+        }
+    };
+    const auto dayLines = [](std::vector<std::string>& l, int run, int year) {
+        const size_t first = 2 + static_cast<size_t>(run - 1) * ProjectRunLines;
+        const int sown = DateToDayNumber(14, 5, year);
+        l[first + 1] =
+            "  " + std::to_string(DateToDayNumber(1, 4, year)) + " : First day of simulation period";
+        l[first + 2] =
+            "  " + std::to_string(DateToDayNumber(31, 10, year)) + " : Last day of simulation period";
+        l[first + 3] = "  " + std::to_string(sown) + " : First day of cropping period";
+        l[first + 4] = "  " + std::to_string(sown + 124) + " : Last day of cropping period";
+    };
+    struct Case {
+        const char* name;
+        int run, year;
+    } cases[] = {
+        {"run 1 in 1993", 1, 1993},
+        {"run 1 in the leap year 1996", 1, 1996},
+        {"run 2 of a station rotation in 1993", 2, 1993},
+        {"run 1 in 1901", 1, 1901},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = test::SplitCrLf(folder_.Read("DATA/Wageningen.PRM"));
+        withoutClimate(lines, c.run);
+        dayLines(lines, c.run, c.year);
+        folder_.Write("DATA/NoClimate.PRM", test::JoinCrLf(lines));
+        const std::string project = folder_.Path("DATA/NoClimate.PRM");
+        ASSERT_EQ(LoadProject(project), ProjectLoadResult::Loaded);
+        ASSERT_NO_THROW(LoadProjectRun(project, c.run));
+        EXPECT_EQ(Crop.FirstCropDay, DateToDayNumber(14, 5, 1901));
+        EXPECT_EQ(Simulation.FirstSimDay, DateToDayNumber(1, 4, 1901));
+        EXPECT_EQ(Simulation.LastSimDay, DateToDayNumber(31, 10, 1901));
+        EXPECT_LE(Simulation.FirstSimDay, Crop.FirstCropDay);
+        EXPECT_GE(Simulation.LastSimDay, Crop.LastCropDay);
     }
 }
 

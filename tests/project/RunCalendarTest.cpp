@@ -520,4 +520,100 @@ TEST_F(RunCalendar, EachRunIsWorkedOutOnTheClimateItNames) {
     EXPECT_EQ(sim[1].FirstDay, may92 + 141) << "a linked run follows the end of the run before";
 }
 
+// Runs of their own worked out on the climate each is given: a run that lies on it keeps its years, and only
+// a crop year typed from where run 1 lies moves it; a run its climate does not hold moves with run 1 all the
+// way. Run 1 written in 1901 (a typical year's) comes back to a station on its first sowing there.
+TEST_F(RunCalendar, ARunOnTheClimateItIsGivenKeepsItsYearsUnlessACropYearMovesIt) {
+    UseClimate("Wageningen.CLI");
+    const RunClimate station = ClimateInUse();
+    CropFileHeader crop;
+    ReadCropFileHeader(DataPath + "Generic.CRO", crop);
+    const auto season = [](int Year) {
+        const int sown = DateToDayNumber(1, 5, Year);
+        return RunDayNumbers{1, sown, sown + 124, sown, sown + 124};
+    };
+    const auto may1 = [](int Year) { return DateToDayNumber(1, 5, Year); };
+    struct Case {
+        const char* name;
+        int run1Written, run2Written; // years of the sowings as opened
+        int run1Sowing;               // the year run 1 is sown in now
+        int run2Sown;                 // the year run 2 comes out in
+    } cases[] = {
+        {"run 1 back from a typical year's 1901", 1901, 1994, 1992, 1994},
+        {"run 1 back from 1901, a crop year typed on from there", 1901, 1994, 1993, 1995},
+        {"a rotation on the station moved by a crop year", 1992, 1994, 1993, 1995},
+        {"nothing moved", 1993, 1995, 1993, 1995},
+        {"run 2 off the station moves with run 1 all the way", 1901, 1902, 1992, 1993},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<OwnRun> runs = {{{season(c.run1Written), station}, crop, NoFileName, true},
+                                    {{season(c.run2Written), station}, crop, NoFileName, true}};
+        OwnRunsChange change;
+        change.Run1Sowing = may1(c.run1Sowing);
+        change.NrRuns = 2;
+        std::string problem;
+        const std::vector<RunPeriod> growing = OwnGrowingPeriods(runs, change, &problem);
+        EXPECT_EQ(problem, "");
+        ASSERT_EQ(growing.size(), 2u);
+        EXPECT_EQ(growing[0].FirstDay, may1(c.run1Sowing));
+        EXPECT_EQ(growing[1].FirstDay, may1(c.run2Sown));
+    }
+}
+
+// A period worked out without years ends after its first day as the grids show it: across the end of 1901,
+// and from an onset found after that year's end (a window from December) into 1903. A dated period that ends
+// before it starts stays as typed, for the order check to refuse.
+TEST_F(RunCalendar, APeriodWorkedOutWithoutYearsEndsAfterItStartsWhereverItsOnsetFell) {
+    const auto day = [](int d, int m, int y) { return DateToDayNumber(d, m, y); };
+    struct Case {
+        const char* name;
+        RunPeriod worked, shown;
+    } cases[] = {
+        {"within 1901", {day(1, 5, 1901), day(2, 9, 1901)}, {day(1, 5, 1901), day(2, 9, 1901)}},
+        {"across the end of 1901",
+         {day(15, 10, 1901), day(11, 6, 1901)},
+         {day(15, 10, 1901), day(11, 6, 1902)}},
+        {"an onset in January 1902, a year long",
+         {day(17, 1, 1902), day(16, 1, 1902)},
+         {day(17, 1, 1902), day(16, 1, 1903)}},
+        {"an onset in January 1902, short",
+         {day(17, 1, 1902), day(15, 5, 1901)},
+         {day(17, 1, 1902), day(15, 5, 1902)}},
+        {"a dated end before its start",
+         {day(1, 5, 1995), day(1, 4, 1995)},
+         {day(1, 5, 1995), day(1, 4, 1995)}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PeriodAsShown(c.worked), c.shown) << c.name;
+}
+
+// KEEP or the link of the runs parts no season: runs that shared one as they were opened are refused then,
+// naming both runs, in the user's language; without either choice they may go on sharing it.
+TEST_F(RunCalendar, KeepOrLinkOverRunsSharingASeasonIsRefused) {
+    UseClimate("Wageningen.CLI");
+    std::vector<RunDayNumbers> study;
+    for (int month : {4, 5}) {
+        const int sown = DateToDayNumber(1, month, 1995);
+        study.push_back({1, sown, sown + 124, sown, sown + 124});
+    }
+    const std::vector<std::string> climates = {DataPath + "Wageningen.CLI"};
+    EXPECT_EQ(HeldRunsOrderProblem(study, study, climates), "");
+    for (int lang : {0, 1}) {
+        Language = lang;
+        const std::string said = HeldRunsOrderProblem(study, study, climates, true);
+        Language = 0;
+        EXPECT_NE(said.find(lang == 1 ? "La simulation 2 partage la saison de la simulation 1"
+                                      : "Run 2 shares the season of run 1"),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find(lang == 1 ? "1 Mai 1995" : "1 May 1995"), std::string::npos) << said;
+    }
+    // Seasons one after the other are no shared season.
+    std::vector<RunDayNumbers> years = study;
+    years[1] = {1, study[0].LastSimDay + 1, study[1].LastSimDay + 365, study[1].FirstCropDay + 365,
+                study[1].LastCropDay + 365};
+    EXPECT_EQ(HeldRunsOrderProblem(years, years, climates, true), "");
+}
+
 } // namespace

@@ -609,8 +609,17 @@ TEST_F(RunPeriodsTest, Run1sSowingOnANewClimateKeepsItsYearOnlyForRunsOfTheirOwn
     s.FirstCropDay = May1(1993); // run 1's sowing moved on before the climate was chosen
     EXPECT_EQ(own.Run1SowingOnNewClimate(s), May1(1993));
     EXPECT_EQ(composed.Run1SowingOnNewClimate(s), May1(1992));
-    s.FirstCropDay = DateToDayNumber(1, 5, 2001); // past the data
-    EXPECT_EQ(own.Run1SowingOnNewClimate(s), May1(1992));
+    // Past the data: run 1 goes back to the year it was written in, which the data hold (a station chosen
+    // again after a typical year took run 1 to 1901); written outside them, to the first year they hold.
+    s.FirstCropDay = DateToDayNumber(1, 5, 2001);
+    EXPECT_EQ(own.Run1SowingOnNewClimate(s), May1(1993));
+    RunDayNumbers of1901 = Season(1992);
+    for (int* day : {&of1901.FirstSimDay, &of1901.LastSimDay, &of1901.FirstCropDay, &of1901.LastCropDay})
+        *day -= May1(1992) - May1(1901);
+    UseClimate("Wageningen.CLI");
+    const RunPeriods writtenOff = Open({of1901, later}, {Files(), Files()});
+    UseClimate("Other.CLI");
+    EXPECT_EQ(writtenOff.Run1SowingOnNewClimate(s), May1(1992));
 }
 
 // Dates chosen for run 1's simulation and the next runs' start: held to the climate's days and the crop on

@@ -98,6 +98,7 @@ RunPeriods::Shown TUpdateCCCform::Shown() const {
     s.YearNrFirstRun = YearNrFirstRun;
     s.Lifetime = Lifetime;
     s.RestartLifetime = RestartLifetime;
+    s.KeepsSoilWater = !SingleRunProject && RadioIniLink.Checked();
     return s;
 }
 

@@ -1009,4 +1009,64 @@ TEST_F(ProjectComposer, DatedSeriesWithoutAClimateFileGiveTheRunTheYearShown) {
     });
 }
 
+// A crop of 365 days whose onset window from 19 December ends in January of the next year (a rain it never
+// meets: the window's last day, 17 January): on a typical year or without a climate the season runs from
+// 17 January 1902 to 16 January 1903, and the composer writes it, a single run or successive years, rather
+// than refusing an end it read a year too early.
+TEST_F(ProjectComposer, AYearLongCropWhoseOnsetFallsInTheNextYearIsWrittenOnAnyYear) {
+    test::WriteTypicalYearClimate(folder, "MeanYear");
+    std::string crop = folder.Read("DATA/Generic.CRO");
+    for (auto [from, to] : {std::pair{"   125         : Calendar Days: from sowing to maturity",
+                                      "   365         : Calendar Days: from sowing to maturity"},
+                            std::pair{"   110         : Calendar Days: from sowing to start senescence",
+                                      "   340         : Calendar Days: from sowing to start senescence"}}) {
+        const size_t at = crop.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        crop.replace(at, std::string(from).size(), to);
+    }
+    folder.Write("DATA/YearLong.CRO", crop);
+    folder.Write("DATA/Late19Dec.CAL",
+                 test::GeneratedCalendarText("500 mm from 19 December", 353, 30, 1, "500"));
+    struct Case {
+        const char* name;
+        const char* climate;
+        int kind;
+    } cases[] = {
+        {"a single run on a typical year", "MeanYear.CLI", ProjectTypeSingleRun},
+        {"a single run without a climate", NoFileName, ProjectTypeSingleRun},
+        {"successive years on a typical year", "MeanYear.CLI", ProjectTypeSuccessiveYears},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool multiple = c.kind == ProjectTypeSuccessiveYears;
+        Compose(c.kind, [&] {
+            w->ClimButton.Click();
+            Pick(c.climate);
+            w->SelectClimButton.Click();
+            w->CalendarButton.Click();
+            w->CalendarFileButton.Click();
+            Pick("Late19Dec.CAL");
+            w->SelectCalendarFileButton.Click();
+            w->CropButton.Click();
+            Pick("YearLong.CRO");
+            w->SelectCropButton.Click();
+            ASSERT_EQ(w->FirstCropDay, DateToDayNumber(17, 1, 1902));
+            if (multiple) {
+                w->EditNrRuns.SelectAll();
+                test::TypeInto(w->EditNrRuns, "2");
+            }
+            SaveAs("YearLong", "A year-long crop");
+            w->CreateButton.Click();
+        });
+        const std::string file = std::string("DATA/YearLong.") + (multiple ? "PRM" : "PRO");
+        ASSERT_TRUE(folder.Exists(file));
+        const RunDayNumbers r = ReadProjectDayNumbers(folder.Path(file), 1).at(0);
+        EXPECT_EQ(r.FirstCropDay, DateToDayNumber(17, 1, 1902));
+        EXPECT_EQ(r.LastCropDay, DateToDayNumber(16, 1, 1903));
+        EXPECT_LE(r.FirstSimDay, r.FirstCropDay);
+        EXPECT_GE(r.LastSimDay, r.LastCropDay);
+        rt::EraseIfExists(folder.Path(file));
+    }
+}
+
 } // namespace

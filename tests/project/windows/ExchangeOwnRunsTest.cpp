@@ -806,4 +806,131 @@ TEST_F(ExchangeOwnRuns, AnOnsetWindowTakenIsPlacedWithinTheClimateAsTheLoaderPla
     }
 }
 
+// A rotation (a crop, a winter crop, the crop again) taken to a typical year and back to its station, across
+// two visits of the update window or within one visit of the exchange window: no run is dropped, each run
+// that the station holds keeps its years, and the question before saving names no change of the number of
+// runs. Across visits run 1 comes back from 1901 to the first year the station holds its sowing; within one
+// visit nothing is left to save.
+TEST_F(ExchangeOwnRuns, ARotationTakenToATypicalYearAndBackKeepsEveryRunInItsYears) {
+    struct Case {
+        const char* name;
+        int year; // of run 1's sowing
+        bool oneVisit;
+    };
+    const Case cases[] = {
+        {"across visits, from 1992", 1992, false},
+        {"across visits, from 1995", 1995, false},
+        {"within one visit, from 1995", 1995, true},
+        {"within one visit, from 1992", 1992, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<RunSpec> rotation = {
+            {"Generic.CRO", 1, DateToDayNumber(1, 5, c.year), DateToDayNumber(2, 9, c.year)},
+            {"Winter.CRO", 1, DateToDayNumber(15, 10, c.year), DateToDayNumber(11, 6, c.year + 1)},
+            {"Generic.CRO", 1, DateToDayNumber(1, 5, c.year + 2), DateToDayNumber(2, 9, c.year + 2)}};
+        WriteAsTheProgramWrites(rotation);
+        const std::vector<SavedRun> before = Saved();
+        std::vector<std::string> asked;
+        const auto answerYes = [&] {
+            user.OnModal("ConfirmForm", [&asked](ui::Form& f) {
+                auto& q = static_cast<TConfirmForm&>(f);
+                asked.push_back(q.LabelQuestion.Caption() + " " + q.LabelFileType.Caption());
+                q.BitBtnYes.Click();
+            });
+        };
+        if (c.oneVisit) {
+            Exchange(1, false, [&](TUpdateCCCform& x) {
+                PickClimate(x, "MeanYear.CLI");
+                x.BitBtnAdjustGrow.Click();
+                EXPECT_EQ(x.NrRuns, 3);
+                PickClimate(x, "Wageningen.CLI");
+                x.BitBtnAdjustGrow.Click();
+                EXPECT_EQ(x.NrRuns, 3);
+                EXPECT_FALSE(x.DayNumbersChanged()) << "the rotation came back to where it was";
+                if (x.DayNumbersChanged()) test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+                x.BitBtnAccept.Click();
+            });
+            EXPECT_EQ(Saved(), before);
+        } else {
+            Exchange(1, true, [&](TUpdateCCCform& x) {
+                PickClimate(x, "MeanYear.CLI");
+                x.BitBtnAdjustGrow.Click();
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                x.BitBtnAccept.Click();
+            });
+            ASSERT_EQ(Saved().size(), 3u);
+            Exchange(1, true, [&](TUpdateCCCform& x) {
+                PickClimate(x, "Wageningen.CLI");
+                x.BitBtnAdjustGrow.Click();
+                EXPECT_EQ(x.NrRuns, 3);
+                answerYes();
+                x.BitBtnAccept.Click();
+            });
+            const std::vector<SavedRun> after = Saved();
+            ASSERT_EQ(after.size(), 3u);
+            EXPECT_EQ(after[0].FirstCropDay, DateToDayNumber(1, 5, 1992));
+            EXPECT_EQ(after[0].LastCropDay, DateToDayNumber(2, 9, 1992));
+            for (size_t r = 1; r < 3; ++r) {
+                EXPECT_EQ(after[r].FirstCropDay, before[r].FirstCropDay) << "run " << r + 1;
+                EXPECT_EQ(after[r].LastCropDay, before[r].LastCropDay) << "run " << r + 1;
+            }
+            for (const ProjectRunBlock& b : ReadProjectFile(DataPath + "Wageningen.PRM").Runs)
+                EXPECT_EQ(b[EntryClimate].Name, "Wageningen.CLI");
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0].find("instead of"), std::string::npos) << asked[0];
+            EXPECT_EQ(asked[0].find("holds the growing period"), std::string::npos) << asked[0];
+        }
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
+// A sowing-date study of one season (one crop sown on 1 April, 16 April and 1 May 1995): KEEP or the link of
+// the runs would start each run on what a run months later leaves. Either choice is refused at Accept, naming
+// the runs and what to choose instead, in the user's language, and nothing is written.
+TEST_F(ExchangeOwnRuns, KeepOrLinkOverRunsSharingASeasonIsRefusedBeforeAnythingIsWritten) {
+    std::vector<RunSpec> study;
+    for (const auto& [day, month] : {std::pair{1, 4}, std::pair{16, 4}, std::pair{1, 5}}) {
+        const int sown = DateToDayNumber(day, month, 1995);
+        study.push_back({"Generic.CRO", 1, sown, sown + 124});
+    }
+    struct Case {
+        const char* name;
+        ui::RadioButton TUpdateCCCform::*choice;
+        int language;
+    } cases[] = {
+        {"KEEP", &TUpdateCCCform::RadioIniLink, 0},
+        {"Link simulation runs", &TUpdateCCCform::RadioSimiLink, 0},
+        {"GARDER", &TUpdateCCCform::RadioIniLink, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAsTheProgramWrites(study);
+        const std::string before = folder.Read("DATA/Wageningen.PRM");
+        Language = c.language;
+        Exchange(
+            1, false,
+            [&](TUpdateCCCform& x) {
+                ASSERT_TRUE(test::Reachable(x.*c.choice));
+                ASSERT_TRUE((x.*c.choice).Click());
+                EXPECT_TRUE(x.RadioIniLink.Checked());
+                user.ExpectMessage(testing::AllOf(
+                    testing::HasSubstr(c.language == 1
+                                           ? "La simulation 2 partage la saison de la simulation 1"
+                                           : "Run 2 shares the season of run 1"),
+                    testing::HasSubstr(c.language == 1 ? "Rien n'a été enregistré" : "Nothing was saved")));
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                x.BitBtnAccept.Click();
+                ASSERT_TRUE(x.Showing()) << "the choice was taken";
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+                x.BitBtnCancel.Click();
+                EXPECT_FALSE(x.Showing());
+            },
+            [] {}, &TUpdateProjectForm::UpdateButtonSim);
+        Language = 0;
+        EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
 } // namespace

@@ -1177,4 +1177,153 @@ TEST_F(ClimateExchangedBeforeALink, EveryRunStartsWhereTheChoiceGivesItOnTheClim
     }
 }
 
+// Generated projects on the station (rotations, sowing dates over years or in one season, one crop every
+// year, a single run, two stations in turn) taken to a typical year, at times on through a second one, and
+// back to the station, within one visit of the exchange window or across visits of the update window: no run
+// is dropped, and every run comes back to its own growing period (run 1, which a typical year lays in 1901,
+// to its sowing in the first year the station holds, where every generated project starts). A project of one
+// crop may come back with the more seasons the station holds. Each saved project loads.
+TEST_F(ProjectWindowsRoundTrip, AClimateTakenToATypicalYearAndBackKeepsEveryRunsSeason) {
+    for (unsigned seed : test::RoundTripSeeds(24)) {
+        test::Dice dice(seed);
+        Generated g = Generate(dice);
+        // From the station: a run of a typical year to begin with is another round trip.
+        if (std::any_of(g.runs.begin(), g.runs.end(),
+                        [](const RunSpec& r) { return std::string(r.Climate) == "MeanYear"; }))
+            continue;
+        folder.CopyResource("DATA/Wageningen.PRM");
+        WriteAsTheProgramWrites(g.runs);
+        const std::vector<SavedRun> before = Saved();
+        const bool oneVisit = dice.Chance(50);
+        std::vector<std::string> typical = {"MeanYear.CLI"};
+        if (dice.Chance(40)) typical.push_back("MeanCopy.CLI");
+        const std::string steps = g.name + (oneVisit ? "; within one visit" : "; across visits") +
+                                  " through " + std::to_string(typical.size()) + " typical year(s)";
+        SCOPED_TRACE(test::RoundTripCase("climate round trip", seed) + ": " + steps);
+        user.AllowMessages();
+        user.ForgetMessages();
+        std::vector<std::string> questions;
+        // The question, if the Accept asks one, is answered Yes and kept.
+        const auto accept = [&](TUpdateCCCform& x) {
+            user.OnModal("ConfirmForm", [&questions](ui::Form& f) {
+                auto& c = static_cast<TConfirmForm&>(f);
+                questions.push_back(c.LabelQuestion.Caption());
+                c.BitBtnYes.Click();
+            });
+            x.BitBtnAccept.Click();
+            user.DropScripts("ConfirmForm");
+            EXPECT_FALSE(x.Showing()) << testing::PrintToString(user.MessageTexts());
+        };
+        const auto choose = [&](TUpdateCCCform& x, const std::string& climate) {
+            PickClimate(x, climate);
+            if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
+        };
+        const auto visit = [&](const std::function<void(TUpdateCCCform&)>& Work) {
+            user.OnModal("UpdateProjectForm", [&](ui::Form&) {
+                ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+                user.OnModal("UpdateCCCform", [&](ui::Form& f) { Work(static_cast<TUpdateCCCform&>(f)); });
+                ASSERT_TRUE(w->UpdateButtonCCC.Click());
+                user.OnModal("ConfirmForm",
+                             [](ui::Form& f) { static_cast<TConfirmForm&>(f).BitBtnYes.Click(); });
+                w->MainButton.Click();
+                user.DropScripts("ConfirmForm");
+            });
+            OpenUpdateProject("PRM");
+            EXPECT_FALSE(w->Showing());
+        };
+        if (oneVisit) {
+            visit([&](TUpdateCCCform& x) {
+                for (const std::string& t : typical)
+                    choose(x, t);
+                choose(x, "Wageningen.CLI");
+                accept(x);
+            });
+        } else {
+            for (const std::string& t : typical)
+                visit([&](TUpdateCCCform& x) {
+                    choose(x, t);
+                    accept(x);
+                });
+            visit([&](TUpdateCCCform& x) {
+                choose(x, "Wageningen.CLI");
+                accept(x);
+            });
+        }
+        for (const std::string& q : questions)
+            EXPECT_EQ(q.find("growing period of run 1 only"), std::string::npos) << q;
+        const std::vector<SavedRun> after = Saved();
+        if (g.oneCropEveryYear || before.size() == 1)
+            EXPECT_GE(after.size(), before.size());
+        else
+            EXPECT_EQ(after.size(), before.size());
+        for (size_t r = 0; r < std::min(before.size(), after.size()); ++r) {
+            SCOPED_TRACE("run " + std::to_string(r + 1));
+            EXPECT_EQ(after[r].FirstCropDay, before[r].FirstCropDay) << after[r];
+            EXPECT_EQ(after[r].LastCropDay, before[r].LastCropDay) << after[r];
+            EXPECT_TRUE(WithinClimate(false, after[r].FirstSimDay, after[r].LastSimDay, after[r].FirstCropDay,
+                                      after[r].LastCropDay));
+        }
+        for (const ProjectRunBlock& b : ReadProjectFile(DataPath + "Wageningen.PRM").Runs)
+            EXPECT_EQ(b[EntryClimate].Name, "Wageningen.CLI");
+        EXPECT_NO_THROW(LoadProjectOrThrow(DataPath + "Wageningen.PRM"));
+    }
+    folder.CopyResource("DATA/Wageningen.PRM");
+}
+
+// KEEP or the link of the runs chosen in the period window over every generated design, on the station or a
+// typical year: a run never keeps the soil water of a run that ends after it starts. The choice is saved
+// with every run after run 1 starting after the run before ends, or refused before anything is written
+// (runs sharing a season), the project's bytes as they were.
+TEST_F(ProjectWindowsRoundTrip, KeepOrLinkOverEveryDesignNeverStartsARunOnALaterSeason) {
+    for (unsigned seed : test::RoundTripSeeds(24)) {
+        test::Dice dice(seed);
+        const Generated g = Generate(dice);
+        if (g.runs.size() < 2) continue;
+        folder.CopyResource("DATA/Wageningen.PRM");
+        WriteAsTheProgramWrites(g.runs);
+        const std::string bytesBefore = folder.Read("DATA/Wageningen.PRM");
+        const bool keep = dice.Chance(50);
+        SCOPED_TRACE(test::RoundTripCase("KEEP or link", seed) + ": " + g.name +
+                     (keep ? "; KEEP" : "; linked"));
+        user.AllowMessages();
+        user.ForgetMessages();
+        bool refused = false;
+        Exchange(
+            1, false,
+            [&](TUpdateCCCform& x) {
+                ASSERT_TRUE((keep ? x.RadioIniLink : x.RadioSimiLink).Click());
+                user.OnModal("ConfirmForm",
+                             [](ui::Form& f) { static_cast<TConfirmForm&>(f).BitBtnYes.Click(); });
+                x.BitBtnAccept.Click();
+                user.DropScripts("ConfirmForm");
+                if (x.Showing()) {
+                    refused = true;
+                    test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+                    x.BitBtnCancel.Click();
+                }
+            },
+            [&] {
+                // Saved by the period window: the update window asks before it writes the project.
+                user.OnModal("ConfirmForm",
+                             [](ui::Form& f) { static_cast<TConfirmForm&>(f).BitBtnYes.Click(); });
+            },
+            &TUpdateProjectForm::UpdateButtonSim);
+        user.DropScripts("ConfirmForm");
+        const ProjectContents saved = ReadProjectFile(DataPath + "Wageningen.PRM");
+        if (refused) {
+            EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), bytesBefore);
+            continue;
+        }
+        const std::vector<SavedRun> after = Saved();
+        for (size_t r = 1; r < after.size(); ++r)
+            if (saved.Runs[r][EntryInitialConditions].Name == KeepSWCName)
+                EXPECT_GT(after[r].FirstSimDay, after[r - 1].LastSimDay)
+                    << "run " << r + 1
+                    << " keeps the soil water of a run that ends after it starts: " << after[r - 1]
+                    << " then " << after[r];
+        EXPECT_NO_THROW(LoadProjectOrThrow(DataPath + "Wageningen.PRM"));
+    }
+    folder.CopyResource("DATA/Wageningen.PRM");
+}
+
 } // namespace
