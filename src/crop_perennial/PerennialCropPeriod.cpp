@@ -23,6 +23,30 @@ std::string SeasonDate(int DayNr) {
     return text;
 }
 
+// The words for a growing period that would senesce from its first day: what the period holds, what the
+// crop needs, and where to look.
+std::string SenescenceNotHeldText(const PerennialPeriodResult& p, int Held, int Senescence,
+                                  bool CalendarDays) {
+    const std::string from = SeasonDate(p.Onset), to = SeasonDate(p.End);
+    const std::string held = std::to_string(Held), needed = std::to_string(Senescence);
+    std::string text = ErrorText("Growing period too short for the senescence of the crop",
+                                 "Période de croissance trop courte pour la sénescence de la culture");
+    if (Language == 1)
+        text += "\n\nLa période de croissance du " + from + " au " + to + " compte " + held +
+                (CalendarDays ? " jours" : " degrés-jours") + ", pas plus que les " + needed +
+                (CalendarDays ? " jours" : " degrés-jours") +
+                " de la culture entre le début de la sénescence et la maturité: sa canopée entrerait en "
+                "sénescence dès le premier jour.\n\nChoisissez un jour de début plus tôt, ou une fin de "
+                "croissance plus tardive dans le calendrier interne de la culture.";
+    else
+        text += "\n\nThe growing period from " + from + " to " + to + " holds " + held +
+                (CalendarDays ? " days" : " growing degree-days") + ", no more than the crop's " + needed +
+                (CalendarDays ? " days" : " growing degree-days") +
+                " from the start of senescence to maturity: its canopy would senesce from the first day."
+                "\n\nChoose an earlier start day, or a later end of growth in the internal crop calendar.";
+    return text;
+}
+
 } // namespace
 
 PerennialPeriodResult DeterminePerennialPeriod(const PerennialCycleInputs& In, int GivenOnset) {
@@ -66,38 +90,41 @@ PerennialPeriodResult DeterminePerennialPeriod(const PerennialCycleInputs& In, i
     return r;
 }
 
-bool TakePerennialFirstDay(rep_Crop& Work, rep_CycleLengths& Lengths, const PerennialCycleInputs& In, int Day,
-                           std::string& Error) {
+bool TakePerennialFirstDay(rep_Crop& Work, const rep_CycleLengths& Lengths, const PerennialCycleInputs& In,
+                           int Day, std::string& Error) {
     const PerennialPeriodResult p = DeterminePerennialPeriod(In, Day);
     Error = p.Error;
     if (!p.Accepted) return false;
     rep_Crop c = Work;
     if (In.CalendarDays) {
+        if (p.Length <= Lengths.DaysSenescenceToMaturity) {
+            Error = SenescenceNotHeldText(p, p.Length, Lengths.DaysSenescenceToMaturity, true);
+            return false;
+        }
         c.DaysToMaturity = p.Length;
-        // A season shorter than the crop's senescence senesces from its first day.
-        c.DaysToSenescenceStart = std::clamp(p.Length - Lengths.DaysSenescenceToMaturity, 0, p.Length);
+        c.DaysToSenescenceStart = std::min(p.Length - Lengths.DaysSenescenceToMaturity, p.Length);
     } else {
         int gddCycle = 0, gddSenescence = 0, days = 0, daysSenescence = 0;
         CycleGDDFromDay(Lengths, p.Length, p.Onset, In.Tbase, In.Tupper, gddCycle, gddSenescence, days,
                         daysSenescence, false, In.TminDefault, In.TmaxDefault);
+        // Saved, a season that senesces from its first day would be the crop's: no canopy that year, and
+        // the crop's distance from senescence to maturity lost for every later season.
+        if (gddCycle <= Lengths.GDDSenescenceToMaturity) {
+            Error = SenescenceNotHeldText(p, gddCycle, Lengths.GDDSenescenceToMaturity, false);
+            return false;
+        }
         c.DaysToMaturity = p.Length;
         c.GDDToMaturity = gddCycle;
         c.GDDToSenescenceStart = gddSenescence;
         c.DaysToSenescenceStart = daysSenescence;
-        bool converted = true;
-        ConvertCropStagesGDDToDays(p.Onset, c, converted, In.TminDefault, In.TmaxDefault);
-        if (!converted) {
+        // The days of the season as the crop file is read for it: full canopy from the CGC per degree-day,
+        // at maturity at the latest, not the degree-days another season gave.
+        if (!CropDaysFromGDD(p.Onset, c, In.TminDefault, In.TmaxDefault)) {
             Error = ErrorText(SGDDRangeEN, SGDDRangeFR);
             return false;
         }
     }
     c.FirstCropDay = p.Onset;
     Work = c;
-    Lengths.DaysToMaturity = c.DaysToMaturity;
-    Lengths.DaysSenescenceToMaturity = c.DaysToMaturity - c.DaysToSenescenceStart;
-    if (!In.CalendarDays) {
-        Lengths.GDDToMaturity = c.GDDToMaturity;
-        Lengths.GDDSenescenceToMaturity = c.GDDToMaturity - c.GDDToSenescenceStart;
-    }
     return true;
 }

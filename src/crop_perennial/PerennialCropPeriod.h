@@ -27,7 +27,9 @@ struct PerennialPeriodResult {
 PerennialPeriodResult DeterminePerennialPeriod(const PerennialCycleInputs& In, int GivenOnset);
 
 // Takes Day as the new first day of the working crop: the growing period from it becomes the crop cycle
-// (days to maturity; senescence keeps its distance to the end; degree-day crops get their degree-days and
-// the stages converted to days). Nothing changes when the period is refused (Error tells why).
-bool TakePerennialFirstDay(rep_Crop& Work, rep_CycleLengths& Lengths, const PerennialCycleInputs& In, int Day,
-                           std::string& Error);
+// (days to maturity; senescence keeps the crop's own distance to the end, `Lengths`, which stay as they
+// are; degree-day crops get their degree-days and the stages converted to days). A period that leaves no
+// day (no degree-day) before the crop's senescence is refused, as one the calendar cannot give: nothing
+// changes then, and Error tells why.
+bool TakePerennialFirstDay(rep_Crop& Work, const rep_CycleLengths& Lengths, const PerennialCycleInputs& In,
+                           int Day, std::string& Error);

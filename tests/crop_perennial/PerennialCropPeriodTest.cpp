@@ -2,6 +2,7 @@
 // of cultivation, the shortest period accepted, an end before the onset, and the cycle it gives the crop.
 #include "crop_perennial/PerennialCropPeriod.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/DayNumbers.h"
@@ -85,34 +86,61 @@ TEST_F(PerennialCropPeriod, ATakenFirstDayBecomesTheCycleAndARefusedOneChangesNo
     EXPECT_NE(error.find("Onset day too close"), std::string::npos);
 }
 
-// A season that starts so late that it is shorter than the crop's senescence senesces from its first day:
-// no negative degree-days or days to senescence, and no senescence after the season's end, which the crop
-// file's reader refuses. Calendar days and degree-days alike.
-TEST_F(PerennialCropPeriod, ASeasonShorterThanTheSenescenceSenescesFromItsFirstDay) {
-    for (bool calendarDays : {true, false}) {
-        SCOPED_TRACE(calendarDays ? "calendar days" : "degree-days");
-        in.CalendarDays = calendarDays;
-        rep_Crop work;
-        work.CropKind = CropKindForage;
-        work.CalendarDaysMode = calendarDays;
-        work.FirstCropDay = test::Day(1, 4, 2014);
-        work.DaysToMaturity = 214;
-        work.DaysToSenescenceStart = 144;
-        rep_CycleLengths lengths;
-        lengths.DaysToMaturity = 214;
-        lengths.DaysSenescenceToMaturity = 70;
-        work.Tbase = in.Tbase;
-        work.Tupper = in.Tupper;
-        lengths.GDDToMaturity = 2140; // 10 degree-days a day at the default 5..25 degC over base 5
-        lengths.GDDSenescenceToMaturity = 700;
-        std::string error;
-        // 1 October to 31 October: 31 days, 310 degree-days.
-        ASSERT_TRUE(TakePerennialFirstDay(work, lengths, in, test::Day(1, 10, 2014), error)) << error;
-        EXPECT_EQ(work.DaysToMaturity, 31);
-        EXPECT_EQ(work.DaysToSenescenceStart, 0);
-        if (!calendarDays) {
-            EXPECT_EQ(work.GDDToMaturity, 310);
-            EXPECT_EQ(work.GDDToSenescenceStart, 0);
+// A season that leaves the crop no day (no degree-day) before its senescence is refused in words, in both
+// languages, and the crop is left as it was: saved, it would hold a season without canopy and lose its
+// distance from senescence to maturity. One day more is taken, senescing on its first day. Calendar days
+// and degree-days alike (10 a day at the default 5..25 degC over a base of 5 over whole days).
+TEST_F(PerennialCropPeriod, ASeasonThatCannotHoldTheSenescenceIsRefusedInWords) {
+    struct Case {
+        bool calendarDays;
+        int senescence; // days or degree-days from senescence to maturity
+        bool accepted;
+        const char* english;
+        const char* french;
+    };
+    // 1 October to 31 October: 31 days.
+    const Case cases[] = {
+        {true, 31, false, "holds 31 days, no more than the crop's 31 days",
+         "compte 31 jours, pas plus que les 31 jours"},
+        {true, 30, true, "", ""},
+        {false, 5000, false, "no more than the crop's 5000 growing degree-days",
+         "pas plus que les 5000 degrés-jours"},
+        {false, 1, true, "", ""},
+    };
+    for (const Case& c : cases)
+        for (const int language : {0, 1}) {
+            SCOPED_TRACE(std::string(c.calendarDays ? "calendar days " : "degree-days ") +
+                         std::to_string(c.senescence) + (language ? ", French" : ", English"));
+            Language = language;
+            in.CalendarDays = c.calendarDays;
+            rep_Crop work;
+            work.CropKind = CropKindForage;
+            work.CalendarDaysMode = c.calendarDays;
+            work.FirstCropDay = test::Day(1, 4, 2014);
+            work.DaysToMaturity = 214;
+            work.DaysToSenescenceStart = 144;
+            work.Tbase = in.Tbase;
+            work.Tupper = in.Tupper;
+            rep_CycleLengths lengths;
+            lengths.DaysToMaturity = 214;
+            lengths.DaysSenescenceToMaturity = c.calendarDays ? c.senescence : 70;
+            lengths.GDDToMaturity = 2140;
+            lengths.GDDSenescenceToMaturity = c.calendarDays ? -9 : c.senescence;
+            const rep_CycleLengths lengthsBefore = lengths;
+            const rep_Crop before = work;
+            std::string error;
+            EXPECT_EQ(TakePerennialFirstDay(work, lengths, in, test::Day(1, 10, 2014), error), c.accepted)
+                << error;
+            EXPECT_EQ(lengths, lengthsBefore) << "the crop's own lengths stay";
+            if (c.accepted) {
+                EXPECT_EQ(work.DaysToMaturity, 31);
+                EXPECT_GT(c.calendarDays ? work.DaysToSenescenceStart : work.GDDToSenescenceStart, 0);
+            } else {
+                EXPECT_EQ(work, before);
+                EXPECT_THAT(error, testing::StartsWith(language ? "ERREUR:" : "ERROR:"));
+                EXPECT_THAT(error, testing::HasSubstr(language ? c.french : c.english));
+                EXPECT_THAT(error, testing::HasSubstr(language ? "1 Octobre 2014" : "1 October 2014"));
+            }
         }
-    }
+    Language = 0;
 }

@@ -182,10 +182,10 @@ TCropNewMenu::TCropNewMenu(const char* FormName) : ui::Form(FormName) {
     auto field = [this](ui::Edit& e, void (TCropNewMenu::*exit)(ui::Control&)) {
         e.OnClick = [&e](ui::Control&) { e.SelectAll(); };
         e.OnExit = [this, exit, &e](ui::Control& s) {
-            if (!e.ReadOnly && e.Text() != e.ProgramText()) (this->*exit)(s);
+            if (!e.ReadOnly && e.Text() != e.ProgramText()) ApplyFieldExit(e, [&] { (this->*exit)(s); });
         };
         e.OnKeyDown = [this, exit, &e](ui::Control& s, int& key) {
-            if (key == ui::VK_RETURN && !e.ReadOnly) (this->*exit)(s);
+            if (key == ui::VK_RETURN && !e.ReadOnly) ApplyFieldExit(e, [&] { (this->*exit)(s); });
         };
     };
     field(EditPlantDens, &TCropNewMenu::EditPlantDensExit);
@@ -215,6 +215,50 @@ void TCropNewMenu::FormShow(ui::Control&) {
     newShowing_ = true;
 }
 
+void TCropNewMenu::ApplyFieldExit(ui::Edit& e, const std::function<void()>& apply) {
+    const auto SameState = [](const StageEditState& a, const StageEditState& b) {
+        const CropWorkingCopy &x = a.Work, &y = b.Work;
+        return x.c == y.c && x.CCoPercent == y.CCoPercent && x.CCxPercent == y.CCxPercent &&
+               x.TminDefault == y.TminDefault && x.TmaxDefault == y.TmaxDefault &&
+               x.SowingDay == y.SowingDay && x.CGCInput == y.CGCInput && x.DayCGC == y.DayCGC &&
+               x.DayCDC == y.DayCDC && x.HeldCDC == y.HeldCDC && x.ShownCDC == y.ShownCDC &&
+               a.AlignedDays == b.AlignedDays && a.GDDAligned == b.GDDAligned;
+    };
+    const StageEditState before = StageState();
+    const std::string textBefore = e.ProgramText();
+    std::vector<std::string> textsBefore = TypableTexts();
+    apply();
+    // Typed back, and every field shows what it showed before the change (a way of working the crop does
+    // not hold, such as the kept ratio of the root extraction, may have made the same text give another
+    // value elsewhere).
+    const bool typedBack = typedField_ && typedField_->Field == &e && SameState(before, typedField_->After) &&
+                           e.ProgramText() == typedField_->TextBefore &&
+                           TypableTexts() == typedField_->TypableTexts;
+    if (typedBack) {
+        GiveBackStageState(typedField_->Before);
+        ShowInitialCanopyTexts();
+        typedField_.reset();
+        return;
+    }
+    const StageEditState after = StageState();
+    if (!SameState(before, after))
+        typedField_ = TypedField{&e, textBefore, before, after, std::move(textsBefore)};
+}
+
+std::vector<std::string> TCropNewMenu::TypableTexts() const {
+    std::vector<std::string> texts;
+    std::vector<const ui::Control*> open{this};
+    while (!open.empty()) {
+        const ui::Control* c = open.back();
+        open.pop_back();
+        if (const auto* e = dynamic_cast<const ui::Edit*>(c); e && !e->ReadOnly)
+            texts.push_back(e->ProgramText());
+        for (const ui::Control* child : c->Controls())
+            open.push_back(child);
+    }
+    return texts;
+}
+
 void TCropNewMenu::FormActivate(ui::Control&) {
     if (!newShowing_) {
         // Back from a message box or a dialog: the working copy and the fields hold the user's edits.
@@ -225,6 +269,7 @@ void TCropNewMenu::FormActivate(ui::Control&) {
         return;
     }
     newShowing_ = false;
+    typedField_.reset();
     salinityShownWith_ = Simulation.SalinityConsidered;
     gddVariationPlotted_ = false;
     // Each crop's preview starts between its own thresholds, in the first soil horizon.

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -1322,6 +1323,19 @@ protected:
         rep_Crop GDDAligned;
     };
     StageEditState StageState() const { return {Work, alignedDays_, gddAligned_}; }
+    // The last field whose exit changed the crop, with the crop before and after it: typed back to the
+    // text it showed before, with nothing else changed since, it gives the crop back as it was, not
+    // derived again from the rounded texts (a CGC from whole days, a density from plants per m2).
+    struct TypedField {
+        const ui::Edit* Field = nullptr;
+        std::string TextBefore;
+        StageEditState Before, After;
+        std::vector<std::string> TypableTexts; // what every field one types in showed before
+    };
+    std::vector<std::string> TypableTexts() const;
+    std::optional<TypedField> typedField_;
+    // Applies the exit of field `e` under that rule.
+    void ApplyFieldExit(ui::Edit& e, const std::function<void()>& apply);
     // The crop and its days as they were before an edit not taken, shown again.
     void GiveBackStageState(const StageEditState& before);
     bool KeepStagesOrGiveBack(const StageEditState& before);

@@ -166,10 +166,10 @@ void TCropNewMenu::BuildSheetFields() {
         ui::Edit& e = *r.Edit;
         e.OnClick = [&e](ui::Control&) { e.SelectAll(); };
         e.OnExit = [this, p](ui::Control&) {
-            if (!p->Edit->ReadOnly) FieldExit(*p);
+            if (!p->Edit->ReadOnly) ApplyFieldExit(*p->Edit, [&] { FieldExit(*p); });
         };
         e.OnKeyDown = [this, p](ui::Control&, int& key) {
-            if (key == ui::VK_RETURN && !p->Edit->ReadOnly) FieldExit(*p);
+            if (key == ui::VK_RETURN && !p->Edit->ReadOnly) ApplyFieldExit(*p->Edit, [&] { FieldExit(*p); });
         };
         if (r.Spin) {
             r.Spin->OnUpClick = [this, p](ui::Control&) { FieldStep(*p, 1); };

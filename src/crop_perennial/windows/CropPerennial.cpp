@@ -74,12 +74,27 @@ bool TakeGrowingPeriodIntoCrop(int Day, int YearOfCultivation, double TminDefaul
     in.CalendarDays = Crop.CalendarDaysMode;
     SetCropCycleLengths();
     rep_Crop c = Crop;
-    rep_CycleLengths lengths = CropCycleLengths;
     std::string error;
-    if (!TakePerennialFirstDay(c, lengths, in, Day, error)) return false;
+    if (!TakePerennialFirstDay(c, CropCycleLengths, in, Day, error)) return false;
     Crop = c;
-    CropCycleLengths = lengths;
     DeriveCropTimings();
+    return true;
+}
+
+// A planted degree-day stand's time to full canopy as its file is read for the first day shown: from its
+// CGC per degree-day, at maturity at the latest; false (nothing taken) where the temperatures cannot time
+// it.
+bool TimePlantedCanopyAsRead(CropWorkingCopy& w) {
+    rep_Crop& c = w.c;
+    if (c.CalendarDaysMode || c.PlantingMethod == PlantingRegrowth) return false;
+    rep_Crop read = c;
+    read.CCx = w.CCxPercent / 100.0;
+    SetInitialCanopyCovers(read);
+    if (!CropDaysFromGDD(w.SowingDay, read, w.TminDefault, w.TmaxDefault) || read.DaysToCCx <= 0)
+        return false;
+    c.GDDToCCx = read.GDDToCCx;
+    c.DaysToCCx = read.DaysToCCx;
+    c.CGC = read.CGC;
     return true;
 }
 
@@ -195,6 +210,13 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
     ShowDerived(EditL1234, true);
     SpinButtonL1234.OnUpClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
     SpinButtonL1234.OnDownClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
+    // A meadow taken to degree-days gets the degree-days of its season as its file is read for it (the
+    // sum over the season's days), not those each stage's days reach.
+    RadioGDDays.OnClick = [this](ui::Control& s) {
+        const bool before = Work.c.CalendarDaysMode;
+        RadioGDDaysClick(s);
+        if (before && !Work.c.CalendarDaysMode) UpdatePerennialCalendar(Work.SowingDay);
+    };
     CancelButton.OnClick = [this](ui::Control& s) {
         PerennialPeriod = periodShownWith_;
         ForgetStoredCalendar();
@@ -287,6 +309,8 @@ void TCropPlusMenu::FormActivate(ui::Control& sender) {
     ActivateTransfer();
     ActivateSelfThinning();
     CropFormActivating = false;
+    // The day of sowing shown again when the year of sowing is: a later year starts on its restart.
+    firstYearDay_ = yearShown_ == 1 ? Work.SowingDay : -9;
     ApplyCultivationYear();
     stagesTimedAfterOpening_ = false;
     UpdatePerennialCalendar(Work.SowingDay);
@@ -310,8 +334,12 @@ void TCropPlusMenu::ApplyCultivationYear() {
     // A regrowing stand in degree-days keeps its CGC per degree-day and is timed from it as its saved file
     // is read for the year: growth derived again from its whole days would move the coefficient each time
     // the editor opens, away from the one a typed cover at regrowth was timed with, and show other
-    // degree-days to full canopy than the file gives.
-    UpdateCropDevelopment(!TimeRegrowthAsRead(), false);
+    // degree-days to full canopy than the file gives. So does a planted stand: its days to full canopy are
+    // those its CGC per degree-day gives from its first day, as the file is read. A crop in calendar days
+    // is read with the days its CGC gives: its CGC is the file's, whatever the year.
+    const bool timedAsRead = Work.c.CalendarDaysMode || TimeRegrowthAsRead() || TimePlantedCanopyAsRead(Work);
+    UpdateCropDevelopment(!timedAsRead, false);
+    NoteSenescenceShown();
     SetCropFormLanguage(); // the stage captions name the planting method
     DisplaySelfThinning();
     DisplayAssimilateTransfer(); // a regrowing stand reaches its canopy sooner
@@ -340,18 +368,38 @@ void TCropPlusMenu::ShowCalendarRules() {
 
 void TCropPlusMenu::ComboBoxYearChange(ui::Control&) {
     if (CropFormActivating) return;
+    const int before = yearShown_;
     yearShown_ = ComboBoxYear.ItemIndex() == 0 ? 1 : laterYear_;
-    UpdatePerennialCalendar(Work.SowingDay);
+    if (before == 1 && yearShown_ > 1) firstYearDay_ = Work.SowingDay;
+    // Back in the year of sowing, the crop is sown on the day it was, not on the restart just shown.
+    UpdatePerennialCalendar(yearShown_ == 1 && before > 1 && firstYearDay_ != -9 ? firstYearDay_
+                                                                                 : Work.SowingDay);
     ApplyCultivationYear();
     ShowCalendarRules();
 }
 
+namespace {
+
+TCropPlusMenu::SenescenceShown SenescenceOf(const rep_Crop& c) {
+    return {c.CalendarDaysMode, c.DaysToMaturity - c.DaysToSenescenceStart,
+            c.CalendarDaysMode ? -9 : c.GDDToMaturity - c.GDDToSenescenceStart};
+}
+
+} // namespace
+
 // The time from senescence to maturity is what the crop keeps of its cycle when the calendar moves it: a
-// senescence the user set is that time, for the next growing period and for Save to compare.
+// senescence the user set is that time, for the next growing period and for Save to compare. One that a
+// season tried or the canopy's timing derived is not the crop's: it is left where it was shown.
 void TCropPlusMenu::KeepSenescenceToMaturity() {
-    const rep_Crop& c = Work.c;
-    Lengths.DaysSenescenceToMaturity = c.DaysToMaturity - c.DaysToSenescenceStart;
-    if (!c.CalendarDaysMode) Lengths.GDDSenescenceToMaturity = c.GDDToMaturity - c.GDDToSenescenceStart;
+    const SenescenceShown now = SenescenceOf(Work.c);
+    if (now == senescenceShown_) return;
+    Lengths.DaysSenescenceToMaturity = now.Days;
+    if (!now.CalendarDays) Lengths.GDDSenescenceToMaturity = now.GDD;
+    senescenceShown_ = now;
+}
+
+void TCropPlusMenu::NoteSenescenceShown() {
+    senescenceShown_ = SenescenceOf(Work.c);
 }
 
 // The growing period of the year shown from Day becomes the cycle; a refused period leaves the cycle and
@@ -379,6 +427,7 @@ bool TCropPlusMenu::UpdatePerennialCalendar(int Day) {
     alignedDays_ = StageLengthsOf(Work.c);
     KeepDegreeDaysAsAligned();
     UpdateCropDevelopment(false, false);
+    NoteSenescenceShown();
     ShowCalendarRules();
     DisplayAssimilateTransfer(); // the storage period ends with the new cycle
     ShowYieldOfCycle();
@@ -445,13 +494,23 @@ void TCropPlusMenu::ForgetStoredCalendar() {
 void TCropPlusMenu::UpdateButtonGPClick(ui::Control&) {
     int d, m, year;
     DayNumberToDate(Work.SowingDay, d, m, year);
+    const rep_PerennialPeriod periodBefore = PerennialPeriod;
+    const bool storedBefore = calendarStored_;
+    const std::optional<rep_OnsetCriteria> onsetBefore = onsetPresets_;
+    const std::optional<EndSeasonPresets> endBefore = endPresets_;
     const std::optional<PerennialCalendarStore> stored =
         EditPerennialCalendar(Work.c.Tbase, Work.c.Tupper, Work.c.TranspirationGDDMin,
                               Work.c.CalendarDaysMode, year, yearShown_ == 1);
     if (stored) calendarStored_ = true;
     if (stored && stored->Onset) onsetPresets_ = stored->Onset;
     if (stored && stored->End) endPresets_ = stored->End;
-    UpdatePerennialCalendar(Work.SowingDay);
+    // A calendar whose season the crop cannot take (told why) is not kept: the crop keeps its own.
+    if (!UpdatePerennialCalendar(Work.SowingDay)) {
+        PerennialPeriod = periodBefore;
+        calendarStored_ = storedBefore;
+        onsetPresets_ = onsetBefore;
+        endPresets_ = endBefore;
+    }
     ShowCalendarRules();
 }
 

@@ -224,7 +224,13 @@ public:
     void BuildHarvestIndexSheet();
     void SetHarvestIndexCaptions();
 
-    rep_CycleLengths Lengths; // the editor's copy of the cycle lengths
+    rep_CycleLengths Lengths; // the crop's own cycle lengths, as its file gives them or the user set them
+    // The distance from senescence to maturity last derived for the season shown, in its mode.
+    struct SenescenceShown {
+        bool CalendarDays = true;
+        int Days = -9, GDD = -9;
+        bool operator==(const SenescenceShown&) const = default;
+    };
     int YearShown() const { return yearShown_; }
     // The crop as it regrows in the later years, on which the self-thinning is counted.
     rep_Crop ThinningStand() const;
@@ -270,6 +276,9 @@ private:
     int laterYear_ = 2;
     bool UpdatePerennialCalendar(int Day);
     void KeepSenescenceToMaturity();
+    void NoteSenescenceShown();
+    SenescenceShown senescenceShown_;
+    int firstYearDay_ = -9; // the first day shown for the year of sowing, while a later year is shown
     void ApplyCultivationYear();
     void ShowCalendarRules();
     // Texts of this window that the annual editor words otherwise, the hints that spell out its

@@ -75,9 +75,13 @@ int TCropPlusMenu::ShownDaysToFullCanopy() const {
     return c.DaysToCCx - (c.DaysToEmergence + c.DaysSeedlingToRegrowthCC);
 }
 
+// Full canopy comes at maturity at the latest, as the crop is read: a season that ends before the canopy
+// closes (one that starts late in the year) shows the degree-days it holds.
 int TCropPlusMenu::ShownGDDToFullCanopy() const {
     const rep_Crop& c = Work.c;
-    if (c.PlantingMethod != PlantingRegrowth || c.GDDToCCx == -9) return c.GDDToCCx;
+    if (c.GDDToCCx == -9) return -9;
+    const int full = c.GDDToMaturity > 0 ? std::min(c.GDDToCCx, c.GDDToMaturity) : c.GDDToCCx;
+    if (c.PlantingMethod != PlantingRegrowth) return full;
     if (c.GDDSeedlingToRegrowthCC == -9 || c.GDDToEmergence == -9) return -9;
-    return c.GDDToCCx - (c.GDDToEmergence + c.GDDSeedlingToRegrowthCC);
+    return full - (c.GDDToEmergence + c.GDDSeedlingToRegrowthCC);
 }

@@ -19,6 +19,7 @@
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "support/ConfirmAnswer.h"
+#include "support/CropChangeSequence.h"
 #include "support/CropEditorChange.h"
 #include "support/DrawEveryControl.h"
 #include "support/FieldInput.h"
@@ -171,6 +172,46 @@ TEST_F(CropShownAsReopened, APlantingMethodChangedShowsWhatItsFileGives) {
                 shown, reopened);
             EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile));
         }
+}
+
+// A field typed and typed back to what it showed leaves the crop as it was read: Main Menu asks nothing and
+// the file keeps its CGC, its plant density and its days to maximum rooting depth (not derived again from
+// the whole days to full canopy shown, which are the input here).
+TEST_F(CropShownAsReopened, AFieldTypedAndTypedBackLeavesTheCropAsRead) {
+    struct Case {
+        const char* field;
+        const char* other;
+    };
+    const Case cases[] = {{"EditL12", "60"}, {"EditPlantDens", "200000"}, {"EditTZmax", "90"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        Choose("Generic.CRO");
+        const std::string before = folder.Read("DATA/Crop.CRO");
+        user.OnModal("CropNewMenu", [&](ui::Form& f) {
+            auto& m = static_cast<TCropNewMenu&>(f);
+            ui::Edit* edit = std::string(c.field) == "EditTZmax"
+                                 ? m.Row(c.field)->Edit
+                                 : static_cast<ui::Edit*>(m.FindControl(c.field));
+            ASSERT_NE(edit, nullptr);
+            // The days to full canopy the input, in place of the CGC: the CGC follows them, and a new CCo.
+            test::ShowSheetsOf(m.ButtonArrowDown);
+            ASSERT_TRUE(m.ButtonArrowDown.Click());
+            test::ShowSheetsOf(*edit);
+            const std::string shown = rt::Trim(edit->Text());
+            ASSERT_TRUE(test::TypeInto(*edit, c.other));
+            ASSERT_NE(rt::Trim(edit->Text()), shown);
+            ASSERT_TRUE(test::TypeInto(*edit, shown));
+            EXPECT_EQ(rt::Trim(edit->Text()), shown);
+            m.SaveButton.Click(); // no question: nothing to save
+            EXPECT_FALSE(m.Showing());
+            if (m.Showing()) m.CancelButton.Click();
+        });
+        OpenCropEditor(false);
+        EXPECT_EQ(folder.Read("DATA/Crop.CRO"), before);
+        EXPECT_DOUBLE_EQ(Crop.CGC, 0.15);
+        EXPECT_EQ(Crop.PlantsPerHa, 185000);
+        EXPECT_EQ(Crop.DaysToMaxRootDepth, 100);
+    }
 }
 
 // A CGC stepped down below the slowest growth that reaches full canopy by senescence is refused with the
@@ -373,6 +414,31 @@ TEST_F(CropShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
             limited, [&](TCropNewMenu& m) { drawn = test::ChangeOneCropControl(user, m, dice, NotDrawn()); },
             shown, reopened);
         EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after a change of " << drawn;
+    }
+}
+
+// Sequences of two to four changes (a month or year of the first day moved, the mode switched, a value
+// typed and typed back, a first day tried and given back), saved: the editor opened again on the file
+// shows what it showed. Calendar-day and degree-day crops on the dated climate.
+TEST_F(CropShownAsReopened, ASequenceOfChangesShowsWhatTheSavedFileShows) {
+    const std::vector<test::CropChangeStep> steps = test::CropChangeSteps();
+    user.Unattended(); // refusals are said, and a window a step opens is left at once
+    for (unsigned seed : test::RoundTripSeeds(24)) {
+        test::Dice dice(seed);
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+        const char* file = dice.Turn(2) == 0 ? "Generic.CRO" : "GenericGDD.CRO";
+        Choose(file);
+        std::string made;
+        test::ShownTexts shown, reopened;
+        ChangeAndReopen(
+            false,
+            [&](TCropNewMenu& m) {
+                made = test::MakeCropChanges(m, dice, steps);
+                EXPECT_TRUE(test::TypeInto(m.CropDescriptionEdit, "changed"));
+            },
+            shown, reopened);
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile))
+            << test::RoundTripCase("annual crop editor", seed) << ", " << file << ": " << made;
     }
 }
 

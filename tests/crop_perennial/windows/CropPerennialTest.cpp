@@ -64,6 +64,12 @@ protected:
             Crop.AssimilateTransfer = {true, 30, 20, 60};
         });
     }
+    // The grass senescing over its last 30 days, or (degree-days) its last 300 degree-days.
+    void WriteSenescentGrass(bool calendarDays) {
+        test::WriteForageCrop(folder, 2014, calendarDays, [] {
+            if (!Crop.CalendarDaysMode) Crop.GDDToSenescenceStart = Crop.GDDToMaturity - 300;
+        });
+    }
     static void Reload() {
         ReadCropFile(CropFileFull);
         DeriveCropTimings();
@@ -418,15 +424,17 @@ TEST_F(PerennialEditor, ALaterYearRegrowsAndYearOneIsPlantedAgain) {
 }
 
 // A new first day sets the growing period up to the calendar's end; one of 20 days or less is refused
-// with the message and the previous day stays in the controls.
+// with the message and the previous day stays in the controls (a crop that senesces in its last 20 days,
+// which a season of 21 days holds).
 TEST_F(PerennialEditor, TheFirstDaySetsTheGrowingPeriodAndTooShortAPeriodIsRefused) {
+    test::WriteForageCrop(folder, 2014, true, [] { Crop.DaysToSenescenceStart = Crop.DaysToMaturity - 20; });
     test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {
         test::ShowSheetsOf(m.ComboDay);
         m.ComboMonth.SetItemIndex(4); // May
         m.FirstDayChange(m.ComboMonth);
         EXPECT_EQ(m.Work.SowingDay, test::Day(1, 5, 2014));
         EXPECT_EQ(m.Work.c.DaysToMaturity, test::Day(31, 10, 2014) - test::Day(1, 5, 2014) + 1);
-        EXPECT_EQ(m.Work.c.DaysToMaturity - m.Work.c.DaysToSenescenceStart, 30);
+        EXPECT_EQ(m.Work.c.DaysToMaturity - m.Work.c.DaysToSenescenceStart, 20);
         m.ComboDay.SetItemIndex(10); // 11 October: 21 days
         m.ComboMonth.SetItemIndex(9);
         m.FirstDayChange(m.ComboMonth);
@@ -443,6 +451,114 @@ TEST_F(PerennialEditor, TheFirstDaySetsTheGrowingPeriodAndTooShortAPeriodIsRefus
         EXPECT_EQ(m.ComboMonth.ItemIndex(), 3) << "the previous first day is shown again";
         ASSERT_TRUE(m.CancelButton.Click());
     });
+}
+
+// The crop's own distance from senescence to maturity stays the file's whatever first days are tried: a
+// season too short to hold it is refused in words (it would senesce from its first day), a day given back
+// gives the crop back, and a description-only save writes the senescence as read. Calendar days and
+// degree-days (10 a day at the default 5..25 degC: 300 from senescence to maturity).
+TEST_F(PerennialEditor, FirstDaysTriedLeaveTheCropsOwnSenescence) {
+    struct Try {
+        int day, month;
+        bool refused;
+    };
+    const std::vector<Try> tries = {{10, 10, true}, {1, 5, false}, {20, 9, false}, {1, 4, false}};
+    for (const bool calendarDays : {true, false}) {
+        SCOPED_TRACE(calendarDays ? "calendar days" : "degree-days");
+        WriteSenescentGrass(calendarDays);
+        const int days = Crop.DaysToMaturity - Crop.DaysToSenescenceStart;
+        const int gdd = Crop.GDDToMaturity - Crop.GDDToSenescenceStart;
+        user.ExpectMessage(HasSubstr("Growing period too short for the senescence of the crop"));
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        test::EditCropClosedByScript(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+            test::ShowSheetsOf(m.ComboDay);
+            for (const Try& t : tries) {
+                SCOPED_TRACE(std::to_string(t.day) + "/" + std::to_string(t.month));
+                const int before = m.Work.SowingDay;
+                m.ComboDay.SetItemIndex(t.day - 1);
+                m.ComboMonth.SetItemIndex(t.month - 1);
+                m.FirstDayChange(m.ComboMonth);
+                EXPECT_EQ(m.Work.SowingDay, t.refused ? before : test::Day(t.day, t.month, 2014));
+                EXPECT_GT(calendarDays ? m.Work.c.DaysToSenescenceStart : m.Work.c.GDDToSenescenceStart, 0);
+            }
+            const rep_Crop& c = m.Work.c;
+            if (calendarDays)
+                EXPECT_EQ(c.DaysToMaturity - c.DaysToSenescenceStart, days);
+            else
+                EXPECT_EQ(c.GDDToMaturity - c.GDDToSenescenceStart, gdd);
+            EXPECT_TRUE(test::TypeInto(m.CropDescriptionEdit, "grass, described"));
+            ASSERT_TRUE(m.SaveButton.Click());
+        });
+        Reload();
+        EXPECT_EQ(CropDescription, "grass, described");
+        EXPECT_EQ(Crop.DaysToMaturity, test::Day(31, 10, 2014) - test::Day(1, 4, 2014) + 1);
+        if (calendarDays)
+            EXPECT_EQ(Crop.DaysToMaturity - Crop.DaysToSenescenceStart, days);
+        else
+            EXPECT_EQ(Crop.GDDToMaturity - Crop.GDDToSenescenceStart, gdd);
+    }
+}
+
+// An end of growth stored in the calendar's window that leaves the season no degree-day before the crop's
+// senescence (an autumn-sown stand) is refused in words, in both languages: the crop keeps its
+// calendar and its season, and no file is written with 0 degree-days to senescence.
+TEST_F(PerennialEditor, ACalendarWhoseSeasonCannotHoldTheSenescenceIsNotTaken) {
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language ? "French" : "English");
+        Language = language;
+        WriteSenescentGrass(false);
+        const std::string before = folder.Read("DATA/Grass.CRO");
+        user.OnModal("GrowingPeriodForm", [](ui::Form& f) {
+            EXPECT_TRUE(static_cast<TGrowingPeriodForm&>(f).ReturnButton.Click());
+            PerennialPeriod.EndDay = 30; // the season of 1 to 30 April holds fewer than 300 degree-days
+            PerennialPeriod.EndMonth = 4;
+        });
+        user.ExpectMessage(HasSubstr(language ? "pas plus que les 300 degrés-jours de la culture"
+                                              : "no more than the crop's 300 growing degree-days"));
+        test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {
+            test::ShowSheetsOf(m.UpdateButtonGP);
+            ASSERT_TRUE(m.UpdateButtonGP.Click());
+            EXPECT_EQ(PerennialPeriod.EndMonth, 10) << "the calendar is given back";
+            EXPECT_EQ(m.Work.c.DaysToMaturity, test::Day(31, 10, 2014) - test::Day(1, 4, 2014) + 1);
+            EXPECT_GT(m.Work.c.GDDToSenescenceStart, 0);
+            ASSERT_TRUE(m.SaveButton.Click()); // nothing changed: no question, nothing written
+        });
+        EXPECT_EQ(folder.Read("DATA/Grass.CRO"), before);
+    }
+}
+
+// A later year of cultivation shown and the year of sowing again gives back the day of sowing, not the
+// restart of the later year: Main Menu leaves without a question and the crop keeps its sowing.
+TEST_F(PerennialEditor, ALaterYearShownAndYearOneAgainKeepsTheSowing) {
+    test::WriteForageCrop(folder, 2014, true, {}, [] { PerennialPeriod.RestartMonth = 3; });
+    const std::string before = folder.Read("DATA/Grass.CRO");
+    test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {
+        test::ShowSheetsOf(m.ComboBoxYear);
+        ASSERT_TRUE(m.ComboBoxYear.Pick(1));
+        EXPECT_EQ(m.Work.SowingDay, test::Day(1, 3, 2014)) << "a later year restarts on 1 March";
+        ASSERT_TRUE(m.ComboBoxYear.Pick(0));
+        EXPECT_EQ(m.Work.SowingDay, test::Day(1, 4, 2014));
+        ASSERT_TRUE(m.SaveButton.Click());
+    });
+    EXPECT_EQ(Crop.FirstCropDay, test::Day(1, 4, 2014));
+    EXPECT_EQ(folder.Read("DATA/Grass.CRO"), before);
+}
+
+// A description-only save of a calendar-day meadow writes its CGC as read, whatever whole days to full
+// canopy it gives: the editor does not derive it again from them.
+TEST_F(PerennialEditor, ADescriptionOnlySaveKeepsTheCGCAsRead) {
+    for (const double cgc : {0.12, 0.09, 0.15}) {
+        SCOPED_TRACE(cgc);
+        test::WriteForageCrop(folder, 2014, true, [cgc] { Crop.CGC = cgc; });
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {
+            EXPECT_TRUE(test::TypeInto(m.CropDescriptionEdit, "grass, described"));
+            ASSERT_TRUE(m.SaveButton.Click());
+        });
+        Reload();
+        EXPECT_EQ(CropDescription, "grass, described");
+        EXPECT_DOUBLE_EQ(Crop.CGC, cgc);
+    }
 }
 
 // The calendar's editor opens from the growing-period sheet and from the maturity spin, told the crop's

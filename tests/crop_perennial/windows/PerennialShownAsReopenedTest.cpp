@@ -9,6 +9,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "runtime/Numbers.h"
 #include "support/ConfirmAnswer.h"
+#include "support/CropChangeSequence.h"
 #include "support/CropEditorChange.h"
 #include "support/DrawEveryControl.h"
 #include "support/FieldInput.h"
@@ -158,6 +159,26 @@ TEST_F(PerennialShownAsReopened, AChangeShowsWhatItsFileGives) {
              test::ShowSheetsOf(m.RadioCCDecline);
              ASSERT_TRUE(m.RadioCCDecline.Click());
          }},
+        // Days to full canopy typed, then the first day moved: the degree-days and days shown for the new
+        // season are those its file gives, not the typed days' degree-days of the old season.
+        {"days to full canopy typed then first day moved, degree-days", false,
+         [](TCropPlusMenu& m, test::ScriptedUser&) {
+             EXPECT_TRUE(test::TypeInto(m.EditL12, "25"));
+             test::ShowSheetsOf(m.ComboDay);
+             m.ComboDay.SetItemIndex(8);
+             m.ComboMonth.SetItemIndex(4); // 9 May
+             m.FirstDayChange(m.ComboMonth);
+             EXPECT_TRUE(test::TypeInto(m.CropDescriptionEdit, "a meadow"));
+         }},
+        // A degree-day meadow moved to September: full canopy shown at maturity at the latest.
+        {"first day moved to September, degree-days", false,
+         [](TCropPlusMenu& m, test::ScriptedUser&) {
+             test::ShowSheetsOf(m.ComboDay);
+             m.ComboMonth.SetItemIndex(8); // 1 September
+             m.FirstDayChange(m.ComboMonth);
+             EXPECT_LE(m.ShownGDDToFullCanopy(), m.Work.c.GDDToMaturity);
+             EXPECT_TRUE(test::TypeInto(m.CropDescriptionEdit, "a meadow"));
+         }},
         // Every sheet counts its days from the start of the year shown: the sowing again, after a look at
         // a year of regrowth.
         {"a later year shown and year 1 again, calendar days", true,
@@ -195,6 +216,38 @@ TEST_F(PerennialShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
             reopened);
         EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFileAfter(drawn)))
             << "after a change of " << drawn;
+    }
+}
+
+// Sequences of two to four changes (a month or year of the first day moved, the mode switched, a value
+// typed and typed back, a first day tried and given back, a later year of cultivation shown and the year
+// of sowing again), saved: the editor opened again on the file shows what it showed.
+TEST_F(PerennialShownAsReopened, ASequenceOfChangesShowsWhatTheSavedFileShows) {
+    std::vector<test::CropChangeStep> steps = test::CropChangeSteps();
+    steps.push_back([](TCropNewMenu& editor, test::Dice&) {
+        auto& m = static_cast<TCropPlusMenu&>(editor);
+        test::ShowSheetsOf(m.ComboBoxYear);
+        m.ComboBoxYear.Pick(1);
+        m.ComboBoxYear.Pick(0);
+        return std::string("a later year shown and year 1 again");
+    });
+    user.Unattended(); // refusals are said, and a window a step opens is left at once
+    for (unsigned seed : test::RoundTripSeeds(24)) {
+        test::Dice dice(seed);
+        UseWageningen(true);
+        const bool calendarDays = dice.Turn(2) == 0;
+        WriteMeadow(calendarDays);
+        std::string made;
+        test::ShownTexts shown, reopened;
+        ChangeAndReopen(
+            [&](TCropPlusMenu& m) {
+                made = test::MakeCropChanges(m, dice, steps);
+                EXPECT_TRUE(test::TypeInto(m.CropDescriptionEdit, "changed"));
+            },
+            shown, reopened);
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile))
+            << test::RoundTripCase("perennial crop editor", seed) << (calendarDays ? ", days: " : ", GDD: ")
+            << made;
     }
 }
 
