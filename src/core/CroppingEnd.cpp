@@ -39,6 +39,19 @@ void KeepCycleOfMovedCrop(bool ReachedMaturity) {
     ExtendAnyYearClimateToCrop();
 }
 
+std::string CroppingEndMovedWords(int WrittenLast) {
+    const auto date = [](int Day) { return rt::Trim(DayNumberToText(Day)); };
+    return LangText("The project ends the cropping period on ",
+                    "Le projet termine la période de culture le ") +
+           date(WrittenLast) +
+           LangText(
+               ", but the crop's files now give it a longer cycle: the cropping period ends at its "
+               "maturity, on ",
+               ", mais les fichiers de la culture lui donnent maintenant un cycle plus long : la période de "
+               "culture se termine à sa maturité, le ") +
+           date(Crop.LastCropDay) + ".";
+}
+
 std::string CroppingEndShortOfMaturityText() {
     const rep_Crop& c = Crop;
     if (c.CropKind == CropKindForage || !CropCycleHasDays(c)) return {};

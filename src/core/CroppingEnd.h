@@ -26,6 +26,14 @@ void FitCroppingEndToCycle(int CropLastSet, int SimLastSet, int& SimLast);
 // whose period ended before its maturity keeps the period's length, as a late germination moves it.
 void KeepCycleOfMovedCrop(bool ReachedMaturity);
 
+// What the run says at its start when its annual crop's cropping period ends later than run RunNr of the
+// project FileName writes it, on the same first day, because the files now give the crop a longer cycle;
+// empty otherwise, and where the program no longer holds that project as it read it. In the language in
+// use. (Made in core/Project.cpp, which holds the project read.)
+std::string CroppingEndMovedText(const std::string& FileName, int RunNr);
+// Its words, the project's last day of the cropping period given, the crop's end the one in force.
+std::string CroppingEndMovedWords(int WrittenLast);
+
 // What the run says at its start when its annual crop ends before its maturity, other than where the
 // last day of dated climate data cuts it; empty otherwise. In the language in use.
 std::string CroppingEndShortOfMaturityText();

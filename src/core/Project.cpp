@@ -827,6 +827,19 @@ void LoadProjectRunMoved(const std::string& FileName, int RunNr, int DaysLater) 
     KeepCycleOfMovedCrop(reachedMaturity);
 }
 
+std::string CroppingEndMovedText(const std::string& FileName, int RunNr) {
+    const std::shared_ptr<const HeldProject> held = ProjectHeldShare.Value.Held;
+    if (!held || held->FileName != FileName || RunNr < 1 ||
+        RunNr > static_cast<int>(held->Contents.Runs.size()))
+        return {};
+    const RunBlock& b = held->Contents.Runs[static_cast<size_t>(RunNr - 1)];
+    const rep_Crop& c = Crop;
+    if (b[EntryCrop].Name != CropFile || b.FirstCropDay != c.FirstCropDay || b.LastCropDay >= c.LastCropDay ||
+        c.CropKind == CropKindForage || c.LastCropDay > MaturityDayOfCrop())
+        return {};
+    return CroppingEndMovedWords(b.LastCropDay);
+}
+
 void LoadProjectRun(const ProjectContents& Project, const std::string& FileName, int RunNr) {
     // The files of the run are remembered from the bytes read here.
     const rt::DigestedReads digested;

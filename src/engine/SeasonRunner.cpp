@@ -168,9 +168,11 @@ void SeasonRunner::StartRun() {
     const rt::FolderBatch simul(SimulPath); // the run's work and output files are made here
     StartDayValuesOfRun();
     StartPeriodOfRun();
-    // A crop taken off the field before its maturity is the run's own, and the user is told.
-    if (std::string shortEnd = CroppingEndShortOfMaturityText(); !shortEnd.empty())
-        startMessages_.push_back(std::move(shortEnd));
+    // A cropping end the files moved past the project's, or one that takes the crop off the field before
+    // its maturity, is said.
+    for (std::string note :
+         {CroppingEndMovedText(ProjectFileOfRuns(), RunNumber_), CroppingEndShortOfMaturityText()})
+        if (!note.empty()) startMessages_.push_back(std::move(note));
     StartGroundwaterOfRun();
     StartCropOfRun();
     const HeldCycleTemperatures cycle = StartCycleTemperaturesOfRun();

@@ -1458,6 +1458,58 @@ TEST_F(SeasonRunnerTest, AMovedDegreeDayRunWrittenToEndAtItsMaturityKeepsItsCycl
     EXPECT_NEAR(pastMaturity.biomass, atMaturity.biomass, 1e-9);
 }
 
+// A project written with its crop's cycle, the crop's maturity then moved on disk from 125 to 140 days:
+// opened again, a run whose simulation ends with the crop runs the crop to its new maturity, and one whose
+// simulation runs past the crop's end keeps that end; each run says at its start what became of the end,
+// in either language.
+TEST_F(SeasonRunnerTest, ACroppingEndTheFilesMoveOrLeaveShortOfMaturityIsSaid) {
+    folder_.CopyResource("DATA/Generic.CRO");
+    const std::string crop = folder_.Read("DATA/Generic.CRO");
+    const std::string from = "   125         : Calendar Days: from sowing to maturity";
+    ASSERT_NE(crop.find(from), std::string::npos);
+    std::string longer = crop;
+    longer.replace(longer.find(from), 6, "   140");
+    folder_.Write("DATA/Generic.CRO", longer);
+    const int sowing = Day(1, 5, 2014), written = sowing + 124, maturity = sowing + 139;
+    struct Case {
+        const char* name;
+        int simLast, language;
+        int cropLast;     // as the run ends it
+        const char* told; // the words that open what the run says
+    };
+    const Case cases[] = {
+        {"the simulation ending with the crop", written, 0, maturity,
+         "The project ends the cropping period on "},
+        {"the same, in French", written, 1, maturity, "Le projet termine la période de culture le "},
+        {"the simulation running past the crop's end", sowing + 200, 0, written,
+         "The cropping period ends on "},
+        {"the same, in French", sowing + 200, 1, written, "La période de culture se termine le "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runenv::Run r = runenv::DefaultRun(DataPath, 1, sowing, c.simLast, sowing, written);
+        r.files[EntryCrop] = {"Generic.CRO", DataPath};
+        LoadProjectForRunning(Project("Longer.PRO", {r}));
+        Language = c.language;
+        std::vector<std::string> messages;
+        Recorder rec;
+        rec.onDay = [&messages](const SeasonRunner&, const rep_DayDone& d) {
+            messages.insert(messages.end(), d.Messages.begin(), d.Messages.end());
+        };
+        SeasonRunner runner(&rec);
+        runner.Activate();
+        runner.Continue(rep_StopPoint{});
+        EXPECT_EQ(Crop.LastCropDay, c.cropLast);
+        EXPECT_EQ(Simulation.LastSimDay, std::max(c.simLast, c.cropLast));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_THAT(messages[0], testing::StartsWith(c.told));
+        for (const int day : {written, maturity})
+            EXPECT_THAT(messages[0], HasSubstr(Trimmed(DayNumberToText(day))));
+        runner.Close(false);
+        Language = 0;
+    }
+}
+
 // A barley sown into a dry topsoil, then a cabbage that keeps the soil water, written to start five days
 // after the barley's expected harvest, on 64 sowings of the example's eight years: no day is simulated by
 // both runs, a cabbage the barley runs past is moved whole past the barley's last day and the user is

@@ -2,7 +2,8 @@
 // the main window (the project chosen in the selection dialog, then Run) and by the project loader: both
 // roads start the run from one state and give one season. A period past maturity ends with the crop: the
 // days after would otherwise be irrigated by the generation rules as cropping days of a crop that is gone.
-// A period that ends first is the project's: the crop ends with it, whatever the main window shows.
+// A period that ends first, the simulation running past it, is the project's: the crop ends with it,
+// whatever the main window shows, and the run says so.
 #include "RunWindowFixture.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -61,6 +62,9 @@ TEST(CroppingPeriodEnd, TheMainWindowAndTheLoaderStartTheRunFromOneStateAndGiveO
             test::SelectExampleProject(user);
             test::SelectProject(user, "Past.PRO");
             ASSERT_EQ(ProjectFile, "Past.PRO");
+            // A crop taken off the field before its maturity: the run says so as it starts.
+            if (!pastMaturity)
+                user.ExpectMessage(testing::HasSubstr("days before the crop reaches maturity"));
             rep_SeasonTotals userSeason;
             test::RunInWindow(user, [&](TRunMenu& w) {
                 EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), *loaderStart));

@@ -57,14 +57,15 @@ protected:
         user.Show(*MainMenu);
     }
 
-    // A project of runs of 1 to 20 May of 1992, 1993 ..., each evaluated against the plot when `observed`.
+    // A project of runs of 1 to 20 May of 1992, 1993 ..., each stopped 20 days into its crop's cycle and
+    // evaluated against the plot when `observed`.
     static void WriteProject(const std::string& name, const std::vector<bool>& observed) {
         std::vector<runenv::Run> runs;
         for (size_t i = 0; i < observed.size(); ++i) {
             const int year = 1992 + static_cast<int>(i);
             runenv::Run r =
                 runenv::RunOfFiles(DataPath, "Wageningen", "Generic.CRO", "DeepLoam.SOL", 1, Day(1, 5, year),
-                                   Day(20, 5, year), Day(1, 5, year), Day(20, 5, year));
+                                   Day(20, 5, year), Day(1, 5, year), Day(2, 9, year));
             if (observed[i]) r.files[EntryObservations] = {"plot.OBS", ObsPath};
             runs.push_back(r);
         }

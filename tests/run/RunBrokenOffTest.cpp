@@ -41,13 +41,14 @@ protected:
 
     void SetUp() override {
         test::PrepareRunWindow(folder);
-        // Two short runs of the example's weather; the second is evaluated against field data.
+        // Two short runs of the example's weather, each stopped 20 days into its crop's cycle; the second is
+        // evaluated against field data.
         runenv::Run first =
             runenv::RunOfFiles(DataPath, "Wageningen", "Generic.CRO", "DeepLoam.SOL", 1, Day(1, 5, 1992),
-                               Day(20, 5, 1992), Day(1, 5, 1992), Day(20, 5, 1992));
+                               Day(20, 5, 1992), Day(1, 5, 1992), Day(2, 9, 1992));
         runenv::Run second =
             runenv::RunOfFiles(DataPath, "Wageningen", "Generic.CRO", "DeepLoam.SOL", 1, Day(1, 5, 1993),
-                               Day(20, 5, 1993), Day(1, 5, 1993), Day(20, 5, 1993));
+                               Day(20, 5, 1993), Day(1, 5, 1993), Day(2, 9, 1993));
         second.files[EntryObservations] = {"plot.OBS", ObsPath};
         folder.Write("OBS/plot.OBS", Observations("    12      20.0     2.0         0.500     0.100          "
                                                   "100.0      5.0\n"));
