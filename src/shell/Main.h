@@ -294,10 +294,13 @@ private:
     // A display of a file's values opens by `Show` on what the disk holds, as an editor does: the files in
     // use changed on disk are read again first; one that cannot be read is refused and nothing is shown.
     void ShowDisplay(const std::function<void()>& Show);
-    // The growing period as the current calendar gives it, measured from ReferenceDay (the crop's first
-    // day before the calendar was chosen, edited or created): a forage crop in its first year drops a
-    // calendar whose onset comes too close to the end of its growing period.
-    void FitPeriodToCalendar(int ReferenceDay);
+    // The calendar editor on the calendar in use, or on a new one (Create), and its exit as one step,
+    // whichever road opened it: the editor's save and crop placement, then the growing period fitted to the
+    // calendar, measured from the crop's first day before the editor (a forage crop in its first year drops
+    // a calendar whose onset comes too close to the end of its growing period). A fit that refuses the
+    // crop's start puts the state, the calendar's bytes and the presets back as before the editor, and
+    // erases a calendar file the editor created; the fit's words are shown.
+    void EditCalendar(bool Create);
     // Said by the buttons of windows this version does not have yet, so that a click never goes unanswered.
     static void WindowNotAvailable();
 };

@@ -270,24 +270,34 @@ bool TMainMenu::EditCurrentFile(const std::string& Kind) {
         // The editors and displays of the initial conditions see the compartments the run will have.
         OpenIniCondMenu(IniCondOpening::Current);
     } else if (Kind == "CAL") {
-        const int reference = Crop.FirstCropDay;
-        // An exit whose onset the crop cannot start on is refused whole, as a calendar chosen is: the state,
-        // the calendar's bytes and the presets saved with it as before the editor.
-        const HeldEdit before(std::vector<std::string>{
-            FileInUse(CalendarFile) ? CalendarFileFull : std::string(), OnsetPARFile()});
-        OpenCalendarForm(CalendarOpening::Edit);
-        GrowingPeriodFit fit = FitGrowingPeriodToCalendar(reference);
-        if (fit.StartRefused && !fit.Unreadable) {
-            before.PutBack();
-            const EnvironmentResult refused = fit.StartRefused;
-            fit = GrowingPeriodFit{};
-            fit.StartRefused = refused;
-        }
-        ShowGrowingPeriodFit(fit);
+        EditCalendar(false);
     } else {
         return false;
     }
     return true;
+}
+
+void TMainMenu::EditCalendar(bool Create) {
+    const int reference = Crop.FirstCropDay;
+    const std::string inUse = FileInUse(CalendarFile) ? CalendarFileFull : std::string();
+    // An exit whose onset the crop cannot start on is refused whole, as a calendar chosen is: the state,
+    // the calendar's bytes and the presets saved with it as before the editor.
+    const HeldEdit before(std::vector<std::string>{inUse, OnsetPARFile()});
+    OpenCalendarForm(Create ? CalendarOpening::Create : CalendarOpening::Edit);
+    GrowingPeriodFit fit = FitGrowingPeriodToCalendar(reference);
+    if (fit.StartRefused && !fit.Unreadable) {
+        // A file the editor wrote under a new name (a creation, a Save as) did not exist before it: a new
+        // name is one no file in the folder had.
+        const std::string written = FileInUse(CalendarFile) && !rt::SameText(CalendarFileFull, inUse)
+                                        ? CalendarFileFull
+                                        : std::string();
+        before.PutBack();
+        if (!written.empty()) rt::EraseIfExists(written);
+        const EnvironmentResult refused = fit.StartRefused;
+        fit = GrowingPeriodFit{};
+        fit.StartRefused = refused;
+    }
+    ShowGrowingPeriodFit(fit);
 }
 
 void TMainMenu::CharacteristicsButtonClick(ui::Control&) {

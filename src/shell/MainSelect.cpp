@@ -213,9 +213,6 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     // The dialog may have switched between the two project kinds.
     const std::string chosen = SelectMenu->FileExtEdit.Text();
     const bool creation = DialogAccepted;
-    // The day the crop starts on as the creation's window opens: what a new calendar changes is measured
-    // from it.
-    const int startBeforeCreation = Crop.FirstCropDay;
     if (DialogAccepted) CreateFileOfKind(chosen);
     DialogAccepted = false;
     if (creation && !IsProject(chosen) && !FileInUse(SelectMenu->CurrentFileOfKind())) {
@@ -225,9 +222,8 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
         if (chosen == "CLI") ReadAgainChangedFiles();
         RefreshMainMenu();
     } else if (creation && chosen == "CAL") {
-        // A new calendar leaves its creation through the calendar editor: the step after that editor, as
-        // on every road to it, and nothing after.
-        FitPeriodToCalendar(startBeforeCreation);
+        // A new calendar left its creation through the calendar editor's road (EditCalendar), the step
+        // after that editor included: nothing after.
         edited = true;
     }
 
@@ -267,10 +263,6 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     }
     CloseBackPanel();
     CloseSimulPanel();
-}
-
-void TMainMenu::FitPeriodToCalendar(int ReferenceDay) {
-    ShowGrowingPeriodFit(FitGrowingPeriodToCalendar(ReferenceDay));
 }
 
 // The user asked for a new file of the kind in the selection dialog; DialogAccepted is still true, so
@@ -313,6 +305,6 @@ void TMainMenu::CreateFileOfKind(const std::string& Kind) {
     } else if (Kind == "OBS") {
         OpenObsInputForm(ObsInputOpening::Create);
     } else if (Kind == "CAL") {
-        OpenCalendarForm(CalendarOpening::Create);
+        EditCalendar(true);
     }
 }

@@ -20,6 +20,7 @@
 #include "management/windows/IrriUnit.h"
 #include "management/windows/ManagementUnit.h"
 #include "management/windows/OffSeason.h"
+#include "results/ObservationFile.h"
 #include "results/windows/ObsInput.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
@@ -139,6 +140,27 @@ public:
         if (&kind == &m->CallendarButton) ASSERT_TRUE(m->RadioCalFile.Click());
         ASSERT_TRUE((SimulationKind(kind) ? m->SelectButtonBis : m->SelectButton).Click());
     }
+    // The files a row's editor opens on, chosen as a person chooses them.
+    void Prepare(const EditorRow& row) {
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        if (row.Crop) Choose(m->CropButton, row.Crop);
+        if (row.Kind == &TMainMenu::OffSeasonButton) SeasonWithDaysBefore();
+        if (!row.Display) Choose(m->*row.Kind, row.File);
+    }
+    // A simulation that starts before the crop: the off-season editor shows the days before the season.
+    void SeasonWithDaysBefore() {
+        Simulation.FirstSimDay = Crop.FirstCropDay - 30;
+        Simulation.PeriodFollowsCrop = false;
+        m->RefreshMainMenu();
+    }
+    // The editor of the kind, with its file or without one, by the side panel.
+    void OpenKind(ui::Button TMainMenu::*Kind, const char* Editor,
+                  const std::function<void(ui::Form&)>& work) {
+        user.OnModal(Editor, work);
+        ui::Button& kind = m->*Kind;
+        ASSERT_TRUE(kind.Click());
+        ASSERT_TRUE((SimulationKind(kind) ? m->CharacteristicsButtonBis : m->CharacteristicsButton).Click());
+    }
     // The editor of the file in use, by the side panel; a series by its climate window's page.
     void Open(const EditorRow& row, const std::function<void(ui::Form&)>& work) {
         if (row.Display) {
@@ -181,9 +203,10 @@ void SaveAsIntoTheSameFile(test::ScriptedUser& user, const EditorRow& row, ui::F
     test::AnswerConfirm(user, overHandEdit, WriteOver(row.File));
     user.OnModal("CopyMenu", [&](ui::Form& c) {
         auto& copy = static_cast<TCopyMenu&>(c);
+        // Offered as the editor shows them: its file, and the description typed in it.
+        EXPECT_EQ(copy.EditOldName.Text(), row.File);
+        EXPECT_EQ(rt::Trim(copy.EditDescription.Text()), "Edited in the editor");
         test::TypeOver(copy.EditNewName, rt::ChangeFileExt(row.File, ""));
-        // The calendar offers the description of its criterion rather than the one typed.
-        test::TypeOver(copy.EditDescription, "Edited in the editor");
         ASSERT_TRUE(copy.CopyButton.Click());
     });
     row.SaveAs(f).Click();
@@ -381,14 +404,7 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
                 start.Restore();
                 const std::string path = row.Folder + std::string(row.File);
                 const std::string shipped = folder.Read(path);
-                Choose(m->ClimateButton, "Wageningen.CLI");
-                if (row.Crop) Choose(m->CropButton, row.Crop);
-                if (row.Kind == &TMainMenu::OffSeasonButton) {
-                    Simulation.FirstSimDay = Crop.FirstCropDay - 30;
-                    Simulation.PeriodFollowsCrop = false;
-                    m->RefreshMainMenu();
-                }
-                if (!row.Display) Choose(m->*row.Kind, row.File);
+                Prepare(row);
                 const SharedStateSnapshot chosen;
                 const std::string handEdit = Described(shipped, "Edited by hand while open");
                 std::string expected = shipped; // the bytes the file holds once the editor is left
@@ -506,26 +522,209 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
     }
 }
 
-// The off-season editor's Save as offers the description typed, as every editor offers its own.
-TEST_F(EditorExitStep, TheOffSeasonSaveAsOffersTheDescriptionTyped) {
-    Choose(m->ClimateButton, "Wageningen.CLI");
-    Simulation.FirstSimDay = Crop.FirstCropDay - 30;
-    Simulation.PeriodFollowsCrop = false;
-    m->RefreshMainMenu();
-    Choose(m->OffSeasonButton, "Before.OFF");
-    EditorRow row = Rows()[9];
-    ASSERT_STREQ(row.File, "Before.OFF");
-    Open(row, [&](ui::Form& f) {
-        auto& o = static_cast<TOffSeasonForm&>(f);
-        ASSERT_TRUE(test::TypeInto(o.DescriptionEdit, "Typed in the editor"));
-        user.OnModal("CopyMenu", [&](ui::Form& c) {
-            auto& copy = static_cast<TCopyMenu&>(c);
-            EXPECT_EQ(copy.EditDescription.Text(), "Typed in the editor");
-            test::TypeOver(copy.EditNewName, "Copy");
-            ASSERT_TRUE(copy.CopyButton.Click());
-        });
-        ASSERT_TRUE(o.SaveButton.Click());
-        EXPECT_FALSE(o.Showing());
-    });
-    EXPECT_EQ(folder.Read("DATA/Copy.OFF").rfind("Typed in the editor", 0), 0u);
+// Save as offers what the editor shows: the name of its file and the description in its field, typed or
+// left as the file gives it, and writes that description rather than one the editor would give (a
+// calendar's onset criterion).
+TEST_F(EditorExitStep, SaveAsOffersWhatTheEditorShows) {
+    const SharedStateSnapshot start;
+    for (const EditorRow& row : Rows()) {
+        if (!row.SaveAs) continue;
+        for (const bool typed : {true, false}) {
+            SCOPED_TRACE(std::string(row.File) + (typed ? ", a description typed" : ", the file's own"));
+            user.DropScripts("ConfirmForm");
+            user.DropScripts("CopyMenu");
+            start.Restore();
+            Prepare(row);
+            const std::string copy = std::string(typed ? "Typed" : "Kept") + row.File;
+            std::string shown;
+            Open(row, [&](ui::Form& f) {
+                test::ShowSheetsOf(row.Description(f));
+                if (typed) ASSERT_TRUE(test::TypeInto(row.Description(f), "Typed in the editor"));
+                shown = rt::Trim(row.Description(f).Text());
+                user.OnModal("CopyMenu", [&](ui::Form& c) {
+                    auto& dialog = static_cast<TCopyMenu&>(c);
+                    EXPECT_EQ(dialog.EditOldName.Text(), row.File);
+                    EXPECT_EQ(rt::Trim(dialog.EditDescription.Text()), shown);
+                    test::TypeOver(dialog.EditNewName, rt::ChangeFileExt(copy, ""));
+                    ASSERT_TRUE(dialog.CopyButton.Click());
+                });
+                row.SaveAs(f).Click();
+                EXPECT_FALSE(f.Showing()) << "saved as";
+                if (f.Showing()) f.ModalResult = ui::mrCancel;
+            });
+            ASSERT_FALSE(shown.empty());
+            const std::string written = folder.Read(row.Folder + copy);
+            EXPECT_EQ(rt::Trim(written.substr(0, written.find_first_of("\r\n"))), shown);
+        }
+    }
+}
+
+namespace editor_exit_step {
+
+// An editor opened without a file of its kind ("(None)"): a change the environment takes (Taken tells it is
+// in force; none where nothing is kept without a file, as field data), and the changes its check refuses.
+struct NoFileRow {
+    const char* Name;
+    ui::Button TMainMenu::*Kind;
+    const char* Editor;
+    ui::Button& (*MainMenu)(ui::Form&);
+    ui::Button& (*Cancel)(ui::Form&);
+    std::function<void(ui::Form&)> Change;
+    std::function<bool()> Taken;
+    std::vector<ExitCheck> Checks = {};
+    const char* Crop = nullptr;
+};
+
+const test::ConfirmQuestion KeepChanges{"Keep changes", "for the simulation ?"};
+const test::ConfirmQuestion SaveOnDisk{"Save observations in File", "--> (save on disk) ?"};
+
+std::vector<NoFileRow> NoFileRows() {
+    return {
+        {"field management",
+         &TMainMenu::FieldButton,
+         "ManagementMenu",
+         &ButtonOf<&TManagementMenu::MainMenuButton>,
+         &ButtonOf<&TManagementMenu::CancelButton>,
+         [](ui::Form& f) {
+             ASSERT_TRUE(test::TypeInto(static_cast<TManagementMenu&>(f).EditProcentMulch, "70"));
+         },
+         [] { return FieldManagement.MulchCoverSeason == 70; },
+         {Rows()[3].Checks[0]},
+         "Meadow.CRO"},
+        {"off-season", &TMainMenu::OffSeasonButton, "OffSeasonForm", &ButtonOf<&TOffSeasonForm::MainButton>,
+         &ButtonOf<&TOffSeasonForm::CancelButton>,
+         [](ui::Form& f) {
+             auto& o = static_cast<TOffSeasonForm&>(f);
+             test::ShowSheetsOf(o.BeforeBox);
+             ASSERT_TRUE(o.BeforeBox.Pick(3));
+         },
+         [] { return FieldManagement.MulchCoverBefore == 30; }},
+        {"initial conditions", &TMainMenu::InitialButton, "IniCondMenu",
+         &ButtonOf<&TIniCondMenu::MainMenuButton>, &ButtonOf<&TIniCondMenu::CancelButton>,
+         [](ui::Form& f) {
+             auto& i = static_cast<TIniCondMenu&>(f);
+             ASSERT_TRUE(i.IniPageControl.SelectTab(i.TabSoilWater.PageIndex()));
+             ASSERT_TRUE(i.SatButton.Click());
+         },
+         [] { return SWCIniDescription == "Soil water profile at Saturation"; }},
+        {"groundwater",
+         &TMainMenu::PhreatButton,
+         "GroundWaterMenu",
+         &ButtonOf<&TGroundWaterMenu::SaveButton>,
+         &ButtonOf<&TGroundWaterMenu::CancelButton>,
+         [](ui::Form& f) {
+             auto& g = static_cast<TGroundWaterMenu&>(f);
+             ASSERT_TRUE(g.PageControlWT.SelectTab(g.TabSheetTable.PageIndex()));
+             ASSERT_TRUE(g.RadioAquifer.Click());
+             if (!g.RadioConst.Checked()) ASSERT_TRUE(g.RadioConst.Click());
+             test::TypeOver(g.EditDepth, "0.8");
+             ASSERT_TRUE(g.EditDepth.Leave());
+         },
+         [] { return GroundWaterDepth == 80; },
+         {{"an observation's day without its depth",
+           [](ui::Form& f) {
+               auto& g = static_cast<TGroundWaterMenu&>(f);
+               ASSERT_TRUE(g.PageControlWT.SelectTab(g.TabSheetTable.PageIndex()));
+               ASSERT_TRUE(g.RadioAquifer.Click());
+               ASSERT_TRUE(g.RadioVariable.Click());
+               ASSERT_TRUE(g.ClearButton.Click());
+               test::TypeCell(g.ObservationsGrid, GwtColDay, 1, "10");
+           },
+           "the depth of the water table is not given"}}},
+        {"irrigation", &TMainMenu::IrrigationButton, "IrrigationMenu",
+         &ButtonOf<&TIrrigationMenu::SaveButton>, &ButtonOf<&TIrrigationMenu::CancelButton>,
+         [](ui::Form& f) { ASSERT_TRUE(static_cast<TIrrigationMenu&>(f).RadioInet.Click()); },
+         [] { return IrrigationDescription == "Determination of Net irrigation water requirement"; }},
+        {"field data", &TMainMenu::ObservationsButton, "ObsInputForm",
+         &ButtonOf<&TObsInputForm::MainMenuButton>, &ButtonOf<&TObsInputForm::CancelButton>,
+         [](ui::Form& f) {
+             auto& o = static_cast<TObsInputForm&>(f);
+             ASSERT_TRUE(o.PageObs.SelectTab(o.TabObs.PageIndex()));
+             test::TypeCell(o.ObservationsGrid, ObsColDayNr, 1, "30");
+             test::TypeCell(o.ObservationsGrid, ObsColCCMean, 1, "22.0");
+         },
+         nullptr},
+    };
+}
+
+// The exit under test of an editor without a file; true when the editor is left.
+bool PressWithoutFile(ui::Form& f, const NoFileRow& row, Exit exit) {
+    if (exit == Exit::CloseBox) return f.CloseByUser();
+    return row.MainMenu(f).Click() && !f.Showing();
+}
+
+} // namespace editor_exit_step
+
+// Every editor without a file x a change it takes and each change its check refuses x every exit, by the
+// same step as with a file. The exit button takes the edits unasked; the close box asks "Keep changes for
+// the simulation ?" first, whatever the editor holds (Cancel stays, No leaves with the state as it was);
+// Yes, and the exit button, go to the check, whose refusal keeps the editor open; Cancel leaves with the
+// state as it was. Field data, which nothing holds without a file, ask on both exits whether to save them
+// on disk: Yes stays for it, No leaves with nothing kept.
+TEST_F(EditorExitStep, EveryEditorWithoutAFileByEveryCheckAndEveryExit) {
+    const SharedStateSnapshot start;
+    for (const NoFileRow& row : NoFileRows()) {
+        std::vector<ExitCheck> changes = row.Checks;
+        changes.insert(changes.begin(), {"a change", row.Change});
+        for (const ExitCheck& change : changes)
+            for (Exit exit : {Exit::CloseBox, Exit::MainMenu, Exit::Cancel}) {
+                SCOPED_TRACE(std::string(row.Name) + ", " + change.Name + ", " + ExitName(exit));
+                user.DropScripts("ConfirmForm");
+                start.Restore();
+                Choose(m->ClimateButton, "Wageningen.CLI");
+                if (row.Crop) Choose(m->CropButton, row.Crop);
+                if (row.Kind == &TMainMenu::OffSeasonButton) SeasonWithDaysBefore();
+                const SharedStateSnapshot chosen;
+                const bool refused = *change.Said != '\0';
+                const bool kept = static_cast<bool>(row.Taken);
+                const test::ConfirmQuestion asked = kept ? KeepChanges : SaveOnDisk;
+                bool taken = false;
+                const UserFileWritesOutsideSave writes;
+                OpenKind(row.Kind, row.Editor, [&](ui::Form& f) {
+                    change.Break(f);
+                    if (exit == Exit::Cancel) {
+                        EXPECT_TRUE(row.Cancel(f).Click());
+                    } else {
+                        const bool asks = exit == Exit::CloseBox || !kept;
+                        if (asks) {
+                            // The question first, whatever the editor holds: Cancel stays.
+                            bool cancelOffered = false;
+                            test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel, asked, &cancelOffered);
+                            EXPECT_FALSE(PressWithoutFile(f, row, exit));
+                            EXPECT_TRUE(cancelOffered);
+                            EXPECT_EQ(user.DropScripts("ConfirmForm"), 0u) << "asked before any check";
+                            ASSERT_TRUE(f.Showing());
+                        }
+                        if (refused || !kept) {
+                            // Yes (or the exit button): the check refuses with the editor open; field data
+                            // stay for their Save on disk.
+                            if (asks) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, asked);
+                            if (refused) user.ExpectMessage(testing::HasSubstr(change.Said));
+                            EXPECT_FALSE(PressWithoutFile(f, row, exit));
+                            ASSERT_TRUE(f.Showing());
+                            EXPECT_EQ(user.DropScripts("ConfirmForm"), 0u) << "asked";
+                            // Then left with nothing taken: No, or Cancel where nothing asks.
+                            if (asks) {
+                                test::AnswerConfirm(user, &TConfirmForm::BitBtnNo, asked);
+                                EXPECT_TRUE(PressWithoutFile(f, row, exit));
+                            } else {
+                                EXPECT_TRUE(row.Cancel(f).Click());
+                            }
+                        } else {
+                            if (asks) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, asked);
+                            EXPECT_TRUE(PressWithoutFile(f, row, exit));
+                            taken = true;
+                        }
+                    }
+                    EXPECT_FALSE(f.Showing()) << "the editor is left";
+                    if (f.Showing()) f.ModalResult = ui::mrCancel;
+                });
+                EXPECT_EQ(user.DropScripts("ConfirmForm"), 0u) << "asked";
+                EXPECT_THAT(writes.Files(), testing::IsEmpty()) << "written outside the save step";
+                if (taken)
+                    EXPECT_TRUE(row.Taken()) << "the edits are the environment's";
+                else
+                    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), chosen)) << "the state";
+            }
+    }
 }

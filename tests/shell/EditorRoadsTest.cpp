@@ -29,6 +29,7 @@
 #include "support/ConfirmAnswer.h"
 #include "support/DataFiles.h"
 #include "support/Dates.h"
+#include "support/EnvironmentFiles.h"
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
 #include "support/LoaderReference.h"
@@ -370,6 +371,52 @@ TEST_F(EditorRoads, ARainWindowPastTheEndOfDatedDataIsRefusedAndChangesNothing) 
         EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
     }
     Language = 0;
+}
+
+// A calendar created from the selection dialog leaves its editor by the road of the side panel's: a fixed
+// onset on 1 December 1999 that the 125-day crop cannot start on in the example climate (1992-1999) is
+// refused by the fit, and the calendar, the crop and the period are as before the dialog, the new file
+// erased. Saved into the calendar in use from the panel, the same onset leaves that file's bytes.
+TEST_F(EditorRoads, ACalendarTheCropCannotStartOnLeavesNothingByEitherOpener) {
+    folder.Write("DATA/May.CAL", MayCalendar);
+    for (Road road : {Road::Dialog, Road::Panel}) {
+        SCOPED_TRACE(road == Road::Dialog ? "created in the dialog" : "edited from the panel");
+        LoadInitialSettings();
+        m->RefreshMainMenu();
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        Choose(m->CropButton, "Generic.CRO");
+        ASSERT_TRUE(m->CallendarButton.Click());
+        if (!m->RadioCalFile.Checked()) ASSERT_TRUE(m->RadioCalFile.Click());
+        test::TypeOver(m->EditYear, "1999");
+        ASSERT_TRUE(m->EditYear.Leave());
+        if (road == Road::Panel) {
+            test::PickInSelectMenu(user, "May.CAL");
+            ASSERT_TRUE(m->SelectButton.Click());
+            ASSERT_EQ(CalendarFile, "May.CAL");
+        }
+        ASSERT_EQ(Simulation.OnsetYear, 1999);
+        const SharedStateSnapshot before;
+        const std::string may = folder.Read("DATA/May.CAL");
+        user.OnModal("CalendarForm", [&](ui::Form& f) {
+            auto& e = static_cast<TCalendarForm&>(f);
+            ASSERT_TRUE(e.RadioOnsetDay.Checked());
+            ASSERT_TRUE(e.ComboDay.Pick(0));
+            ASSERT_TRUE(e.ComboMonth.Pick(11));
+            KeepEdits(road == Road::Dialog, "Late", e.BitBtnSaveAs, e.MainButton);
+        });
+        user.ExpectMessage(HasSubstr("the step is not taken"));
+        if (road == Road::Dialog) {
+            user.OnModal("SelectMenu",
+                         [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+            ASSERT_TRUE(m->SelectButton.Click());
+        } else {
+            OpenEditor(Road::Panel, m->CallendarButton, "May.CAL");
+        }
+        EXPECT_FALSE(folder.Exists("DATA/Late.CAL")) << "a created calendar refused is erased";
+        EXPECT_EQ(folder.Read("DATA/May.CAL"), may);
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+        EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+    }
 }
 
 // A year typed past the example climate (1992-1999) is refused, naming the day and the data, in either
@@ -1020,6 +1067,12 @@ TEST_F(EditorRoads, ACalendarEditedOnEveryRoadLeavesOneState) {
                                                                              : "(None)");
                 }
                 EXPECT_EQ(Simulation.LastSimDay, Crop.LastCropDay) << "the run simulates the crop's period";
+                // Save as offers the description the editor shows: the file's own from an opened
+                // calendar, the onset's on a new one, which shows none.
+                if (road == CalendarRoad::Creation && !c.Refused && byPanel) {
+                    EXPECT_EQ(CalendarDescription.rfind(language == 1 ? "Début: " : "Onset: ", 0), 0u);
+                    CalendarDescription = byPanel->Model().CalendarDescription;
+                }
                 if (!byPanel)
                     byPanel.emplace();
                 else

@@ -277,6 +277,7 @@ private:
     bool LeaveCalendarFile(bool& Saved);
     void KeepNewYear();
     bool OfferSaveAs(const std::string& Description);
+    std::string DescriptionToOffer() const;
     // Reads a field into Value within its limits; text that is not a number puts Value back into the
     // field and raises rt::ConvertError, which the window system reports.
     void ReadIntegerField(ui::Edit& Edit, int& Value, int Minimum, int Maximum);

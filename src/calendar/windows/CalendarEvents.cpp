@@ -14,6 +14,7 @@
 #include "core/TempProcessing.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ErrorTexts.h"
+#include "dialogs/GeneratedDescription.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/SaveEdited.h"
@@ -433,7 +434,8 @@ void TCalendarForm::ShowCycleFromOnset() {
     ShowCropCycle(CropOfCalendar(), LabelLengthCycle, LabelUnitsLengthCycle, LabelPerennialEnd1,
                   LabelPerennialEnd2);
     // A description the program gave follows the criterion, as the save writes it.
-    if (activating_ || rt::Trim(CalendarDescriptionEdit.Text()) != rt::Trim(generatedDescription_)) return;
+    if (activating_ || !GeneratedDescriptionReplaces(CalendarDescriptionEdit.Text(), generatedDescription_))
+        return;
     generatedDescription_ = DescribeOnsetCriterion();
     CalendarDescriptionEdit.SetText(generatedDescription_);
 }
@@ -846,8 +848,8 @@ bool TCalendarForm::CalendarChanged() const {
 }
 
 bool TCalendarForm::SaveCalendar(const std::string& FileName) {
-    if (rt::Trim(CalendarDescriptionEdit.Text()) == rt::Trim(generatedDescription_))
-        CalendarDescriptionEdit.SetText(DescribeOnsetCriterion());
+    CalendarDescriptionEdit.SetText(
+        DescriptionKept(CalendarDescriptionEdit.Text(), generatedDescription_, DescribeOnsetCriterion()));
     rep_CalendarOnset settings = loaded_;
     settings.CriterionNr = criterionNr_;
     settings.FixedOnsetDay = onsetDay_;
@@ -939,8 +941,15 @@ bool TCalendarForm::OfferSaveAs(const std::string& Description) {
     });
 }
 
+// What the editor shows: the description in its field (the one typed kept), or the criterion's where the
+// program would write that; a calendar without a file shows none and offers the criterion's.
+std::string TCalendarForm::DescriptionToOffer() const {
+    return DescriptionOffered(FileInUse(CalendarFile), CalendarDescriptionEdit.Text(), generatedDescription_,
+                              DescribeOnsetCriterion());
+}
+
 void TCalendarForm::BitBtnSaveAsClick(ui::Control&) {
-    if (!OfferSaveAs(DescribeOnsetCriterion())) return;
+    if (!OfferSaveAs(DescriptionToOffer())) return;
     ready_ = false;
     ModalResult = ui::mrOk;
 }
@@ -961,7 +970,7 @@ void TCalendarForm::FormClose(ui::Control&, ui::TCloseAction& action) {
             return;
         }
     } else {
-        saved = OfferSaveAs(CalendarDescriptionEdit.Text());
+        saved = OfferSaveAs(DescriptionToOffer());
     }
     // A calendar started afresh reset the onset; left unsaved, the onset is the one the window was shown
     // with, as after Cancel.

@@ -1,13 +1,44 @@
 #include "environment/windows/EditorExit.h"
 
 #include "core/FileSteps.h"
+#include "core/Global.h"
+#include "dialogs/ErrorTexts.h"
+#include "environment/Transition.h"
 #include "environment/windows/ChangedFileQuestions.h"
 
 #include <algorithm>
 
+namespace {
+ConfirmAnswer AskKeepChanges(bool WithCancel) {
+    return AskConfirm(LangText("Keep changes", "Garder les modifications"),
+                      LangText("for the simulation ?", "pour la simulation ?"), WithCancel);
+}
+
+// Asked only when something changed.
+ConfirmAnswer AskedOnLeaving(const EditorExitStep& Step) {
+    if (Step.Ask) return Step.Ask();
+    if (!Step.WithoutFile) return AskSaveChanges(Step.Target, Step.WithCancel);
+    return Step.ByCloseBox ? AskKeepChanges(Step.WithCancel) : ConfirmAnswer::Yes;
+}
+} // namespace
+
+bool ApplyingChanges(const std::function<void()>& Apply) {
+    const SharedStateSnapshot before;
+    Apply();
+    const bool changed = !(SharedStateSnapshot() == before);
+    before.Restore();
+    return changed;
+}
+
+bool ApplyAsTransition(const std::function<void()>& Apply) {
+    const EnvironmentResult refused = Transition(NoFileName, Apply);
+    if (refused) ShowRefusal(*refused);
+    return !refused;
+}
+
 EditorLeaving LeaveEditor(const EditorExitStep& Step) {
     if (Step.Changed) {
-        switch (AskSaveChanges(Step.Target, Step.WithCancel)) {
+        switch (AskedOnLeaving(Step)) {
         case ConfirmAnswer::Yes:
             if (!Step.Save || !Step.Save()) return EditorLeaving::Stay;
             break;

@@ -5,6 +5,11 @@
 // refusal (the editor's own table check included, run there and nowhere before the question) is shown
 // with the editor left open; Cancel stays. No editor checks its tables before the question.
 //
+// An editor working without a file leaves by the same step: its exit button takes the edits unasked, its
+// close box asks "Keep changes for the simulation ?" first (only when something changed); Yes goes to
+// the editor's check and then takes the edits as one transition (ApplyAsTransition), a refusal keeping
+// the editor open; No leaves with the state as it was; Cancel stays.
+//
 // Calling it from an exit button:
 //     if (LeaveEditor({SaveTarget::Soil, Changed(), [this] { return SaveAndTake(SoilFileFull); }}) ==
 //         EditorLeaving::Stay)
@@ -29,6 +34,13 @@ struct EditorExitStep {
     // from the disk, for instance); the file and the state are as they were without it.
     std::function<void()> GiveBack = {};
     bool WithCancel = true;
+    // The edits have no file: Save checks them and takes them into the environment (ApplyAsTransition).
+    // Asked only on the close box (ByCloseBox); the exit button answers Yes unasked.
+    bool WithoutFile = false;
+    bool ByCloseBox = false;
+    // The question of edits that no environment holds without a file (field data): asked on every exit
+    // in place of the ones above.
+    std::function<ConfirmAnswer()> Ask = {};
 };
 
 enum class EditorLeaving { Leave, Stay };
@@ -36,6 +48,14 @@ enum class EditorLeaving { Leave, Stay };
 // The exit step: the question, then the save or the leaving. Leaving ends what the user answered about
 // hand edits in the editor (ForgetHandEditsKept).
 EditorLeaving LeaveEditor(const EditorExitStep& Step);
+
+// Whether taking the edits (Apply, which changes the shared state only) would change the environment:
+// applied, compared and put back. The Changed of an editor without a file.
+bool ApplyingChanges(const std::function<void()>& Apply);
+
+// The take of an editor without a file: Apply as one transition, all or nothing, ended as the loader ends
+// it; a refusal is shown and the state is as before. True when taken.
+bool ApplyAsTransition(const std::function<void()>& Apply);
 
 // The save step as every editor calls it (SaveEditedFile): a file holding a hand edit the edits were not
 // made on asks "<name> was changed on disk" / "Write your changes over it ?" (AskWriteOverChangedFile)

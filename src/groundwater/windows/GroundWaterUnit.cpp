@@ -782,9 +782,11 @@ bool TGroundWaterMenu::GroundWaterFileChanged() {
         if (firstDayNr_ != fileFirstDayNr_) return true;
         int fileFirst = 1;
         std::vector<rep_GwtObservation> inFile;
-        LoadGwtObservations(GroundWaterFileFull, fileFirst, inFile);
+        // Without a file, the table held is in the work file of the table in use.
+        const std::string held = FileInUse(GroundWaterFile) ? GroundWaterFileFull : GroundwaterFileInUse();
+        LoadGwtObservations(held, fileFirst, inFile);
         const std::vector<rep_GwtObservation> shown =
-            GwtObservationsFromCells(ObservationCells(ObservationsGrid), GroundWaterFileFull);
+            GwtObservationsFromCells(ObservationCells(ObservationsGrid), held);
         if (shown.size() != inFile.size()) return true;
         for (size_t i = 0; i < shown.size(); ++i)
             if (shown[i].Day != inFile[i].Day ||
@@ -880,10 +882,25 @@ void TGroundWaterMenu::SaveButtonClick(ui::Control&) {
                                   }};
         if (LeaveEditor(exit) == EditorLeaving::Stay) return;
     } else {
-        if (ObservationsMissing()) return;
-        // A table held without a file: a varying one lives in the work file of the table in use.
-        StoreGroundWaterEdits();
-        if (kind_ == GwtVariable) SaveGroundWaterFile(GroundwaterFileInUse());
+        // Without a file, by the same step: the close box asks whether to keep the table, then the table
+        // is checked. A table held without a file: a varying one lives in the work file of the table in
+        // use, written once the table is taken.
+        bool declined = false;
+        EditorExitStep exit{SaveTarget::Groundwater, GroundWaterTableDiffers(),
+                            [this] {
+                                if (ObservationsMissing()) return false;
+                                if (!ApplyAsTransition([this] { StoreGroundWaterEdits(); })) return false;
+                                if (kind_ == GwtVariable) SaveGroundWaterFile(GroundwaterFileInUse());
+                                return true;
+                            },
+                            [&declined] { declined = true; }};
+        exit.WithoutFile = true;
+        exit.ByCloseBox = CloseBoxPressing();
+        if (LeaveEditor(exit) == EditorLeaving::Stay) return;
+        if (declined) {
+            CancelButtonClick(SaveButton);
+            return;
+        }
     }
     // The table of the first day, and the profile fitted to it, as every road that takes a groundwater
     // file.

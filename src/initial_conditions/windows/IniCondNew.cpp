@@ -1075,13 +1075,19 @@ void TIniCondMenu::MainMenuButtonClick(ui::Control&) {
         return;
     }
     if (WithoutFile()) {
-        const ConfirmAnswer answer = ApplyAskedOnCloseBox(CloseBoxPressing(), [this] {
+        // By the same step as with a file: the close box asks whether to keep the conditions.
+        const auto apply = [this] {
             TakeOverWorkingCopies();
             SWCIniDescription = sw_.ProposedDescription;
             StoreIniCondEdits();
-        });
-        if (answer == ConfirmAnswer::Cancel) return;
-        if (answer == ConfirmAnswer::No)
+        };
+        bool declined = false;
+        EditorExitStep exit{SaveTarget::InitialConditions, ApplyingChanges(apply),
+                            [apply] { return ApplyAsTransition(apply); }, [&declined] { declined = true; }};
+        exit.WithoutFile = true;
+        exit.ByCloseBox = CloseBoxPressing();
+        if (LeaveEditor(exit) == EditorLeaving::Stay) return;
+        if (declined)
             CancelButtonClick(MainMenuButton);
         else
             CloseByButton();

@@ -4,6 +4,7 @@
 #include "core/Management.h"
 #include "core/TempProcessing.h"
 #include "dialogs/ErrorTexts.h"
+#include "dialogs/GeneratedDescription.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
 #include "environment/SaveEdited.h"
@@ -261,6 +262,8 @@ void TCreateManagementMenu::FormActivate(ui::Control&) {
         }
     }
     EditFileName.SetText("");
+    EditDescription.SetText("");
+    generated_.clear();
     ShowChoices();
 }
 
@@ -327,7 +330,11 @@ void TCreateManagementMenu::Describe() {
     F.BundHeight = BundHeight;
     F.RunoffNotAffected = NoRunoffPractices;
     F.WeedCoverClosure = WeedCover;
-    EditDescription.SetText(ProposedManagementDescription(F, RelativeBiomass));
+    // A description the user typed stays: only the one the dialog gave, or none, follows the choices.
+    const std::string shown = EditDescription.Text();
+    const std::string proposed = ProposedManagementDescription(F, RelativeBiomass);
+    if (GeneratedDescriptionReplaces(shown, generated_)) EditDescription.SetText(proposed);
+    generated_ = proposed;
 }
 
 void TCreateManagementMenu::CreateButtonClick(ui::Control&) {

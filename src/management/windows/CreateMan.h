@@ -73,6 +73,7 @@ private:
     bool filling_ = false;
     FertilityRelation relation_;  // of the current crop, found once per showing
     HeldCycleTemperatures cycle_; // the temperatures of the crop's cycle, read once per showing
+    std::string generated_;       // the description the dialog last proposed
     void SetCaptions();
     void AimAtBiomass(int Target, bool AtOrBelow);
     void ShowChoices();

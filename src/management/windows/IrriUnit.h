@@ -315,6 +315,7 @@ private:
     std::vector<rep_IrriGenerationRule> RulesOfGrid(const std::string& FileName) const;
     bool CreateFile(int Mode);
     void Leave();
+    void LeaveWithoutFile();
     void CompactEvents();
     void CompactRules();
 };

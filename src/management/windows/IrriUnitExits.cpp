@@ -608,6 +608,10 @@ void TIrrigationMenu::SaveButtonClick(ui::Control&) {
         Leave();
         return;
     }
+    if (!CreatingIrrigationFile) {
+        LeaveWithoutFile();
+        return;
+    }
     bool done = true;
     switch (PressedMode()) {
     case ModeRainfed:
@@ -615,23 +619,54 @@ void TIrrigationMenu::SaveButtonClick(ui::Control&) {
         break;
     case ModeNetRequirement:
         IrrigationDay1 = -9;
-        if (CreatingIrrigationFile)
-            done = CreateNetRequirementFile();
-        else
-            StoreNetRequirement();
+        done = CreateNetRequirementFile();
         break;
     case ModeGeneration:
         IrrigationDay1 = -9;
-        done = CreatingIrrigationFile ? CreateGenerationFile() : StoreGenerationRules();
+        done = CreateGenerationFile();
         break;
     default:
-        if (CreatingIrrigationFile)
-            done = CreateScheduleFile();
-        else
-            StoreSchedule();
+        done = CreateScheduleFile();
         break;
     }
     if (done) Leave();
+}
+
+// Without a file, by the one exit step: the close box asks whether to keep the irrigation; then the rules
+// are checked and the irrigation taken as one transition.
+void TIrrigationMenu::LeaveWithoutFile() {
+    const int mode = PressedMode();
+    const auto store = [this, mode] {
+        switch (mode) {
+        case ModeRainfed:
+            StoreRainfed();
+            break;
+        case ModeNetRequirement:
+            StoreNetRequirement();
+            break;
+        case ModeGeneration:
+            StoreGenerationRules();
+            break;
+        default:
+            StoreSchedule();
+            break;
+        }
+    };
+    // The tables held without a file live in work files, which the state does not show: held, they count
+    // as an edit.
+    const bool tables = mode == ModeSchedule || mode == ModeGeneration;
+    const bool changed = mode != IrrigationMode || tables || ApplyingChanges(store);
+    EditorExitStep exit{SaveTarget::Irrigation, changed, [this, mode, store] {
+                            if (mode == ModeGeneration && !CheckFirstRule()) {
+                                ResetRules();
+                                return false;
+                            }
+                            return ApplyAsTransition(store);
+                        }};
+    exit.WithoutFile = true;
+    exit.ByCloseBox = CloseBoxPressing();
+    if (LeaveEditor(exit) == EditorLeaving::Stay) return;
+    Leave();
 }
 
 void TIrrigationMenu::SaveDiskButtonClick(ui::Control&) {

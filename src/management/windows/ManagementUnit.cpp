@@ -9,6 +9,7 @@
 #include "core/TempProcessing.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ErrorTexts.h"
+#include "dialogs/GeneratedDescription.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
@@ -27,6 +28,24 @@
 #include <algorithm>
 
 TManagementMenu* ManagementMenu = nullptr;
+
+namespace {
+// Whether a cuttings list the editor reads differs from the one held without a file.
+bool HeldCuttingsListDiffers(bool Generated, const std::vector<int>& Days,
+                             const std::vector<rep_CuttingsRule>& Rules) {
+    try {
+        if (!Generated) return Days != ReadCuttingsDays(MaxCuttingsDays);
+        const std::vector<rep_CuttingsRule> held = ReadCuttingsRules(MaxCuttingsRules);
+        return !std::equal(Rules.begin(), Rules.end(), held.begin(), held.end(),
+                           [](const rep_CuttingsRule& a, const rep_CuttingsRule& b) {
+                               return a.FromDay == b.FromDay &&
+                                      rt::Round(1000.0 * a.Value) == rt::Round(1000.0 * b.Value);
+                           });
+    } catch (const rt::InOutError&) {
+        return true; // a list that cannot be read is not the one the editor holds
+    }
+}
+} // namespace
 
 // ---------------------------------------------------------------------------------------------------
 // Layout and wiring
@@ -207,9 +226,9 @@ void TManagementMenu::PrepareManagementMenu() {
 // ---------------------------------------------------------------------------------------------------
 
 void TManagementMenu::StoreManagementEdits() {
-    const bool proposed = ManDescriptionEdit.Text() == proposedAtOpening_;
     FieldManagement = FieldManagementFromWork(Work, FieldManagement, SurfaceChoice(), BundHeightToStore());
-    ManagementDescription = proposed ? ProposedDescription(FieldManagement) : ManDescriptionEdit.Text();
+    ManagementDescription =
+        DescriptionKept(ManDescriptionEdit.Text(), proposedAtOpening_, ProposedDescription(FieldManagement));
     // Not the stomatal reduction: the fertility relation never gives one (it is the effect of soil salinity,
     // which a run sets in the same record), so a copy would only wipe what the salinity stress put there.
     Simulation.FertilityEffects.CGCReduction = Work.Effects.CGCReduction;
@@ -262,18 +281,32 @@ bool TManagementMenu::SaveBeforeLeaving() {
                                 return CheckCuttingsBeforeStore() && StoreAndWrite(ManagementFileFull);
                             }}) == EditorLeaving::Leave;
     }
-    // Without a file the practices are taken at once: a list they cannot hold keeps the window open.
-    if (!CheckCuttingsBeforeStore()) return false;
-    std::vector<int> days;
-    std::vector<rep_CuttingsRule> rules;
-    if (Work.CuttingsOn && !ReadCuttingsTables(days, rules)) return false;
-    const ConfirmAnswer answer = ApplyAskedOnCloseBox(CloseBoxPressing(), [&] {
+    // Without a file the practices are taken at once, by the same step: the question (the close box's)
+    // first, then a list they cannot hold keeps the window open.
+    const auto apply = [this] {
         StoreManagementEdits();
         DescribeFieldManagement(FertilityClassShown());
-    });
-    if (answer == ConfirmAnswer::Cancel) return false;
-    if (answer == ConfirmAnswer::Yes && FieldManagement.CuttingsOn) SaveCuttingsList(days, rules);
-    return true;
+    };
+    bool changed = ApplyingChanges(apply);
+    if (!changed && Work.CuttingsOn) {
+        std::vector<int> days;
+        std::vector<rep_CuttingsRule> rules;
+        changed = !ReadCuttingsTables(days, rules, false) ||
+                  !CuttingsListProblem(Work.CuttingsGenerated, days, rules).empty() ||
+                  HeldCuttingsListDiffers(Work.CuttingsGenerated, days, rules);
+    }
+    EditorExitStep exit{SaveTarget::Management, changed, [this, apply] {
+                            std::vector<int> days;
+                            std::vector<rep_CuttingsRule> rules;
+                            if (!CheckCuttingsBeforeStore()) return false;
+                            if (Work.CuttingsOn && !ReadCuttingsTables(days, rules)) return false;
+                            if (!ApplyAsTransition(apply)) return false;
+                            if (FieldManagement.CuttingsOn) SaveCuttingsList(days, rules);
+                            return true;
+                        }};
+    exit.WithoutFile = true;
+    exit.ByCloseBox = CloseBoxPressing();
+    return LeaveEditor(exit) == EditorLeaving::Leave;
 }
 
 std::string TManagementMenu::ProposedDescription(const rep_FieldManagement& F) const {
@@ -315,9 +348,12 @@ void TManagementMenu::SaveAsButtonClick(ui::Control&) {
         ManDescriptionEdit.SetText(ManagementDescription);
         return StoreAndWrite(ManagementFileFull);
     };
-    if (!SaveAsTaken(ManagementFile, "MAN",
-                     FileInUse(ManagementFile) ? ManDescriptionEdit.Text() : std::string(), write))
-        return;
+    // Without a file the practices are described as the file will be: from what the editor holds.
+    const std::string offered =
+        DescriptionOffered(FileInUse(ManagementFile), ManDescriptionEdit.Text(), proposedAtOpening_,
+                           ProposedDescription(FieldManagementFromWork(Work, FieldManagement, SurfaceChoice(),
+                                                                       BundHeightToStore())));
+    if (!SaveAsTaken(ManagementFile, "MAN", offered, write)) return;
     Leave();
 }
 

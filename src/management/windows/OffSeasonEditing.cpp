@@ -7,6 +7,7 @@
 #include "core/Management.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ErrorTexts.h"
+#include "dialogs/GeneratedDescription.h"
 #include "dialogs/GridRows.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
@@ -517,9 +518,14 @@ void TOffSeasonForm::MainButtonClick(ui::Control&) {
         if (LeaveEditor({SaveTarget::OffSeason, OffSeasonChanged(),
                          [this] { return SaveAndTake(OffSeasonFileFull); }}) == EditorLeaving::Stay)
             return;
-    } else if (ApplyAskedOnCloseBox(CloseBoxPressing(), [this] { StoreAndDescribe(); }) ==
-               ConfirmAnswer::Cancel) {
-        return;
+    } else {
+        // Without a file, by the same step: the close box asks whether to keep the conditions.
+        const auto apply = [this] { StoreAndDescribe(); };
+        EditorExitStep exit{SaveTarget::OffSeason, ApplyingChanges(apply),
+                            [apply] { return ApplyAsTransition(apply); }};
+        exit.WithoutFile = true;
+        exit.ByCloseBox = CloseBoxPressing();
+        if (LeaveEditor(exit) == EditorLeaving::Stay) return;
     }
     Leave();
 }
@@ -534,8 +540,10 @@ void TOffSeasonForm::SaveButtonClick(ui::Control&) {
         DescriptionEdit.SetText(OffSeasonDescription);
         return SaveAndTake(OffSeasonFileFull);
     };
-    // The description offered is the one typed, as the other editors offer theirs.
-    if (!SaveAsTaken(OffSeasonFile, "OFF", FileInUse(OffSeasonFile) ? DescriptionEdit.Text() : std::string(),
+    // The description offered is the one the editor shows; without a file it shows none.
+    if (!SaveAsTaken(OffSeasonFile, "OFF",
+                     DescriptionOffered(FileInUse(OffSeasonFile), DescriptionEdit.Text(), std::string(),
+                                        std::string()),
                      write))
         return;
     Leave();

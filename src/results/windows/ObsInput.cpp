@@ -838,14 +838,17 @@ void TObsInputForm::MainMenuButtonClick(ui::Control&) {
         }
         return;
     }
-    // Observations typed without a file: they can only be kept with "Save on disk".
-    if (n > 0) {
-        if (AskConfirm(LangText("Save observations in File", "Enregistrer les observations dans un fichier"),
-                       LangText("--> (save on disk) ?", "--> (enregistrer sur disque) ?"),
-                       true) != ConfirmAnswer::No)
-            return;
-    }
-    // Nothing typed here is kept without a file: the window's working values go back as Cancel leaves them.
+    // Observations typed without a file: they can only be kept with "Save on disk", so Yes stays for it.
+    // Nothing typed here is kept without a file: No gives the window's working values back as Cancel
+    // leaves them, and so does leaving without any observation.
+    EditorExitStep exit{SaveTarget::Observations, n > 0, [] { return false; }};
+    exit.WithoutFile = true;
+    exit.Ask = [] {
+        return AskConfirm(
+            LangText("Save observations in File", "Enregistrer les observations dans un fichier"),
+            LangText("--> (save on disk) ?", "--> (enregistrer sur disque) ?"), true);
+    };
+    if (LeaveEditor(exit) == EditorLeaving::Stay) return;
     CancelButtonClick(MainMenuButton);
     CloseWindow();
 }

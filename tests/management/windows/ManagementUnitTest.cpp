@@ -428,6 +428,43 @@ TEST(ManagementEditor, CreateWritesTheFileAndOpensTheEditorOnIt) {
     EXPECT_EQ(FieldManagement.WeedCoverClosure, 20);
 }
 
+// The creation dialog's description follows the practices chosen only while it is the one the dialog
+// proposed, or empty: a description typed first stays, through the choices and into the file.
+TEST(ManagementEditor, TheCreationKeepsADescriptionTypedBeforeThePractices) {
+    struct Case {
+        const char* Typed; // typed before the practices are chosen
+        const char* Written;
+    };
+    const Case cases[] = {
+        {"acolchado de paja 30 %, malezas 10 %", "acolchado de paja 30 %, malezas 10 %"},
+        {"", "organic mulches, presence of weeds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        SetFieldManagementToNone();
+        ManagementFile = NoFileName;
+        CreateShellDialogs();
+        CreateManagementForms();
+        user.OnModal("CreateManagementMenu", [&c](ui::Form& form) {
+            auto& f = static_cast<TCreateManagementMenu&>(form);
+            test::TypeOver(f.EditFileName, "typed");
+            test::TypeOver(f.EditDescription, c.Typed);
+            ASSERT_TRUE(test::TypeInto(f.EditProcentMulch, "30"));
+            ASSERT_TRUE(test::TypeInto(f.EditRC, "10"));
+            EXPECT_EQ(f.EditDescription.Text(), c.Written);
+            f.CreateButton.Click();
+        });
+        user.OnModal("ManagementMenu", [](ui::Form& form) {
+            ASSERT_TRUE(static_cast<TManagementMenu&>(form).MainMenuButton.Click());
+        });
+        CreateManagementMenu->ShowModal();
+        const std::string written = folder.Read("DATA/typed.MAN");
+        EXPECT_EQ(written.substr(0, written.find_first_of("\r\n")), c.Written);
+    }
+}
+
 // A file created with the description the dialog proposed keeps describing what it holds when the editor
 // gives it cuttings; a description the user wrote is kept as written.
 TEST(ManagementEditor, TheProposedDescriptionFollowsWhatTheFileHoldsWhenSaved) {
