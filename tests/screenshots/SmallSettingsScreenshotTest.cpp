@@ -136,4 +136,38 @@ TEST(SmallWindowsOnScreen, TheInitialConditionsEditorUnderKeepInBothLanguages) {
     Language = 0;
 }
 
+// A biomass given for a run that starts months before sowing is left out by the run: the editor's biomass
+// row says so beside its options, clear of them in both languages.
+TEST(SmallWindowsOnScreen, TheInitialConditionsEditorMarksABiomassBeforeSowingInBothLanguages) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
+    CreateShellDialogs();
+    CreateSoilForms();
+    CreateInitialConditionsForms();
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    Simulation.FirstSimDay = Crop.FirstCropDay - 120;
+    Simulation.StartBiomass = 1.2;
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
+    for (int language : {0, 1}) {
+        Language = language;
+        const std::string name =
+            std::string("IniCondMenu-biomass-before-sowing") + (language ? "-fr" : "-en");
+        test::OpenModal(
+            user, *IniCondMenu, [] { OpenIniCondMenu(IniCondOpening::Current); },
+            [&](TIniCondMenu& m) {
+                ASSERT_TRUE(m.IniPageControl.SelectTab(3));
+                ASSERT_EQ(m.EditBini.Color, ui::clRed) << "the biomass is marked";
+                SCOPED_TRACE(name);
+                test::ExpectUsableLayout(m, name);
+                driver.SavePng(m, out + "/" + name + ".png");
+                ASSERT_TRUE(m.CancelButton.Click());
+            });
+    }
+    Language = 0;
+}
+
 } // namespace

@@ -251,6 +251,8 @@ TEST_F(IniCondDisplay, ABiomassWithoutACropAtTheStartIsShownNotConsideredInBothL
             EXPECT_EQ(d.LabelBSpecified.Color, c.InForce ? ui::clBtnFace : ui::clRed);
             const ui::Label& inForce = c.InForce ? d.LabelBSpecified : d.LabelBDefault;
             EXPECT_EQ(inForce.Font.Style, static_cast<unsigned>(ui::fsBold));
+            d.IniPageControl.SelectTab(3);
+            test::ExpectUsableLayout(d, c.Note);
         });
     }
     Language = 0;

@@ -578,6 +578,17 @@ TEST_F(IniCondEditor, CropPageShowsStateDefaultsAndConflicts) {
 TEST_F(IniCondEditor, ABiomassBeforeSowingIsMarkedNotConsidered) {
     Simulation.FirstSimDay = 99;
     Simulation.StartBiomass = 1.2;
+    Language = 1;
+    test::OpenModalClosedByScript(
+        user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Current); },
+        [](TIniCondMenu& m) {
+            EXPECT_EQ(m.LabelBeforeStart.Caption(), "PAS CONSIDEREE: pas de culture au début");
+            EXPECT_EQ(m.RadioBiniDef.Caption(), "pas de culture (0.000 ton/ha)");
+            m.IniPageControl.SelectTab(3);
+            test::ExpectUsableLayout(m, "not considered, in French");
+            m.CancelButton.Click();
+        });
+    Language = 0;
     test::OpenModalClosedByScript(
         user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Current); },
         [](TIniCondMenu& m) {
@@ -587,6 +598,7 @@ TEST_F(IniCondEditor, ABiomassBeforeSowingIsMarkedNotConsidered) {
             EXPECT_EQ(m.LabelBeforeStart.Caption(), "not considered: no crop at the start");
             EXPECT_EQ(m.RadioBiniDef.Caption(), "no crop (0.000 ton/ha)");
             m.IniPageControl.SelectTab(3);
+            test::ExpectUsableLayout(m, "not considered, in English");
             m.RadioBiniDef.Click();
             EXPECT_EQ(m.EditBini.Color, ui::clWindow);
             EXPECT_EQ(m.LabelBeforeStart.Caption(), "before start simulation period");
