@@ -72,15 +72,14 @@ set(NOT_MODEL_STATE
   # How deep the transitions under way nest: each one counts itself in and out, so it is 0 whenever none
   # runs and a reset has nothing to restore; a snapshot put back inside a refused transition must leave it.
   "src/environment/Transition.cpp:(anonymous namespace)::TransitionsOpen"
-  # Set once at start-up, when the re-read of files changed on disk hands itself down to the transition,
-  # which calls it before a step may time a crop on temperatures changed on disk.
+  # Set once at start-up, when main() hands the re-read of files changed on disk down to the transition
+  # (InstallTransitionHooks), which calls it before a step may time a crop on temperatures changed on disk.
   "src/environment/Transition.cpp:(anonymous namespace)::ReadTemperaturesAgain"
-  "src/environment/ChangedOnDisk.cpp:(anonymous namespace)::TemperaturesReadAgainHandedDown"
   # The files of the save steps under way, stacked as the steps nest: each step pushes its own and takes
   # them off when it ends, so the list is empty whenever no step runs and a reset has nothing to restore.
   "src/environment/SaveEdited.cpp:(anonymous namespace)::FilesOfSteps()::files"
-  # The record of the user files written outside the save step, set only while a guard object
-  # (UserFileWritesOutsideSave) lives and owns the record; null otherwise.
+  # The guard of the user files written outside the save step that records, set only while a guard object
+  # (UserFileWritesOutsideSave) lives, the last one made (guards nest); null otherwise.
   "src/environment/SaveEdited.cpp:(anonymous namespace)::WritesOutsideSave"
 )
 

@@ -102,12 +102,13 @@ std::string FirstChangedFile() {
     return std::string();
 }
 
-// Every transition reads the temperatures again first when they changed on disk, by this re-read, which
-// lies above the transition and is made through it: it is handed down to the transition here.
-[[maybe_unused]] const bool TemperaturesReadAgainHandedDown =
-    (SetTemperaturesReadAgain([] { return ReadAgainIfChanged("TMP"); }), true);
-
 } // namespace
+
+void InstallTransitionHooks() {
+    // Every transition reads the temperatures again first when they changed on disk, by this re-read,
+    // which lies above the transition and is made through it.
+    SetTemperaturesReadAgain([] { return ReadAgainIfChanged("TMP"); });
+}
 
 bool AnyFileInUseChanged() {
     return !FirstGoneFile().empty() || !FirstChangedFile().empty();

@@ -23,3 +23,9 @@ bool AnyFileInUseChanged();
 // The same for the file of one kind (ChoosableFileKinds) alone, as an editor of that file alone opens on
 // it: changed on disk, chosen again; gone, refused naming it; as read, nothing done.
 [[nodiscard]] EnvironmentResult ReadAgainIfChanged(const std::string& Kind);
+
+// What the transition below calls up to, handed down to it: the re-read of the temperatures changed on
+// disk (ReadAgainIfChanged("TMP")), which the outermost transition makes before its step. Called once by
+// the program's main() and by the tests' main, before any transition; a transition that meets
+// temperatures changed on disk with no re-read installed is refused.
+void InstallTransitionHooks();

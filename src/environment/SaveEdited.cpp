@@ -72,7 +72,8 @@ std::string Lowered(std::string Text) {
     return Text;
 }
 
-std::vector<std::string>* WritesOutsideSave = nullptr;
+// The guard made last of those alive: the one that records.
+UserFileWritesOutsideSave* WritesOutsideSave = nullptr;
 
 // The presets the calendar windows keep beside the calendars: saved with a calendar, by its step.
 bool IsCalendarPreset(const std::string& Path) {
@@ -81,12 +82,14 @@ bool IsCalendarPreset(const std::string& Path) {
 }
 
 void RecordWriteOutsideSave(const std::string& Path) {
-    if (!WritesOutsideSave || !(IsUserFile(Path) || IsCalendarPreset(Path))) return;
+    if (!WritesOutsideSave || !WritesOutsideSave->Recording() ||
+        !(IsUserFile(Path) || IsCalendarPreset(Path)))
+        return;
     // The same file spelled in another case is the same file (runtime/Files.h).
     const std::string lowered = Lowered(Path);
     for (const std::string& name : FilesOfSteps())
         if (Lowered(name) == lowered) return;
-    WritesOutsideSave->push_back(Path);
+    WritesOutsideSave->Record(Path);
 }
 
 } // namespace
@@ -99,14 +102,17 @@ bool IsUserFile(const std::string& FullName) {
     return std::any_of(std::begin(Kinds), std::end(Kinds), [&](const char* k) { return ext == k; });
 }
 
-UserFileWritesOutsideSave::UserFileWritesOutsideSave() {
-    WritesOutsideSave = &files_;
+UserFileWritesOutsideSave::UserFileWritesOutsideSave() : UserFileWritesOutsideSave(nullptr) {}
+
+UserFileWritesOutsideSave::UserFileWritesOutsideSave(bool (*While)())
+    : while_(While), outer_(WritesOutsideSave) {
+    WritesOutsideSave = this;
     rt::GuardFileWrites(&RecordWriteOutsideSave);
 }
 
 UserFileWritesOutsideSave::~UserFileWritesOutsideSave() {
-    rt::GuardFileWrites(nullptr);
-    WritesOutsideSave = nullptr;
+    WritesOutsideSave = outer_;
+    if (!outer_) rt::GuardFileWrites(nullptr);
 }
 
 const std::vector<std::string>& UserFileWritesOutsideSave::Files() const {

@@ -94,16 +94,26 @@ bool IsUserFile(const std::string& FullName);
 // "EndSeason.PAR"), written other than by the save step (SaveEditedFile(s) writing its own files, or
 // HeldEdit putting bytes back) is recorded, through the file-writing layer's guard
 // (runtime/WrittenFiles.h): a window that wrote a user's file by itself is named. A step writes its own
-// files and their copies; a user file of another name written while it runs is recorded too. One at a time.
+// files and their copies; a user file of another name written while it runs is recorded too. Guards nest:
+// a write is recorded by the one made last of those alive, which an outer guard (every window test's)
+// leaves to a test's own.
 class UserFileWritesOutsideSave {
 public:
     UserFileWritesOutsideSave();
+    // Records only the writes made while `While()` holds (the window tests: while the program handles a
+    // person's input, not while the test writes its own files).
+    explicit UserFileWritesOutsideSave(bool (*While)());
     ~UserFileWritesOutsideSave();
     UserFileWritesOutsideSave(const UserFileWritesOutsideSave&) = delete;
     UserFileWritesOutsideSave& operator=(const UserFileWritesOutsideSave&) = delete;
     // The files written outside the step, in the order written (a file once each time).
     const std::vector<std::string>& Files() const;
+    // Whether this guard records a write made now.
+    bool Recording() const { return !while_ || while_(); }
+    void Record(const std::string& Path) { files_.push_back(Path); }
 
 private:
+    bool (*while_)() = nullptr;
+    UserFileWritesOutsideSave* outer_ = nullptr;
     std::vector<std::string> files_;
 };

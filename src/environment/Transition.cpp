@@ -3,6 +3,7 @@
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/FileSteps.h"
+#include "core/GivingBack.h"
 #include "core/Global.h"
 #include "core/Project.h"
 #include "runtime/InOutError.h"
@@ -48,7 +49,7 @@ private:
     bool outermost_;
 };
 
-// Handed down once by the re-read of files changed on disk; constant-initialised, so set before any use.
+// Handed down by the re-read of files changed on disk (InstallTransitionHooks, called from main()).
 TemperaturesReadAgain ReadTemperaturesAgain = nullptr;
 
 EnvironmentResult TemperaturesAsOnDisk() {
@@ -67,6 +68,30 @@ std::string DateText(int Day) {
 
 void SetTemperaturesReadAgain(TemperaturesReadAgain ReadAgain) {
     ReadTemperaturesAgain = ReadAgain;
+}
+
+EnvironmentResult GiveBack(const std::string& File, const SharedStateSnapshot& Held,
+                           const std::function<void()>& Then) {
+    return Transition(
+        File,
+        [&] {
+            Held.Restore();
+            if (Then) Then();
+        },
+        TransitionEnd::ByTheLoader);
+}
+
+EnvironmentResult GiveBack(const std::string& File, const SharedStateSnapshot& Held, GivingBack Keeping,
+                           const std::function<void()>& Then) {
+    return Transition(
+        File,
+        [&] {
+            const ModelState reached = SharedState;
+            Held.Restore();
+            KeepOverEnvironment(reached, Keeping);
+            if (Then) Then();
+        },
+        TransitionEnd::ByTheLoader);
 }
 
 void EndAsTheLoader(bool Check) {

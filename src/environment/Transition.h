@@ -33,6 +33,19 @@ enum class TransitionEnd {
 [[nodiscard]] EnvironmentResult Transition(const std::string& File, const std::function<void()>& Step,
                                            TransitionEnd End = TransitionEnd::AsTheLoader);
 
+// A state a door held since it opened (the state a window was opened on, the environment before the first
+// project), given back through a transition: put back whole, or keeping over it what `Keeping` names of
+// the state reached (core/GivingBack.h), then `Then` on the state given back, all or nothing: refused,
+// the state is the one reached, as it was before the call. The door holds its state as a snapshot of the
+// whole shared state (core/Global.h); it ends as the loader's own step, since the state held is one the
+// loader gave or the user composed on the loader's roads.
+class SharedStateSnapshot;
+enum class GivingBack;
+[[nodiscard]] EnvironmentResult GiveBack(const std::string& File, const SharedStateSnapshot& Held,
+                                         const std::function<void()>& Then = {});
+[[nodiscard]] EnvironmentResult GiveBack(const std::string& File, const SharedStateSnapshot& Held,
+                                         GivingBack Keeping, const std::function<void()>& Then = {});
+
 // The last step of every outermost transition that ends as the loader: the compartments reaching the roots
 // the run needs (FitCompartmentsForRun, as the loader and the run button fit them; a soil water kept under
 // KEEP stays as it is), then, with `Check`, the loader's check of the days (CheckDaysAsTheLoader).
@@ -41,8 +54,8 @@ void EndAsTheLoader(bool Check = true);
 // The first step of an outermost transition that ends as the loader: the temperature file in use changed
 // on disk since it was read is read again, as before a run, since every timing of a crop in degree-days
 // reads the file. The re-read is the one of every file changed on disk, which lies above the transition
-// and is made through it: it is handed down here once (environment/ChangedOnDisk). Its refusal refuses
-// the transition.
+// and is made through it: it is handed down here once, by InstallTransitionHooks (environment/
+// ChangedOnDisk.h), which main() calls. Its refusal refuses the transition.
 using TemperaturesReadAgain = EnvironmentResult (*)();
 void SetTemperaturesReadAgain(TemperaturesReadAgain ReadAgain);
 

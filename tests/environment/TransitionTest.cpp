@@ -1,6 +1,7 @@
 // The steps every transition of the environment goes through: all or nothing, and the end as the loader.
 #include "core/CropChoice.h"
 #include "core/FileSteps.h"
+#include "core/GivingBack.h"
 #include "environment/ChooseFile.h"
 #include "environment/ClimateEnvironment.h"
 #include "environment/Environment.h"
@@ -8,6 +9,7 @@
 #include "environment/EnvironmentTable.h"
 #include "runtime/InOutError.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -155,6 +157,47 @@ TEST_F(Transitions, Transition) {
              },
          .Then = [] { return Holds(Crop.FirstCropDay == test::Day(1, 4, 1995), "the crop's day"); }},
     });
+}
+
+// A state a door held since it opened, given back: whole, or keeping the session's choices (the language)
+// of the state reached; refused in what follows it, the state reached stays whole.
+TEST_F(Transitions, GiveBack) {
+    // Held: the example's climate and the generic crop; reached: the thin soil, in French.
+    const auto held = std::make_shared<std::unique_ptr<SharedStateSnapshot>>();
+    const auto reach = [held] {
+        *held = std::make_unique<SharedStateSnapshot>();
+        ASSERT_FALSE(ChooseFile("SOL", "Thin.SOL"));
+        Language = 1;
+    };
+    const auto soilHeld = [] { return Holds(SoilFile != "Thin.SOL", SoilFile); };
+    RunTable({
+        {.Name = "whole: the soil and the language held",
+         .Arrange = reach,
+         .Step = [held] { return GiveBack("Held.SOL", **held); },
+         .Then =
+             [soilHeld] {
+                 return soilHeld() ? Holds(Language == 0, "the language reached stays") : soilHeld();
+             },
+         .AsTheLoader = false},
+        {.Name = "as an undo: the soil held, the language reached",
+         .Arrange = reach,
+         .Step = [held] { return GiveBack("Held.SOL", **held, GivingBack::Undo); },
+         .Then =
+             [soilHeld] {
+                 return soilHeld() ? Holds(Language == 1, "the language held is back") : soilHeld();
+             },
+         .AsTheLoader = false},
+        {.Name = "a refusal after the state held is put back leaves the state reached",
+         .Arrange = reach,
+         .Step =
+             [held] {
+                 return GiveBack("Held.SOL", **held, GivingBack::Undo,
+                                 [] { throw rt::InOutError(DataPath + "Then.SOL", 3, "not a number"); });
+             },
+         .Refuses = "Then.SOL",
+         .Line = 3},
+    });
+    Language = 0;
 }
 
 TEST_F(Transitions, EndAsTheLoader) {

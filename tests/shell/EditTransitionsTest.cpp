@@ -1671,15 +1671,15 @@ TEST_F(EditTransitions, EveryCreationRefusedLeavesTheFilesAndTheStateAsTheyWere)
                 if (HasFatalFailure()) return;
                 test::TypeOver(row.name(f), "New");
                 const std::map<std::string, std::string> files = FilesUnder(folder.Path("DATA"));
-                rt::HeldFiles takenWith;
-                if (blocked) {
+                // The file taken with the new one, broken and put back by hand (not by the program, whose
+                // writes of a user's file outside the save step fail every window test).
+                const std::string takenWith =
+                    row.takenWith ? folder.Path(std::string("DATA/") + row.takenWith) : std::string();
+                const std::string held = blocked ? std::string() : rt::ReadRawFile(takenWith);
+                if (blocked)
                     folder.Write(copy + "/held", "the copy cannot be written here");
-                } else {
-                    const std::string path = folder.Path(std::string("DATA/") + row.takenWith);
-                    takenWith.HoldBytes(path);
-                    const std::string broken = Replaced(rt::ReadRawFile(path), row.from, row.to);
-                    std::ofstream(path, std::ios::binary) << broken;
-                }
+                else
+                    std::ofstream(takenWith, std::ios::binary) << Replaced(held, row.from, row.to);
                 const SharedStateSnapshot beforeCreation;
                 user.ExpectMessage(
                     testing::HasSubstr(blocked ? rt::ExtractFileName(row.file) : std::string(row.takenWith)));
@@ -1689,7 +1689,7 @@ TEST_F(EditTransitions, EveryCreationRefusedLeavesTheFilesAndTheStateAsTheyWere)
                 if (blocked)
                     folder.Remove(copy);
                 else
-                    takenWith.PutBack();
+                    std::ofstream(takenWith, std::ios::binary) << held;
                 EXPECT_THAT(FilesChanged(files, FilesUnder(folder.Path("DATA"))), testing::IsEmpty())
                     << "the files keep their bytes, with no new file and no copy beside it";
                 EXPECT_TRUE(row.cancel(f).Click());

@@ -29,6 +29,8 @@
 #include "support/ScriptedUser.h"
 #include "support/StatesEqual.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -102,6 +104,28 @@ TEST_F(SaveStepAlone, TheGuardNamesEveryUserFileWrittenOutsideTheStep) {
     // The built-in defaults, which every load of the initial settings writes anew, are the program's own.
     EXPECT_FALSE(IsUserFile(SimulPath + "DEFAULT.SOL"));
     EXPECT_TRUE(IsUserFile(SimulPath + "Own.SOL"));
+}
+
+// Every window test holds the guard while its user works: a window that writes a user's file by itself, in
+// what it does for the user, fails the test naming the file; the test's own writes between the user's
+// actions are the test's.
+TEST_F(SaveStepAlone, EveryWindowTestFailsOnAUserFileAWindowWroteOutsideTheStep) {
+    struct Window : ui::Form {
+        Window() : Form("Probe") {}
+        ui::Button Write{this, "Write"};
+    };
+    const std::string crop = DataPath + "Generic.CRO";
+    ReadCropFile(crop);
+    EXPECT_NONFATAL_FAILURE(
+        {
+            test::ScriptedUser session;
+            Window w;
+            w.Write.OnClick = [&crop](ui::Control&) { WriteCropFile(crop); };
+            session.Show(w);
+            WriteCropFile(crop);
+            EXPECT_TRUE(w.Write.Click());
+        },
+        "a user file was written outside the save step: " + crop);
 }
 
 // A forage crop restarting on 1 March, its calendar changed in the perennial editor's calendar window to

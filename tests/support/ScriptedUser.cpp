@@ -1,7 +1,10 @@
 #include "support/ScriptedUser.h"
 
+#include "support/SessionWatch.h"
+
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 namespace test {
@@ -35,13 +38,41 @@ class HideFormsAfterEachTest : public testing::EmptyTestEventListener {
     return true;
 }();
 
+std::function<std::unique_ptr<SessionWatch>()>& MakeWatch() {
+    static std::function<std::unique_ptr<SessionWatch>()> make;
+    return make;
+}
+
+// The watch each user holds, by the user.
+std::map<const ScriptedUser*, std::unique_ptr<SessionWatch>>& Watches() {
+    static std::map<const ScriptedUser*, std::unique_ptr<SessionWatch>> watches;
+    return watches;
+}
+
+void StartWatch(const ScriptedUser* user) {
+    if (MakeWatch()) Watches()[user] = MakeWatch()();
+}
+
 } // namespace
 
-ScriptedUser::ScriptedUser() : previous_(ui::App().SetDriver(this)) {}
+void SetSessionWatch(std::function<std::unique_ptr<SessionWatch>()> make) {
+    MakeWatch() = std::move(make);
+}
 
-ScriptedUser::ScriptedUser(ui::Driver& toolkit) : toolkit_(&toolkit), previous_(ui::App().SetDriver(this)) {}
+ScriptedUser::ScriptedUser() : previous_(ui::App().SetDriver(this)) {
+    StartWatch(this);
+}
+
+ScriptedUser::ScriptedUser(ui::Driver& toolkit) : toolkit_(&toolkit), previous_(ui::App().SetDriver(this)) {
+    StartWatch(this);
+}
 
 ScriptedUser::~ScriptedUser() {
+    if (const auto watch = Watches().find(this); watch != Watches().end()) {
+        for (const std::string& fault : watch->second->Faults())
+            ADD_FAILURE() << fault;
+        Watches().erase(watch);
+    }
     ui::App().SetDriver(previous_);
     ui::App().HideAll();
     for (const Expectation& e : expected_)
