@@ -279,6 +279,11 @@ TEST_F(SpreadsheetHabits, EveryValueWithEverySeparatorASpreadsheetWritesIsRefuse
         {"the value of a cutting rule",
          [&](const std::string& v) { return With(cuttingRules, 25, "   60    " + v); }, "DATA/x.MAN",
          LoadFieldManagement, 26},
+        {"a schedule's day 1",
+         [&](const std::string& v) {
+             return Lines{"sched", "   7.1", "   1", " 100", "   1     : schedule", "  " + v + "  : day 1"};
+         },
+         "DATA/x.IRR", LoadIrrigationHeader, 6},
         {"a project's first cropping day",
          [&](const std::string& v) {
              return With(project, 5, "  3335" + v + "   : First day of cropping period");
