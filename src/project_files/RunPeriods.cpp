@@ -123,9 +123,8 @@ bool RunPeriods::OnOtherClimate(size_t Run) const {
 }
 
 bool RunPeriods::MovesWithRun1(size_t Run) const {
-    const auto dated = [](const RunClimate& c) { return c.InUse && !c.WithoutYears; };
     const RunClimate &own = runClimates_.at(Run), &run1 = runClimates_.front();
-    return SameClimateFile(own.FileFull, run1.FileFull) || (dated(own) && dated(run1));
+    return SameClimateFile(own.FileFull, run1.FileFull) || (DatedClimate(own) && DatedClimate(run1));
 }
 
 bool RunPeriods::RunsOnOwnClimates() const {
@@ -318,6 +317,14 @@ int RunPeriods::Run1EndOnDate(int Day, int Month, int Year, const RunPeriod& Run
 
 int RunPeriods::NextRunsStartOnDate(int DayNr, int Run1Sowing, bool OwnRuns) {
     return !OwnRuns && !DatedClimateRecord() && DayNr > Run1Sowing ? Run1Sowing : DayNr;
+}
+
+int RunPeriods::YearTyped(const std::string& Text) {
+    return rt::ParseInt(rt::Trim(Text)).value_or(2000);
+}
+
+int RunPeriods::YearOfDateChosen(const std::string& Text) {
+    return DatedClimateRecord() ? YearTyped(Text) : 1901;
 }
 
 // ---------------------------------------------------------------------------------------------- Count

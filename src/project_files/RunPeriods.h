@@ -169,6 +169,51 @@ public:
     // from it (a fallow, a whole year).
     std::string Run1EndText(int NrRuns) const;
 
+    // ---- The rules every project window asks ----
+    // The composer, the exchange and period window and the run calendar's grids reach the run calendar's
+    // rules here only, so that no window keeps a date, year or climate rule of its own.
+    // A period as the grids show it and as it ends (an end before its first day worked out without years
+    // lies in the next year).
+    static RunPeriod PeriodAsShown(const RunPeriod& Period) { return ::PeriodAsShown(Period); }
+    static RunPeriod EndAfterStart(const RunPeriod& Period) { return ::EndAfterStart(Period); }
+    static std::vector<RunPeriod> ShownGrowingPeriods(const std::vector<RunPeriod>& Growing, int NrRuns) {
+        return ::ShownGrowingPeriods(Growing, NrRuns);
+    }
+    static int YearOf(int DayNr) { return YearOfDayNr(DayNr); }
+    static int MovedByYears(int DayNr, int Years) { return ::MovedByYears(DayNr, Years); }
+    // The year a year control shows (none readable: 2000), and the year a date chosen takes: the one typed
+    // where the climate record is dated, else 1901, where no year is typed.
+    static int YearTyped(const std::string& Text);
+    static int YearOfDateChosen(const std::string& Text);
+    // The climate record and file in use: dated (a year is typed), with years of its own, without.
+    static bool DatedRecord() { return DatedClimateRecord(); }
+    static bool ClimateWithYears() { return ::ClimateWithYears(); }
+    static bool ClimateWithoutYears() { return ::ClimateWithoutYears(); }
+    static RunClimate ClimateInUse() { return ::ClimateInUse(); }
+    static bool SameClimateFile(const std::string& A, const std::string& B) {
+        return ::SameClimateFile(A, B);
+    }
+    static void LoadProjectClimate() { ::LoadProjectClimate(); }
+    static DayRange RunClimateDays(const RunPeriod& Crop) { return ::RunClimateDays(Crop); }
+    static RunPeriod SimulationMovedWithCrop(const RunPeriod& Sim, RunPeriod& Crop, int Years) {
+        return ::SimulationMovedWithCrop(Sim, Crop, Years);
+    }
+    // The composer's runs: one crop laid over successive years, their simulation periods, their order.
+    static GrowingPeriods ComposedRuns(const GrowingSettings& Settings) {
+        return ComputeGrowingPeriods(Settings);
+    }
+    static std::vector<RunPeriod> SimulationPeriods(const std::vector<RunPeriod>& Growing,
+                                                    const SimulationChoices& Choices, int ProjectType) {
+        return ComputeSimulationPeriods(Growing, Choices, ProjectType);
+    }
+    static std::string ComposedOrderProblem(const std::vector<ComposedRunPeriods>& Runs) {
+        return RunOrderProblem(Runs);
+    }
+    static int FirstOnsetWindowYear(int Day, int Month, const std::string& CalendarFileFull, int YearNr) {
+        return FirstOnsetWindowYearOnClimate(Day, Month, CalendarFileFull, YearNr);
+    }
+    static StandLifetime LifetimeOf(const std::vector<RunDayNumbers>& Runs) { return LifetimeOfRuns(Runs); }
+
 private:
     std::vector<RunPeriod> ComposedGrowingPeriods(const Shown& S, int& Asked, std::string& Problem) const;
     std::vector<RunPeriod> OwnGrowingPeriods(const Shown& S, int& Asked, std::string& Problem) const;

@@ -10,6 +10,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "environment/windows/ChangedFileQuestions.h"
 #include "project_files/ProjectWriter.h"
+#include "project_files/RunPeriods.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -708,12 +709,12 @@ void TCreateProjMMenu::ResetRunCalendarControls() {
 }
 
 int TCreateProjMMenu::RunsToFill() const {
-    return FileInUse(ClimFile) && !ClimateWithoutYears() ? 120 : 1;
+    return FileInUse(ClimFile) && !RunPeriods::ClimateWithoutYears() ? 120 : 1;
 }
 
 int TCreateProjMMenu::OnsetYear() const {
     if (!FileInUse(ClimFile)) return 1901;
-    return rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000);
+    return RunPeriods::YearTyped(EditCropYear.Text());
 }
 
 void TCreateProjMMenu::ShowDate(ui::ComboBox& Day, ui::ComboBox& Month, ui::Edit& Year, int DayNr) {
@@ -725,14 +726,14 @@ void TCreateProjMMenu::ShowDate(ui::ComboBox& Day, ui::ComboBox& Month, ui::Edit
 }
 
 void TCreateProjMMenu::ShowOnsetControls() {
-    const bool specificYear = DatedClimateRecord();
+    const bool specificYear = RunPeriods::DatedRecord();
     PanelYear1.Visible = specificYear;
     const int day = ComboCropDay.ItemIndex() + 1, month = ComboCropMonth.ItemIndex() + 1;
     // The year shown is the one the onset window is placed in.
     const std::string calendar =
         FileInUse(CalendarChoice.Name) ? CalendarChoice.Full : std::string(NoFileName);
     const int year =
-        FirstOnsetWindowYearOnClimate(day, month, calendar, YearNrFirstRun < 1 ? 1 : YearNrFirstRun);
+        RunPeriods::FirstOnsetWindowYear(day, month, calendar, YearNrFirstRun < 1 ? 1 : YearNrFirstRun);
     FirstCropDay = DateToDayNumber(day, month, year);
     EditCropYear.SetText(rt::FormatInt(year, 6));
     FirstSimDay = FirstCropDay;
@@ -930,7 +931,7 @@ void TCreateProjMMenu::DescribePerennialCycle() {
 // ---------------------------------------------------------------------------------------------- Climate
 
 void TCreateProjMMenu::LoadClimateForProject() {
-    LoadProjectClimate();
+    RunPeriods::LoadProjectClimate();
     PlotComposerClimate();
 }
 

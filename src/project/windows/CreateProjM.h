@@ -9,7 +9,7 @@
 // project reloaded (Cancel, close box). A climate file chosen here goes into the shared state at once,
 // because the periods need it.
 #include "project/windows/ScheduleCalendar.h"
-#include "project_files/RunCalendar.h"
+#include "project_files/RunPeriods.h"
 #include "ui/Ui.h"
 
 #include <array>

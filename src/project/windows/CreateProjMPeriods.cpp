@@ -28,14 +28,13 @@ void TCreateProjMMenu::UpdateRunCalendar(bool FromCalendar, bool Recompute) {
         s.CalendarFileFull = FromCalendar ? CalendarChoice.Full : std::string(NoFileName);
         // Dated series chosen without a climate file date the runs as a climate does: the year shown is the
         // run's, as every other control of the calendar takes it (DatedClimateRecord).
-        s.Year =
-            DatedClimateRecord() ? rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000) : OnsetYear();
+        s.Year = RunPeriods::DatedRecord() ? RunPeriods::YearTyped(EditCropYear.Text()) : OnsetYear();
         s.OnsetDay = ComboCropDay.ItemIndex() + 1;
         s.OnsetMonth = ComboCropMonth.ItemIndex() + 1;
         s.YearNrFirstRun = YearNrFirstRun < 1 ? 1 : YearNrFirstRun;
         s.Lifetime = Lifetime < 1 ? 1 : Lifetime;
         s.RestartLifetime = RestartLifetime;
-        const GrowingPeriods g = ComputeGrowingPeriods(s);
+        const GrowingPeriods g = RunPeriods::ComposedRuns(s);
         const int found = static_cast<int>(g.Runs.size());
         growing_ = g.Runs;
         if (found >= 1) {
@@ -53,7 +52,7 @@ void TCreateProjMMenu::UpdateRunCalendar(bool FromCalendar, bool Recompute) {
             // The end of a single run follows a growing period that grew past it. Without years of the
             // climate the end of a growing period that crosses the end of the year lies in the next one.
             const RunPeriod& run1 = g.Runs[0];
-            const int cropEnd = EndAfterStart(run1).LastDay;
+            const int cropEnd = RunPeriods::EndAfterStart(run1).LastDay;
             if (ProjectType == ProjectTypeSingleRun && (SettingControls || cropEnd > LastSimDay)) {
                 LastSimDay = cropEnd;
                 const bool keep = SettingControls;
@@ -89,7 +88,7 @@ void TCreateProjMMenu::UpdateRunCalendar(bool FromCalendar, bool Recompute) {
 
     const SimulationChoices c = ShownSimulationChoices(SimulationChoiceControls::Of(*this), FirstSimDay,
                                                        LastSimDay, ProjectType, true);
-    sim_ = ComputeSimulationPeriods(ShownGrowingPeriods(growing_, NrRuns), c, ProjectType);
+    sim_ = RunPeriods::SimulationPeriods(RunPeriods::ShownGrowingPeriods(growing_, NrRuns), c, ProjectType);
     growing_.resize(std::min(growing_.size(), sim_.size()));
     ShowRunPeriods(CalendarView(), growing_, sim_, {" - ", CropHeader.CropKind == CropKindForage},
                    MonthAbbreviations(Language));
@@ -100,7 +99,7 @@ void TCreateProjMMenu::DrawCalendar() {
 }
 
 RunPeriod TCreateProjMMenu::Run1GrowingPeriod() const {
-    return growing_.empty() ? RunPeriod{} : PeriodAsShown(growing_.front());
+    return growing_.empty() ? RunPeriod{} : RunPeriods::PeriodAsShown(growing_.front());
 }
 
 void TCreateProjMMenu::ComboBoxM1Change(ui::Control&) {
@@ -117,11 +116,11 @@ bool TCreateProjMMenu::ReadYearEdit(ui::Edit& Edit) {
 void TCreateProjMMenu::ComboCropChange(ui::Control&) {
     int day = 0;
     DateControlsToDayNumber(ComboCropDay, ComboCropMonth, EditCropYear, day);
-    if (DatedClimateRecord() && day < ClimRecord.PeriodStartDayNumber) {
+    if (RunPeriods::DatedRecord() && day < ClimRecord.PeriodStartDayNumber) {
         day = ClimRecord.PeriodStartDayNumber;
         ShowDate(ComboCropDay, ComboCropMonth, EditCropYear, day);
     }
-    MoveSimulationDatesWithCrop(YearOfDayNr(day) - YearOfDayNr(FirstCropDay));
+    MoveSimulationDatesWithCrop(RunPeriods::YearOf(day) - RunPeriods::YearOf(FirstCropDay));
     FirstCropDay = day;
     // A first run that starts with its crop follows the crop; a fixed start never lies after it.
     if (RadioSim1Cycle.Checked() || FirstCropDay < FirstSimDay) {
@@ -142,7 +141,7 @@ void TCreateProjMMenu::EditCropYearExit(ui::Control& sender) {
 }
 
 void TCreateProjMMenu::SpinButtonCropYearClick(int Step) {
-    const int year = rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000) + Step;
+    const int year = RunPeriods::YearTyped(EditCropYear.Text()) + Step;
     EditCropYear.SetText(rt::FormatInt(year, 6));
     ComboCropChange(EditCropYear);
 }
@@ -193,7 +192,7 @@ void TCreateProjMMenu::PlaceSketches() {
 void TCreateProjMMenu::RadioSim1Click(ui::Control&) {
     const bool onDate = RadioSim1Date.Checked();
     ComboSim1Day.Visible = ComboSim1Month.Visible = onDate;
-    EditSim1Year.Visible = onDate && DatedClimateRecord();
+    EditSim1Year.Visible = onDate && RunPeriods::DatedRecord();
     PlaceSketches();
     ApplyOffSeasonRule();
     if (onDate) {
@@ -213,7 +212,7 @@ void TCreateProjMMenu::MoveSimulationDatesWithCrop(int Years) {
     // With no run the climate holds, there is no season to keep: the growing period worked out next sets it.
     if (Years == 0 || NrRuns < 1) return;
     RunPeriod crop = Run1GrowingPeriod();
-    const RunPeriod sim = SimulationMovedWithCrop({FirstSimDay, LastSimDay}, crop, Years);
+    const RunPeriod sim = RunPeriods::SimulationMovedWithCrop({FirstSimDay, LastSimDay}, crop, Years);
     const bool keep = SettingControls;
     SettingControls = true;
     if (RadioSim1Date.Checked()) {
@@ -236,7 +235,7 @@ bool TCreateProjMMenu::KeepUsersSimulationPeriod(int First, int Last) {
     const int cropFirst = run1.FirstDay, cropLast = run1.LastDay;
     // A typical year holds the year of the crop and the crop's end: days of the environment's dated
     // climate lie outside it.
-    const DayRange days = RunClimateDays({cropFirst, cropLast});
+    const DayRange days = RunPeriods::RunClimateDays({cropFirst, cropLast});
     auto inClimate = [&days](int day) { return day >= days.First && day <= days.Last; };
     bool kept = false;
     if (first < cropFirst && inClimate(first)) {
@@ -271,7 +270,7 @@ void TCreateProjMMenu::ComboSim1Change(ui::Control&) {
         return;
     }
     // The year is typed only where the climate record is dated.
-    const int year = DatedClimateRecord() ? rt::ParseInt(rt::Trim(EditSim1Year.Text())).value_or(2000) : 1901;
+    const int year = RunPeriods::YearOfDateChosen(EditSim1Year.Text());
     const int day = RunPeriods::Run1StartOnDate(ComboSim1Day.ItemIndex() + 1, ComboSim1Month.ItemIndex() + 1,
                                                 year, Run1GrowingPeriod());
     const bool keep = SettingControls;
@@ -285,7 +284,7 @@ void TCreateProjMMenu::ComboSim1Change(ui::Control&) {
 void TCreateProjMMenu::RadioSim1EndClick(ui::Control&) {
     const bool onDate = RadioSim1endDate.Checked();
     ComboSim1endDay.Visible = ComboSim1endMonth.Visible = onDate;
-    EditSim1endYear.Visible = onDate && DatedClimateRecord();
+    EditSim1endYear.Visible = onDate && RunPeriods::DatedRecord();
     PlaceSketches();
     ApplyOffSeasonRule();
     if (onDate) {
@@ -305,8 +304,7 @@ void TCreateProjMMenu::ComboSim1endChange(ui::Control&) {
         SettingControls = keep;
         return;
     }
-    const int year =
-        DatedClimateRecord() ? rt::ParseInt(rt::Trim(EditSim1endYear.Text())).value_or(2000) : 1901;
+    const int year = RunPeriods::YearOfDateChosen(EditSim1endYear.Text());
     const int day = RunPeriods::Run1EndOnDate(ComboSim1endDay.ItemIndex() + 1,
                                               ComboSim1endMonth.ItemIndex() + 1, year, Run1GrowingPeriod());
     const bool keep = SettingControls;
@@ -411,7 +409,8 @@ ComposedProject TCreateProjMMenu::ComposedFromPeriods() const {
     p.Observations = take(ObservationsChoice);
     p.Crop = take(CropChoice);
     for (size_t i = 0; i < growing_.size() && i < sim_.size() && static_cast<int>(i) < NrRuns; ++i) {
-        const RunPeriod crop = PeriodAsShown(growing_[i]), sim = PeriodAsShown(sim_[i]);
+        const RunPeriod crop = RunPeriods::PeriodAsShown(growing_[i]),
+                        sim = RunPeriods::PeriodAsShown(sim_[i]);
         p.Runs.push_back({sim.FirstDay, sim.LastDay, crop.FirstDay, crop.LastDay});
     }
     return p;
@@ -430,7 +429,7 @@ void TCreateProjMMenu::CreateButtonClick(ui::Control&) {
     }
     if (refused) return;
     const ComposedProject project = ComposedFromPeriods();
-    const std::string order = RunOrderProblem(project.Runs);
+    const std::string order = RunPeriods::ComposedOrderProblem(project.Runs);
     if (!order.empty()) {
         ui::ShowMessage(
             std::string(LangText("Project can not be created", "Le projet ne peut pas être créé")) + "\r" +

@@ -9,7 +9,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "project/windows/ProgramSettingsPage.h"
 #include "project_files/ProjectWorkFiles.h"
-#include "project_files/RunCalendar.h"
+#include "project_files/RunPeriods.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"

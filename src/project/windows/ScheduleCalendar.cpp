@@ -2,7 +2,7 @@
 #include "project/windows/ScheduleCalendar.h"
 
 #include "core/RunDays.h"
-#include "project_files/RunCalendar.h"
+#include "project_files/RunPeriods.h"
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -103,12 +103,12 @@ void WriteGridDate(ui::StringGrid& Grid, int Col, int Row, int DayNr) {
 }
 
 void FillPeriodRow(ui::StringGrid& Grid, int Row, int FirstDay, int LastDay, int YearNr) {
+    // A period worked out without years whose end lies before its first day crosses the end of the year (no
+    // climate file, or a climate without years): an end of 1901 is written without a year and read back in
+    // the next; one of an onset found after the end of 1901 is written in its own year.
+    const int end = RunPeriods::PeriodAsShown({FirstDay, LastDay}).LastDay;
     WriteGridDate(Grid, 1, Row, FirstDay);
-    WriteGridDate(Grid, 5, Row, LastDay);
-    // A period of 1901 whose end lies before its first day crosses the end of the year (no climate file,
-    // or a climate without years).
-    const int end =
-        WithoutYears(YearOfDayNr(FirstDay)) ? EndAfterStart({FirstDay, LastDay}).LastDay : LastDay;
+    WriteGridDate(Grid, 5, Row, WithoutYears(RunPeriods::YearOf(LastDay)) ? LastDay : end);
     Grid.Cells(9, Row) = rt::FormatInt(end - FirstDay + 1, 8);
     Grid.Cells(10, Row) = rt::FormatInt(YearNr, 6);
 }
@@ -124,8 +124,8 @@ void FillDayNumberRow(ui::StringGrid& CropGrid, ui::StringGrid& SimGrid, int Run
 }
 
 RunDayNumbers DaysAsShown(RunDayNumbers Run) {
-    const RunPeriod sim = PeriodAsShown({Run.FirstSimDay, Run.LastSimDay});
-    const RunPeriod crop = PeriodAsShown({Run.FirstCropDay, Run.LastCropDay});
+    const RunPeriod sim = RunPeriods::PeriodAsShown({Run.FirstSimDay, Run.LastSimDay});
+    const RunPeriod crop = RunPeriods::PeriodAsShown({Run.FirstCropDay, Run.LastCropDay});
     Run.FirstSimDay = sim.FirstDay;
     Run.LastSimDay = sim.LastDay;
     Run.FirstCropDay = crop.FirstDay;
@@ -148,7 +148,7 @@ void ReadGridPeriod(const ui::StringGrid& Grid, int Run, int& FirstDay, int& Las
     FirstDay = date(1, firstYear);
     LastDay = date(5, lastYear);
     // Without a year, the end of a period that crosses the end of the year lies in the next one.
-    if (!lastYear && LastDay < FirstDay) LastDay = MovedByYears(LastDay, 1);
+    if (!lastYear && LastDay < FirstDay) LastDay = RunPeriods::MovedByYears(LastDay, 1);
 }
 
 // ------------------------------------------------------------------------------------------- Rows and bars
@@ -198,7 +198,7 @@ void DrawRunCalendar(const RunCalendarView& View, const std::vector<RunPeriod>& 
                      const std::vector<RunPeriod>& Simulation,
                      const std::array<std::string, 12>& MonthNames) {
     // A climate without years has a single year to show, always from January.
-    const bool noYear = !DatedClimateRecord();
+    const bool noYear = !RunPeriods::DatedRecord();
     if (noYear) View.ComboBoxM1.SetItemIndex(0);
     const int m = View.FirstMonth();
     const int Y = View.FirstYear();
@@ -225,7 +225,7 @@ void DrawRunCalendar(const RunCalendarView& View, const std::vector<RunPeriod>& 
 
     int gFirst = 0, gLast = 0, sFirst = 0, sLast = 0;
     const auto read = [](const std::vector<RunPeriod>& Runs, int Run, int& First, int& Last) {
-        const RunPeriod p = PeriodAsShown(Runs[static_cast<size_t>(Run - 1)]);
+        const RunPeriod p = RunPeriods::PeriodAsShown(Runs[static_cast<size_t>(Run - 1)]);
         First = p.FirstDay;
         Last = p.LastDay;
     };

@@ -5,7 +5,7 @@
 //
 // Each window owns its controls; it hands them to these routines through a RunCalendarView.
 #include "project_files/ProjectWorkFiles.h"
-#include "project_files/RunCalendar.h"
+#include "project_files/RunPeriods.h"
 #include "ui/Ui.h"
 
 #include <array>

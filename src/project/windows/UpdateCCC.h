@@ -15,7 +15,6 @@
 // the crop is exchanged. A climate chosen here goes into the shared state
 // at once; when nothing is accepted, the shared state is given back as the window found it.
 #include "project/windows/ScheduleCalendar.h"
-#include "project_files/RunCalendar.h"
 #include "project_files/RunPeriods.h"
 #include "ui/Ui.h"
 

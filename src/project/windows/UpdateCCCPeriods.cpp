@@ -53,7 +53,7 @@ bool TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
             if (RadioSim1Cycle.Checked()) FirstSimDay = FirstCropDay;
             KeepSimulationStartBeforeGrowth();
             // A growing period that now ends later takes the end of the simulation with it.
-            const int last = PeriodAsShown(runs[0]).LastDay; // past the year end without a year
+            const int last = RunPeriods::PeriodAsShown(runs[0]).LastDay; // past the year end without a year
             if (last > LastSimDay) {
                 LastSimDay = last;
                 ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
@@ -89,7 +89,7 @@ RunPeriods::Shown TUpdateCCCform::Shown() const {
     s.FirstCropDay = FirstCropDay;
     s.OnsetDay = ComboCropDay.ItemIndex() + 1;
     s.OnsetMonth = ComboCropMonth.ItemIndex() + 1;
-    s.TypedYear = rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000);
+    s.TypedYear = RunPeriods::YearTyped(EditCropYear.Text());
     s.Crop = CropHeader;
     s.CropFile = NewCropFile;
     s.CropFileFull = NewCropFileFull;
@@ -109,7 +109,7 @@ bool TUpdateCCCform::ClimateExchanged() const {
 void TUpdateCCCform::SetSim1Start(bool OnDate) {
     if (!Activating) periods_.Chosen().Run1Start = true;
     ComboSim1Day.Visible = ComboSim1Month.Visible = OnDate;
-    EditSim1Year.Visible = OnDate && DatedClimateRecord();
+    EditSim1Year.Visible = OnDate && RunPeriods::DatedRecord();
     if (OnDate)
         ShowDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
     else if (!Activating)
@@ -121,7 +121,7 @@ void TUpdateCCCform::SetSim1Start(bool OnDate) {
 void TUpdateCCCform::SetSim1End(bool OnDate) {
     if (!Activating) periods_.Chosen().Run1End = true;
     ComboSim1endDay.Visible = ComboSim1endMonth.Visible = OnDate;
-    EditSim1endYear.Visible = OnDate && DatedClimateRecord();
+    EditSim1endYear.Visible = OnDate && RunPeriods::DatedRecord();
     if (OnDate) ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
     PlaceSimulationBars();
     if (!Activating) UpdateRunCalendar(false);

@@ -1051,6 +1051,9 @@ TEST_F(ProjectComposer, AYearLongCropWhoseOnsetFallsInTheNextYearIsWrittenOnAnyY
             Pick("YearLong.CRO");
             w->SelectCropButton.Click();
             ASSERT_EQ(w->FirstCropDay, DateToDayNumber(17, 1, 1902));
+            // The grid shows the end in its own year, the season's length a year.
+            EXPECT_EQ(Cell(w->StringGridCropCalendarY, 7, 1), "1903");
+            EXPECT_EQ(Cell(w->StringGridCropCalendarY, 9, 1), "365");
             if (multiple) {
                 w->EditNrRuns.SelectAll();
                 test::TypeInto(w->EditNrRuns, "2");
