@@ -3,6 +3,7 @@
 #include "core/CalendarReader.h"
 #include "core/ClimateFile.h"
 #include "core/CropTimings.h"
+#include "core/CroppingEnd.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
 #include "core/FileSteps.h"
@@ -76,10 +77,16 @@ void SettleSeriesEditedInUse(const DaysSet& Days) {
     CombineClimateRecords();
     // Where the data still hold the crop's days it stays on them, timed by the temperatures now in
     // force; elsewhere it goes where a climate read again places it.
-    if (DaysHeld(Days.CropFirst, Days.CropLast, FirstDayHeld()))
+    if (DaysHeld(Days.CropFirst, Days.CropLast, FirstDayHeld())) {
         TimeCropOnItsDay();
-    else
+        // Its end as the loader gives it on these days: no later than its maturity, and moved on to a
+        // longer cycle unless the simulation runs past it.
+        Crop.LastCropDay = std::min(Days.CropLast, MaturityDayOfCrop());
+        int simLast = Days.SimLast;
+        FitCroppingEndToCycle(Days.CropLast, Days.SimLast, simLast);
+    } else {
         PlaceCropInClimateYear();
+    }
     FitPeriodToCropInClimate();
     KeepPeriodOverFileReadAgain(Days);
 }

@@ -308,7 +308,10 @@ protected:
         folder.WaitOutTheClockStep();
     }
 
-    enum class Period { Linked, StartTyped, AprilTyped, WholeYear };
+    // The period linked to the crop; its start typed (1 January or 1 April) and its end left at the crop's
+    // maturity; a whole year; a whole year over a crop taken off the field 90 days after its first day, as a
+    // project may write it.
+    enum class Period { Linked, StartTyped, AprilTyped, WholeYear, HarvestedEarly };
     static void EveryKindInUse(const std::string& crop, const std::string& calendar, Period period) {
         ASSERT_FALSE(ChooseFile("CLI", "Wageningen.CLI"));
         GrowingPeriodFit fit;
@@ -337,6 +340,15 @@ protected:
         case Period::WholeYear:
             ASSERT_FALSE(ChangeSimulationPeriod(test::Day(1, 1, year), test::Day(31, 12, year)));
             break;
+        case Period::HarvestedEarly: {
+            ProjectRunBlock early = EnvironmentRunBlock();
+            early.FirstSimDay = test::Day(1, 1, year);
+            early.LastSimDay = test::Day(31, 12, year);
+            early.LastCropDay = early.FirstCropDay + 89;
+            ASSERT_FALSE(LoadEnvironmentRunBlock(early));
+            ASSERT_EQ(Crop.LastCropDay, early.LastCropDay);
+            break;
+        }
         }
         ASSERT_FALSE(Simulation.PeriodFollowsCrop);
     }
@@ -510,6 +522,24 @@ TEST_F(OneSeasonOverAChange, EveryKindOfFileReadAgainChosenAgainOrOpenedAgain) {
                  folder.WaitOutTheClockStep();
                  folder.Write("DATA/Wageningen.Tnx", folder.Read("OBS/Cooler.Tnx"));
              }},
+        {.Name = "the crop's description under a crop taken off the field before its maturity",
+         .Kind = "CRO",
+         .File = "Generic.CRO",
+         .Days = Period::HarvestedEarly,
+         .Edit = [this] { ChangedByHand("DATA/Generic.CRO", "a generic crop", "A generic crop"); },
+         .Then =
+             [](const SharedStateSnapshot& before) {
+                 return envtable::Holds(Crop.LastCropDay == CropLastBefore(before), "the harvest is dropped");
+             }},
+        {.Name = "a rain of 30 mm in June under a crop taken off the field before its maturity",
+         .Kind = "PLU",
+         .File = "Wageningen.PLU",
+         .Days = Period::HarvestedEarly,
+         .Edit = [this] { RainOn(test::Day(10, 6, 1992), "      30.0"); },
+         .Then =
+             [](const SharedStateSnapshot& before) {
+                 return envtable::Holds(Crop.LastCropDay == CropLastBefore(before), "the harvest is dropped");
+             }},
         {.Name = "a calendar's onset moved from 1 May to 1 March under a start typed on 1 April",
          .Kind = "CAL",
          .File = "May.CAL",
@@ -590,6 +620,27 @@ TEST_F(OneSeasonOverAChange, EveryKindOfFileReadAgainChosenAgainOrOpenedAgain) {
          .Edit =
              [this] { ChangedByHand("DATA/Wageningen.CLI", "Wageningen (Haarweg)", "Wageningen, Haarweg"); }},
     });
+}
+
+// A series in use saved by its editor is an edit of a file in use: the crop's end is the one the project
+// written before gives on the series now on disk, a harvest before maturity included.
+TEST_F(OneSeasonOverAChange, ASeriesEditedInUseKeepsTheCroppingEndTheLoaderGives) {
+    const SharedStateSnapshot start;
+    const envtable::FolderBytes files = envtable::BytesOf(folder);
+    for (const Period days : {Period::Linked, Period::HarvestedEarly}) {
+        SCOPED_TRACE(days == Period::Linked ? "the period linked" : "a crop taken off the field early");
+        start.Restore();
+        envtable::PutBack(folder, files);
+        EveryKindInUse("Generic.CRO", "", days);
+        ASSERT_FALSE(HasFatalFailure());
+        const ProjectRunBlock written = EnvironmentRunBlock();
+        RainOn(test::Day(10, 6, 1992), "      30.0");
+        ASSERT_FALSE(TakeSeriesEditedInUse());
+        EXPECT_EQ(Crop.LastCropDay, written.LastCropDay);
+        EXPECT_TRUE(OpenedAgain(written, SharedStateSnapshot()));
+    }
+    start.Restore();
+    envtable::PutBack(folder, files);
 }
 
 // Files read again that leave every day where it was leave the period as the user set it: one set apart on
