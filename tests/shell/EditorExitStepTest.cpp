@@ -567,7 +567,9 @@ struct NoFileRow {
     const char* Name;
     ui::Button TMainMenu::*Kind;
     const char* Editor;
+    const char* Extension; // of the file its Save on disk writes
     ui::Button& (*MainMenu)(ui::Form&);
+    ui::Button& (*SaveAs)(ui::Form&);
     ui::Button& (*Cancel)(ui::Form&);
     std::function<void(ui::Form&)> Change;
     std::function<bool()> Taken;
@@ -583,7 +585,9 @@ std::vector<NoFileRow> NoFileRows() {
         {"field management",
          &TMainMenu::FieldButton,
          "ManagementMenu",
+         ".MAN",
          &ButtonOf<&TManagementMenu::MainMenuButton>,
+         &ButtonOf<&TManagementMenu::SaveAsButton>,
          &ButtonOf<&TManagementMenu::CancelButton>,
          [](ui::Form& f) {
              ASSERT_TRUE(test::TypeInto(static_cast<TManagementMenu&>(f).EditProcentMulch, "70"));
@@ -591,7 +595,8 @@ std::vector<NoFileRow> NoFileRows() {
          [] { return FieldManagement.MulchCoverSeason == 70; },
          {Rows()[3].Checks[0]},
          "Meadow.CRO"},
-        {"off-season", &TMainMenu::OffSeasonButton, "OffSeasonForm", &ButtonOf<&TOffSeasonForm::MainButton>,
+        {"off-season", &TMainMenu::OffSeasonButton, "OffSeasonForm", ".OFF",
+         &ButtonOf<&TOffSeasonForm::MainButton>, &ButtonOf<&TOffSeasonForm::SaveButton>,
          &ButtonOf<&TOffSeasonForm::CancelButton>,
          [](ui::Form& f) {
              auto& o = static_cast<TOffSeasonForm&>(f);
@@ -599,8 +604,9 @@ std::vector<NoFileRow> NoFileRows() {
              ASSERT_TRUE(o.BeforeBox.Pick(3));
          },
          [] { return FieldManagement.MulchCoverBefore == 30; }},
-        {"initial conditions", &TMainMenu::InitialButton, "IniCondMenu",
-         &ButtonOf<&TIniCondMenu::MainMenuButton>, &ButtonOf<&TIniCondMenu::CancelButton>,
+        {"initial conditions", &TMainMenu::InitialButton, "IniCondMenu", ".SW0",
+         &ButtonOf<&TIniCondMenu::MainMenuButton>, &ButtonOf<&TIniCondMenu::SaveButton>,
+         &ButtonOf<&TIniCondMenu::CancelButton>,
          [](ui::Form& f) {
              auto& i = static_cast<TIniCondMenu&>(f);
              ASSERT_TRUE(i.IniPageControl.SelectTab(i.TabSoilWater.PageIndex()));
@@ -610,7 +616,9 @@ std::vector<NoFileRow> NoFileRows() {
         {"groundwater",
          &TMainMenu::PhreatButton,
          "GroundWaterMenu",
+         ".GWT",
          &ButtonOf<&TGroundWaterMenu::SaveButton>,
+         &ButtonOf<&TGroundWaterMenu::SaveAsButton>,
          &ButtonOf<&TGroundWaterMenu::CancelButton>,
          [](ui::Form& f) {
              auto& g = static_cast<TGroundWaterMenu&>(f);
@@ -631,12 +639,14 @@ std::vector<NoFileRow> NoFileRows() {
                test::TypeCell(g.ObservationsGrid, GwtColDay, 1, "10");
            },
            "the depth of the water table is not given"}}},
-        {"irrigation", &TMainMenu::IrrigationButton, "IrrigationMenu",
-         &ButtonOf<&TIrrigationMenu::SaveButton>, &ButtonOf<&TIrrigationMenu::CancelButton>,
+        {"irrigation", &TMainMenu::IrrigationButton, "IrrigationMenu", ".IRR",
+         &ButtonOf<&TIrrigationMenu::SaveButton>, &ButtonOf<&TIrrigationMenu::SaveDiskButton>,
+         &ButtonOf<&TIrrigationMenu::CancelButton>,
          [](ui::Form& f) { ASSERT_TRUE(static_cast<TIrrigationMenu&>(f).RadioInet.Click()); },
          [] { return IrrigationDescription == "Determination of Net irrigation water requirement"; }},
-        {"field data", &TMainMenu::ObservationsButton, "ObsInputForm",
-         &ButtonOf<&TObsInputForm::MainMenuButton>, &ButtonOf<&TObsInputForm::CancelButton>,
+        {"field data", &TMainMenu::ObservationsButton, "ObsInputForm", ".OBS",
+         &ButtonOf<&TObsInputForm::MainMenuButton>, &ButtonOf<&TObsInputForm::SaveAsButton>,
+         &ButtonOf<&TObsInputForm::CancelButton>,
          [](ui::Form& f) {
              auto& o = static_cast<TObsInputForm&>(f);
              ASSERT_TRUE(o.PageObs.SelectTab(o.TabObs.PageIndex()));
@@ -660,14 +670,16 @@ bool PressWithoutFile(ui::Form& f, const NoFileRow& row, Exit exit) {
 // the simulation ?" first, whatever the editor holds (Cancel stays, No leaves with the state as it was);
 // Yes, and the exit button, go to the check, whose refusal keeps the editor open; Cancel leaves with the
 // state as it was. Field data, which nothing holds without a file, ask on both exits whether to save them
-// on disk: Yes stays for it, No leaves with nothing kept.
+// on disk: Yes stays for it, No leaves with nothing kept. Save on disk offers what the editor shows: no
+// file, and the description the program gives its edits where it gives one; the file written holds it.
 TEST_F(EditorExitStep, EveryEditorWithoutAFileByEveryCheckAndEveryExit) {
     const SharedStateSnapshot start;
     for (const NoFileRow& row : NoFileRows()) {
         std::vector<ExitCheck> changes = row.Checks;
         changes.insert(changes.begin(), {"a change", row.Change});
         for (const ExitCheck& change : changes)
-            for (Exit exit : {Exit::CloseBox, Exit::MainMenu, Exit::Cancel}) {
+            for (Exit exit : {Exit::CloseBox, Exit::MainMenu, Exit::Cancel, Exit::SaveAs}) {
+                if (exit == Exit::SaveAs && *change.Said != '\0') continue; // a refused save: with a file
                 SCOPED_TRACE(std::string(row.Name) + ", " + change.Name + ", " + ExitName(exit));
                 user.DropScripts("ConfirmForm");
                 start.Restore();
@@ -679,11 +691,21 @@ TEST_F(EditorExitStep, EveryEditorWithoutAFileByEveryCheckAndEveryExit) {
                 const bool kept = static_cast<bool>(row.Taken);
                 const test::ConfirmQuestion asked = kept ? KeepChanges : SaveOnDisk;
                 bool taken = false;
+                std::string offered = "(not asked)";
                 const UserFileWritesOutsideSave writes;
                 OpenKind(row.Kind, row.Editor, [&](ui::Form& f) {
                     change.Break(f);
                     if (exit == Exit::Cancel) {
                         EXPECT_TRUE(row.Cancel(f).Click());
+                    } else if (exit == Exit::SaveAs) {
+                        user.OnModal("CopyMenu", [&](ui::Form& c) {
+                            auto& dialog = static_cast<TCopyMenu&>(c);
+                            EXPECT_EQ(dialog.EditOldName.Text(), "(None)");
+                            offered = rt::Trim(dialog.EditDescription.Text());
+                            test::TypeOver(dialog.EditNewName, "Unnamed");
+                            ASSERT_TRUE(dialog.CopyButton.Click());
+                        });
+                        row.SaveAs(f).Click();
                     } else {
                         const bool asks = exit == Exit::CloseBox || !kept;
                         if (asks) {
@@ -721,9 +743,21 @@ TEST_F(EditorExitStep, EveryEditorWithoutAFileByEveryCheckAndEveryExit) {
                 });
                 EXPECT_EQ(user.DropScripts("ConfirmForm"), 0u) << "asked";
                 EXPECT_THAT(writes.Files(), testing::IsEmpty()) << "written outside the save step";
+                if (exit == Exit::SaveAs) {
+                    const std::string file =
+                        std::string(row.Extension == std::string(".OBS") ? "OBS/" : "DATA/") + "Unnamed" +
+                        row.Extension;
+                    ASSERT_TRUE(folder.Exists(file));
+                    const std::string written = folder.Read(file);
+                    EXPECT_EQ(rt::Trim(written.substr(0, written.find_first_of("\r\n"))), offered)
+                        << "the description offered is written";
+                    if (row.Kind == &TMainMenu::FieldButton)
+                        EXPECT_EQ(offered, "organic mulches") << "the practices shown, described";
+                    folder.Remove(file);
+                }
                 if (taken)
                     EXPECT_TRUE(row.Taken()) << "the edits are the environment's";
-                else
+                else if (exit != Exit::SaveAs)
                     EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), chosen)) << "the state";
             }
     }
