@@ -19,12 +19,14 @@
 #include "core/SettingsFiles.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/ChangedOnDisk.h"
 #include "environment/Environment.h"
 #include "environment/ProjectRuns.h"
 #include "environment/SaveEdited.h"
+#include "environment/Transition.h"
 #include "environment/windows/ChangedFileQuestions.h"
 #include "groundwater/windows/DisplayGroundWater.h"
 #include "groundwater/windows/GroundWaterUnit.h"
@@ -462,14 +464,18 @@ void TMainMenu::SimulationButtonClick(ui::Control&) {
 // are no part of a project (language, folders, displays, output files); without one, the initial
 // settings with the program's settings of the SIMUL folder.
 void TMainMenu::RestoreEnvironmentBeforeProject() {
-    if (!environmentBeforeProject_) {
-        LoadInitialSettings();
+    // Given back through one transition: refused (settings that can no longer be read), the project stays
+    // in force whole and the refusal is shown.
+    const std::string project = FileInUse(MultipleProjectFile) ? MultipleProjectFileFull : ProjectFileFull;
+    const EnvironmentResult refused =
+        environmentBeforeProject_ ? GiveBack(project, *environmentBeforeProject_, GivingBack::Undo)
+                                  : Transition(
+                                        project, [] { LoadInitialSettings(); }, TransitionEnd::ByTheLoader);
+    if (refused) {
+        ShowRefusal(*refused);
         return;
     }
-    const ModelState now = SharedState;
-    environmentBeforeProject_->Restore();
     environmentBeforeProject_.reset();
-    KeepOverEnvironment(now, GivingBack::Undo);
 }
 
 void TMainMenu::UndoProjButton2Click(ui::Control&) {

@@ -5,11 +5,11 @@
 #include "core/InitialSettings.h"
 #include "environment/ChooseFile.h"
 #include "environment/Environment.h"
+#include "environment/Transition.h"
 #include "project_files/ProjectLoading.h"
 #include "results/ObservationFile.h"
 #include "runtime/FilesRead.h"
-
-#include <exception>
+#include "runtime/InOutError.h"
 
 namespace {
 
@@ -30,22 +30,23 @@ void ShowProjectNotLoaded(const std::string& FullName) {
 bool TSelectMenu::LoadSelection(bool Fit) {
     const std::string kind = FileExtEdit.Text();
     const std::string chosen = SelectedFileName;
-    const SharedStateSnapshot before;
     // The file chosen is remembered from the bytes read here.
     const rt::DigestedReads digested;
-    try {
-        LoadSelectedFile(Fit);
-        return true;
-    } catch (const std::exception& e) {
-        before.Restore();
-        FileExtEdit.SetText(kind);
-        SelectedFileName = chosen;
-        // The error may name another file than the one chosen (a climate's series, a project's run file),
-        // or the chosen one with its folder: every refusal ends by naming the file chosen, as its kind.
-        ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + ui::Application::ExceptionText(e) +
-                        "\n" + FileOfKindText(kind) + ": " + chosen);
-        return false;
-    }
+    // One transition, all or nothing: a project is the loader's own step; a file of the environment's
+    // kinds is a choice, which ends as the loader.
+    const EnvironmentResult refused = Transition(
+        chosen, [&] { LoadSelectedFile(Fit); },
+        IsChoosableFileKind(kind) ? TransitionEnd::AsTheLoader : TransitionEnd::ByTheLoader);
+    if (!refused) return true;
+    FileExtEdit.SetText(kind);
+    SelectedFileName = chosen;
+    // The error may name another file than the one chosen (a climate's series, a project's run file), or
+    // the chosen one with its folder: every refusal ends by naming the file chosen, as its kind.
+    ui::ShowMessage(
+        std::string(LangText(SErrorEN, SErrorFR)) + "\n" +
+        ui::Application::ExceptionText(rt::InOutError(refused->File, refused->Line, refused->Text)) + "\n" +
+        FileOfKindText(kind) + ": " + chosen);
+    return false;
 }
 
 // The step of choosing a file of the environment's kinds (a file chosen again is read again only when

@@ -4,6 +4,7 @@
 #include "dialogs/DateControls.h"
 #include "environment/Environment.h"
 #include "environment/SaveEdited.h"
+#include "environment/Transition.h"
 
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
@@ -903,13 +904,18 @@ void TGroundWaterMenu::SaveButtonClick(ui::Control&) {
         }
     }
     // The table of the first day, and the profile fitted to it, as every road that takes a groundwater
-    // file.
-    if (FileInUse(GroundWaterFile))
+    // file; a table held without one is fitted through a transition too.
+    if (FileInUse(GroundWaterFile)) {
         RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Groundwater));
-    else if (!ProgramSettings.GroundwaterConstant)
-        FitProfileToGroundwaterOfFirstDay();
-    else
-        FitProfileToGroundwater();
+    } else if (const EnvironmentResult refused = Transition(GroundwaterFileInUse(), [] {
+                   if (ProgramSettings.GroundwaterConstant)
+                       FitProfileToGroundwater();
+                   else
+                       FitProfileToGroundwaterOfFirstDay();
+               })) {
+        ShowRefusal(*refused);
+        return;
+    }
     closeWarning_ = false;
     ModalResult = ui::mrOk;
 }

@@ -7,9 +7,11 @@
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DateControls.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/Transition.h"
 #include "project_files/ProjectWorkFiles.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -249,13 +251,11 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     };
     // A year stepped is a year typed: the simulation dates set apart from the crop move with it.
     SpinButtonCropYear.OnDownClick = [this](ui::Control&) {
-        EditCropYear.SetText(
-            rt::FormatInt(rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000) - 1, 6));
+        EditCropYear.SetText(rt::FormatInt(RunPeriods::YearTyped(EditCropYear.Text()) - 1, 6));
         OnsetYearChanged();
     };
     SpinButtonCropYear.OnUpClick = [this](ui::Control&) {
-        EditCropYear.SetText(
-            rt::FormatInt(rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000) + 1, 6));
+        EditCropYear.SetText(rt::FormatInt(RunPeriods::YearTyped(EditCropYear.Text()) + 1, 6));
         OnsetYearChanged();
     };
 
@@ -325,7 +325,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
         if (Activating || settingDates_ || NrRuns < 1) return;
         periods_.Chosen().Run1Start = true;
         // The year is typed only where the climate record is dated.
-        const int year = DatedClimateRecord() ? rt::StrToInt(rt::Trim(EditSim1Year.Text())) : 1901;
+        const int year = RunPeriods::YearOfDateChosen(EditSim1Year.Text());
         FirstSimDay = RunPeriods::Run1StartOnDate(ComboSim1Day.ItemIndex() + 1,
                                                   ComboSim1Month.ItemIndex() + 1, year, Run1GrowingPeriod());
         ShowSimulationDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
@@ -348,7 +348,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
         // Without a growing period in the calendar there is none to set the end against.
         if (Activating || settingDates_ || NrRuns < 1) return;
         periods_.Chosen().Run1End = true;
-        const int year = DatedClimateRecord() ? rt::StrToInt(rt::Trim(EditSim1endYear.Text())) : 1901;
+        const int year = RunPeriods::YearOfDateChosen(EditSim1endYear.Text());
         const int day = RunPeriods::Run1EndOnDate(
             ComboSim1endDay.ItemIndex() + 1, ComboSim1endMonth.ItemIndex() + 1, year, Run1GrowingPeriod());
         ShowSimulationDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, day);
@@ -526,16 +526,14 @@ void TUpdateCCCform::SetUpdateCCCCaptions() {
 // ---------------------------------------------------------------------------------------------- Climate
 
 void TUpdateCCCform::LoadClimateForProject() {
-    LoadProjectClimate();
+    RunPeriods::LoadProjectClimate();
 }
 
 // A climate chosen here loads its series over those of the shown run, even when its name is the one the
 // run had (whose own series may differ from the climate file's): what is given back is the whole state.
 void TUpdateCCCform::RestoreStateAtOpening() {
     if (!stateAtOpening_) return;
-    const ModelState reached = SharedState;
-    stateAtOpening_->Restore();
-    KeepOverEnvironment(reached, GivingBack::Undo);
+    RaiseIfRefused(GiveBack(ClimFileFull, *stateAtOpening_, GivingBack::Undo));
 }
 
 // ---------------------------------------------------------------------------------------------- Activation
@@ -544,23 +542,25 @@ void TUpdateCCCform::RestoreStateAtOpening() {
 // run beside a typical year, the other of two stations) hands the window that run's climate, which is put
 // back on leaving unless a climate is chosen here.
 void TUpdateCCCform::TakeRun1Climate() {
-    const RunClimate shown = ClimateInUse();
+    const RunClimate shown = RunPeriods::ClimateInUse();
     std::vector<HeldRunFiles> files;
     if (!SingleRunProject)
         for (const RunFiles& f : ProjectRunFiles)
             files.push_back({f.CropFile, f.CropFileFull, f.CalendarFileFull, f.ClimateFileFull});
     const std::vector<RunClimate> climates = RunPeriods::ClimatesOfRuns(files, shown.FileFull);
     periods_.TakeClimates(climates, shown);
-    if (climates.empty() || SameClimateFile(climates.front().FileFull, shown.FileFull)) return;
+    if (climates.empty() || RunPeriods::SameClimateFile(climates.front().FileFull, shown.FileFull)) return;
     const std::string run1 = climates.front().FileFull, name = rt::ExtractFileName(run1);
-    ClimFile = FileInUse(name) ? name : std::string(NoFileName);
-    ClimFileFull = run1;
-    try {
-        LoadClimateForProject();
+    // Run 1's climate that cannot be read leaves the shown run's in force.
+    if (!Transition(
+            run1,
+            [&] {
+                ClimFile = FileInUse(name) ? name : std::string(NoFileName);
+                ClimFileFull = run1;
+                LoadClimateForProject();
+            },
+            TransitionEnd::ByTheLoader))
         periods_.SetOnRun1Climate(true);
-    } catch (const rt::InOutError&) {
-        stateAtOpening_->Restore();
-    }
 }
 
 void TUpdateCCCform::FormActivate(ui::Control&) {
@@ -650,7 +650,7 @@ void TUpdateCCCform::ReadDayNumbersAtOpening() {
         choice.SetChecked(true);
         SetNextStart(choice);
         if (perennial) {
-            const StandLifetime stand = LifetimeOfRuns(runs);
+            const StandLifetime stand = RunPeriods::LifetimeOf(runs);
             Lifetime = stand.Lifetime;
             RestartLifetime = stand.Restart;
         }
@@ -775,20 +775,29 @@ void TUpdateCCCform::SelectFileButtonClick(ui::Control&) {
         return;
     if (climate) {
         const bool ownRuns = OwnRuns();
-        const SharedStateSnapshot beforeClimate;
         const bool chosenBefore = periods_.ClimateChosen();
         periods_.NoteClimateChosen();
-        ClimFile = name;
-        ClimFileFull = full;
-        ClimDescription = s.LabelDescription.Caption();
-        LoadClimateForProject();
-        // A dated climate that leaves out a run of their own before one it holds is refused.
-        const std::string gap = periods_.RunLeftOutByNewClimate(Shown(), ownRuns);
-        if (!gap.empty()) {
-            // Nothing of the choice is kept: the runs are as they were before it.
-            beforeClimate.Restore();
+        // The climate loaded and held against the runs, one transition: a climate that cannot be read, or
+        // a dated one that leaves out a run of their own before one it holds, is refused, nothing of the
+        // choice kept: the runs are as they were before it.
+        std::string gap;
+        const EnvironmentResult refused = Transition(
+            full,
+            [&] {
+                ClimFile = name;
+                ClimFileFull = full;
+                ClimDescription = s.LabelDescription.Caption();
+                LoadClimateForProject();
+                gap = periods_.RunLeftOutByNewClimate(Shown(), ownRuns);
+                if (!gap.empty()) throw rt::InOutError(full, 0, gap);
+            },
+            TransitionEnd::ByTheLoader);
+        if (refused) {
             periods_.NoteClimateChosen(chosenBefore);
-            ui::ShowMessage(gap);
+            if (gap.empty())
+                ShowRefusal(*refused);
+            else
+                ui::ShowMessage(gap);
             return;
         }
         NrRuns = periods_.RunsOnNewClimate(Shown(), ownRuns);
@@ -824,13 +833,13 @@ void TUpdateCCCform::ReadOnsetControls(int& DayNr, ui::ComboBox& Day, ui::ComboB
     // of the run (a rotation over typical years, a run dated by hand), which a new day and month keep.
     if (!FileInUse(ClimFile)) Year.SetText(rt::FormatInt(1901, 6));
     // A typical year's runs lie in the years a project date takes, from the typical year itself on.
-    if (ClimateWithoutYears()) {
+    if (RunPeriods::ClimateWithoutYears()) {
         const int typed = rt::ParseInt(rt::Trim(Year.Text())).value_or(1901);
         if (typed < 1901 || typed > 2099) Year.SetText(rt::FormatInt(std::clamp(typed, 1901, 2099), 6));
     }
     int day = 0;
     DateControlsToDayNumber(Day, Month, Year, day);
-    if (ClimateWithYears() && day < ClimRecord.PeriodStartDayNumber) {
+    if (RunPeriods::ClimateWithYears() && day < ClimRecord.PeriodStartDayNumber) {
         day = ClimRecord.PeriodStartDayNumber;
         ShowDate(Day, Month, Year, day);
     }
@@ -838,7 +847,7 @@ void TUpdateCCCform::ReadOnsetControls(int& DayNr, ui::ComboBox& Day, ui::ComboB
 }
 
 RunPeriod TUpdateCCCform::Run1GrowingPeriod() const {
-    return periods_.Growing().empty() ? RunPeriod{} : PeriodAsShown(periods_.Growing().front());
+    return periods_.Growing().empty() ? RunPeriod{} : RunPeriods::PeriodAsShown(periods_.Growing().front());
 }
 
 void TUpdateCCCform::ShowSimulationDate(ui::ComboBox& Day, ui::ComboBox& Month, ui::Edit& Year, int DayNr) {
@@ -854,7 +863,7 @@ void TUpdateCCCform::ShowSimulationDate(ui::ComboBox& Day, ui::ComboBox& Month, 
 void TUpdateCCCform::MoveSimulationDatesWithCrop(int Years) {
     if (Years == 0) return;
     RunPeriod crop = Run1GrowingPeriod();
-    const RunPeriod sim = SimulationMovedWithCrop({FirstSimDay, LastSimDay}, crop, Years);
+    const RunPeriod sim = RunPeriods::SimulationMovedWithCrop({FirstSimDay, LastSimDay}, crop, Years);
     if (RadioSim1Date.Checked()) {
         FirstSimDay = sim.FirstDay;
         ShowSimulationDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
@@ -875,21 +884,21 @@ void TUpdateCCCform::OnsetYearChanged() {
     if (Activating) return;
     // A year refused leaves the onset as it was, with nothing to accept.
     if (!HoldsWholeYear(EditCropYear)) return;
-    if (ClimateWithYears()) ReadYearEdit(EditCropYear);
+    if (RunPeriods::ClimateWithYears()) ReadYearEdit(EditCropYear);
     const int before = FirstCropDay;
     ReadOnsetControls(FirstCropDay);
     // The field left with the year it showed (Cancel pressed from it) changes nothing.
     if (FirstCropDay == before) return;
-    MoveSimulationDatesWithCrop(YearOfDayNr(FirstCropDay) - YearOfDayNr(before));
+    MoveSimulationDatesWithCrop(RunPeriods::YearOf(FirstCropDay) - RunPeriods::YearOf(before));
     KeepSimulationStartBeforeGrowth();
     MarkGrowingPeriodChanged();
 }
 
 void TUpdateCCCform::DeriveOnsetFromClimate() {
-    const bool linked = ClimateWithYears();
+    const bool linked = RunPeriods::ClimateWithYears();
     PanelYear1.Visible = linked && CropHeader.CropKind != CropKindForage;
     FirstCropDay = periods_.Run1SowingOnNewClimate(Shown());
-    const int year = YearOfDayNr(FirstCropDay);
+    const int year = RunPeriods::YearOf(FirstCropDay);
     settingDates_ = true;
     EditCropYear.SetText(rt::FormatInt(year, 6));
     settingDates_ = false;

@@ -20,6 +20,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
 #include "environment/ProjectRuns.h"
+#include "environment/Transition.h"
 #include "environment/windows/ChangedFileQuestions.h"
 #include "environment/windows/SaveAsTaken.h"
 #include "project/windows/UpdateCCC.h"
@@ -816,35 +817,36 @@ bool TUpdateProjectForm::SomethingChanged() {
 }
 
 bool TUpdateProjectForm::StoreProject() {
-    // A project that cannot be stored or loaded back leaves the program as it was before the attempt.
-    const SharedStateSnapshot before;
     // What the window keeps of the project as stored too: a refused save leaves it asking as before.
     const ProjectWork kept = Work;
     const std::string project = Work.SingleRunProject ? ProjectFileFull : MultipleProjectFileFull;
-    try {
-        if (Work.SingleRunProject) {
-            ProjectDescription = EditDescription.Text();
-            ::StoreProject(ProjectFileFull, [](const std::string& copy) {
-                WriteProjectRun(copy, 1, Simulation.CultivationYear);
-            });
-            LoadProjectOrThrow(Work.SavedProjectFileFull);
-        } else {
-            Work.RewriteRunsApplyToAll(ShownRuns());
-            Work.SavedMultipleProjectDescription = EditDescription.Text();
-            ::StoreProject(MultipleProjectFileFull, [this](const std::string& copy) {
-                Work.StoreEditedProject(Work.CopyAFileFull, copy);
-            });
-            Work.SavedNrRuns = Simulation.RunCount;
-            LoadProjectOrThrow(Work.SavedMultipleProjectFileFull);
-        }
-    } catch (const rt::InOutError& e) {
-        before.Restore();
-        Work = kept;
-        ShowRefusal({ProjectFileOfFailure(e.FileName(), project), e.Line(), e.What()},
-                    LangText("The project could not be saved:", "Le projet n'a pas pu être enregistré:"));
-        return false;
-    }
-    return true;
+    // A project that cannot be stored or loaded back leaves the program as it was before the attempt: the
+    // store and the load are one transition, the loader's own.
+    const EnvironmentResult refused = Transition(
+        project,
+        [this] {
+            if (Work.SingleRunProject) {
+                ProjectDescription = EditDescription.Text();
+                ::StoreProject(ProjectFileFull, [](const std::string& copy) {
+                    WriteProjectRun(copy, 1, Simulation.CultivationYear);
+                });
+                LoadProjectOrThrow(Work.SavedProjectFileFull);
+            } else {
+                Work.RewriteRunsApplyToAll(ShownRuns());
+                Work.SavedMultipleProjectDescription = EditDescription.Text();
+                ::StoreProject(MultipleProjectFileFull, [this](const std::string& copy) {
+                    Work.StoreEditedProject(Work.CopyAFileFull, copy);
+                });
+                Work.SavedNrRuns = Simulation.RunCount;
+                LoadProjectOrThrow(Work.SavedMultipleProjectFileFull);
+            }
+        },
+        TransitionEnd::ByTheLoader);
+    if (!refused) return true;
+    Work = kept;
+    ShowRefusal({ProjectFileOfFailure(refused->File, project), refused->Line, refused->Text},
+                LangText("The project could not be saved:", "Le projet n'a pas pu être enregistré:"));
+    return false;
 }
 
 void TUpdateProjectForm::Leave() {
@@ -953,21 +955,20 @@ void TUpdateProjectForm::UpdateButtonCCCClick(ui::Control& sender) {
                                           Simulation.LastSimDay, Crop.FirstCropDay, Crop.LastCropDay}}
             : ReadProjectDayNumbers(Work.CopyAFileFull, Simulation.RunCount));
     const ProjectRunBlock shownBefore = CurrentProjectRun(1);
+    // The state the exchange window opens on: what a refused exchange gives back, whatever the window
+    // loaded meanwhile.
     const SharedStateSnapshot opened;
     DialogAccepted = false;
     x.ShowModal();
     if (DialogAccepted) {
         if (Work.SingleRunProject) {
-            EnvironmentResult refused;
-            try {
-                refused = ChangeRunDays(ReadDayNumbersFile(Work.DayNumbersFileFull, 1).at(0),
-                                        Work.SavedProjectFileFull);
-            } catch (const rt::InOutError& e) {
-                refused = EnvironmentRefusal{e.FileName(), e.Line(), e.What()};
-            }
+            const EnvironmentResult refused = Transition(Work.SavedProjectFileFull, [this] {
+                RaiseIfRefused(ChangeRunDays(ReadDayNumbersFile(Work.DayNumbersFileFull, 1).at(0),
+                                             Work.SavedProjectFileFull));
+            });
             if (refused) {
                 // Nothing of the exchange is kept: a run named but not loaded is no run.
-                opened.Restore();
+                RaiseIfRefused(GiveBack(Work.SavedProjectFileFull, opened));
                 ShowRefusal(*refused);
             }
         } else {
@@ -977,11 +978,28 @@ void TUpdateProjectForm::UpdateButtonCCCClick(ui::Control& sender) {
             exchanged.Climate = exchanged.Climate || x.ClimateTakenByEveryRun;
             exchanged.Calendar = exchanged.Calendar || x.CalendarTakenByEveryRun;
             exchanged.Crop = exchanged.Crop || x.CropTakenByEveryRun;
-            Work.MergeDayNumbersIntoProject(x.CheckBoxKeep.Checked(), x.NrRuns, exchanged);
-            Work.ShownRun = 1;
-            EditNri.SetText(rt::FormatInt(1, 8));
-            RaiseIfRefused(LoadRunOfProject(Work.CopyAFileFull, 1));
-            Work.ShownRunYearNr = Simulation.CultivationYear;
+            // The runs merged into the work copy and run 1 loaded from it, one transition: refused, the
+            // window, its work copy and the state are those of the opening.
+            const ProjectWork kept = Work;
+            rt::HeldFiles copy;
+            copy.HoldBytes(Work.CopyAFileFull);
+            const EnvironmentResult refused = Transition(
+                Work.CopyAFileFull,
+                [&] {
+                    Work.MergeDayNumbersIntoProject(x.CheckBoxKeep.Checked(), x.NrRuns, exchanged);
+                    RaiseIfRefused(LoadRunOfProject(Work.CopyAFileFull, 1));
+                },
+                TransitionEnd::ByTheLoader);
+            if (refused) {
+                Work = kept;
+                copy.PutBack();
+                RaiseIfRefused(GiveBack(Work.CopyAFileFull, opened));
+                ShowRefusal(*refused);
+            } else {
+                Work.ShownRun = 1;
+                EditNri.SetText(rt::FormatInt(1, 8));
+                Work.ShownRunYearNr = Simulation.CultivationYear;
+            }
             FillPeriodGridsFromCopy();
             SetApplyToAllChecks();
             ShowKeepSWCState();
