@@ -134,7 +134,7 @@ void HITiming(int CropKind, int HIo, double dHIdt, bool FloweringDeterminancy, i
 // Trial season
 // ---------------------------------------------------------------------------------------------------
 double FertilityWPFactor(int WPReduction, double Share) {
-    const double share = std::min(Share, 1.0);
+    const double share = Share < 1.0 ? Share : 1.0;
     return 1.0 - WPReduction / 100.0 * share * share;
 }
 
