@@ -1197,8 +1197,17 @@ TEST_F(ProjectWindowsRoundTrip, AClimateTakenToATypicalYearAndBackKeepsEveryRuns
         const bool oneVisit = dice.Chance(50);
         std::vector<std::string> typical = {"MeanYear.CLI"};
         if (dice.Chance(40)) typical.push_back("MeanCopy.CLI");
-        const std::string steps = g.name + (oneVisit ? "; within one visit" : "; across visits") +
-                                  " through " + std::to_string(typical.size()) + " typical year(s)";
+        // Each visit shows a run (run 1 mostly); between visits the project is at times opened again.
+        const size_t visits = oneVisit ? 1 : typical.size() + 1;
+        std::vector<int> shownRuns;
+        std::vector<bool> reopened;
+        std::string steps = g.name + (oneVisit ? "; within one visit" : "; across visits") + " through " +
+                            std::to_string(typical.size()) + " typical year(s); runs shown";
+        for (size_t v = 0; v < visits; ++v) {
+            shownRuns.push_back(dice.Chance(60) ? 1 : dice.Int(1, static_cast<int>(before.size())));
+            reopened.push_back(v > 0 && dice.Chance(30));
+            steps += (reopened.back() ? ", reopened, " : " ") + std::to_string(shownRuns.back());
+        }
         SCOPED_TRACE(test::RoundTripCase("climate round trip", seed) + ": " + steps);
         user.AllowMessages();
         user.ForgetMessages();
@@ -1218,9 +1227,14 @@ TEST_F(ProjectWindowsRoundTrip, AClimateTakenToATypicalYearAndBackKeepsEveryRuns
             PickClimate(x, climate);
             if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
         };
+        size_t visited = 0;
         const auto visit = [&](const std::function<void(TUpdateCCCform&)>& Work) {
+            const size_t v = visited++;
+            if (reopened.at(v)) LoadProjectOrThrow(DataPath + "Wageningen.PRM");
             user.OnModal("UpdateProjectForm", [&](ui::Form&) {
                 ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+                for (int r = 1; r < shownRuns.at(v); ++r)
+                    w->SpinRuni.ClickUp();
                 user.OnModal("UpdateCCCform", [&](ui::Form& f) { Work(static_cast<TUpdateCCCform&>(f)); });
                 ASSERT_TRUE(w->UpdateButtonCCC.Click());
                 user.OnModal("ConfirmForm",
