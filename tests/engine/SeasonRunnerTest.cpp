@@ -1470,12 +1470,13 @@ TEST_F(SeasonRunnerTest, ACroppingEndTheFilesMoveOrLeaveShortOfMaturityIsSaid) {
     std::string longer = crop;
     longer.replace(longer.find(from), 6, "   140");
     folder_.Write("DATA/Generic.CRO", longer);
-    const int sowing = Day(1, 5, 2014), written = sowing + 124, maturity = sowing + 139;
+    const int sowing = Day(1, 5, 2015), written = sowing + 124, maturity = sowing + 139;
     struct Case {
         const char* name;
         int simLast, language;
         int cropLast;     // as the run ends it
         const char* told; // the words that open what the run says
+        int runs = 1;     // the same run a year before it first, in a project of several runs
     };
     const Case cases[] = {
         {"the simulation ending with the crop", written, 0, maturity,
@@ -1484,12 +1485,22 @@ TEST_F(SeasonRunnerTest, ACroppingEndTheFilesMoveOrLeaveShortOfMaturityIsSaid) {
         {"the simulation running past the crop's end", sowing + 200, 0, written,
          "The cropping period ends on "},
         {"the same, in French", sowing + 200, 1, written, "La période de culture se termine le "},
+        {"the simulation ending with the crop, two runs", written, 0, maturity,
+         "The project ends the cropping period on ", 2},
+        {"the simulation running past the crop's end, two runs", sowing + 200, 0, written,
+         "The cropping period ends on ", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        runenv::Run r = runenv::DefaultRun(DataPath, 1, sowing, c.simLast, sowing, written);
-        r.files[EntryCrop] = {"Generic.CRO", DataPath};
-        LoadProjectForRunning(Project("Longer.PRO", {r}));
+        std::vector<runenv::Run> runs;
+        for (int year = c.runs - 1; year >= 0; --year) {
+            const int shift = sowing - Day(1, 5, 2015 - year);
+            runenv::Run r = runenv::DefaultRun(DataPath, 1, sowing - shift, c.simLast - shift, sowing - shift,
+                                               written - shift);
+            r.files[EntryCrop] = {"Generic.CRO", DataPath};
+            runs.push_back(r);
+        }
+        LoadProjectForRunning(Project(c.runs == 1 ? "Longer.PRO" : "Longer.PRM", runs));
         Language = c.language;
         std::vector<std::string> messages;
         Recorder rec;
@@ -1498,13 +1509,18 @@ TEST_F(SeasonRunnerTest, ACroppingEndTheFilesMoveOrLeaveShortOfMaturityIsSaid) {
         };
         SeasonRunner runner(&rec);
         runner.Activate();
-        runner.Continue(rep_StopPoint{});
+        rep_StopPoint all;
+        all.RunNrToGo = runner.RunCount();
+        runner.Continue(all);
+        ASSERT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
+        // The state is the last run's, of 2015.
         EXPECT_EQ(Crop.LastCropDay, c.cropLast);
         EXPECT_EQ(Simulation.LastSimDay, std::max(c.simLast, c.cropLast));
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_THAT(messages[0], testing::StartsWith(c.told));
+        ASSERT_EQ(messages.size(), static_cast<size_t>(c.runs)) << "a run said nothing, or more";
+        for (const std::string& m : messages)
+            EXPECT_THAT(m, testing::StartsWith(c.told));
         for (const int day : {written, maturity})
-            EXPECT_THAT(messages[0], HasSubstr(Trimmed(DayNumberToText(day))));
+            EXPECT_THAT(messages.back(), HasSubstr(Trimmed(DayNumberToText(day))));
         runner.Close(false);
         Language = 0;
     }
