@@ -192,19 +192,3 @@ ConfirmAnswer AskWriteOverChangedFile(const std::string& FullName) {
     return AskConfirm(name + LangText(" was changed on disk", " a été modifié sur le disque"),
                       LangText("Write your changes over it ?", "Y écrire vos modifications ?"), false);
 }
-
-ConfirmAnswer ApplyAskedOnCloseBox(bool ByCloseBox, const std::function<void()>& apply) {
-    if (!ByCloseBox) {
-        apply();
-        return ConfirmAnswer::Yes;
-    }
-    const SharedStateSnapshot before;
-    apply();
-    if (SharedStateSnapshot() == before) return ConfirmAnswer::Yes;
-    const SharedStateSnapshot applied;
-    before.Restore();
-    const ConfirmAnswer answer = AskConfirm(LangText("Keep changes", "Garder les modifications"),
-                                            LangText("for the simulation ?", "pour la simulation ?"), true);
-    if (answer == ConfirmAnswer::Yes) applied.Restore();
-    return answer;
-}

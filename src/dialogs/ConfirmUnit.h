@@ -77,10 +77,3 @@ ConfirmAnswer AskSaveChanges(SaveTarget Target, bool WithCancel = true);
 // it ?" with Yes and No. Yes, without a question, when the file did not change. Any other answer leaves
 // the hand edit on disk: what the state then takes of it is the caller's (MayWriteOverFile).
 ConfirmAnswer AskWriteOverChangedFile(const std::string& FullName);
-
-// For an editor working without a file, whose exit button makes its edits the environment's at once: its
-// close box makes them so only once the user says so. `apply` makes them the environment's (shared state
-// only). Not on the close box, or when `apply` changes nothing, it is applied without a question (Yes).
-// Otherwise the user is asked "Keep changes" / "for the simulation ?": Yes applies, No and Cancel leave
-// the shared state as it was (Cancel: the window is to stay open).
-ConfirmAnswer ApplyAskedOnCloseBox(bool ByCloseBox, const std::function<void()>& apply);
