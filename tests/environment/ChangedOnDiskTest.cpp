@@ -427,15 +427,15 @@ protected:
         envtable::PutBack(folder, files);
     }
 
-    // Rain of `mm` on the day `day` of the example's rain series.
-    void RainOn(int day, const std::string& mm) const {
-        std::string text = folder.Read("DATA/Wageningen.PLU");
+    // Rain of `mm` on the day `day` of the example's rain series (or another value of its series `file`).
+    void RainOn(int day, const std::string& mm, const std::string& file = "DATA/Wageningen.PLU") const {
+        std::string text = folder.Read(file);
         std::size_t at = text.find('\n', text.find("=====")) + 1;
         for (int k = day - test::Day(1, 1, 1992); k > 0; --k)
             at = text.find('\n', at) + 1;
         text.replace(at, text.find_first_of("\r\n", at) - at, mm);
         folder.WaitOutTheClockStep();
-        folder.Write("DATA/Wageningen.PLU", text);
+        folder.Write(file, text);
     }
     void CropMaturity(const std::string& days) const {
         ChangedByHand("DATA/Generic.CRO", "   125         : Calendar Days: from sowing to maturity",
@@ -614,6 +614,11 @@ TEST_F(OneSeasonOverAChange, EveryKindOfFileReadAgainChosenAgainOrOpenedAgain) {
          .File = "Wageningen.PLU",
          .Days = Period::StartTyped,
          .Edit = [this] { RainOn(test::Day(10, 6, 1992), "      30.0"); }},
+        {.Name = "an ETo of 6 mm in June",
+         .Kind = "ETo",
+         .File = "Wageningen.ETo",
+         .Days = Period::WholeYear,
+         .Edit = [this] { RainOn(test::Day(10, 6, 1992), "       6.0", "DATA/Wageningen.ETo"); }},
         {.Name = "the climate's description",
          .Kind = "CLI",
          .File = "Wageningen.CLI",
