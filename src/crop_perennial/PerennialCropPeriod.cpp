@@ -118,8 +118,17 @@ bool TakePerennialFirstDay(rep_Crop& Work, const rep_CycleLengths& Lengths, cons
         c.GDDToSenescenceStart = gddSenescence;
         c.DaysToSenescenceStart = daysSenescence;
         // The days of the season as the crop file is read for it: full canopy from the CGC per degree-day,
-        // at maturity at the latest, not the degree-days another season gave.
-        if (!CropDaysFromGDD(p.Onset, c, In.TminDefault, In.TmaxDefault)) {
+        // at maturity at the latest, not the degree-days another season gave. Default temperatures other
+        // than the program's (moved to reach a base the program's do not) read no file: the stages keep
+        // their degree-days then.
+        const bool asRead =
+            In.TminDefault == ProgramSettings.DefaultTmin && In.TmaxDefault == ProgramSettings.DefaultTmax;
+        bool converted = true;
+        if (asRead)
+            converted = CropDaysFromGDD(p.Onset, c, In.TminDefault, In.TmaxDefault);
+        else
+            ConvertCropStagesGDDToDays(p.Onset, c, converted, In.TminDefault, In.TmaxDefault);
+        if (!converted) {
             Error = ErrorText(SGDDRangeEN, SGDDRangeFR);
             return false;
         }

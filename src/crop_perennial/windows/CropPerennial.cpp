@@ -83,10 +83,13 @@ bool TakeGrowingPeriodIntoCrop(int Day, int YearOfCultivation, double TminDefaul
 
 // A planted degree-day stand's time to full canopy as its file is read for the first day shown: from its
 // CGC per degree-day, at maturity at the latest; false (nothing taken) where the temperatures cannot time
-// it.
+// it, or where the window times the crop on default temperatures of its own (a base the program's do not
+// reach), which no file was read with.
 bool TimePlantedCanopyAsRead(CropWorkingCopy& w) {
     rep_Crop& c = w.c;
     if (c.CalendarDaysMode || c.PlantingMethod == PlantingRegrowth) return false;
+    if (w.TminDefault != ProgramSettings.DefaultTmin || w.TmaxDefault != ProgramSettings.DefaultTmax)
+        return false;
     rep_Crop read = c;
     read.CCx = w.CCxPercent / 100.0;
     SetInitialCanopyCovers(read);

@@ -545,23 +545,32 @@ TEST_F(PerennialEditor, ALaterYearShownAndYearOneAgainKeepsTheSowing) {
 }
 
 // A description-only save of a calendar-day meadow writes its CGC as read, whatever whole days to full
-// canopy it gives: the editor does not derive it again from them.
+// canopy it gives, also where those days are the input (the limited set) and in a later year of
+// cultivation: the editor does not derive it again from them.
 TEST_F(PerennialEditor, ADescriptionOnlySaveKeepsTheCGCAsRead) {
-    for (const double cgc : {0.12, 0.09, 0.15}) {
-        SCOPED_TRACE(cgc);
-        test::WriteForageCrop(folder, 2014, true, [cgc] { Crop.CGC = cgc; });
-        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-        test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {
-            EXPECT_TRUE(test::TypeInto(m.CropDescriptionEdit, "grass, described"));
-            ASSERT_TRUE(m.SaveButton.Click());
-        });
-        Reload();
-        EXPECT_EQ(CropDescription, "grass, described");
-        EXPECT_DOUBLE_EQ(Crop.CGC, cgc);
-    }
+    for (const int year : {1, 3})
+        for (const bool limited : {false, true})
+            for (const double cgc : {0.12, 0.09, 0.15}) {
+                SCOPED_TRACE(std::to_string(cgc) + (limited ? ", limited set" : ", full set") + ", year " +
+                             std::to_string(year));
+                test::WriteForageCrop(folder, 2014, true, [cgc] { Crop.CGC = cgc; });
+                Simulation.CultivationYear = year;
+                AdjustCropToCultivationYear(year, Crop);
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                test::EditCropClosedByScript(
+                    user, *CropPlusMenu,
+                    [](TCropPlusMenu& m) {
+                        EXPECT_TRUE(test::TypeInto(m.CropDescriptionEdit, "grass, described"));
+                        ASSERT_TRUE(m.SaveButton.Click());
+                    },
+                    limited);
+                Reload();
+                EXPECT_EQ(CropDescription, "grass, described");
+                EXPECT_DOUBLE_EQ(Crop.CGC, cgc);
+            }
+    Simulation.CultivationYear = 1;
 }
 
-// The calendar's editor opens from the growing-period sheet and from the maturity spin, told the crop's
 // temperatures, mode and year; the growing period is determined again from the rules it leaves.
 TEST_F(PerennialEditor, TheCalendarEditorOpensAndItsRulesSetTheCycleAgain) {
     int opened = 0;
