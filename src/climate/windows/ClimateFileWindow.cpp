@@ -19,6 +19,7 @@
 #include "environment/ChangedOnDisk.h"
 #include "environment/ClimateEnvironment.h"
 #include "environment/SaveEdited.h"
+#include "environment/Transition.h"
 #include "environment/windows/ChangedFileQuestions.h"
 #include "environment/windows/EditorExit.h"
 #include "environment/windows/SaveAsTaken.h"
@@ -828,7 +829,7 @@ void TDisplayClimMenu::FormActivate(ui::Control&) {
         ApplyClimateWarning();
         GroupBoxRainEToTmpPlot.DisplayCropTemperatureThresholds(SavedClimFile);
     } catch (const std::exception& e) {
-        shownWith_->Restore();
+        RaiseIfRefused(GiveBack(ClimFileFull, *shownWith_));
         ui::MessageDlg(ui::App().ExceptionText(e), ui::mtError, ui::mbOK);
         ModalResult = ui::mrCancel;
         return;
@@ -1023,7 +1024,7 @@ bool TDisplayClimMenu::DropComposedClimate() {
     const SharedStateSnapshot composed;
     SetClimateToNone();
     if (FitComposedClimate()) return true;
-    composed.Restore();
+    RaiseIfRefused(GiveBack(ClimFileFull, composed));
     return false;
 }
 
@@ -1122,8 +1123,7 @@ void TDisplayClimMenu::CancelButtonClick(ui::Control&) {
     if (!shownWith_) return;
     climateTaken_ = climateShownWith_;
     const rep_param settings = ProgramSettings;
-    shownWith_->Restore();
-    ProgramSettings = settings;
+    RaiseIfRefused(GiveBack(ClimFileFull, *shownWith_, [&settings] { ProgramSettings = settings; }));
     const bool newTemperatureSettings = settings.DefaultTmin != settingsShownWith_.DefaultTmin ||
                                         settings.DefaultTmax != settingsShownWith_.DefaultTmax ||
                                         settings.GDDMethod != settingsShownWith_.GDDMethod;

@@ -13,6 +13,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "environment/ClimateEnvironment.h"
 #include "environment/SaveEdited.h"
+#include "environment/Transition.h"
 #include "runtime/Numbers.h"
 
 #include <exception>
@@ -311,7 +312,7 @@ void TCreateClimMenu::CancelButtonClick(ui::Control&) {
 
 void TCreateClimMenu::FormClose(ui::Control&, ui::TCloseAction&) {
     if (!RestoreOnClose) return;
-    if (stateBefore_) stateBefore_->Restore();
+    if (stateBefore_) RaiseIfRefused(GiveBack(ClimFileFull, *stateBefore_));
 }
 
 void TCreateClimMenu::TellChangedPeriod() {

@@ -11,6 +11,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "environment/ClimateEnvironment.h"
 #include "environment/SaveEdited.h"
+#include "environment/Transition.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 
@@ -410,7 +411,7 @@ void TCreateMenu::CreateButtonClick(ui::Control&) {
     // the loader's check. Refused, the creation is undone whole: no new file, the climate as it was, the
     // dialog open.
     if (const EnvironmentResult refused = TakeClimateChange()) {
-        beforeCreation.Restore();
+        RaiseIfRefused(GiveBack(full, beforeCreation));
         try {
             rt::EraseIfExists(full);
         } catch (const std::exception&) {
