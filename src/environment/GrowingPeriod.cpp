@@ -89,8 +89,10 @@ void KeepPeriodOverFileReadAgain(const DaysSet& Days) {
     const int last = Days.SimLast < Days.CropLast                 ? Days.SimLast
                      : Days.SimLast == Days.CropLast && cropMoved ? c.LastCropDay
                                                                   : std::max(Days.SimLast, c.LastCropDay);
-    if (!Days.PeriodFollowsCrop && DaysHeld(first, last, FirstDayHeld()) &&
-        CropHasDayInSimulation(c.FirstCropDay, c.LastCropDay, first, last)) {
+    // A crop moved out of the typed period altogether (placed in another year) takes the period the fit gave.
+    if (!Days.PeriodFollowsCrop && DaysHeld(Days.SimFirst, Days.SimLast, FirstDayHeld()) &&
+        CropHasDayInSimulation(c.FirstCropDay, c.LastCropDay, Days.SimFirst, Days.SimLast) &&
+        DaysHeld(first, last, FirstDayHeld())) {
         const bool newFirst = s.FirstSimDay != first;
         s.FirstSimDay = first;
         s.LastSimDay = last;
