@@ -15,6 +15,7 @@
 #include "engine/ClimateWorkFiles.h"
 #include "engine/IrrigationOfDay.h"
 #include "engine/Simul.h"
+#include "environment/ChangedOnDisk.h"
 #include "environment/Environment.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -1477,6 +1478,8 @@ TEST_F(SeasonRunnerTest, ACroppingEndTheFilesMoveOrLeaveShortOfMaturityIsSaid) {
         int cropLast;     // as the run ends it
         const char* told; // the words that open what the run says
         int runs = 1;     // the same run a year before it first, in a project of several runs
+        // The crop changed on disk once the project was opened, and read again before the run.
+        bool readAgain = false;
     };
     const Case cases[] = {
         {"the simulation ending with the crop", written, 0, maturity,
@@ -1489,6 +1492,10 @@ TEST_F(SeasonRunnerTest, ACroppingEndTheFilesMoveOrLeaveShortOfMaturityIsSaid) {
          "The project ends the cropping period on ", 2},
         {"the simulation running past the crop's end, two runs", sowing + 200, 0, written,
          "The cropping period ends on ", 2},
+        {"the simulation ending with the crop, the crop read again", written, 0, maturity,
+         "The project ends the cropping period on ", 1, true},
+        {"the simulation running past the crop's end, the crop read again", sowing + 200, 0, written,
+         "The cropping period ends on ", 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1500,7 +1507,13 @@ TEST_F(SeasonRunnerTest, ACroppingEndTheFilesMoveOrLeaveShortOfMaturityIsSaid) {
             r.files[EntryCrop] = {"Generic.CRO", DataPath};
             runs.push_back(r);
         }
+        if (c.readAgain) folder_.Write("DATA/Generic.CRO", crop);
         LoadProjectForRunning(Project(c.runs == 1 ? "Longer.PRO" : "Longer.PRM", runs));
+        if (c.readAgain) {
+            folder_.WaitOutTheClockStep();
+            folder_.Write("DATA/Generic.CRO", longer);
+            ASSERT_FALSE(ReadAgainWhatChanged());
+        }
         Language = c.language;
         std::vector<std::string> messages;
         Recorder rec;
