@@ -199,6 +199,35 @@ TEST_F(PerennialShownAsReopened, AChangeShowsWhatItsFileGives) {
     }
 }
 
+// A season of 21 or 22 days, the shortest the calendar takes, moved to by its first day: what the editor
+// shows of it, stage by stage, is what the saved file shows (a meadow senescing over its last 20 days, or
+// 20 degree-days).
+TEST_F(PerennialShownAsReopened, AShortestSeasonShowsWhatItsFileGives) {
+    for (const bool calendarDays : {true, false})
+        for (const int day : {10, 11}) {
+            SCOPED_TRACE(std::string(calendarDays ? "calendar days" : "degree-days") + ", from " +
+                         std::to_string(day) + " October");
+            UseWageningen(true);
+            test::WriteForageCrop(folder, 1993, calendarDays, [] {
+                Crop.AssimilateTransfer = {true, 10, 60, 60};
+                Crop.DaysToSenescenceStart = Crop.DaysToMaturity - 20;
+                if (!Crop.CalendarDaysMode) Crop.GDDToSenescenceStart = Crop.GDDToMaturity - 20;
+            });
+            test::ShownTexts shown, reopened;
+            ChangeAndReopen(
+                [&](TCropPlusMenu& m) {
+                    test::ShowSheetsOf(m.ComboDay);
+                    m.ComboDay.SetItemIndex(day - 1);
+                    m.ComboMonth.SetItemIndex(9);
+                    m.FirstDayChange(m.ComboMonth);
+                    EXPECT_EQ(m.Work.c.DaysToMaturity, 32 - day);
+                    EXPECT_TRUE(test::TypeInto(m.CropDescriptionEdit, "a short season"));
+                },
+                shown, reopened);
+            EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile));
+        }
+}
+
 // One change at a time over the controls of the editor, each saved and the editor opened again on the
 // file: it shows what it showed.
 TEST_F(PerennialShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
