@@ -1,7 +1,8 @@
 #pragma once
 // Where an annual crop's cropping period ends against the cycle its files give from its first day: the one
-// rule that the project loader, the re-read of a file changed on disk and a run moved past the run before
-// share, so that one set of files and days gives one season whichever road takes them.
+// rule that the project loader, the re-read of a file changed on disk, a climate series saved in use and a
+// run moved past the run before share, so that one set of files and days gives one season whichever road
+// takes them.
 //
 // A cropping period ends at the crop's maturity. An end the simulation runs past is the run's own (the crop
 // taken off the field there, the days after simulated without it): it stays where it was set, short of the
