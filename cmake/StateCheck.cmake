@@ -57,14 +57,9 @@ set(NOT_MODEL_STATE
   # they give is what reading the same bytes gives, so neither a reset nor a snapshot has anything to keep.
   "src/core/ClimateFile.cpp:(anonymous namespace)::HeldHeaders"
   "src/core/ClimateFile.cpp:(anonymous namespace)::NextHeldHeader"
-  # Set once at start-up, when the run-time library is told how to know the windows' language; the
-  # language itself stays in the model state.
-  "src/core/Global.cpp:(anonymous namespace)::FileMessagesFollowLanguage"
   # A registered module share of its own class (a reset forgets it, a snapshot keeps it): what the program
   # last read of each file on disk, which no two snapshots differ by.
   "src/core/FileSteps.cpp:(anonymous namespace)::FilesReadShare"
-  # Set once at start-up, when the run-time library is told whom to tell of the files it writes.
-  "src/core/FileSteps.cpp:(anonymous namespace)::WatchingWrittenFiles"
   # The last harvest index build-up asked for, a cache of a pure function of its two arguments: whatever
   # it holds, the shape returned is the one its arguments give, so a reset has nothing to restore. It
   # spares a season the search for the build-up rate on every day of yield formation.

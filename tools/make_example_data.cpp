@@ -3,6 +3,7 @@
 //
 //   make_example_data <resources folder>
 #include "core/Global.h"
+#include "core/ModelHooks.h"
 #include "example_data/ExampleData.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_example_data <resources folder>\n");
         return 2;
     }
+    InstallModelHooks();
     namespace fs = std::filesystem;
     const std::string resources = rt::IncludeTrailingSeparator(argv[1]);
     // The program's start state writes into SIMUL/, so the files are made in a program folder of their

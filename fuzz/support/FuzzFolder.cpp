@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Management.h"
+#include "core/ModelHooks.h"
 #include "core/SoilFile.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -106,6 +107,7 @@ std::string startText;
 } // namespace
 
 void Start() {
+    InstallModelHooks();
     ResetModel();
     LoadInitialSettings();
     started = std::make_unique<SharedStateSnapshot>();

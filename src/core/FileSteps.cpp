@@ -1,4 +1,5 @@
 #include "core/FileSteps.h"
+#include "core/ModelHooks.h"
 
 #include "core/ClimateFile.h"
 #include "core/Compartments.h"
@@ -87,9 +88,14 @@ void RememberFileWritten(const std::string& FullName) {
         FilesRead().erase(read);
 }
 
-[[maybe_unused]] const bool WatchingWrittenFiles = (rt::WatchWrittenFiles(&RememberFileWritten), true);
-
 } // namespace
+
+void InstallModelHooks() {
+    // A file's failure is told in the windows' language.
+    rt::SetFileMessagesInFrench([] { return Language == 1; });
+    // A file the program writes itself is known as written, so that it is never taken for a hand edit.
+    rt::WatchWrittenFiles(&RememberFileWritten);
+}
 
 void RememberFileRead(const std::string& /*Kind*/, const std::string& FullName) {
     if (!FileInUse(FullName)) return;

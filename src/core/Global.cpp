@@ -7,11 +7,6 @@
 
 ModelState SharedState;
 
-namespace {
-// A file's failure is told in the windows' language.
-const bool FileMessagesFollowLanguage = (rt::SetFileMessagesInFrench([] { return Language == 1; }), true);
-} // namespace
-
 const std::array<int, 12> DaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/FileSteps.h"
 #include "core/Global.h"
+#include "core/ModelHooks.h"
 #include "environment/ChooseFile.h"
 #include "environment/ChooseFileTable.h"
 #include "environment/EnvironmentInternal.h"
@@ -105,6 +106,7 @@ std::string FirstChangedFile() {
 } // namespace
 
 void InstallTransitionHooks() {
+    InstallModelHooks();
     // Every transition reads the temperatures again first when they changed on disk, by this re-read,
     // which lies above the transition and is made through it.
     SetTemperaturesReadAgain([] { return ReadAgainIfChanged("TMP"); });
