@@ -7,9 +7,11 @@
 #include "climate/windows/SeriesEditor.h"
 #include "climate/windows/TempClimate.h"
 #include "core/CropFile.h"
+#include "core/DayNumbers.h"
 #include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/IrrigationWorkFile.h"
 #include "core/Management.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_perennial/windows/CropPerennial.h"
@@ -17,11 +19,13 @@
 #include "environment/SaveEdited.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
+#include "management/IrrigationFile.h"
 #include "management/windows/IrriUnit.h"
 #include "management/windows/ManagementUnit.h"
 #include "management/windows/OffSeason.h"
 #include "results/ObservationFile.h"
 #include "results/windows/ObsInput.h"
+#include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
@@ -159,6 +163,7 @@ public:
         user.OnModal(Editor, work);
         ui::Button& kind = m->*Kind;
         ASSERT_TRUE(kind.Click());
+        if (&kind == &m->CallendarButton && !m->RadioCalFile.Checked()) ASSERT_TRUE(m->RadioCalFile.Click());
         ASSERT_TRUE((SimulationKind(kind) ? m->CharacteristicsButtonBis : m->CharacteristicsButton).Click());
     }
     // The editor of the file in use, by the side panel; a series by its climate window's page.
@@ -567,15 +572,34 @@ struct NoFileRow {
     const char* Name;
     ui::Button TMainMenu::*Kind;
     const char* Editor;
-    const char* Extension; // of the file its Save on disk writes
-    ui::Button& (*MainMenu)(ui::Form&);
+    const char* Extension;              // of the file its Save on disk writes
+    ui::Button& (*MainMenu)(ui::Form&); // none where the editor shows no exit button without a file
     ui::Button& (*SaveAs)(ui::Form&);
     ui::Button& (*Cancel)(ui::Form&);
     std::function<void(ui::Form&)> Change;
     std::function<bool()> Taken;
     std::vector<ExitCheck> Checks = {};
     const char* Crop = nullptr;
+    // What the editor was left holding before, by its exit button: tables kept without a file.
+    std::function<void(ui::Form&)> Held = nullptr;
 };
+
+// The irrigation held without a file as a schedule of one event (day 10, 30 mm) or as generation rules
+// (the first rule the editor proposes), which the work file keeps.
+void HoldSchedule(ui::Form& f) {
+    auto& i = static_cast<TIrrigationMenu&>(f);
+    ASSERT_TRUE(i.RadioManual.Click());
+    test::ShowSheetsOf(i.EventGrid);
+    test::TypeCell(i.EventGrid, 2, 1, "10");
+    test::TypeCell(i.EventGrid, 3, 1, "30");
+}
+void HoldRules(ui::Form& f) {
+    ASSERT_TRUE(static_cast<TIrrigationMenu&>(f).RadioGenerate.Click());
+}
+int FirstRuleTime() {
+    const auto rules = LoadIrrigationRules(IrrigationFileInUse(), 0.0);
+    return rules.empty() ? -1 : rules.front().TimeValue;
+}
 
 const test::ConfirmQuestion KeepChanges{"Keep changes", "for the simulation ?"};
 const test::ConfirmQuestion SaveOnDisk{"Save observations in File", "--> (save on disk) ?"};
@@ -644,6 +668,52 @@ std::vector<NoFileRow> NoFileRows() {
          &ButtonOf<&TIrrigationMenu::CancelButton>,
          [](ui::Form& f) { ASSERT_TRUE(static_cast<TIrrigationMenu&>(f).RadioInet.Click()); },
          [] { return IrrigationDescription == "Determination of Net irrigation water requirement"; }},
+        {"irrigation schedule held",
+         &TMainMenu::IrrigationButton,
+         "IrrigationMenu",
+         ".IRR",
+         &ButtonOf<&TIrrigationMenu::SaveButton>,
+         &ButtonOf<&TIrrigationMenu::SaveDiskButton>,
+         &ButtonOf<&TIrrigationMenu::CancelButton>,
+         [](ui::Form& f) {
+             auto& i = static_cast<TIrrigationMenu&>(f);
+             test::ShowSheetsOf(i.EventGrid);
+             test::TypeCell(i.EventGrid, 3, 1, "40");
+         },
+         [] {
+             const auto events = LoadIrrigationEvents(IrrigationFileInUse(), 0.0);
+             return !events.empty() && events.front().Depth == 40;
+         },
+         {},
+         nullptr,
+         HoldSchedule},
+        {"irrigation rules held",
+         &TMainMenu::IrrigationButton,
+         "IrrigationMenu",
+         ".IRR",
+         &ButtonOf<&TIrrigationMenu::SaveButton>,
+         &ButtonOf<&TIrrigationMenu::SaveDiskButton>,
+         &ButtonOf<&TIrrigationMenu::CancelButton>,
+         [](ui::Form& f) {
+             auto& i = static_cast<TIrrigationMenu&>(f);
+             test::ShowSheetsOf(i.ParamGrid);
+             test::TypeCell(i.ParamGrid, 2, 1, "37");
+         },
+         [] { return FirstRuleTime() == 37; },
+         {},
+         nullptr,
+         HoldRules},
+        // Without a file the editor shows no Main Menu: its close box keeps a fixed onset as the crop's
+        // first day.
+        {"calendar", &TMainMenu::CallendarButton, "CalendarForm", ".CAL", nullptr,
+         &ButtonOf<&TCalendarForm::BitBtnSaveAs>, &ButtonOf<&TCalendarForm::BitBtnCancel>,
+         [](ui::Form& f) {
+             auto& c = static_cast<TCalendarForm&>(f);
+             test::ShowSheetsOf(c.ComboDay);
+             ASSERT_TRUE(c.ComboDay.Pick(19));
+             ASSERT_TRUE(c.ComboMonth.Pick(3));
+         },
+         [] { return Crop.FirstCropDay == DateToDayNumber(20, 4, 1992); }},
         {"field data", &TMainMenu::ObservationsButton, "ObsInputForm", ".OBS",
          &ButtonOf<&TObsInputForm::MainMenuButton>, &ButtonOf<&TObsInputForm::SaveAsButton>,
          &ButtonOf<&TObsInputForm::CancelButton>,
@@ -666,27 +736,59 @@ bool PressWithoutFile(ui::Form& f, const NoFileRow& row, Exit exit) {
 } // namespace editor_exit_step
 
 // Every editor without a file x a change it takes and each change its check refuses x every exit, by the
-// same step as with a file. The exit button takes the edits unasked; the close box asks "Keep changes for
-// the simulation ?" first, whatever the editor holds (Cancel stays, No leaves with the state as it was);
-// Yes, and the exit button, go to the check, whose refusal keeps the editor open; Cancel leaves with the
-// state as it was. Field data, which nothing holds without a file, ask on both exits whether to save them
-// on disk: Yes stays for it, No leaves with nothing kept. Save on disk offers what the editor shows: no
-// file, and the description the program gives its edits where it gives one; the file written holds it.
+// same step as with a file; tables held without a file (an irrigation schedule or its rules, which a work
+// file keeps) count as changed only when what the exit would keep differs from what is held, so an editor
+// left as it opened leaves by its close box unasked. The exit button takes the edits unasked; the close box
+// asks "Keep changes for the simulation ?" first, whatever the editor holds (Cancel stays, No leaves with the
+// state as it was); Yes, and the exit button, go to the check, whose refusal keeps the editor open; Cancel
+// leaves with the state as it was. Field data, which nothing holds without a file, ask on both exits whether
+// to save them on disk: Yes stays for it, No leaves with nothing kept. Save on disk offers what the editor
+// shows: no file, and the description the program gives its edits where it gives one; the file written holds
+// it.
 TEST_F(EditorExitStep, EveryEditorWithoutAFileByEveryCheckAndEveryExit) {
     const SharedStateSnapshot start;
     for (const NoFileRow& row : NoFileRows()) {
+        // The environment the editor opens on: the tables a row holds kept by the editor's exit button.
+        const auto prepare = [&] {
+            user.DropScripts("ConfirmForm");
+            start.Restore();
+            Choose(m->ClimateButton, "Wageningen.CLI");
+            if (row.Crop) Choose(m->CropButton, row.Crop);
+            if (row.Kind == &TMainMenu::OffSeasonButton) SeasonWithDaysBefore();
+            if (row.Held)
+                OpenKind(row.Kind, row.Editor, [&](ui::Form& f) {
+                    row.Held(f);
+                    EXPECT_TRUE(PressWithoutFile(f, row, Exit::MainMenu));
+                    if (f.Showing()) f.ModalResult = ui::mrCancel;
+                });
+        };
+        const auto workFile = [] {
+            return rt::FileExists(IrrigationWorkFileName()) ? rt::ReadRawFile(IrrigationWorkFileName())
+                                                            : std::string();
+        };
+        {
+            // Left as it opened, by its close box: nothing asked, nothing taken, the work file as it was.
+            SCOPED_TRACE(std::string(row.Name) + ", nothing changed, close box");
+            prepare();
+            const SharedStateSnapshot chosen;
+            const std::string work = workFile();
+            OpenKind(row.Kind, row.Editor, [&](ui::Form& f) {
+                EXPECT_TRUE(f.CloseByUser()) << "left unasked";
+                if (f.Showing()) f.ModalResult = ui::mrCancel;
+            });
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), chosen)) << "the state";
+            if (row.Held) EXPECT_EQ(workFile(), work) << "the work file";
+        }
         std::vector<ExitCheck> changes = row.Checks;
         changes.insert(changes.begin(), {"a change", row.Change});
         for (const ExitCheck& change : changes)
             for (Exit exit : {Exit::CloseBox, Exit::MainMenu, Exit::Cancel, Exit::SaveAs}) {
                 if (exit == Exit::SaveAs && *change.Said != '\0') continue; // a refused save: with a file
+                if (exit == Exit::MainMenu && !row.MainMenu) continue;
                 SCOPED_TRACE(std::string(row.Name) + ", " + change.Name + ", " + ExitName(exit));
-                user.DropScripts("ConfirmForm");
-                start.Restore();
-                Choose(m->ClimateButton, "Wageningen.CLI");
-                if (row.Crop) Choose(m->CropButton, row.Crop);
-                if (row.Kind == &TMainMenu::OffSeasonButton) SeasonWithDaysBefore();
+                prepare();
                 const SharedStateSnapshot chosen;
+                const std::string work = workFile();
                 const bool refused = *change.Said != '\0';
                 const bool kept = static_cast<bool>(row.Taken);
                 const test::ConfirmQuestion asked = kept ? KeepChanges : SaveOnDisk;
@@ -759,6 +861,8 @@ TEST_F(EditorExitStep, EveryEditorWithoutAFileByEveryCheckAndEveryExit) {
                     EXPECT_TRUE(row.Taken()) << "the edits are the environment's";
                 else if (exit != Exit::SaveAs)
                     EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), chosen)) << "the state";
+                if (!taken && exit != Exit::SaveAs && row.Held)
+                    EXPECT_EQ(workFile(), work) << "the work file";
             }
     }
 }

@@ -236,6 +236,7 @@ private:
     int gpLength_ = 0;
     int year_ = 1901;
     bool ready_ = false;
+    bool creating_ = false; // a new calendar, which leaves by its file only
     bool activating_ = false;
     bool newShowing_ = false;
     bool busy_ = false; // a handler checks radios that would otherwise run their own handlers
@@ -275,6 +276,10 @@ private:
     // The exit step of a calendar file in use (Main Menu, the close box): true when the window may close,
     // `Saved` when Yes saved it.
     bool LeaveCalendarFile(bool& Saved);
+    // The same step without a file: the close box (ByCloseBox) asks whether to keep the calendar, the exit
+    // button keeps it unasked; true when the window may close, `Kept` when the onset was kept.
+    bool LeaveWithoutFile(bool ByCloseBox, bool& Kept);
+    bool KeepWithoutFile();
     void KeepNewYear();
     bool OfferSaveAs(const std::string& Description);
     std::string DescriptionToOffer() const;

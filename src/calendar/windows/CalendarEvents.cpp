@@ -144,6 +144,7 @@ void TCalendarForm::FormActivate(ui::Control&) {
         ReadOnsetPAR(values_);
         const bool newCalendar = DialogAccepted;
         DialogAccepted = false;
+        creating_ = newCalendar;
         if (newCalendar) {
             TabSheetDescription.TabVisible = false;
             ResetOnsetSettings(loaded_);
@@ -918,10 +919,38 @@ bool TCalendarForm::LeaveCalendarFile(bool& Saved) {
                         }}) == EditorLeaving::Leave;
 }
 
+// Without a file, the one exit step of the editors without one: "Keep changes for the simulation ?" on
+// the close box first (only when something changed), then on Yes the check of the onset and its take; No
+// leaves with nothing taken, Cancel stays.
+bool TCalendarForm::LeaveWithoutFile(bool ByCloseBox, bool& Kept) {
+    Kept = false;
+    EditorExitStep exit{SaveTarget::Calendar, CalendarChanged(), [this, &Kept] {
+                            Kept = KeepWithoutFile();
+                            return Kept;
+                        }};
+    exit.WithoutFile = true;
+    exit.ByCloseBox = ByCloseBox;
+    return LeaveEditor(exit) == EditorLeaving::Leave;
+}
+
+// A fixed onset is the crop's first day, which the state holds without a calendar file: taken as one
+// transition, the growing period then fitted by the road that opened the editor. An onset a criterion
+// generates lives in a calendar file only, and a new calendar is a file: those go to the save dialog, the
+// name asked first, whose Cancel keeps the editor open.
+bool TCalendarForm::KeepWithoutFile() {
+    if (!OnsetFitsSeason()) return false;
+    if (creating_ || criterionNr_ != -9) return OfferSaveAs(DescriptionToOffer());
+    return ApplyAsTransition([this] {
+        Crop = CropOfCalendar();
+        Simulation.OnsetYear = year_;
+        if (Forage() && gpLength_ > 0) DeriveCropTimings();
+    });
+}
+
 void TCalendarForm::MainButtonClick(ui::Control&) {
     const bool changed = CalendarChanged();
     bool saved = false;
-    if (!LeaveCalendarFile(saved)) return;
+    if (!(FileInUse(CalendarFile) ? LeaveCalendarFile(saved) : LeaveWithoutFile(false, saved))) return;
     // A new year alone is taken without a question.
     if (!changed && year_ != Simulation.OnsetYear) KeepNewYear();
     ready_ = false;
@@ -969,8 +998,9 @@ void TCalendarForm::FormClose(ui::Control&, ui::TCloseAction& action) {
             action = ui::caNone;
             return;
         }
-    } else {
-        saved = OfferSaveAs(DescriptionToOffer());
+    } else if (!LeaveWithoutFile(true, saved)) {
+        action = ui::caNone;
+        return;
     }
     // A calendar started afresh reset the onset; left unsaved, the onset is the one the window was shown
     // with, as after Cancel.

@@ -252,6 +252,11 @@ public:
     void StoreNetRequirement();
     bool StoreGenerationRules();
     void StoreSchedule();
+    // The state a schedule or its generation rules (Mode) takes without a file, their table aside: that
+    // one goes into the work file.
+    void StoreTableSettings(int Mode);
+    // Whether the table of Mode would write into the work file other rows than it holds.
+    bool TablesDifferFromWorkFile(int Mode) const;
     bool CreateScheduleFile();
     bool CreateNetRequirementFile();
     bool CreateGenerationFile();

@@ -5,6 +5,7 @@
 #include "core/FieldLimits.h"
 #include "core/FileHeads.h"
 #include "core/Global.h"
+#include "core/IrrigationWorkFile.h"
 #include "core/TempProcessing.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/CropTemperatures.h"
@@ -21,6 +22,7 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -44,6 +46,22 @@ void SetModeButtonFont(ui::RadioButton& button, bool pressed) {
     button.Font.Size = pressed ? 10 : 8;
     button.Font.Style = pressed ? ui::fsBold : 0u;
     button.Font.Color = pressed ? ui::clNavy : ui::clWindowText;
+}
+
+// Two tables hold the same irrigation when their rows give the same days, depths and water salinity (to
+// its tenth, as the file writes it): the one rule of every change test of the tables, with a file or
+// without one.
+bool SameEvents(const std::vector<rep_IrriScheduleEvent>& a, const std::vector<rep_IrriScheduleEvent>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.Day == y.Day && x.Depth == y.Depth && rt::Round(10.0 * x.ECw) == rt::Round(10.0 * y.ECw);
+    });
+}
+
+bool SameRules(const std::vector<rep_IrriGenerationRule>& a, const std::vector<rep_IrriGenerationRule>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.FromDay == y.FromDay && x.TimeValue == y.TimeValue && x.DepthValue == y.DepthValue &&
+               rt::Round(10.0 * x.ECw) == rt::Round(10.0 * y.ECw);
+    });
 }
 
 } // namespace
@@ -399,15 +417,8 @@ bool TIrrigationMenu::ScheduleChanged() {
     if (ReadMethodControls() != IrrigationMethod) return true;
     if (10 * fwComboBox.ItemIndex() != ProgramSettings.WettedSurfaceSeason) return true;
     if (IrrigationDay1 != WorkIrrigationDay1) return true;
-    const auto file = LoadIrrigationEvents(IrrigationFileFull, WorkIrriECw);
-    const auto grid = EventsOfGrid(IrrigationFileFull);
-    if (file.size() != grid.size()) return true;
-    for (size_t i = 0; i < file.size(); ++i) {
-        if (file[i].Day != grid[i].Day || file[i].Depth != grid[i].Depth ||
-            rt::Round(10.0 * file[i].ECw) != rt::Round(10.0 * grid[i].ECw))
-            return true;
-    }
-    return false;
+    return !SameEvents(LoadIrrigationEvents(IrrigationFileFull, WorkIrriECw),
+                       EventsOfGrid(IrrigationFileFull));
 }
 
 bool TIrrigationMenu::NetRequirementChanged() {
@@ -428,15 +439,7 @@ bool TIrrigationMenu::RulesChanged() {
     for (int r = 1; r < ParamGrid.RowCount() && !rt::Trim(ParamGrid.Cells(1, r)).empty(); ++r)
         rows.push_back(
             {ParamGrid.Cells(1, r), ParamGrid.Cells(2, r), ParamGrid.Cells(3, r), ParamGrid.Cells(4, r)});
-    const auto grid = IrrigationRulesFromCells(rows, IrrigationFileFull);
-    if (file.size() != grid.size()) return true;
-    for (size_t i = 0; i < file.size(); ++i) {
-        if (file[i].FromDay != grid[i].FromDay || file[i].TimeValue != grid[i].TimeValue ||
-            file[i].DepthValue != grid[i].DepthValue ||
-            rt::Round(10.0 * file[i].ECw) != rt::Round(10.0 * grid[i].ECw))
-            return true;
-    }
-    return false;
+    return !SameRules(file, IrrigationRulesFromCells(rows, IrrigationFileFull));
 }
 
 bool TIrrigationMenu::ChangeTest() {
@@ -499,30 +502,47 @@ bool TIrrigationMenu::StoreGenerationRules() {
         return false;
     }
     const std::vector<rep_IrriGenerationRule> rules = RulesOfGrid(IrrigationWorkFileName());
-    IrrigationDay1 = -9;
-    IrrigationMode = ModeGeneration;
-    IrrigationMethod = ReadMethodControls();
-    ProgramSettings.WettedSurfaceSeason = 10 * std::max(0, fwComboBox.ItemIndex());
-    IrrigationFile = NoFileName;
-    IrrigationFileFull = NoFileName;
-    IrriTimeCriterion = WorkIrriTimeCriterion;
-    IrriDepthCriterion = WorkIrriDepthCriterion;
-    IrrigationDescription =
-        LangText("Generation of Irrigation Schedule", "Génération du calendrier d'irrigation");
+    StoreTableSettings(ModeGeneration);
     SaveGenerationRules(IrrigationWorkFileName(), rules);
     return true;
 }
 
 void TIrrigationMenu::StoreSchedule() {
     const std::vector<rep_IrriScheduleEvent> events = EventsOfGrid(IrrigationWorkFileName());
-    IrrigationDay1 = WorkIrrigationDay1;
-    IrrigationMode = ModeSchedule;
+    StoreTableSettings(ModeSchedule);
+    ::SaveIrrigationFile(IrrigationWorkFileName(), EditorSettings(), events, {});
+}
+
+void TIrrigationMenu::StoreTableSettings(int Mode) {
+    IrrigationDay1 = Mode == ModeSchedule ? WorkIrrigationDay1 : -9;
+    IrrigationMode = Mode;
     IrrigationMethod = ReadMethodControls();
     ProgramSettings.WettedSurfaceSeason = 10 * std::max(0, fwComboBox.ItemIndex());
     IrrigationFile = NoFileName;
     IrrigationFileFull = NoFileName;
-    IrrigationDescription = LangText("Irrigation Schedule", "Calendrier d'irrigation");
-    ::SaveIrrigationFile(IrrigationWorkFileName(), EditorSettings(), events, {});
+    if (Mode == ModeSchedule) {
+        IrrigationDescription = LangText("Irrigation Schedule", "Calendrier d'irrigation");
+    } else {
+        IrriTimeCriterion = WorkIrriTimeCriterion;
+        IrriDepthCriterion = WorkIrriDepthCriterion;
+        IrrigationDescription =
+            LangText("Generation of Irrigation Schedule", "Génération du calendrier d'irrigation");
+    }
+}
+
+bool TIrrigationMenu::TablesDifferFromWorkFile(int Mode) const {
+    try {
+        if (Mode == ModeSchedule)
+            return !IrrigationWorkFileFits(ModeSchedule, 0, 0) ||
+                   !SameEvents(LoadIrrigationEvents(IrrigationFileInUse(), WorkIrriECw),
+                               EventsOfGrid(IrrigationWorkFileName()));
+        return !IrrigationWorkFileFits(ModeGeneration, WorkIrriTimeCriterion, WorkIrriDepthCriterion) ||
+               !SameRules(LoadIrrigationRules(IrrigationFileInUse(), WorkIrriECw),
+                          RulesOfGrid(IrrigationWorkFileName()));
+    } catch (const rt::InOutError&) {
+        // A cell that holds no number, or a work file that cannot be read, differs from what is held.
+        return true;
+    }
 }
 
 bool TIrrigationMenu::CreateFile(int Mode) {
@@ -652,10 +672,13 @@ void TIrrigationMenu::LeaveWithoutFile() {
             break;
         }
     };
-    // The tables held without a file live in work files, which the state does not show: held, they count
-    // as an edit.
+    // The tables held without a file live in the work file, which the state does not show: they are an
+    // edit when what the exit would write there differs from what it holds. The rest is the state's.
     const bool tables = mode == ModeSchedule || mode == ModeGeneration;
-    const bool changed = mode != IrrigationMode || tables || ApplyingChanges(store);
+    const bool changed =
+        mode != IrrigationMode || (tables ? ApplyingChanges([this, mode] { StoreTableSettings(mode); }) ||
+                                                TablesDifferFromWorkFile(mode)
+                                          : ApplyingChanges(store));
     EditorExitStep exit{SaveTarget::Irrigation, changed, [this, mode, store] {
                             if (mode == ModeGeneration && !CheckFirstRule()) {
                                 ResetRules();

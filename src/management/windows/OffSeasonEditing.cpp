@@ -513,16 +513,21 @@ void TOffSeasonForm::Leave() {
 }
 
 void TOffSeasonForm::MainButtonClick(ui::Control&) {
-    CheckCurrentCells();
+    // The current cells are checked on Yes only: the question comes first, and Cancel or No leave the
+    // tables as the user left them.
     if (FileInUse(OffSeasonFile)) {
-        if (LeaveEditor({SaveTarget::OffSeason, OffSeasonChanged(),
-                         [this] { return SaveAndTake(OffSeasonFileFull); }}) == EditorLeaving::Stay)
+        if (LeaveEditor({SaveTarget::OffSeason, OffSeasonChanged(), [this] {
+                             CheckCurrentCells();
+                             return SaveAndTake(OffSeasonFileFull);
+                         }}) == EditorLeaving::Stay)
             return;
     } else {
         // Without a file, by the same step: the close box asks whether to keep the conditions.
         const auto apply = [this] { StoreAndDescribe(); };
-        EditorExitStep exit{SaveTarget::OffSeason, ApplyingChanges(apply),
-                            [apply] { return ApplyAsTransition(apply); }};
+        EditorExitStep exit{SaveTarget::OffSeason, ApplyingChanges(apply), [this, apply] {
+                                CheckCurrentCells();
+                                return ApplyAsTransition(apply);
+                            }};
         exit.WithoutFile = true;
         exit.ByCloseBox = CloseBoxPressing();
         if (LeaveEditor(exit) == EditorLeaving::Stay) return;
@@ -535,8 +540,9 @@ void TOffSeasonForm::CancelButtonClick(ui::Control&) {
 }
 
 void TOffSeasonForm::SaveButtonClick(ui::Control&) {
-    CheckCurrentCells();
+    // The name first, then the check of the current cells, as on the other exits.
     const auto write = [this] {
+        CheckCurrentCells();
         DescriptionEdit.SetText(OffSeasonDescription);
         return SaveAndTake(OffSeasonFileFull);
     };
