@@ -522,15 +522,22 @@ TEST_F(PeriodSetApart, AnEditorLeftWithoutSavingLeavesThePeriodAndTheWholeStateA
                Press("SaveButton")(f);
            }},
           {"ConfirmForm", Press("BitBtnNo")}}},
-        {"a new calendar closed by its close box, saving it declined",
+        {"a new calendar, its onset moved, closed by its close box, keeping it declined",
          [](TMainMenu& w) {
              ASSERT_TRUE(w.CallendarButton.Click());
              ASSERT_TRUE(w.RadioCalFile.Click());
              ASSERT_TRUE(w.SelectButton.Click());
          },
          {{"SelectMenu", [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); }},
-          {"CalendarForm", [](ui::Form& f) { ASSERT_TRUE(f.CloseByUser()); }},
-          {"CopyMenu", Press("CancelButton")}}},
+          {"CalendarForm",
+           [](ui::Form& f) {
+               auto* day = dynamic_cast<ui::ComboBox*>(f.FindControl("ComboDay"));
+               ASSERT_NE(day, nullptr);
+               test::ShowSheetsOf(*day);
+               ASSERT_TRUE(day->Pick(19));
+               ASSERT_TRUE(f.CloseByUser());
+           }},
+          {"ConfirmForm", Press("BitBtnNo")}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
