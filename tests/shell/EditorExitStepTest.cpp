@@ -866,3 +866,36 @@ TEST_F(EditorExitStep, EveryEditorWithoutAFileByEveryCheckAndEveryExit) {
             }
     }
 }
+
+// A calendar without a file whose onset a rain criterion generates lives in a file only: its close box asks
+// to keep the changes first, and Yes goes to the save dialog, whose Cancel keeps the editor open with its
+// criterion, and whose name saves the calendar and takes it as a calendar chosen is.
+TEST_F(EditorExitStep, ACriterionWithoutACalendarFileIsKeptBySavingItOnDisk) {
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    ASSERT_EQ(CalendarFile, NoFileName);
+    OpenKind(&TMainMenu::CallendarButton, "CalendarForm", [&](ui::Form& f) {
+        auto& c = static_cast<TCalendarForm&>(f);
+        test::ShowSheetsOf(c.RadioOnsetRain);
+        ASSERT_TRUE(c.RadioOnsetRain.Click());
+        for (ui::Button TCopyMenu::*copy : {&TCopyMenu::CancelButton, &TCopyMenu::CopyButton}) {
+            SCOPED_TRACE(copy == &TCopyMenu::CopyButton ? "named" : "the name cancelled");
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, KeepChanges);
+            user.OnModal("CopyMenu", [&](ui::Form& d) {
+                auto& dialog = static_cast<TCopyMenu&>(d);
+                EXPECT_EQ(dialog.EditOldName.Text(), "(None)");
+                test::TypeOver(dialog.EditNewName, "Rains");
+                ASSERT_TRUE((dialog.*copy).Click());
+            });
+            EXPECT_EQ(f.CloseByUser(), copy == &TCopyMenu::CopyButton);
+            EXPECT_EQ(user.DropScripts("ConfirmForm") + user.DropScripts("CopyMenu"), 0u) << "asked";
+            if (copy == &TCopyMenu::CancelButton) {
+                EXPECT_TRUE(c.RadioOnsetRain.Checked()) << "the criterion kept in the editor";
+                EXPECT_FALSE(folder.Exists("DATA/Rains.CAL"));
+            }
+        }
+        if (f.Showing()) f.ModalResult = ui::mrCancel;
+    });
+    EXPECT_EQ(CalendarFile, "Rains.CAL");
+    EXPECT_TRUE(Onset.OnsetGenerated);
+    EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+}
