@@ -899,3 +899,37 @@ TEST_F(EditorExitStep, ACriterionWithoutACalendarFileIsKeptBySavingItOnDisk) {
     EXPECT_TRUE(Onset.OnsetGenerated);
     EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
 }
+
+// A calendar created in the selection dialog is a new file, whatever its onset: its close box asks to keep
+// the changes first and Yes asks its name (a fixed onset too, which a calendar without a file would take
+// as the crop's first day); the calendar in use is never written over, and the new one is taken as a
+// calendar chosen is.
+TEST_F(EditorExitStep, ACalendarCreatedIsKeptAsANewFileByItsCloseBox) {
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->CallendarButton, "May.CAL");
+    ASSERT_EQ(CalendarFile, "May.CAL");
+    const std::string may = folder.Read("DATA/May.CAL");
+    user.OnModal("SelectMenu",
+                 [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+    user.OnModal("CalendarForm", [&](ui::Form& f) {
+        auto& c = static_cast<TCalendarForm&>(f);
+        test::ShowSheetsOf(c.ComboDay);
+        ASSERT_TRUE(c.ComboDay.Pick(19));
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, KeepChanges);
+        user.OnModal("CopyMenu", [&](ui::Form& d) {
+            auto& dialog = static_cast<TCopyMenu&>(d);
+            EXPECT_EQ(dialog.EditOldName.Text(), "(None)");
+            test::TypeOver(dialog.EditNewName, "Created");
+            ASSERT_TRUE(dialog.CopyButton.Click());
+        });
+        EXPECT_TRUE(f.CloseByUser());
+        if (f.Showing()) f.ModalResult = ui::mrCancel;
+    });
+    ASSERT_TRUE(m->CallendarButton.Click());
+    ASSERT_TRUE(m->RadioCalFile.Click());
+    ASSERT_TRUE(m->SelectButton.Click());
+    EXPECT_EQ(user.DropScripts("ConfirmForm") + user.DropScripts("CopyMenu"), 0u) << "asked";
+    EXPECT_EQ(folder.Read("DATA/May.CAL"), may) << "the calendar in use";
+    EXPECT_EQ(CalendarFile, "Created.CAL");
+    EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+}
