@@ -16,9 +16,11 @@
 #include "core/ProgramSettings.h"
 #include "core/SettingsFiles.h"
 #include "crop_annual/windows/CreateCrop.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/ClimateEnvironment.h"
 #include "environment/Environment.h"
+#include "environment/Transition.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
 #include "management/windows/CreateMan.h"
@@ -216,10 +218,13 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     if (DialogAccepted) CreateFileOfKind(chosen);
     DialogAccepted = false;
     if (creation && !IsProject(chosen) && !FileInUse(SelectMenu->CurrentFileOfKind())) {
-        // The creation's window was cancelled: what the user had is still theirs. An import left without a
-        // climate file may still have replaced series in use: they are taken as the disk now holds them.
-        beforeDialog.Restore();
-        if (chosen == "CLI") ReadAgainChangedFiles();
+        // The creation's window was cancelled: what the user had is still theirs, given back through the one
+        // transition. An import left without a climate file may still have replaced series in use: they are
+        // taken as the disk now holds them.
+        if (const EnvironmentResult refused = GiveBack(fileBefore, beforeDialog); refused)
+            ShowRefusal(*refused);
+        else if (chosen == "CLI")
+            ReadAgainChangedFiles();
         RefreshMainMenu();
     } else if (creation && chosen == "CAL") {
         // A new calendar left its creation through the calendar editor's road (EditCalendar), the step
