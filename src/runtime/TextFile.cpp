@@ -632,6 +632,14 @@ std::string DateShapeAfterDayNumber(std::string_view line, size_t stop, int valu
     return {};
 }
 
+namespace {
+// Whether anything but a plain blank follows a number ending at `stop`: the work files' records, read a
+// day at a time during a run, end every number so, and are spared the whole rule.
+bool GluedAt(std::string_view line, size_t stop) {
+    return stop < line.size() && static_cast<unsigned char>(line[stop]) > 32;
+}
+} // namespace
+
 std::string GluedAfterNumber(std::string_view line, size_t stop) {
     if (stop >= line.size() || BlankAt(line, stop) > 0) return {};
     // A comma before a blank ends a number as Pascal's Read ends one, as the program's settings files have
@@ -1126,7 +1134,8 @@ std::vector<double> TextReader::ReadReals(int count) {
             Fail(NumberExpected(
                 rest, std::to_string(count) + " numbers were expected, found " + std::to_string(k), MaxReal));
         values.push_back(v);
-        if (const std::string why = GluedAfterNumber(rest, n); !why.empty()) Fail(why);
+        if (GluedAt(rest, n))
+            if (const std::string why = GluedAfterNumber(rest, n); !why.empty()) Fail(why);
         rest.remove_prefix(n);
     }
     Advance();
@@ -1145,7 +1154,8 @@ std::vector<int> TextReader::ReadInts(int count) {
             Fail(WholeNumberExpected(rest, std::to_string(count) + " whole numbers were expected, found " +
                                                std::to_string(k)));
         values.push_back(v);
-        if (const std::string why = GluedAfterNumber(rest, n); !why.empty()) Fail(why);
+        if (GluedAt(rest, n))
+            if (const std::string why = GluedAfterNumber(rest, n); !why.empty()) Fail(why);
         rest.remove_prefix(n);
     }
     Advance();
