@@ -146,10 +146,18 @@ void SaveSoilSettings() {
         });
 }
 
+std::string TemperaturePARFile() {
+    return SimulPath + "Temperature.PAR";
+}
+
 void WriteTemperatureSettings() {
+    WriteTemperatureSettings(TemperaturePARFile());
+}
+
+void WriteTemperatureSettings(const std::string& Path) {
     const rep_param& s = ProgramSettings;
     ReplaceFileWithLines(
-        SimulPath + "Temperature.PAR",
+        Path,
         {
             "-----value----------XXXXXXXXXXXXXXX PARAMETER XXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
             Real(s.DefaultTmin, 6, 1) +

@@ -37,8 +37,11 @@ void SaveCropPAR();
 void SaveFieldSettings();
 // "Soil.PAR"; sets InitialAbstraction to 5 first.
 void SaveSoilSettings();
-// "Temperature.PAR".
+// "Temperature.PAR" of the SIMUL folder.
+std::string TemperaturePARFile();
+// "Temperature.PAR"; Path: the file written (a save step writes a copy beside it and reads the copy back).
 void WriteTemperatureSettings();
+void WriteTemperatureSettings(const std::string& Path);
 // "Rainfall.PAR".
 void WriteRainfallSettings();
 

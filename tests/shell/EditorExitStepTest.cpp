@@ -13,6 +13,7 @@
 #include "core/InitialSettings.h"
 #include "core/IrrigationWorkFile.h"
 #include "core/Management.h"
+#include "core/ProgramSettings.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/SaveAsDialog.h"
@@ -80,7 +81,18 @@ struct EditorRow {
     ui::TabSheet TDisplayClimMenu::*Page = nullptr;
     ui::Button TDisplayClimMenu::*Display = nullptr;
     const char* Crop = nullptr; // chosen first, where a check needs a crop of its kind
+    // Opened on default temperatures that give its crop no degree-days, which the editor moves (the crop
+    // editors): the settings file they reach is written with the crop or not at all.
+    bool MovesDefaults = false;
 };
+
+// Default temperatures at which no crop grows, and where the exits would write others.
+const char* const TemperatureSettings = "SIMUL/Temperature.PAR";
+const char* const NoGrowingDegrees =
+    "-----value----------XXXXXXXXXXXXXXX PARAMETER XXXXXXXXXXXXXXXXXXXXXXXXXXXXX\n"
+    "   0.0              Default minimum temperature\n"
+    "   5.0              Default maximum temperature\n"
+    "   3                Default method for the calculation of growing degree days\n";
 
 enum class Exit { CloseBox, MainMenu, Cancel, SaveAs };
 
@@ -372,7 +384,12 @@ std::vector<EditorRow> Rows() {
          &ButtonOf<&TCropNewMenu::SaveButton>,
          &ButtonOf<&TCropNewMenu::SaveAsButton>,
          &ButtonOf<&TCropNewMenu::CancelButton>,
-         {CropPastTheClimate}},
+         {CropPastTheClimate},
+         "DATA/",
+         nullptr,
+         nullptr,
+         nullptr,
+         true},
         // A meadow's season ends within its year: a late first day is refused as typed, not by the save.
         {"Meadow.CRO",
          &TMainMenu::CropButton,
@@ -381,7 +398,12 @@ std::vector<EditorRow> Rows() {
          &ButtonOf<&TCropNewMenu::SaveButton>,
          &ButtonOf<&TCropNewMenu::SaveAsButton>,
          &ButtonOf<&TCropNewMenu::CancelButton>,
-         {}},
+         {},
+         "DATA/",
+         nullptr,
+         nullptr,
+         nullptr,
+         true},
     };
 }
 
@@ -394,8 +416,11 @@ using namespace editor_exit_step;
 // No leaves; Cancel and Save as leave or refuse with the file's bytes and the state as before the editor.
 // A hand edit on disk while the editor is open: every writing exit asks before writing over it (Save as
 // into the same file too), asks again after a No, and No keeps the hand edit and takes it into the state.
+// The default temperatures a crop editor moved reach their settings file only with the crop, after every
+// answer: a refused save, a No, Cancel or the close box leave that file's bytes too.
 TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
     const SharedStateSnapshot start;
+    const std::string shippedTemperatures = folder.Read(TemperatureSettings);
     for (const EditorRow& row : Rows()) {
         std::vector<ExitCheck> checks = row.Checks;
         checks.push_back({"a hand edit on disk", nullptr});
@@ -409,6 +434,14 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
                 start.Restore();
                 const std::string path = row.Folder + std::string(row.File);
                 const std::string shipped = folder.Read(path);
+                if (row.MovesDefaults) {
+                    folder.Write(TemperatureSettings, NoGrowingDegrees);
+                    ReadTemperaturePAR();
+                }
+                const std::string temperatures = folder.Read(TemperatureSettings);
+                const auto temperaturesKept = [&] {
+                    EXPECT_EQ(folder.Read(TemperatureSettings), temperatures) << "the default temperatures";
+                };
                 Prepare(row);
                 const SharedStateSnapshot chosen;
                 const std::string handEdit = Described(shipped, "Edited by hand while open");
@@ -435,6 +468,7 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
                             EXPECT_FALSE(PressAsking(f, row, exit));
                             ASSERT_TRUE(f.Showing());
                             EXPECT_EQ(folder.Read(path), shipped);
+                            temperaturesKept();
                             // No leaves.
                             test::AnswerConfirm(user, &TConfirmForm::BitBtnNo, SaveChanges);
                             EXPECT_TRUE(PressAsking(f, row, exit));
@@ -457,6 +491,7 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
                             ASSERT_TRUE(f.Showing());
                             EXPECT_FALSE(folder.Exists(std::string(row.Folder) + "Other" +
                                                        rt::ExtractFileExt(row.File)));
+                            temperaturesKept();
                             EXPECT_TRUE(row.Cancel(f).Click());
                             break;
                         }
@@ -472,6 +507,7 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
                             ASSERT_TRUE(f.Showing());
                             EXPECT_EQ(rt::Trim(row.Description(f).Text()), "Edited in the editor");
                             EXPECT_EQ(folder.Read(path), handEdit);
+                            temperaturesKept();
                             EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
                         };
                         switch (exit) {
@@ -520,9 +556,15 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
                 } else {
                     EXPECT_EQ(folder.Read(path), expected) << "the file's bytes";
                 }
-                if (check.Break) EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), chosen)) << "the state";
+                // Main Menu takes the default temperatures the editor fitted to the file's crop, whatever
+                // the answer (a crop editor); no other exit without a save.
+                const bool defaultsTaken = row.MovesDefaults && (exit == Exit::MainMenu || expected.empty());
+                if (!defaultsTaken) temperaturesKept();
+                if (check.Break && !defaultsTaken)
+                    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), chosen)) << "the state";
                 EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
                 folder.Write(path, shipped);
+                folder.Write(TemperatureSettings, shippedTemperatures);
             }
     }
 }

@@ -7,6 +7,7 @@
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/InitialSettings.h"
+#include "core/ProgramSettings.h"
 #include "core/SettingsFiles.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
@@ -18,7 +19,6 @@
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
 #include "environment/SaveEdited.h"
-#include "environment/windows/ChangedFileQuestions.h"
 #include "environment/windows/EditorExit.h"
 #include "environment/windows/SaveAsTaken.h"
 #include "runtime/Numbers.h"
@@ -1046,7 +1046,7 @@ CropEditControls TCropNewMenu::ControlStates() const {
     return k;
 }
 
-bool TCropNewMenu::StoreAndWrite(const std::string& fileName, bool OverHandEdit) {
+bool TCropNewMenu::StoreAndWrite(const std::string& fileName) {
     rep_Crop stored = StoredCrop(Work, ControlStates());
     // A degree-day crop's file keeps its own coefficients per day beside the degree-day ones; reading it
     // derives those it runs with from its degree-days.
@@ -1069,8 +1069,9 @@ bool TCropNewMenu::StoreAndWrite(const std::string& fileName, bool OverHandEdit)
         Crop.LastCropDay = before.LastCropDay;
         return TakeEditedCrop(Work.SowingDay, calendarDropped_);
     };
-    save.WriteOverHandEdit = OverHandEdit;
-    const EnvironmentResult refused = SaveEditedFileAsked(save);
+    std::vector<EditorSave> saves{save};
+    WithDefaultTemperatures(saves);
+    const EnvironmentResult refused = SaveEditedFilesAsked(saves, save.Take);
     if (refused && refused->Answered) return false;
     RaiseIfRefused(refused);
     return true;
@@ -1082,15 +1083,19 @@ bool TCropNewMenu::StoreOnExit() {
     // without one they stay in the window.
     const bool ownName = IsBuiltInDefaultFile(CropFileFull);
     if (ownName && !AskOwnNameForDefault(CropFile, "CRO", CropDescriptionEdit.Text())) return false;
-    // A crop file edited by hand since it was read is not written over unasked: No keeps it, and the window
-    // stays open with the edits (Save as can still keep them). Asked before the default temperatures are
-    // taken: a window kept open may still change them.
-    if (!ownName && !MayWriteOverFile(CropFileFull)) return false;
-    TakeDefaultTemperatures();
     if (ownName) CropDescriptionEdit.SetText(CropDescription);
-    // The stored crop starts on the day shown.
+    // The stored crop starts on the day shown; a window kept open (a hand edit of the file kept, asked by
+    // the step) goes on from the day it had.
+    const int firstDayBefore = Work.c.FirstCropDay;
     Work.c.FirstCropDay = Work.SowingDay;
-    return StoreAndWrite(CropFileFull, true);
+    try {
+        if (StoreAndWrite(CropFileFull)) return true;
+    } catch (...) {
+        Work.c.FirstCropDay = firstDayBefore;
+        throw;
+    }
+    Work.c.FirstCropDay = firstDayBefore;
+    return false;
 }
 
 void TCropNewMenu::SaveButtonClick(ui::Control&) {
@@ -1145,21 +1150,56 @@ void TCropNewMenu::SaveAsButtonClick(ui::Control&) {
     ModalResult = ui::mrOk;
 }
 
-bool TCropNewMenu::TakeDefaultTemperatures() {
+bool TCropNewMenu::PutDefaultTemperaturesInSettings() {
     if (ProgramSettings.DefaultTmin == Work.TminDefault && ProgramSettings.DefaultTmax == Work.TmaxDefault)
         return false;
-    const rep_param before = ProgramSettings;
     ProgramSettings.DefaultTmin = Work.TminDefault;
     ProgramSettings.DefaultTmax = Work.TmaxDefault;
+    // Without a temperature file every day takes them, and the main window names them.
+    if (!FileInUse(TemperatureFile)) TemperatureDescription = DefaultTemperatureDescription();
+    return true;
+}
+
+bool TCropNewMenu::TakeDefaultTemperatures() {
+    const rep_param before = ProgramSettings;
+    const std::string description = TemperatureDescription;
+    if (!PutDefaultTemperaturesInSettings()) return false;
     try {
         if (SettingsDialogsWriteSimulFiles()) WriteTemperatureSettings();
     } catch (...) {
         ProgramSettings = before;
+        TemperatureDescription = description;
         throw;
     }
-    // Without a temperature file every day takes them, and the main window names them.
-    if (!FileInUse(TemperatureFile)) TemperatureDescription = DefaultTemperatureDescription();
     return true;
+}
+
+void TCropNewMenu::WithDefaultTemperatures(std::vector<EditorSave>& Saves) {
+    if (!Saves.empty()) {
+        // The crop is taken with them, whether or not their file is written.
+        const auto writeCrop = Saves.front().Write;
+        Saves.front().Write = [this, writeCrop](const std::string& copy) {
+            PutDefaultTemperaturesInSettings();
+            writeCrop(copy);
+        };
+    }
+    const bool changed =
+        ProgramSettings.DefaultTmin != Work.TminDefault || ProgramSettings.DefaultTmax != Work.TmaxDefault;
+    if (!changed || !SettingsDialogsWriteSimulFiles()) return;
+    Saves.push_back({.FullName = TemperaturePARFile(),
+                     .Write =
+                         [this](const std::string& copy) {
+                             PutDefaultTemperaturesInSettings();
+                             WriteTemperatureSettings(copy);
+                         },
+                     .ReadBack =
+                         [](const std::string& copy) {
+                             rt::TextReader f(copy);
+                             rep_param read = ProgramSettings;
+                             f.SkipLine();
+                             ReadTemperatureSettings(f, read);
+                         },
+                     .Take = {}});
 }
 
 // A whole any-year climate repeats into the crop's last year; the simulation follows the crop.

@@ -21,6 +21,7 @@
 #include <vector>
 
 struct CropProductionSummary;
+struct EditorSave;
 struct ReferenceRootZone;
 
 class TCropNewMenu : public ui::Form {
@@ -1360,17 +1361,28 @@ protected:
     // given days; a CCx refused by the first is given back (before), false then.
     bool ApplyCCxToCanopy(const StageEditState& before);
     CropEditControls ControlStates() const;
-    // The save step of the edits into fileName; false when the user kept a hand edit of the file on disk
-    // (asked there, or before when OverHandEdit says the user already said to write over it), the
-    // window then open with its edits. A refusal is raised.
-    virtual bool StoreAndWrite(const std::string& fileName, bool OverHandEdit = false);
+    // The save step of the edits into fileName, the default temperatures the window timed the crop with
+    // taken with them (WithDefaultTemperatures); false when the user kept a hand edit of the file on disk
+    // (asked by the step before anything is written), the window then open with its edits. A refusal is
+    // raised.
+    virtual bool StoreAndWrite(const std::string& fileName);
     // Yes to the exit step's question with edits: the crop's own questions, then the save step; false
     // when the window stays open.
     bool StoreOnExit();
     void FitSimulationToCrop();
     // The default temperatures the window timed the crop with become the program's, and reach the
-    // temperature settings file the loader reads them from; true when they changed.
+    // temperature settings file the loader reads them from; true when they changed. For an exit that
+    // saves no crop: a save takes them in its step.
     bool TakeDefaultTemperatures();
+    // The program's settings take the window's default temperatures (the state only); true when they
+    // changed.
+    bool PutDefaultTemperaturesInSettings();
+    // Adds to a crop's save (Saves holding it first) the settings file of the window's default
+    // temperatures, where they changed and the settings dialogs write their files: it goes in place with
+    // the crop file, or neither does, and only once the step has the user's answers. Every Write of the
+    // step puts the defaults in the settings (PutDefaultTemperaturesInSettings), as the crop is taken with
+    // them.
+    void WithDefaultTemperatures(std::vector<EditorSave>& Saves);
 };
 
 // Shows an input that the present mode derives in silver, read-only, or gives it back to the user.

@@ -19,7 +19,6 @@
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
 #include "environment/SaveEdited.h"
-#include "environment/windows/ChangedFileQuestions.h"
 #include "environment/windows/EditorExit.h"
 #include "environment/windows/SaveAsTaken.h"
 #include "runtime/Files.h"
@@ -517,7 +516,7 @@ void TCropPlusMenu::UpdateButtonGPClick(ui::Control&) {
     ShowCalendarRules();
 }
 
-bool TCropPlusMenu::StoreAndWrite(const std::string& fileName, bool OverHandEdit) {
+bool TCropPlusMenu::StoreAndWrite(const std::string& fileName) {
     const rep_Crop stored = StoredPerennialCrop(Work, ControlStates());
     const int firstBefore = Crop.FirstCropDay;
     // The file takes the user's place only once the season it holds is taken, in the year of cultivation
@@ -562,7 +561,7 @@ bool TCropPlusMenu::StoreAndWrite(const std::string& fileName, bool OverHandEdit
                              },
                          .Take = {}});
     }
-    saves.front().WriteOverHandEdit = OverHandEdit;
+    WithDefaultTemperatures(saves);
     const EnvironmentResult refused = SaveEditedFilesAsked(saves, save.Take);
     if (refused && refused->Answered) return false;
     RaiseIfRefused(refused);
@@ -596,13 +595,7 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
     const EditorExitStep exit{SaveTarget::Crop, changed || (dayChanged && byCloseBox),
                               [&] {
                                   if (!changed) return true; // the first day alone, taken below
-                                  // A crop file edited by hand since it was read is not written over
-                                  // unasked (as in the annual editor), asked before the default
-                                  // temperatures are taken.
-                                  if (!MayWriteOverFile(CropFileFull)) return false;
-                                  TakeDefaultTemperatures();
-                                  Work.c.FirstCropDay = Work.SowingDay;
-                                  stored = StoreAndWrite(CropFileFull, true);
+                                  stored = StoreOnExit();
                                   return stored;
                               },
                               [&] { no = true; }};
@@ -642,10 +635,9 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
 }
 
 void TCropPlusMenu::SaveAsButtonClick(ui::Control&) {
-    // Not accepted, the window stays open with its default temperatures: they are taken when it closes.
+    // The save takes the default temperatures with the crop; not accepted, the window stays open with them.
     const int workFirstBefore = Work.c.FirstCropDay;
     const auto write = [&] {
-        TakeDefaultTemperatures();
         CropDescriptionEdit.SetText(CropDescription);
         Work.c.FirstCropDay = Work.SowingDay;
         return StoreAndWrite(CropFileFull);

@@ -249,7 +249,7 @@ public:
 
 protected:
     void SetCropFormLanguage() override;
-    bool StoreAndWrite(const std::string& fileName, bool OverHandEdit = false) override;
+    bool StoreAndWrite(const std::string& fileName) override;
     void AfterFieldChange(const CropFieldSpec& f) override;
     bool SeedlingCoverShown(bool limited) const override;
     void HIBuildUpReached(int reached) override;
