@@ -211,12 +211,28 @@ RunBlock ReadBlock(rt::TextReader& f, int runNr, const BlockLines& layout) {
                     ") within its simulation period (days " + std::to_string(b.FirstSimDay) + " to " +
                     std::to_string(b.LastSimDay) + "): correct the cropping period or the simulation period");
     }
-    for (RunEntry& e : b.Entries) {
+    for (size_t k = 0; k < b.Entries.size(); ++k) {
+        RunEntry& e = b.Entries[k];
         toNextLine();
         std::string heading = f.ReadLine();
         toNextLine();
         const int nameLine = f.LineNumber();
         std::string name = ReadEntryLine(f);
+        // A file name is never empty: an empty line below a heading is passed where the name and its folder
+        // follow it (BlockLayout). Left here, the entry's lines are out of place, and a name read as "" would
+        // be looked for as a file of no name.
+        if (rt::TrimView(name).empty()) {
+            const std::string entry(TrimmedHeadings[k]);
+            throw rt::InOutError(
+                f.FileName(), nameLine,
+                LangText("the line below the heading \"", "la ligne sous l'en-tête \"") + entry +
+                    LangText(
+                        "\" is empty where the file name belongs, and no file name and folder follow it: "
+                        "write the file name, or (None), on this line and its folder on the next",
+                        "\" est vide là où le nom du fichier est attendu, et aucun nom de fichier ni "
+                        "dossier ne la suit : écrivez le nom du fichier, ou (None), sur cette ligne et "
+                        "son dossier sur la suivante"));
+        }
         toNextLine();
         e = ProjectEntryOfLines(std::move(heading), std::move(name), ReadEntryLine(f));
         e.NameLine = nameLine;

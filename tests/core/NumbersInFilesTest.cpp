@@ -880,6 +880,30 @@ TEST_F(NumbersInFiles, AnEmptyLineOfAProjectInPlaceOfALineIsThatLine) {
     ASSERT_EQ(heading.Runs.size(), 3u);
     EXPECT_EQ(heading.Runs[0][EntryCrop].Lines[0], "");
     EXPECT_EQ(heading.Runs[0][EntryCrop].Name, "Generic.CRO");
+    // An empty line right below a heading is the line where the file name belongs unless a name and its
+    // folder follow it: out of place, it is named as that line, not read as a file of no name.
+    const Lines nameAlone = [&] {
+        Lines l = Shipped("DATA/Wageningen.PRM");
+        l.erase(l.begin() + static_cast<long>(crop + 2)); // the folder, with the name below an empty line
+        l.insert(l.begin() + static_cast<long>(crop + 1), "");
+        return l;
+    }();
+    const Lines none = With(With(Shipped("DATA/Wageningen.PRM"), crop + 1, ""), crop + 2, "  ");
+    for (const Lines& lines : {nameAlone, none}) {
+        EXPECT_TRUE(test::RefusedNaming([&] { ReadProjectFile(Write("DATA/Out.PRM", lines)); },
+                                        "DATA/Out.PRM", static_cast<int>(crop + 2),
+                                        "the line below the heading \"-- 3. Crop (CRO) file\" is empty where "
+                                        "the file name belongs, and no "
+                                        "file name and folder follow it: write the file name, or (None), on "
+                                        "this line and its folder on the "
+                                        "next"));
+    }
+    Language = 1;
+    EXPECT_TRUE(
+        test::RefusedNaming([&] { ReadProjectFile(Write("DATA/Out.PRM", nameAlone)); }, "DATA/Out.PRM",
+                            static_cast<int>(crop + 2),
+                            "la ligne sous l'en-tête \"-- 3. Crop (CRO) file\" est vide là où le nom"));
+    Language = 0;
     // A run cut short after empty lines is still refused, naming the line where it ends.
     Lines cut = Shipped("DATA/Wageningen.PRM");
     cut.resize(ProjectHeaderLines + 2 * ProjectRunLines + 10);
