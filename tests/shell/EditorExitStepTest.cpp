@@ -560,6 +560,9 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
                 // the answer (a crop editor); no other exit without a save.
                 const bool defaultsTaken = row.MovesDefaults && (exit == Exit::MainMenu || expected.empty());
                 if (!defaultsTaken) temperaturesKept();
+                if (row.MovesDefaults && expected.empty())
+                    EXPECT_NE(folder.Read(TemperatureSettings), temperatures)
+                        << "a save takes the default temperatures the editor timed the crop with";
                 if (check.Break && !defaultsTaken)
                     EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), chosen)) << "the state";
                 EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
