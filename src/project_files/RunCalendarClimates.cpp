@@ -7,6 +7,7 @@
 
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
+#include "core/KeptSeason.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -94,9 +95,7 @@ bool WithinDatedClimate(const RunDayNumbers& Run, const RunClimate& Climate) {
 }
 
 bool SameClimateFile(const std::string& A, const std::string& B) {
-    const std::string a = rt::Trim(A), b = rt::Trim(B);
-    const bool inUseA = FileInUse(rt::ExtractFileName(a)), inUseB = FileInUse(rt::ExtractFileName(b));
-    return inUseA == inUseB && (!inUseA || a == b);
+    return OneClimateFile(A, B);
 }
 
 OnRunClimate::OnRunClimate(const std::string& ClimateFileFull) {

@@ -4,6 +4,8 @@
 
 #include "project_files/RunCalendarRules.h"
 
+#include "core/KeptSeason.h"
+
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 
@@ -98,27 +100,16 @@ namespace {
 
 // Why run Index (from 0), in the season of the run before, cannot start on what that run leaves.
 std::string SharedSeasonNotKept(const std::vector<RunDayNumbers>& Runs, size_t Index) {
-    const auto date = [](int DayNr) {
-        std::string text = rt::Trim(DayNumberToText(DayNr));
-        const int year = YearOfDayNr(DayNr);
-        // A typical year's date names no year: a run of a later year is named with its own.
-        if (!WithoutYears(year) && text.find(std::to_string(year)) == std::string::npos)
-            text += " " + std::to_string(year);
-        return text;
-    };
-    const std::string run = std::to_string(Index + 1), before = std::to_string(Index);
-    const std::string start = date(Runs[Index].FirstSimDay), end = date(Runs[Index - 1].LastSimDay);
+    const std::string words =
+        SharedSeasonWords(static_cast<int>(Index + 1), Runs[Index].FirstSimDay, Runs[Index - 1].LastSimDay);
+    const std::string before = std::to_string(Index);
     if (Language == 1)
-        return "La simulation " + run + " partage la saison de la simulation " + before +
-               " : elle commence le " + start + ", avant la fin de la simulation " + before + " (" + end +
-               "). Elle ne peut donc ni garder les conditions finales de la simulation " + before +
+        return words + ". Elle ne peut donc ni garder les conditions finales de la simulation " + before +
                " (GARDER) ni lui être liée.\rPour une étude d'une saison, choisissez \"REMETTRE les "
                "conditions initiales de la première simulation\" et \"Liées à la période de croissance\" ; "
                "sinon donnez à chaque simulation une saison après celle de la précédente. Rien n'a été "
                "enregistré.";
-    return "Run " + run + " shares the season of run " + before + ": it starts on " + start +
-           ", before run " + before + " ends (" + end +
-           "), so it can neither keep the final conditions of run " + before +
+    return words + ", so it can neither keep the final conditions of run " + before +
            " (KEEP) nor be linked to it.\rFor a study of one season choose \"RESET to specified "
            "Initial conditions of first run\" and \"Linked to growing period\"; else give each run a season "
            "after the one of the run before. Nothing was saved.";
@@ -135,16 +126,13 @@ std::string HeldRunsOrderProblem(const std::vector<RunDayNumbers>& Runs,
     const auto climateOf = [&Climates](size_t i) {
         return Climates.empty() ? std::string(NoFileName) : Climates[std::min(i, Climates.size() - 1)];
     };
-    // A run shares the season of the run before where their simulations have days in common on one climate
-    // (on another a run's days are its own climate's, and do not compare; on a typical year a run of an
-    // earlier year comes after the run before as the same days of every year do).
-    const auto sharesDays = [&Runs](size_t i) {
-        return Runs[i].FirstSimDay <= Runs[i - 1].LastSimDay && Runs[i].LastSimDay >= Runs[i - 1].FirstSimDay;
+    // The project reader refuses a run written KeepSWC by the same rule.
+    const auto season = [&](size_t i) {
+        return RunSeason{Runs[i].FirstSimDay, Runs[i].LastSimDay, climateOf(i)};
     };
     if (StartOnRunBefore)
         for (size_t i = 1; i < Runs.size(); ++i)
-            if (sharesDays(i) && SameClimateFile(climateOf(i), climateOf(i - 1)))
-                return SharedSeasonNotKept(Runs, i);
+            if (SharesSeasonOfRunBefore(season(i - 1), season(i))) return SharedSeasonNotKept(Runs, i);
     for (size_t i = 0; i < Runs.size(); ++i) {
         const RunDayNumbers& d = Runs[i];
         order.push_back({d.FirstSimDay, d.LastSimDay, d.FirstCropDay, d.LastCropDay});

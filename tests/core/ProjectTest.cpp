@@ -173,6 +173,13 @@ protected:
         return r;
     }
 
+    // A run a year later than Run: a run that keeps the soil water starts on what the season before leaves.
+    static RunSpec InTheYearAfter(RunSpec Run) {
+        for (int* day : {&Run.sim1, &Run.sim2, &Run.crop1, &Run.crop2})
+            *day += 365;
+        return Run;
+    }
+
     test::ProgramFolder folder_;
     std::string climateFolder_;
 };
@@ -1097,7 +1104,7 @@ TEST_F(ProjectFiles, CountsCompleteRunsAndRefusesARunCutShort) {
 TEST_F(ProjectFiles, KeepSWCRunsGiveTheDeepestRootingOfTheirCrops) {
     // Run 1's soil is 2.00 m deep; barley roots to 1.80 m, maize to 1.40 m.
     RunSpec run1 = BareRun(1, "Maize.CRO", "ClayLoam.SOL");
-    RunSpec run2 = BareRun(2, "Barley.CRO", "Sand.SOL");
+    RunSpec run2 = InTheYearAfter(BareRun(2, "Barley.CRO", "Sand.SOL"));
     const std::string plain = Write("DATA/Plain.PRM", ProjectLines("p", Version71, {run1, run2}));
     run2.files[EntryInitialConditions] = {"KeepSWC", "Keep soil water profile of previous run"};
     const std::string keep = Write("DATA/Keep.PRM", ProjectLines("k", Version71, {run1, run2}));
@@ -1150,7 +1157,7 @@ TEST_F(ProjectFiles, KeepSWCReadsTheRootingDepthOfOlderCropFiles) {
         crop.push_back("    9.99   : after");
         Write("DATA/Old.CRO", crop);
         RunSpec run1 = BareRun(1, "Old.CRO", "ClayLoam.SOL");
-        RunSpec run2 = run1;
+        RunSpec run2 = InTheYearAfter(run1);
         run2.files[EntryInitialConditions] = {"KeepSWC", "-"};
         bool any = false;
         double depth = 0;

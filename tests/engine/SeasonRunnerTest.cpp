@@ -826,7 +826,9 @@ TEST_F(SeasonRunnerTest, AKeptSoilWaterRunAfterALateGerminationRunsItsOwnDays) {
     };
     const Case cases[] = {
         {"a gap of months", Day(1, 11, 2014), false},
-        {"a start the lengthened run overlaps", first.sim2 - 5, true},
+        // The day after run 1's written end: only its lengthened days overlap run 2 (written over run 1's own
+        // days, run 2 would share its season, which the project reader refuses).
+        {"a start the lengthened run overlaps", first.sim2 + 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

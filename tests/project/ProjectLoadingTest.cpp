@@ -16,6 +16,7 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
+#include "support/Refused.h"
 #include "support/TextHelpers.h"
 
 #include <gmock/gmock.h>
@@ -363,6 +364,67 @@ TEST_F(ProjectLoading, ARunWithoutAClimateFileIsSimulatedInTheYearItsCropIsTimed
         EXPECT_EQ(Simulation.LastSimDay, DateToDayNumber(31, 10, 1901));
         EXPECT_LE(Simulation.FirstSimDay, Crop.FirstCropDay);
         EXPECT_GE(Simulation.LastSimDay, Crop.LastCropDay);
+    }
+}
+
+// A run written KeepSWC starts on what the run before leaves at its end: in the season of the run before on
+// the same climate (a study of sowing dates in one season), it would start on soil water left months after
+// its own start. The reader refuses it on its KeepSWC line, as the project windows refuse KEEP at Accept;
+// successive seasons, a run that names its own initial conditions and a run on another climate file load.
+TEST_F(ProjectLoading, ARunKeepingTheSoilWaterOfARunInItsOwnSeasonIsRefused) {
+    folder_.Write("DATA/Other.CLI", folder_.Read("DATA/Wageningen.CLI"));
+    struct Case {
+        const char* name;
+        int run, firstSim, lastSim, sown; // the run's days as written
+        const char* ini;
+        const char* climate;
+        const char* refusal; // empty: the project loads
+    } cases[] = {
+        {"run 2 sown two weeks after run 1 in 1992", 2, DateToDayNumber(1, 1, 1992),
+         DateToDayNumber(31, 12, 1992), DateToDayNumber(15, 5, 1992), "KeepSWC", "Wageningen.CLI",
+         "Run 2 shares the season of run 1: it starts on 1 January 1992, before run 1 ends (31 December "
+         "1992), so it cannot keep the soil water that run 1 leaves (KeepSWC on this line)"},
+        {"run 2 starting on the last day of run 1", 2, DateToDayNumber(31, 12, 1992),
+         DateToDayNumber(31, 12, 1993), DateToDayNumber(1, 5, 1993), "KeepSWC", "Wageningen.CLI",
+         "Run 2 shares the season of run 1: it starts on 31 December 1992"},
+        {"run 3 ending on the first day of run 2", 3, DateToDayNumber(1, 5, 1992),
+         DateToDayNumber(1, 1, 1993), DateToDayNumber(15, 5, 1992), "KeepSWC", "Wageningen.CLI",
+         "Run 3 shares the season of run 2: it starts on 1 May 1992, before run 2 ends (31 December 1993)"},
+        {"run 2 the day after run 1 ends", 2, DateToDayNumber(1, 1, 1993), DateToDayNumber(31, 12, 1993),
+         DateToDayNumber(1, 5, 1993), "KeepSWC", "Wageningen.CLI", ""},
+        {"run 2 in the season of run 1 on its own initial conditions", 2, DateToDayNumber(1, 1, 1992),
+         DateToDayNumber(31, 12, 1992), DateToDayNumber(15, 5, 1992), "(None)", "Wageningen.CLI", ""},
+        {"run 2 in the season of run 1 on another climate file", 2, DateToDayNumber(1, 1, 1992),
+         DateToDayNumber(31, 12, 1992), DateToDayNumber(15, 5, 1992), "KeepSWC", "Other.CLI", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = test::SplitCrLf(folder_.Read("DATA/Wageningen.PRM"));
+        const size_t first = 2 + static_cast<size_t>(c.run - 1) * ProjectRunLines;
+        lines[first + 1] = "  " + std::to_string(c.firstSim) + " : First day of simulation period";
+        lines[first + 2] = "  " + std::to_string(c.lastSim) + " : Last day of simulation period";
+        lines[first + 3] = "  " + std::to_string(c.sown) + " : First day of cropping period";
+        lines[first + 4] = "  " + std::to_string(c.sown + 124) + " : Last day of cropping period";
+        lines[NameLine(c.run, EntryInitialConditions)] = std::string("   ") + c.ini;
+        lines[NameLine(c.run, EntryInitialConditions) + 1] =
+            std::string(c.ini) == "KeepSWC" ? "   Keep soil water profile of previous run" : "   (None)";
+        lines[NameLine(c.run, EntryClimate)] = std::string("   ") + c.climate;
+        folder_.Write("DATA/Kept.PRM", test::JoinCrLf(lines));
+        const std::string project = folder_.Path("DATA/Kept.PRM");
+        if (*c.refusal == '\0') {
+            EXPECT_EQ(LoadProject(project), ProjectLoadResult::Loaded);
+            continue;
+        }
+        const int line = static_cast<int>(NameLine(c.run, EntryInitialConditions)) + 1;
+        const SharedStateSnapshot before;
+        EXPECT_TRUE(test::RefusedNaming([&] { LoadProject(project); }, "DATA/Kept.PRM", line, c.refusal));
+        EXPECT_TRUE(SharedStateSnapshot() == before) << "a refused load leaves the state as it was";
+        Language = 1;
+        EXPECT_TRUE(test::RefusedNaming([&] { LoadProject(project); }, "DATA/Kept.PRM", line,
+                                        "La simulation " + std::to_string(c.run) +
+                                            " partage la saison de la simulation " +
+                                            std::to_string(c.run - 1)));
+        Language = 0;
     }
 }
 
