@@ -658,10 +658,41 @@ void MoveSimulationWithItsCrop(const RunBlock& b) {
     Simulation.LastSimDay = std::max(moved(Simulation.LastSimDay), Crop.LastCropDay);
 }
 
+// A run that keeps the soil water of the run before starts on what that run leaves at its end. One that
+// shares the season of the run before would start on soil water left after its own start (the study of
+// sowing dates in one season that the windows' KEEP refuses at Accept): refused on its KeepSWC line, when
+// the project is chosen and when the run is read again from a project edited since.
+void RequireKeptSoilWaterLeftBefore(const ProjectContents& Project, const std::string& FileName, int RunNr) {
+    if (RunNr < 2) return;
+    const RunBlock& before = RunOf(Project, FileName, RunNr - 1);
+    const RunBlock& b = RunOf(Project, FileName, RunNr);
+    const RunEntry& ini = b[EntryInitialConditions];
+    const auto season = [](const RunBlock& run) {
+        const RunEntry& cli = run[EntryClimate];
+        return RunSeason{run.FirstSimDay, run.LastSimDay,
+                         cli.IsFile() ? cli.Full() : std::string(NoFileName)};
+    };
+    if (ini.Name != KeepSWCName || !SharesSeasonOfRunBefore(season(before), season(b))) return;
+    const std::string words = SharedSeasonWords(RunNr, b.FirstSimDay, before.LastSimDay);
+    const std::string runBefore = std::to_string(RunNr - 1);
+    throw rt::InOutError(
+        FileName, ini.NameLine,
+        Language == 1
+            ? words + ". Elle ne peut donc pas garder l'eau du sol que laisse la simulation " + runBefore +
+                  " (KeepSWC sur cette ligne) : indiquez ses conditions initiales, ou (None), à la place de "
+                  "KeepSWC, ou donnez-lui une période de simulation après celle de la simulation " +
+                  runBefore
+            : words + ", so it cannot keep the soil water that run " + runBefore +
+                  " leaves (KeepSWC on this line): name its initial conditions, or (None), in place of "
+                  "KeepSWC, or give it a simulation period after the one of run " +
+                  runBefore);
+}
+
 void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileName, int RunNr) {
     const long long version = Project.Version;
     const RunBlock& b = RunOf(Project, FileName, RunNr);
     RequireRunFiles(FileName, RunNr, b, version);
+    RequireKeptSoilWaterLeftBefore(Project, FileName, RunNr);
 
     Simulation.CultivationYear = b.YearNr;
     Crop.FirstCropDay = b.FirstCropDay;
@@ -911,37 +942,6 @@ void CheckKeepSWCRuns(const std::string& FileName, int NrRuns, bool& AnyKeep, do
 }
 
 namespace {
-// A run that keeps the soil water of the run before starts on what that run leaves at its end. One that
-// shares the season of the run before would start on soil water left after its own start (the study of
-// sowing dates in one season that the windows' KEEP refuses at Accept): refused on its KeepSWC line.
-void RequireKeptSoilWaterLeftBefore(const ProjectContents& Project, const std::string& FileName, int NrRuns) {
-    const auto season = [](const RunBlock& b) {
-        const RunEntry& cli = b[EntryClimate];
-        return RunSeason{b.FirstSimDay, b.LastSimDay, cli.IsFile() ? cli.Full() : std::string(NoFileName)};
-    };
-    for (int r = 2; r <= NrRuns; ++r) {
-        const RunBlock& before = RunOf(Project, FileName, r - 1);
-        const RunBlock& b = RunOf(Project, FileName, r);
-        const RunEntry& ini = b[EntryInitialConditions];
-        if (ini.Name != KeepSWCName || !SharesSeasonOfRunBefore(season(before), season(b))) continue;
-        const std::string words = SharedSeasonWords(r, b.FirstSimDay, before.LastSimDay);
-        const std::string runBefore = std::to_string(r - 1);
-        throw rt::InOutError(
-            FileName, ini.NameLine,
-            Language == 1
-                ? words + ". Elle ne peut donc pas garder l'eau du sol que laisse la simulation " +
-                      runBefore +
-                      " (KeepSWC sur cette ligne) : indiquez ses conditions initiales, ou (None), à la place "
-                      "de "
-                      "KeepSWC, ou donnez-lui une période de simulation après celle de la simulation " +
-                      runBefore
-                : words + ", so it cannot keep the soil water that run " + runBefore +
-                      " leaves (KeepSWC on this line): name its initial conditions, or (None), in place of "
-                      "KeepSWC, or give it a simulation period after the one of run " +
-                      runBefore);
-    }
-}
-
 // The roots reach the crop's maximum rooting depth unless a restrictive layer of the profile stops them
 // above it; they never go deeper than that depth, whatever limit the profile would allow. The depth is the
 // crop's own (double) where the profile does not stop the roots: the profile's limit is held in single
@@ -960,7 +960,8 @@ void CheckKeepSWCRuns(const ProjectContents& Project, const std::string& FileNam
         runs.push_back(RunOf(Project, FileName, r));
     for (const RunBlock& b : runs)
         if (b[EntryInitialConditions].Name == KeepSWCName) anyKeep = true;
-    RequireKeptSoilWaterLeftBefore(Project, FileName, NrRuns);
+    for (int r = 2; r <= NrRuns; ++r)
+        RequireKeptSoilWaterLeftBefore(Project, FileName, r);
 
     if (anyKeep) {
         // Reading run 1's soil goes through the shared state; put it back as it was afterwards, whatever

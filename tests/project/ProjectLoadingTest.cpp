@@ -369,7 +369,8 @@ TEST_F(ProjectLoading, ARunWithoutAClimateFileIsSimulatedInTheYearItsCropIsTimed
 
 // A run written KeepSWC starts on what the run before leaves at its end: in the season of the run before on
 // the same climate (a study of sowing dates in one season), it would start on soil water left months after
-// its own start. The reader refuses it on its KeepSWC line, as the project windows refuse KEEP at Accept;
+// its own start. The reader refuses it on its KeepSWC line, as the project windows refuse KEEP at Accept,
+// when the project is chosen and when the run is read again from the file edited since;
 // successive seasons, a run that names its own initial conditions and a run on another climate file load.
 TEST_F(ProjectLoading, ARunKeepingTheSoilWaterOfARunInItsOwnSeasonIsRefused) {
     folder_.Write("DATA/Other.CLI", folder_.Read("DATA/Wageningen.CLI"));
@@ -425,6 +426,13 @@ TEST_F(ProjectLoading, ARunKeepingTheSoilWaterOfARunInItsOwnSeasonIsRefused) {
                                             " partage la saison de la simulation " +
                                             std::to_string(c.run - 1)));
         Language = 0;
+        // Written so by hand after the load, the run is refused when it is read again to run.
+        const std::string edited = folder_.Read("DATA/Kept.PRM");
+        folder_.Write("DATA/Kept.PRM", folder_.Read("DATA/Wageningen.PRM"));
+        ASSERT_EQ(LoadProject(project), ProjectLoadResult::Loaded);
+        folder_.Write("DATA/Kept.PRM", edited);
+        EXPECT_TRUE(
+            test::RefusedNaming([&] { LoadProjectRun(project, c.run); }, "DATA/Kept.PRM", line, c.refusal));
     }
 }
 
