@@ -386,7 +386,9 @@ void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success, double T
     Success = true;
 
     const int DaysToCCini = crop.DaysSeedlingToRegrowthCC;
-    if (DaysToCCini == 0) {
+    // Plants whose cover is already at full canopy (-9) have no days to it apart: timed as a canopy
+    // without them, never left at the days a timing before gave (which a crop read fresh has not).
+    if (DaysToCCini <= 0) {
         crop.DaysToEmergence = days(crop.GDDToEmergence, Day);
         crop.DaysToCCx = days(crop.GDDToCCx, Day);
     }

@@ -354,6 +354,37 @@ TEST_F(TempProcessing, ARegrowingCropIsTimedTheSameWhateverCGCItHeldBefore) {
     }
 }
 
+// Plants whose cover is already at full canopy (no days to reach it: -9) are timed as a canopy without
+// them, whatever days to full canopy the crop held before: as a crop read fresh, which held none.
+TEST_F(TempProcessing, ARegrowingCropAtFullCanopyIsTimedTheSameWhateverDaysItHeldBefore) {
+    rep_Crop c = DegreeDayCrop(PlantingRegrowth);
+    c.PlantsPerHa = 185000;
+    c.SeedlingCover = 6.5;
+    c.CCx = 0.8;
+    c.RegrowthPlantCover = 1e8 * c.CCx / c.PlantsPerHa; // cm² a plant: the plants cover CCx
+    c.CCo = (c.PlantsPerHa / 1.0e4) * (c.SeedlingCover / 1.0e4);
+    c.CGCPerGDD = 0.0188;
+    c.GDDToEmergence = 20;
+    c.GDDToCCx = 400;
+    c.GDDToSenescenceStart = 1100;
+    c.GDDToMaturity = 1250;
+    c.GDDToMaxRootDepth = 600;
+    c.GDDHIBuildUp = 590;
+    c.HIo = 50;
+    c.DaysSeedlingToRegrowthCC = DaysToInitialCanopy(c.PlantingMethod, c.PlantsPerHa, 0.1, c.CCx,
+                                                     c.RegrowthPlantCover, c.SeedlingCover);
+    ASSERT_EQ(c.DaysSeedlingToRegrowthCC, -9);
+    for (int held : {0, 25, 90}) {
+        SCOPED_TRACE(held);
+        rep_Crop crop = c;
+        crop.DaysToCCx = held;
+        bool success = false;
+        ConvertCropStagesGDDToDays(40000, crop, success); // 10 degree-days a day
+        EXPECT_TRUE(success);
+        EXPECT_EQ(crop.DaysToCCx, DaysToAccumulateGDD(c.GDDToCCx, 40000, Tbase, Tupper, 12.0, 28.0));
+    }
+}
+
 TEST_F(TempProcessing, CycleDegreeDaysFromADay) {
     rep_CycleLengths lengths;
     lengths.DaysSenescenceToMaturity = 30;

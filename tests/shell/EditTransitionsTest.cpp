@@ -1704,3 +1704,65 @@ TEST_F(EditTransitions, EveryCreationRefusedLeavesTheFilesAndTheStateAsTheyWere)
             Check(blocked ? "the copy cannot be written" : "the loader refuses");
         }
 }
+
+namespace {
+
+// A meadow at the extremes of its editor, kept by Main Menu -> Yes: in degree-days in its second year of
+// cultivation with the canopy at regrowth typed at its CCx, and moved to a season of 21 or 22 days (the
+// shortest its calendar takes) that senesces over its last 20 days. The state and the season are the
+// loader's for the crop file as written.
+TEST_F(EditTransitions, AMeadowAtTheExtremesOfItsEditorIsTheLoadersCrop) {
+    CreateCropPerennialForms();
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    struct Case {
+        const char* Name;
+        const char* Crop;
+        int Year;
+        std::function<void(TCropPlusMenu&)> Edit;
+    };
+    const auto shortSeason = [](int day) {
+        return [day](TCropPlusMenu& e) {
+            test::ShowSheetsOf(e.ComboDay);
+            ASSERT_TRUE(e.ComboMonth.Pick(9));
+            ASSERT_TRUE(e.ComboDay.Pick(day - 1));
+            test::ShowSheetsOf(e.CropDescriptionEdit);
+            test::TypeOver(e.CropDescriptionEdit, "a short season");
+        };
+    };
+    const Case cases[] = {
+        {"degree-days, year 2, regrowth at CCx", "GenericGDD.CRO", 2,
+         [](TCropPlusMenu& e) {
+             test::ShowSheetsOf(e.EditCCo);
+             ASSERT_TRUE(test::TypeInto(e.EditCCo, rt::Trim(rt::FormatReal(e.Work.CCxPercent, 8, 2))));
+         }},
+        {"a season of 22 days", "Generic.CRO", 1, shortSeason(10)},
+        {"a season of 21 days", "Generic.CRO", 1, shortSeason(11)},
+    };
+    const SharedStateSnapshot start;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        start.Restore();
+        ReadCropFile(DataPath + c.Crop);
+        Crop.DaysToSenescenceStart = Crop.DaysToMaturity - 20;
+        if (!Crop.CalendarDaysMode) Crop.GDDToSenescenceStart = Crop.GDDToMaturity - 20;
+        test::WriteAsMeadow("Meadow.CRO", "meadow");
+        Choose(m->CropButton, "Meadow.CRO");
+        ASSERT_EQ(Crop.CropKind, CropKindForage);
+        if (c.Year > 1) {
+            test::TypeInto(m->EditYforage, std::to_string(c.Year));
+            ASSERT_EQ(Simulation.CultivationYear, c.Year);
+        }
+        ASSERT_TRUE(test::StateAsTheLoaderGivesIt());
+        user.OnModal("CropPlusMenu", [&](ui::Form& f) {
+            auto& e = static_cast<TCropPlusMenu&>(f);
+            c.Edit(e);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(e.SaveButton.Click());
+        });
+        OpenEditor(Road::Panel, m->CropButton, "Meadow.CRO");
+        if (HasFatalFailure()) return;
+        Check(c.Name);
+    }
+}
+
+} // namespace
