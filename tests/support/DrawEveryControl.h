@@ -11,8 +11,11 @@
 #include "support/RoundTrip.h"
 #include "ui/Controls.h"
 #include "ui/Forms.h"
+#include "ui/Grid.h"
 
+#include <cmath>
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -104,6 +107,188 @@ inline std::string DrawOneReachable(ui::Form& form, Dice& dice, const std::set<s
         return chosen->Name;
     }
     return {};
+}
+
+namespace detail {
+
+// The reachable input controls of `form` the test `fits` takes, but those named in `skip`, in an order of
+// the dice; the first is made reachable (its pages brought to the front).
+inline ui::Control* OneReachable(ui::Form& form, Dice& dice, const std::set<std::string>& skip,
+                                 const std::function<bool(const ui::Control&)>& fits) {
+    std::vector<ui::Control*> inputs;
+    for (const ui::Control* c : InputControls(form))
+        if (!skip.count(c->Name) && fits(*c)) inputs.push_back(const_cast<ui::Control*>(c));
+    for (std::size_t k = inputs.size(); k > 1; --k)
+        std::swap(inputs[k - 1], inputs[static_cast<std::size_t>(dice.Int(0, static_cast<int>(k) - 1))]);
+    for (ui::Control* c : inputs)
+        if (form.Showing() && Reachable(*c)) return c;
+    return nullptr;
+}
+
+// Types `text` over the field and leaves it; a value refused is answered and the field typed back to
+// what it showed before, as a person does. Whether the field took the text.
+inline bool TypeAndLeave(ui::Control& field, const std::string& text) {
+    const std::string was = static_cast<ui::CustomEdit&>(field).Text();
+    if (!field.Click() || !field.TypeText(text)) return false;
+    if (field.Leave()) return true;
+    if (field.TypeText(was)) field.Leave();
+    return false;
+}
+
+// A value a person moves a field to and back from: mostly the next or the previous in the field's own
+// steps (a year, a day, a last decimal), else what TypedNear types.
+inline std::string MovedFrom(Dice& dice, const std::string& shown) {
+    const std::string trimmed = rt::Trim(shown);
+    double v = 0.0;
+    char tail = 0;
+    if (!dice.Chance(60) || std::sscanf(trimmed.c_str(), "%lf%c", &v, &tail) != 1)
+        return TypedNear(dice, shown);
+    const std::size_t point = trimmed.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(trimmed.size() - point - 1);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals,
+                  v + (dice.Chance(50) ? 1 : -1) * dice.Int(1, 3) * std::pow(10.0, -decimals));
+    return buffer;
+}
+
+} // namespace detail
+
+// Makes two to four changes in `form`, drawn as a person makes them in one session, over its input
+// controls but those named in `skip`: a control drawn as DrawOneReachable draws it, a field typed over and
+// typed back to what it showed, an item of a list picked (a month moved) and the one it showed picked back,
+// a radio button's mode switched and switched back, a box ticked and ticked back, a spin button clicked and
+// clicked back, a cell of a table typed over and typed back; and now and then one of the editor's `own`
+// changes (a record of a series, a tool with its button). A change undone must leave what a save writes as
+// it was: `allUndone` tells whether every change made was given back. The changes' words, for the trace.
+inline std::string DrawChangeSequence(ui::Form& form, Dice& dice, const std::set<std::string>& skip,
+                                      const std::vector<std::function<std::string()>>& own = {},
+                                      bool* allUndone = nullptr) {
+    using detail::OneReachable;
+    // Whether every change made was given back: what a save then writes is the file as it was.
+    bool undone = true;
+    const auto typedBack = [&]() -> std::string {
+        ui::Control* c = OneReachable(form, dice, skip, [](const ui::Control& c) {
+            return c.Type() == ui::ControlType::Edit || c.Type() == ui::ControlType::MaskEdit ||
+                   c.Type() == ui::ControlType::Memo;
+        });
+        if (!c) return "no field to type";
+        const std::string was = static_cast<ui::CustomEdit&>(*c).Text(), typed = detail::MovedFrom(dice, was);
+        const bool taken = detail::TypeAndLeave(*c, typed);
+        if (taken && !(form.Showing() && c->CanUserAct() && detail::TypeAndLeave(*c, was))) undone = false;
+        return c->Name + " typed \"" + typed + "\"" + (taken ? "" : " (refused)") + " and back to \"" + was +
+               "\"";
+    };
+    const auto pickedBack = [&]() -> std::string {
+        ui::Control* c = OneReachable(form, dice, skip, [](const ui::Control& c) {
+            return (c.Type() == ui::ControlType::ComboBox || c.Type() == ui::ControlType::RadioGroup) &&
+                   static_cast<const ui::ItemsControl&>(c).Items.size() > 1;
+        });
+        if (!c) return "no list to pick in";
+        auto& list = static_cast<ui::ItemsControl&>(*c);
+        const int count = static_cast<int>(list.Items.size()), was = list.ItemIndex();
+        // Mostly a neighbour (a month moved by one), at times any other item.
+        int other = dice.Chance(60) ? was + (dice.Chance(50) ? 1 : -1) : dice.Int(0, count - 1);
+        if (other < 0 || other >= count || other == was) other = (was + 1) % count;
+        list.Pick(other);
+        if (was >= 0 && form.Showing() && c->CanUserAct())
+            list.Pick(was);
+        else
+            undone = false;
+        return c->Name + " picked " + std::to_string(other) + " and back to " + std::to_string(was);
+    };
+    const auto switchedBack = [&]() -> std::string {
+        ui::Control* c = OneReachable(form, dice, skip, [](const ui::Control& c) {
+            if (c.Type() == ui::ControlType::CheckBox) return true;
+            if (c.Type() != ui::ControlType::RadioButton || !static_cast<const ui::RadioButton&>(c).Checked())
+                return false;
+            for (const ui::Control* s : c.Parent()->Controls())
+                if (s != &c && s->Type() == ui::ControlType::RadioButton) return true;
+            return false;
+        });
+        if (!c) return "no mode to switch";
+        if (c->Type() == ui::ControlType::CheckBox) {
+            c->Click();
+            if (form.Showing() && c->CanUserAct())
+                c->Click();
+            else
+                undone = false;
+            return c->Name + " clicked twice";
+        }
+        std::vector<ui::Control*> others;
+        for (ui::Control* s : c->Parent()->Controls())
+            if (s != c && s->Type() == ui::ControlType::RadioButton && !skip.count(s->Name))
+                others.push_back(s);
+        if (others.empty()) return "no mode to switch";
+        ui::Control& other = *dice.Pick(others);
+        if (!other.CanUserAct()) return "no mode to switch";
+        other.Click();
+        if (form.Showing() && c->CanUserAct())
+            c->Click();
+        else
+            undone = false;
+        return "mode " + other.Name + " and back to " + c->Name;
+    };
+    const auto spunBack = [&]() -> std::string {
+        ui::Control* c = OneReachable(
+            form, dice, skip, [](const ui::Control& c) { return c.Type() == ui::ControlType::SpinButton; });
+        if (!c) return "no spin button";
+        auto& spin = static_cast<ui::SpinButton&>(*c);
+        undone = false; // at a bound the first click does nothing and the second moves
+        const bool up = dice.Chance(50);
+        up ? spin.ClickUp() : spin.ClickDown();
+        if (form.Showing() && spin.CanUserAct()) up ? spin.ClickDown() : spin.ClickUp();
+        return c->Name + (up ? " up and down" : " down and up");
+    };
+    const auto cellBack = [&]() -> std::string {
+        ui::Control* c = OneReachable(
+            form, dice, skip, [](const ui::Control& c) { return c.Type() == ui::ControlType::StringGrid; });
+        if (!c) return "no table";
+        auto& grid = static_cast<ui::StringGrid&>(*c);
+        if (grid.RowCount() <= grid.FixedRows || grid.ColCount() <= grid.FixedCols) return "no cell";
+        const int col = dice.Int(grid.FixedCols, grid.ColCount() - 1);
+        const int row = dice.Int(grid.FixedRows, grid.RowCount() - 1);
+        const std::string was = grid.Cells(col, row), typed = detail::MovedFrom(dice, was);
+        if (grid.EditCell(col, row, typed)) grid.PressKey(ui::VK_RETURN);
+        if (form.Showing() && grid.CanUserAct() && grid.EditCell(col, row, was))
+            grid.PressKey(ui::VK_RETURN);
+        else
+            undone = false;
+        return c->Name + " cell " + std::to_string(col) + "," + std::to_string(row) + " typed \"" + typed +
+               "\" and back to \"" + was + "\"";
+    };
+    std::string made;
+    const int count = dice.Int(2, 4);
+    for (int i = 0; i < count && form.Showing(); ++i) {
+        std::string step;
+        switch (dice.Int(0, own.empty() ? 5 : 6)) {
+        case 0:
+            step = "drew " + DrawOneReachable(form, dice, skip);
+            undone = false;
+            break;
+        case 1:
+            step = typedBack();
+            break;
+        case 2:
+            step = pickedBack();
+            break;
+        case 3:
+            step = switchedBack();
+            break;
+        case 4:
+            step = spunBack();
+            break;
+        case 5:
+            step = cellBack();
+            break;
+        default:
+            step = dice.Pick(own)();
+            undone = false;
+            break;
+        }
+        made += (i ? "; " : "") + step;
+    }
+    if (allUndone) *allUndone = undone && form.Showing();
+    return made;
 }
 
 } // namespace test

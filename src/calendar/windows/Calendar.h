@@ -227,7 +227,10 @@ private:
     int criterionNr_ = -9;
     int occurrences_ = 1;
     rep_OnsetCriteria values_; // one value per criterion: the presets of "Onset.PAR"
-    rep_Onset window_;         // day numbers of the year shown
+    // The presets as opened or last saved: a value typed for a criterion not kept is still shown, so it is
+    // a change the save must write.
+    rep_OnsetCriteria presetsRead_;
+    rep_Onset window_; // day numbers of the year shown
     // The shared onset as the window was shown: a calendar started afresh resets it, and Cancel gives it
     // back.
     rep_Onset onsetShownWith_;

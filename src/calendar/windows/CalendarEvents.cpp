@@ -140,6 +140,7 @@ void TCalendarForm::FormActivate(ui::Control&) {
         onsetDay_ = Crop.FirstCropDay;
         lastDay_ = Crop.LastCropDay;
         gpLength_ = ShowGrowingPeriod(onsetDay_, lastDay_);
+        presetsRead_ = values_;
     } else {
         ReadOnsetPAR(values_);
         const bool newCalendar = DialogAccepted;
@@ -160,6 +161,7 @@ void TCalendarForm::FormActivate(ui::Control&) {
                 CalendarDescriptionEdit.SetText(CalendarDescription);
             }
         }
+        presetsRead_ = values_;
         window_ = Onset;
         criterionNr_ = loaded_.CriterionNr;
         occurrences_ = loaded_.Occurrences;
@@ -835,6 +837,7 @@ void TCalendarForm::PageControlCalendarChange(ui::Control&) {
 // ---------------------------------------------------------------------------------------------------
 bool TCalendarForm::CalendarChanged() const {
     if (rt::Trim(CalendarDescriptionEdit.Text()) != rt::Trim(CalendarDescription)) return true;
+    if (!(values_ == presetsRead_)) return true;
     if (criterionNr_ == -9) return onsetDay_ < 1 || DayOf1901(onsetDay_) != loaded_.FixedOnsetDay;
     if (criterionNr_ != loaded_.CriterionNr || occurrences_ != loaded_.Occurrences) return true;
     // Criteria without a search keep the value and days they were loaded with.
@@ -878,6 +881,7 @@ bool TCalendarForm::SaveCalendar(const std::string& FileName) {
     }
     // What was saved is what the calendar holds from now on.
     LoadCalendarFile(FileName, loaded_, values_);
+    presetsRead_ = values_;
     generatedDescription_ = DescribeOnsetCriterion();
     Onset = window_;
     Onset.WindowFirstDay = DayOf1901(window_.WindowFirstDay);

@@ -630,23 +630,8 @@ void TSoilNewMenu::FillWorkingCopy() {
     HideHorizonRows();
 
     const int count = std::clamp(SoilProfile.HorizonCount, 1, NrHorizonRows);
-    for (int k = 0; k < count; ++k) {
-        const rep_SoilHorizon& s = SoilHorizons[k];
-        w.HorizonName[k] = s.HorizonName;
-        // What the file holds: the state may have deepened the last horizon to the crop's roots.
-        w.Thickness[k] = HorizonThicknessInFile(k);
-        w.SAT[k] = s.SAT;
-        w.FC[k] = s.FC;
-        w.WP[k] = s.WP;
-        w.Tau[k] = s.Tau;
-        w.Ksat[k] = s.Ksat;
-        w.Penetrability[k] = s.Penetrability;
-        w.GravelMass[k] = s.GravelMass;
-        w.SoilClass[k] = s.SoilClass;
-        w.CRa[k] = s.CRa;
-        w.CRb[k] = s.CRb;
-        w.CRKsatFactor[k] = 1.0;
-    }
+    for (int k = 0; k < count; ++k)
+        TakeHorizonAsRead(k);
     w.NrSoilLayers = count;
     w.ShownNrSoilLayers = count;
     LayerBox.SetItemIndex(count - 1);
@@ -746,6 +731,16 @@ void TSoilNewMenu::EstimateAfresh(int horizon) {
     w.SoilClass[k] = DetermineSoilClass(w.SAT[k], w.FC[k], w.WP[k], w.Ksat[k]);
     EstimateCapillaryRiseParameters(w.SoilClass[k], w.Ksat[k], w.CRa[k], w.CRb[k]);
     w.CRKsatFactor[k] = 1.0;
+    // A horizon whose values are back to those of the soil in use keeps its class and capillary rise, which
+    // a calibration may have set: a value typed and typed back changes nothing.
+    if (k < SoilProfile.HorizonCount) {
+        const rep_SoilHorizon& s = SoilHorizons[k];
+        if (s.SAT == w.SAT[k] && s.FC == w.FC[k] && s.WP == w.WP[k] && s.Ksat == w.Ksat[k]) {
+            w.SoilClass[k] = s.SoilClass;
+            w.CRa[k] = s.CRa;
+            w.CRb[k] = s.CRb;
+        }
+    }
 }
 
 void TSoilNewMenu::SetNewHorizonDefaults(int horizon) {
@@ -762,14 +757,41 @@ void TSoilNewMenu::SetNewHorizonDefaults(int horizon) {
     EstimateAfresh(horizon);
 }
 
+// Horizon k + 1 as the soil in use holds it.
+void TSoilNewMenu::TakeHorizonAsRead(int k) {
+    rep_SoilWorkingCopy& w = work_;
+    const rep_SoilHorizon& s = SoilHorizons[k];
+    w.HorizonName[k] = s.HorizonName;
+    // What the file holds: the state may have deepened the last horizon to the crop's roots.
+    w.Thickness[k] = HorizonThicknessInFile(k);
+    w.SAT[k] = s.SAT;
+    w.FC[k] = s.FC;
+    w.WP[k] = s.WP;
+    w.Tau[k] = s.Tau;
+    w.Ksat[k] = s.Ksat;
+    w.Penetrability[k] = s.Penetrability;
+    w.GravelMass[k] = s.GravelMass;
+    w.SoilClass[k] = s.SoilClass;
+    w.CRa[k] = s.CRa;
+    w.CRb[k] = s.CRb;
+    w.CRKsatFactor[k] = 1.0;
+}
+
 void TSoilNewMenu::ChangeNumberOfHorizons() {
     rep_SoilWorkingCopy& w = work_;
     w.NrSoilLayers = std::clamp(LayerBox.ItemIndex() + 1, 1, NrHorizonRows);
     HideHorizonRows();
     if (w.NrSoilLayers != w.ShownNrSoilLayers) {
         for (int i = w.ShownNrSoilLayers + 1; i <= w.NrSoilLayers; ++i) {
-            SetNewHorizonDefaults(i);
-            w.HorizonName[Idx(i)] = "horizon " + std::to_string(i);
+            // A horizon of the soil in use comes back as it was: fewer horizons picked and then as many
+            // again leave the soil as it was.
+            if (Idx(i) < SoilProfile.HorizonCount) {
+                TakeHorizonAsRead(Idx(i));
+                EditD[Idx(i)].SetText(rt::FormatReal(w.Thickness[Idx(i)], 6, 2));
+            } else {
+                SetNewHorizonDefaults(i);
+                w.HorizonName[Idx(i)] = "horizon " + std::to_string(i);
+            }
             EditL[Idx(i)].SetText(w.HorizonName[Idx(i)]);
         }
         w.ShownNrSoilLayers = w.NrSoilLayers;

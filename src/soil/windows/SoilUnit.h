@@ -309,6 +309,7 @@ public:
     void ShowHorizonCharacteristics();
     void SetNewHorizonDefaults(int horizon);
     void ChangeNumberOfHorizons();
+    void TakeHorizonAsRead(int k);
     void StoreSoilProfileEdits();
     void PutHorizonForPicker(int horizon);
     void TakeHorizonFromPicker(int horizon);

@@ -137,6 +137,32 @@ TEST_F(CalendarShownAsReopened, AnotherCriterionShowsWhatItsFileGives) {
             }
 }
 
+// A value of another criterion typed, then the criterion of the file given back with its own value: the
+// calendar is as it was, but the value typed is shown beside it and must be saved with the presets.
+TEST_F(CalendarShownAsReopened, AValueOfAnotherCriterionTypedIsSavedWhenTheCriterionIsGivenBack) {
+    struct Case {
+        const char* field;
+        ui::Edit TCalendarForm::*edit;
+        const char* typed;
+    };
+    const Case cases[] = {{"% of ETo", &TCalendarForm::EditProcETo, "56"},
+                          {"rain in a decade", &TCalendarForm::EditRainDec, "35"},
+                          {"rain in successive days", &TCalendarForm::EditTotRain2, "25"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        folder.Write("DATA/Rain.CAL", test::GeneratedCalendarText("20 mm of rain", 60, 60, 1, "20"));
+        Environment("Generic.CRO");
+        test::ShownTexts shown, reopened;
+        ChangeAndReopen(
+            [&](TCalendarForm& f) {
+                ASSERT_TRUE(test::TypeInto(f.*c.edit, c.typed));
+                ASSERT_TRUE(test::TypeInto(f.EditTotRain1, "20"));
+            },
+            shown, reopened);
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile));
+    }
+}
+
 // One change at a time over the controls of the editor, each saved and the editor opened again on the
 // calendar: it shows what it showed.
 TEST_F(CalendarShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
@@ -151,6 +177,24 @@ TEST_F(CalendarShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
         ChangeAndReopen([&](TCalendarForm& f) { drawn = test::DrawOneReachable(f, dice, NotOfTheFile); },
                         shown, reopened);
         EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after a change of " << drawn;
+    }
+}
+
+// Sequences of two to four changes in one session (a value typed and typed back, a month moved and given
+// back, a mode switched and switched back, a control drawn as above), saved and the editor opened again on
+// the file: it shows what it showed.
+TEST_F(CalendarShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileShows) {
+    user.Unattended();
+    for (unsigned seed : test::RoundTripSeeds(48)) {
+        SCOPED_TRACE(test::RoundTripCase("calendar editor", seed));
+        test::Dice dice(seed);
+        folder.Write("DATA/Rain.CAL", test::GeneratedCalendarText("20 mm of rain", 60, 60, 1, "20"));
+        Environment(dice.Turn(3) == 0 ? "Meadow.CRO" : dice.Turn(3) == 1 ? "GenericGDD.CRO" : "Generic.CRO");
+        std::string made;
+        test::ShownTexts shown, reopened;
+        ChangeAndReopen([&](TCalendarForm& f) { made = test::DrawChangeSequence(f, dice, NotOfTheFile); },
+                        shown, reopened);
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after " << made;
     }
 }
 

@@ -139,6 +139,48 @@ TEST_F(SoilShownAsReopened, AKsatAcrossABoundOfTheClassesShowsTheClassTheFileGiv
     }
 }
 
+// Changes given back leave the soil as the file gives it: a water content typed and typed back keeps the
+// horizon's capillary rise (0.998600 here, not the 0.998106 estimated for its class), and fewer horizons
+// picked and then as many again bring back the file's horizons, not new ones.
+TEST_F(SoilShownAsReopened, ChangesGivenBackLeaveTheSoilAsTheFileGivesIt) {
+    struct Case {
+        const char* what;
+        std::function<void(TSoilNewMenu&)> change;
+    };
+    const Case cases[] = {
+        {"FC of horizon 3 typed and typed back",
+         [](TSoilNewMenu& m) {
+             ASSERT_TRUE(test::TypeInto(m.EditFC[2], "15.2"));
+             ASSERT_TRUE(test::TypeInto(m.EditFC[2], "25.0"));
+         }},
+        {"Ksat of horizon 1 typed and typed back",
+         [](TSoilNewMenu& m) {
+             ASSERT_TRUE(test::TypeInto(m.EditKsat[0], "80"));
+             ASSERT_TRUE(test::TypeInto(m.EditKsat[0], "500.0"));
+         }},
+        {"one horizon, then three again",
+         [](TSoilNewMenu& m) {
+             test::ShowSheetsOf(m.LayerBox);
+             ASSERT_TRUE(m.LayerBox.Pick(0));
+             ASSERT_TRUE(m.LayerBox.Pick(2));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChooseFieldSoil();
+        test::ShownTexts opened, shown, reopened;
+        ChangeAndReopen(
+            [&](TSoilNewMenu& m) {
+                Look(m, 0);
+                opened = test::ShownTextsOf(m);
+                c.change(m);
+            },
+            shown, reopened);
+        EXPECT_TRUE(test::ShownAlike(opened, reopened, NotOfTheFile));
+        EXPECT_EQ(folder.Read("DATA/Field.SOL"), FieldSoil);
+    }
+}
+
 // One change at a time over the controls of the editor, each saved and the editor opened again on the
 // file: it shows what it showed.
 TEST_F(SoilShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
@@ -156,6 +198,35 @@ TEST_F(SoilShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
             },
             shown, reopened, dice.Int(0, 1));
         EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after a change of " << drawn;
+    }
+}
+
+// Sequences of two to four changes in one session (a value typed and typed back, a month moved and given
+// back, a mode switched and switched back, a control drawn as above), saved and the editor opened again on
+// the file: it shows what it showed, and when every change was given back, what it showed when opened.
+TEST_F(SoilShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileShows) {
+    user.Unattended();
+    for (unsigned seed : test::RoundTripSeeds(48)) {
+        SCOPED_TRACE(test::RoundTripCase("soil editor", seed));
+        test::Dice dice(seed);
+        ChooseFieldSoil();
+        test::ShownTexts opened; // what the editor showed before the changes
+        bool undone = false;
+        std::string made;
+        test::ShownTexts shown, reopened;
+        const int plot = dice.Int(0, 1);
+        ChangeAndReopen(
+            [&](TSoilNewMenu& m) {
+                Look(m, plot);
+                opened = test::ShownTextsOf(m);
+                made = test::DrawChangeSequence(m, dice, NotDrawn(), {}, &undone);
+                if (!undone) test::TypeInto(m.ProfDescriptionEdit, "changed in a sequence");
+            },
+            shown, reopened, plot);
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after " << made;
+        if (undone)
+            EXPECT_TRUE(test::ShownAlike(opened, reopened, NotOfTheFile))
+                << "every change given back, yet opened again it shows otherwise: " << made;
     }
 }
 
