@@ -30,6 +30,7 @@ class ClimateWindowShownAsReopened : public testing::Test {
 protected:
     test::ProgramFolder folder;
     test::ScriptedUser user;
+    int seriesEdits_ = 0;
 
     void SetUp() override {
         CreateShellDialogs();
@@ -52,9 +53,11 @@ protected:
                             const std::string& name) {
         EXPECT_TRUE(w.PageControlClim.SelectTab(page.PageIndex()));
         const bool remove = dice.Chance(50);
-        user.OnModal(name, [this, remove](ui::Form& f) {
+        // Each edit its own description: a series edited twice in a session is changed twice.
+        const std::string description = "described again " + std::to_string(++seriesEdits_);
+        user.OnModal(name, [this, remove, description](ui::Form& f) {
             auto& e = static_cast<Editor&>(f);
-            test::TypeOver(e.DescriptionEdit, "described again");
+            test::TypeOver(e.DescriptionEdit, description);
             if (remove) e.RemoveButton.Click();
             test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
             e.SaveButton.Click();
@@ -105,6 +108,29 @@ TEST_F(ClimateWindowShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
         reopened = ShownReopened<TDisplayClimMenu>(
             [&](const auto& work) { test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, work); });
         EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after a change of " << drawn;
+    }
+}
+
+// Sequences of two to four changes in one session (a value typed and typed back, a month moved and given
+// back, a mode switched and switched back, a control drawn as above), saved and the editor opened again on
+// the file: it shows what it showed.
+TEST_F(ClimateWindowShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileShows) {
+    user.Unattended();
+    for (unsigned seed : test::RoundTripSeeds(24)) {
+        SCOPED_TRACE(test::RoundTripCase("climate window", seed));
+        test::Dice dice(seed);
+        UseDrawnClimate(folder, dice);
+        std::string made;
+        test::ShownTexts shown, reopened;
+        test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [&](TDisplayClimMenu& w) {
+            made = test::DrawChangeSequence(w, dice, NotDrawn(), {[&] { return ChangeASeries(w, dice); }});
+            ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabDescription.PageIndex()));
+            test::TypeOver(w.DescriptionEdit, "changed in a sequence"); // saved in any case
+            shown = ShownThenSaved(user, w, w.MainMenuButton);
+        });
+        reopened = ShownReopened<TDisplayClimMenu>(
+            [&](const auto& work) { test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, work); });
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after " << made;
     }
 }
 

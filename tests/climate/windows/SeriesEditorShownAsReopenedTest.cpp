@@ -71,4 +71,32 @@ TEST_F(SeriesEditorShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
     }
 }
 
+// Sequences of two to four changes in one session (a value typed and typed back, a month moved and given
+// back, a mode switched and switched back, a control drawn as above), saved and the editor opened again on
+// the series: it shows what it showed.
+TEST_F(SeriesEditorShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileShows) {
+    user.Unattended();
+    for (unsigned seed : test::RoundTripSeeds(24)) {
+        SCOPED_TRACE(test::RoundTripCase("rain and ETo series editor", seed));
+        test::Dice dice(seed);
+        UseDrawnClimate(folder, dice);
+        const bool rain = dice.Chance(50);
+        const double high = rain ? limits::SeriesRain.High : limits::SeriesETo.High;
+        std::string made;
+        test::ShownTexts shown, reopened;
+        Open(rain, [&](TClimateMenu& f) {
+            const auto records = [&] {
+                return ChangeRecords(f, dice, {&f.EditSet}, [&](int) {
+                    return rt::FormatReal(dice.Real(0, 1.1 * high, 2), 1, dice.Int(0, 2));
+                });
+            };
+            made = test::DrawChangeSequence(f, dice, NotDrawn(), {records});
+            test::TypeOver(f.DescriptionEdit, "changed in a sequence"); // saved in any case
+            shown = ShownThenSaved(user, f, f.SaveButton);
+        });
+        reopened = ShownReopened<TClimateMenu>([&](const auto& work) { Open(rain, work); });
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after " << made;
+    }
+}
+
 } // namespace series_editor_shown_as_reopened

@@ -67,4 +67,31 @@ TEST_F(TempClimateShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
     }
 }
 
+// Sequences of two to four changes in one session (a value typed and typed back, a month moved and given
+// back, a mode switched and switched back, a control drawn as above), saved and the editor opened again on
+// the series: it shows what it showed.
+TEST_F(TempClimateShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileShows) {
+    user.Unattended();
+    for (unsigned seed : test::RoundTripSeeds(24)) {
+        SCOPED_TRACE(test::RoundTripCase("temperature editor", seed));
+        test::Dice dice(seed);
+        UseDrawnClimate(folder, dice);
+        std::string made;
+        test::ShownTexts shown, reopened;
+        Open([&](TClimateTmpMenu& f) {
+            // a minimum below every one the series holds, a maximum above, beyond the limits at times
+            const auto records = [&] {
+                return ChangeRecords(f, dice, {&f.EditSetTmin, &f.EditSetTmax}, [&](int col) {
+                    return rt::FormatReal(col == 4 ? dice.Real(-60, -5, 1) : dice.Real(35, 70, 1), 1, 1);
+                });
+            };
+            made = test::DrawChangeSequence(f, dice, NotDrawn(), {records});
+            test::TypeOver(f.DescriptionEdit, "changed in a sequence"); // saved in any case
+            shown = ShownThenSaved(user, f, f.SaveButton);
+        });
+        reopened = ShownReopened<TClimateTmpMenu>([&](const auto& work) { Open(work); });
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after " << made;
+    }
+}
+
 } // namespace temp_climate_shown_as_reopened

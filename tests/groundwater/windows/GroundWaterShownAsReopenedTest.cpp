@@ -147,4 +147,32 @@ TEST_F(GroundWaterShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
     EXPECT_GT(compared, 0) << "no change was saved";
 }
 
+// Sequences of two to four changes in one session (a value typed and typed back, a month moved and given
+// back, a mode switched and switched back, a control drawn as above), saved and the editor opened again on
+// the file: it shows what it showed.
+TEST_F(GroundWaterShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileShows) {
+    user.Unattended();
+    const std::vector<const char*> tables = {ConstantTable, LinkedTable, YearlessTable};
+    int compared = 0;
+    for (unsigned seed : test::RoundTripSeeds(48)) {
+        SCOPED_TRACE(test::RoundTripCase("groundwater editor", seed));
+        test::Dice dice(seed);
+        UseTable(dice.Pick(tables));
+        std::string made;
+        test::ShownTexts shown, reopened;
+        const bool saved = ChangeAndReopen(
+            [&](TGroundWaterMenu& f) {
+                if (dice.Chance(50) && test::Reachable(f.Day1Button)) f.Day1Button.Click();
+                made = test::DrawChangeSequence(f, dice, NotDrawn());
+                test::SelectPage(f.TabSheetDescription);
+                test::TypeOver(f.EditDescription, "changed in a sequence"); // saved in any case
+            },
+            shown, reopened);
+        if (!saved) continue;
+        ++compared;
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after " << made;
+    }
+    EXPECT_GT(compared, 0) << "no sequence was saved";
+}
+
 } // namespace groundwater_shown_as_reopened

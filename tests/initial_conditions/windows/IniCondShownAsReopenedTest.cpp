@@ -219,4 +219,25 @@ TEST_F(IniCondShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
     }
 }
 
+// Sequences of two to four changes in one session (a value typed and typed back, a month moved and given
+// back, a mode switched and switched back, a control drawn as above), saved and the editor opened again on
+// the file: it shows what it showed.
+TEST_F(IniCondShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileShows) {
+    user.Unattended();
+    for (unsigned seed : test::RoundTripSeeds(48)) {
+        SCOPED_TRACE(test::RoundTripCase("initial conditions editor", seed));
+        test::Dice dice(seed);
+        OpenGrownFile();
+        std::string made;
+        test::ShownTexts shown, reopened;
+        ChangeAndReopen(
+            [&](TIniCondMenu& m) {
+                made = test::DrawChangeSequence(m, dice, NotDrawn());
+                test::TypeInto(m.EditDescription, "changed in a sequence"); // saved in any case
+            },
+            shown, reopened);
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after " << made;
+    }
+}
+
 } // namespace ini_cond_shown_as_reopened

@@ -145,4 +145,32 @@ TEST_F(IrrigationShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
     EXPECT_GT(compared, 0) << "no change was saved";
 }
 
+// Sequences of two to four changes in one session (a value typed and typed back, a month moved and given
+// back, a mode switched and switched back, a control drawn as above), saved and the editor opened again on
+// the file: it shows what it showed.
+TEST_F(IrrigationShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileShows) {
+    user.Unattended();
+    const std::vector<std::string> files = {"Sprinkler.IRR", "SalineRules.IRR", "Net.IRR"};
+    int compared = 0;
+    for (unsigned seed : test::RoundTripSeeds(48)) {
+        SCOPED_TRACE(test::RoundTripCase("irrigation editor", seed));
+        test::Dice dice(seed);
+        UseFile(dice.Pick(files));
+        std::string made;
+        test::ShownTexts shown, reopened;
+        const bool saved = ChangeAndReopen(
+            [&](TIrrigationMenu& f) {
+                if (dice.Chance(50) && test::Reachable(f.Day1ScheduleButton)) f.Day1ScheduleButton.Click();
+                made = test::DrawChangeSequence(f, dice, NotDrawn());
+                test::SelectPage(f.TabDescription);
+                test::TypeOver(f.IrriDescriptionEdit, "changed in a sequence"); // saved in any case
+            },
+            shown, reopened);
+        if (!saved) continue;
+        ++compared;
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after " << made;
+    }
+    EXPECT_GT(compared, 0) << "no sequence was saved";
+}
+
 } // namespace irrigation_shown_as_reopened

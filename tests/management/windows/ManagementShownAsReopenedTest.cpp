@@ -113,4 +113,25 @@ TEST_F(ManagementShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
     }
 }
 
+// Sequences of two to four changes in one session (a value typed and typed back, a month moved and given
+// back, a mode switched and switched back, a control drawn as above), saved and the editor opened again on
+// the file: it shows what it showed.
+TEST_F(ManagementShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileShows) {
+    user.Unattended();
+    for (unsigned seed : test::RoundTripSeeds(48)) {
+        SCOPED_TRACE(test::RoundTripCase("field management editor", seed));
+        test::Dice dice(seed);
+        StartPractices();
+        std::string made;
+        test::ShownTexts shown, reopened;
+        ChangeAndReopen(
+            [&](TManagementMenu& f) {
+                made = test::DrawChangeSequence(f, dice, NotDrawn());
+                test::TypeInto(f.ManDescriptionEdit, "changed in a sequence"); // saved in any case
+            },
+            shown, reopened);
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after " << made;
+    }
+}
+
 } // namespace management_shown_as_reopened

@@ -153,4 +153,25 @@ TEST_F(OffSeasonShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
     }
 }
 
+// Sequences of two to four changes in one session (a value typed and typed back, a month moved and given
+// back, a mode switched and switched back, a control drawn as above), saved and the editor opened again on
+// the file: it shows what it showed.
+TEST_F(OffSeasonShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileShows) {
+    user.Unattended();
+    for (unsigned seed : test::RoundTripSeeds(48)) {
+        SCOPED_TRACE(test::RoundTripCase("off-season editor", seed));
+        test::Dice dice(seed);
+        ChooseStraw();
+        std::string made;
+        test::ShownTexts shown, reopened;
+        ChangeAndReopen(
+            [&](TOffSeasonForm& f) {
+                made = test::DrawChangeSequence(f, dice, NotDrawn());
+                test::TypeInto(f.DescriptionEdit, "changed in a sequence"); // saved in any case
+            },
+            shown, reopened);
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after " << made;
+    }
+}
+
 } // namespace off_season_shown_as_reopened

@@ -136,4 +136,39 @@ TEST_F(ObsInputShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
     EXPECT_GT(compared, 0) << "no change was saved";
 }
 
+// Sequences of two to four changes in one session (a value typed and typed back, a month moved and given
+// back, a mode switched and switched back, a control drawn as above), saved and the editor opened again on
+// the file: it shows what it showed, and when every change was given back, what it showed when opened.
+TEST_F(ObsInputShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileShows) {
+    user.Unattended();
+    const std::vector<std::string> files = {LinkedObservations, YearlessObservations};
+    int compared = 0;
+    for (unsigned seed : test::RoundTripSeeds(48)) {
+        SCOPED_TRACE(test::RoundTripCase("field data editor", seed));
+        test::Dice dice(seed);
+        UseFile(dice.Pick(files));
+        test::ShownTexts opened; // what the editor showed before the changes
+        bool undone = false;
+        std::string made;
+        test::ShownTexts shown, reopened;
+        const bool saved = ChangeAndReopen(
+            [&](TObsInputForm& f) {
+                if (dice.Chance(50) && test::Reachable(f.Day1Button)) f.Day1Button.Click();
+                opened = test::ShownTextsOf(f);
+                made = test::DrawChangeSequence(f, dice, NotDrawn(), {}, &undone);
+                if (undone) return;
+                test::SelectPage(f.TabDescription);
+                test::TypeOver(f.ObsDescriptionEdit, "changed in a sequence");
+            },
+            shown, reopened);
+        if (!saved) continue;
+        ++compared;
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after " << made;
+        if (undone)
+            EXPECT_TRUE(test::ShownAlike(opened, reopened, NotOfTheFile))
+                << "every change given back, yet opened again it shows otherwise: " << made;
+    }
+    EXPECT_GT(compared, 0) << "no sequence was saved";
+}
+
 } // namespace obs_input_shown_as_reopened
