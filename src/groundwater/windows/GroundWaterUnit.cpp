@@ -389,6 +389,9 @@ void TGroundWaterMenu::InitialiseGroundWaterEditor() {
 
 void TGroundWaterMenu::RememberGroundWaterState() {
     kindAtActivation_ = SharedGroundwaterKind();
+    heldKind_ = GwtConstant;
+    heldDepth_ = NoDepth;
+    heldSalinity_ = NoSalinity;
     depth_ = GroundWaterDepth;
     salinity_ = GroundWaterEC;
     firstDayNr_ = fileFirstDayNr_;
@@ -441,6 +444,11 @@ void TGroundWaterMenu::Choose(ui::RadioButton& Button) {
 
 void TGroundWaterMenu::RadioNoAquiferClick(ui::Control&) {
     if (filling_) return;
+    if (kind_ != GwtNoTable) {
+        heldKind_ = kind_;
+        heldDepth_ = depth_;
+        heldSalinity_ = salinity_;
+    }
     depth_ = NoDepth;
     salinity_ = NoSalinity;
     ApplyKindLayout(GwtNoTable);
@@ -449,12 +457,14 @@ void TGroundWaterMenu::RadioNoAquiferClick(ui::Control&) {
 
 void TGroundWaterMenu::RadioAquiferClick(ui::Control&) {
     if (filling_) return;
-    if (depth_ == NoDepth) depth_ = DefaultDepthCm;
-    if (rt::Round(10 * salinity_) == -90) salinity_ = 0.0;
+    // Absent and present again gives back the table as it was.
+    if (depth_ == NoDepth) depth_ = heldDepth_ == NoDepth ? DefaultDepthCm : heldDepth_;
+    if (rt::Round(10 * salinity_) == -90)
+        salinity_ = rt::Round(10 * heldSalinity_) == -90 ? 0.0 : heldSalinity_;
     EditDepth.SetText(rt::FormatReal(depth_ / 100.0, 6, 2));
     EditSalinity.SetText(rt::FormatReal(salinity_, 7, 1));
     AutomaticDescription(static_cast<int>(AutoText::Constant));
-    Choose(RadioConst);
+    Choose(heldKind_ == GwtVariable ? RadioVariable : RadioConst);
 }
 
 void TGroundWaterMenu::RadioConstClick(ui::Control&) {

@@ -318,6 +318,10 @@ private:
     bool constant_ = true;
     int depth_ = -9;         // cm
     double salinity_ = -9.0; // dS/m
+    // The table as it was when the groundwater was said absent, given back when it is said present again.
+    int heldKind_ = GwtConstant;
+    int heldDepth_ = -9;
+    double heldSalinity_ = -9.0;
     double ECwToAssign_ = 0.0;
     int firstDayNr_ = 1;
     int fileFirstDayNr_ = 1;

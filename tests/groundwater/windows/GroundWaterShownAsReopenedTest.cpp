@@ -106,6 +106,25 @@ protected:
     }
 };
 
+// The groundwater said absent and then present again: the table comes back as the file gives it, its depth
+// and salinity, or its observations, not a new constant table at the default depth.
+TEST_F(GroundWaterShownAsReopened, AbsentAndPresentAgainGivesBackTheTable) {
+    for (const char* table : {ConstantTable, LinkedTable}) {
+        SCOPED_TRACE(table);
+        UseTable(table);
+        test::ShownTexts opened, shown, reopened;
+        ChangeAndReopen(
+            [&](TGroundWaterMenu& f) {
+                test::SelectPage(f.TabSheetTable);
+                opened = test::ShownTextsOf(f);
+                ASSERT_TRUE(f.RadioNoAquifer.Click());
+                ASSERT_TRUE(f.RadioAquifer.Click());
+            },
+            shown, reopened);
+        EXPECT_TRUE(test::ShownAlike(opened, reopened, NotOfTheFile));
+    }
+}
+
 // One change at a time over the controls of the editor, each saved and the editor opened again on the
 // file: it shows what it showed. A cell of the observations is typed over when the table is drawn, and a
 // tool is drawn with its button pressed.
@@ -149,7 +168,7 @@ TEST_F(GroundWaterShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
 
 // Sequences of two to four changes in one session (a value typed and typed back, a month moved and given
 // back, a mode switched and switched back, a control drawn as above), saved and the editor opened again on
-// the file: it shows what it showed.
+// the file: it shows what it showed, and when every change was given back, what it showed when opened.
 TEST_F(GroundWaterShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileShows) {
     user.Unattended();
     const std::vector<const char*> tables = {ConstantTable, LinkedTable, YearlessTable};
@@ -158,12 +177,16 @@ TEST_F(GroundWaterShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileSho
         SCOPED_TRACE(test::RoundTripCase("groundwater editor", seed));
         test::Dice dice(seed);
         UseTable(dice.Pick(tables));
+        test::ShownTexts opened; // what the editor showed before the changes
+        bool undone = false;
         std::string made;
         test::ShownTexts shown, reopened;
         const bool saved = ChangeAndReopen(
             [&](TGroundWaterMenu& f) {
                 if (dice.Chance(50) && test::Reachable(f.Day1Button)) f.Day1Button.Click();
-                made = test::DrawChangeSequence(f, dice, NotDrawn());
+                opened = test::ShownTextsOf(f);
+                made = test::DrawChangeSequence(f, dice, NotDrawn(), {}, &undone);
+                if (undone) return;
                 test::SelectPage(f.TabSheetDescription);
                 test::TypeOver(f.EditDescription, "changed in a sequence"); // saved in any case
             },
@@ -171,6 +194,9 @@ TEST_F(GroundWaterShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileSho
         if (!saved) continue;
         ++compared;
         EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after " << made;
+        if (undone)
+            EXPECT_TRUE(test::ShownAlike(opened, reopened, NotOfTheFile))
+                << "every change given back, yet opened again it shows otherwise: " << made;
     }
     EXPECT_GT(compared, 0) << "no sequence was saved";
 }
