@@ -97,6 +97,8 @@ void TakeIniCropStateWork(IniCropStateWork& w) {
     w.BiniWork = Simulation.StartBiomass;
     w.ZriniWork = Simulation.StartRootingDepth;
     w.BiniSpecified = 0.0;
+    w.CCiniSpecified = -9.0;
+    w.ZriniSpecified = -9.0;
 }
 
 void FullCanopyFertilityStressAtStart(IniCropStateWork& w) {
@@ -296,12 +298,14 @@ std::string ZriniDefaultCaption(const IniCropStateWork& w) {
 }
 
 std::string ChooseCCiniDefault(IniCropStateWork& w) {
+    if (w.CCiniWork >= 0) w.CCiniSpecified = w.CCiniWork;
     w.CCiniWork = -9.0;
     return rt::FormatReal(rt::Int(100 * w.CCiniDefault) / 100, 7, 2);
 }
 
 std::string ChooseCCiniSpecified(IniCropStateWork& w) {
-    if (w.CCiniWork < 0) w.CCiniWork = rt::Int(100 * w.CCiniDefault) / 100;
+    if (w.CCiniWork < 0)
+        w.CCiniWork = w.CCiniSpecified >= 0 ? w.CCiniSpecified : rt::Int(100 * w.CCiniDefault) / 100;
     return rt::FormatReal(w.CCiniWork, 7, 2);
 }
 
@@ -320,6 +324,7 @@ std::string ChooseBiniSpecified(IniCropStateWork& w) {
 }
 
 std::string ChooseZriniDefault(IniCropStateWork& w) {
+    if (w.ZriniWork >= 0) w.ZriniSpecified = w.ZriniWork;
     w.ZriniWork = -9.0;
     return rt::FormatReal(w.ZriniDefault, 7, 2);
 }
@@ -327,7 +332,7 @@ std::string ChooseZriniDefault(IniCropStateWork& w) {
 std::string ChooseZriniSpecified(IniCropStateWork& w) {
     // Only the default (-9) is replaced: a specified depth between the minimum and the default is what
     // a crop held back by water stress has, and must survive refilling the option.
-    if (w.ZriniWork < 0) w.ZriniWork = w.ZriniDefault;
+    if (w.ZriniWork < 0) w.ZriniWork = w.ZriniSpecified >= 0 ? w.ZriniSpecified : w.ZriniDefault;
     return rt::FormatReal(w.ZriniWork, 7, 2);
 }
 

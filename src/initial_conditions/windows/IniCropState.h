@@ -36,6 +36,10 @@ struct IniCropStateWork {
     double BiniWork = 0.0;      // ton/ha
     double ZriniWork = -9.0;    // m; rounds to -9: the default is used
     double BiniSpecified = 0.0; // ton/ha last specified, shown again when a value is chosen after the default
+    // The canopy cover and rooting depth last specified (-9: none), given back when a value is chosen again
+    // after a look at the default, so that default and back leaves the file's value.
+    double CCiniSpecified = -9.0;
+    double ZriniSpecified = -9.0;
 };
 
 // A conflict of a specified value: the message of the conflict bar and the default label beside it.

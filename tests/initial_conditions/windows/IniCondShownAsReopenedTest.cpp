@@ -98,23 +98,31 @@ protected:
     }
 };
 
-// The default of the biomass (none) chosen, then a value again: the biomass the file held is shown, and
-// saved.
+// The default of the biomass (none), the canopy cover or the rooting depth chosen, then a value again: the
+// value the file held is shown, and saved.
 TEST_F(IniCondShownAsReopened, AValueChosenAgainAfterTheDefaultIsTheOneItWas) {
+    std::string rooted = GrownFile;
+    rooted.replace(rooted.find("   -9.00  : initial effective"), 10, "    0.30  ");
     struct Case {
         const char* what;
         ui::RadioButton TIniCondMenu::*Default;
         ui::RadioButton TIniCondMenu::*Value;
         ui::Edit TIniCondMenu::*Field;
         const char* shown;
+        std::string file;
     };
     const Case cases[] = {
         {"biomass", &TIniCondMenu::RadioBiniDef, &TIniCondMenu::RadioBiniVal, &TIniCondMenu::EditBini,
-         "1.200"},
+         "1.200", GrownFile},
+        {"canopy cover", &TIniCondMenu::RadioCCiniDef, &TIniCondMenu::RadioCCiniVal, &TIniCondMenu::EditCCini,
+         "20.00", GrownFile},
+        {"rooting depth", &TIniCondMenu::RadioZriniDef, &TIniCondMenu::RadioZriniVal,
+         &TIniCondMenu::EditZrini, "0.30", rooted},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        OpenGrownFile();
+        folder.Write("DATA/Grown.SW0", c.file);
+        ASSERT_FALSE(ChooseFile("SW0", "Grown.SW0"));
         test::ShownTexts shown, reopened;
         ChangeAndReopen(
             [&](TIniCondMenu& m) {
@@ -125,7 +133,7 @@ TEST_F(IniCondShownAsReopened, AValueChosenAgainAfterTheDefaultIsTheOneItWas) {
             },
             shown, reopened);
         EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile));
-        EXPECT_EQ(folder.Read("DATA/Grown.SW0"), GrownFile) << "nothing changed: nothing written";
+        EXPECT_EQ(folder.Read("DATA/Grown.SW0"), c.file) << "nothing changed: nothing written";
     }
 }
 

@@ -285,11 +285,12 @@ TEST_F(IniCropState, ChoosingAndSteppingTheThreeValues) {
     w.CCiniWork = 5.5;
     EXPECT_EQ(SpinCCini(w, false), "   5.00"); // round(5.5) - 1 = 5 is the minimum
 
-    // A specified depth below the default survives choosing the option again.
+    // A specified depth below the default survives choosing the option again, and a look at the default.
     w.ZriniWork = 0.40;
     EXPECT_EQ(ChooseZriniSpecified(w), "   0.40");
     EXPECT_EQ(ChooseZriniDefault(w), "   0.57");
-    EXPECT_EQ(ChooseZriniSpecified(w), "   0.57");
+    EXPECT_EQ(ChooseZriniSpecified(w), "   0.40");
+    w.ZriniWork = 0.57;
     EXPECT_EQ(SpinZrini(w, true), "   0.57");
     EXPECT_EQ(SpinZrini(w, false), "   0.56");
     w.ZriniWork = 0.31;
