@@ -187,6 +187,7 @@ private:
     void SetECw(bool Before, double Value);
     void ReadECwField(bool Before);
     void SpinECw(bool Before, bool Up);
+    void ECwClassPicked(bool Before);
     // Runs the check of the table a person was typing in when an exit does not pass through its OnExit.
     void CheckCurrentCells();
     void StoreAndDescribe();

@@ -258,16 +258,21 @@ void TOffSeasonForm::SpinECw(bool Before, bool Up) {
     }
 }
 
-void TOffSeasonForm::ComboBoxECwPreChange(ui::Control&) {
-    const int index = ComboBoxECwPre.ItemIndex();
+// The class of the water the file holds gives that water back, not the class's own value: a class picked
+// and picked back leaves the file as it was.
+void TOffSeasonForm::ECwClassPicked(bool Before) {
+    const int index = (Before ? ComboBoxECwPre : ComboBoxECwPost).ItemIndex();
     if (filling_ || index < 0 || index >= static_cast<int>(ClassValues.size())) return;
-    SetECw(true, ClassValues[static_cast<size_t>(index)]);
+    const double held = Before ? IrriECwBeforeSeason : IrriECwAfterSeason;
+    SetECw(Before, IrrigationWaterClass(held) == index ? held : ClassValues[static_cast<size_t>(index)]);
+}
+
+void TOffSeasonForm::ComboBoxECwPreChange(ui::Control&) {
+    ECwClassPicked(true);
 }
 
 void TOffSeasonForm::ComboBoxECwPostChange(ui::Control&) {
-    const int index = ComboBoxECwPost.ItemIndex();
-    if (filling_ || index < 0 || index >= static_cast<int>(ClassValues.size())) return;
-    SetECw(false, ClassValues[static_cast<size_t>(index)]);
+    ECwClassPicked(false);
 }
 
 void TOffSeasonForm::EditECwPreClick(ui::Control&) {

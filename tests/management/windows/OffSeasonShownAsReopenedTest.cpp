@@ -130,6 +130,28 @@ TEST_F(OffSeasonShownAsReopened, AnEventWithoutADepthShowsTheZeroItsFileKeeps) {
     }
 }
 
+// The class of the water before the season picked and picked back: the water is the file's 1.2 dS/m, not
+// the value of its class; the file is left as it was.
+TEST_F(OffSeasonShownAsReopened, AWaterClassPickedBackGivesBackTheFilesWater) {
+    for (int other : {0, 3}) {
+        SCOPED_TRACE("class " + std::to_string(other) + " picked, then the file's again");
+        ChooseStraw();
+        test::ShownTexts opened, shown, reopened;
+        ChangeAndReopen(
+            [&](TOffSeasonForm& f) {
+                test::ShowSheetsOf(f.ComboBoxECwPre);
+                opened = test::ShownTextsOf(f);
+                const int held = f.ComboBoxECwPre.ItemIndex();
+                ASSERT_TRUE(f.ComboBoxECwPre.Pick(other));
+                ASSERT_TRUE(f.ComboBoxECwPre.Pick(held));
+                EXPECT_EQ(rt::Trim(f.EditECwPre.Text()), "1.2");
+            },
+            shown, reopened);
+        EXPECT_TRUE(test::ShownAlike(opened, reopened, NotOfTheFile));
+        EXPECT_EQ(folder.Read("DATA/Straw.OFF"), StrawFile);
+    }
+}
+
 // One change at a time over the controls of the editor (a cell of a table of events among them), each saved
 // and the editor opened again on the file: it shows what it showed.
 TEST_F(OffSeasonShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
@@ -155,22 +177,28 @@ TEST_F(OffSeasonShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
 
 // Sequences of two to four changes in one session (a value typed and typed back, a month moved and given
 // back, a mode switched and switched back, a control drawn as above), saved and the editor opened again on
-// the file: it shows what it showed.
+// the file: it shows what it showed, and when every change was given back, what it showed when opened.
 TEST_F(OffSeasonShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileShows) {
     user.Unattended();
     for (unsigned seed : test::RoundTripSeeds(48)) {
         SCOPED_TRACE(test::RoundTripCase("off-season editor", seed));
         test::Dice dice(seed);
         ChooseStraw();
+        test::ShownTexts opened; // what the editor showed before the changes
+        bool undone = false;
         std::string made;
         test::ShownTexts shown, reopened;
         ChangeAndReopen(
             [&](TOffSeasonForm& f) {
-                made = test::DrawChangeSequence(f, dice, NotDrawn());
-                test::TypeInto(f.DescriptionEdit, "changed in a sequence"); // saved in any case
+                opened = test::ShownTextsOf(f);
+                made = test::DrawChangeSequence(f, dice, NotDrawn(), {}, &undone);
+                if (!undone) test::TypeInto(f.DescriptionEdit, "changed in a sequence");
             },
             shown, reopened);
         EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after " << made;
+        if (undone)
+            EXPECT_TRUE(test::ShownAlike(opened, reopened, NotOfTheFile))
+                << "every change given back, yet opened again it shows otherwise: " << made;
     }
 }
 
