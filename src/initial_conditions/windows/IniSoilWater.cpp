@@ -375,6 +375,24 @@ void ChangePointCount(IniSoilWaterWork& w, int n) {
     rep_IniSWC& p = w.IniSWCWork;
     n = std::clamp(n, 1, MaxIniSWCPoints);
     const int old = std::clamp(w.PreviousPointCount, 1, MaxIniSWCPoints);
+    // Rows the profile in use holds come back as they were while the rows kept are still its own: fewer rows
+    // picked and then as many again leave the profile as it was.
+    const rep_IniSWC& held = Simulation.InitialProfile;
+    bool ownRows = n > old && n <= held.PointCount && p.GivenAtDepths == held.GivenAtDepths;
+    for (int i = 0; ownRows && i < old; ++i)
+        ownRows = p.PointDepth[i] == held.PointDepth[i] &&
+                  p.PointWaterContent[i] == held.PointWaterContent[i] && p.PointECe[i] == held.PointECe[i];
+    if (ownRows) {
+        for (int i = old; i < n; ++i) {
+            p.PointDepth[i] = held.PointDepth[i];
+            p.PointWaterContent[i] = held.PointWaterContent[i];
+            p.PointECe[i] = held.PointECe[i];
+        }
+        p.PointCount = n;
+        ProfileToCompartments(w);
+        w.PreviousPointCount = n;
+        return;
+    }
     ExtendProfilePoints(w, n);
     p.PointCount = n;
     if (n > old && (old == 1 || p.PointDepth[old - 1] >= 9.5)) ProfileFromCompartments(w);

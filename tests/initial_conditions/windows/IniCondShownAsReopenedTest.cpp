@@ -207,6 +207,23 @@ TEST_F(IniCondShownAsReopened, ABiomassBroughtToNoneWaitsForTheNextTry) {
     }
 }
 
+// Fewer layers picked, then as many as the file holds again: its layers come back as it gives them, not
+// layers spread anew over the profile; nothing is written.
+TEST_F(IniCondShownAsReopened, FewerLayersAndAsManyAgainGiveBackTheFilesLayers) {
+    OpenGrownFile();
+    test::ShownTexts opened, shown, reopened;
+    ChangeAndReopen(
+        [&](TIniCondMenu& m) {
+            test::ShowSheetsOf(m.ComboBoxSWC);
+            opened = test::ShownTextsOf(m);
+            ASSERT_TRUE(m.ComboBoxSWC.Pick(0));
+            ASSERT_TRUE(m.ComboBoxSWC.Pick(1));
+        },
+        shown, reopened);
+    EXPECT_TRUE(test::ShownAlike(opened, reopened, NotOfTheFile));
+    EXPECT_EQ(folder.Read("DATA/Grown.SW0"), GrownFile);
+}
+
 // One change at a time over the controls of the editor, each saved and the editor opened again on the
 // file: it shows what it showed.
 TEST_F(IniCondShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
