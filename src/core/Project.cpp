@@ -677,15 +677,16 @@ void RequireKeptSoilWaterLeftBefore(const ProjectContents& Project, const std::s
     const std::string runBefore = std::to_string(RunNr - 1);
     throw rt::InOutError(
         FileName, ini.NameLine,
-        Language == 1
-            ? words + ". Elle ne peut donc pas garder l'eau du sol que laisse la simulation " + runBefore +
-                  " (KeepSWC sur cette ligne) : indiquez ses conditions initiales, ou (None), à la place de "
-                  "KeepSWC, ou donnez-lui une période de simulation après celle de la simulation " +
-                  runBefore
-            : words + ", so it cannot keep the soil water that run " + runBefore +
-                  " leaves (KeepSWC on this line): name its initial conditions, or (None), in place of "
-                  "KeepSWC, or give it a simulation period after the one of run " +
-                  runBefore);
+        words +
+            LangText(", so it cannot keep the soil water that run ",
+                     ". Elle ne peut donc pas garder l'eau du sol que laisse la simulation ") +
+            runBefore +
+            LangText(" leaves (KeepSWC on this line): name its initial conditions, or (None), "
+                     "in place of KeepSWC, or give it a simulation period after the one of run ",
+                     " (KeepSWC sur cette ligne) : indiquez ses conditions initiales, ou (None), "
+                     "à la place de KeepSWC, ou donnez-lui une période de simulation après celle "
+                     "de la simulation ") +
+            runBefore);
 }
 
 void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileName, int RunNr) {
