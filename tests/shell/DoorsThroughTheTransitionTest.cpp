@@ -38,6 +38,10 @@ protected:
 
     void SetUp() override {
         folder.CopyResource("DATA");
+        // A main window of its own: one an earlier test left may hold the environment it had before its
+        // project, which the undo would give back in place of the initial settings this test reads.
+        delete MainMenu;
+        MainMenu = nullptr;
         CreateMainForms();
         CreateProjectForms();
         m = MainMenu;
