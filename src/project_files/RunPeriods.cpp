@@ -319,8 +319,8 @@ int RunPeriods::NextRunsStartOnDate(int DayNr, int Run1Sowing, bool OwnRuns) {
     return !OwnRuns && !DatedClimateRecord() && DayNr > Run1Sowing ? Run1Sowing : DayNr;
 }
 
-int RunPeriods::YearTyped(const std::string& Text) {
-    return rt::ParseInt(rt::Trim(Text)).value_or(2000);
+int RunPeriods::YearTyped(const std::string& Text, int Unreadable) {
+    return rt::ParseInt(rt::Trim(Text)).value_or(Unreadable);
 }
 
 int RunPeriods::YearOfDateChosen(const std::string& Text) {

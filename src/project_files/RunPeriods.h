@@ -181,9 +181,9 @@ public:
     }
     static int YearOf(int DayNr) { return YearOfDayNr(DayNr); }
     static int MovedByYears(int DayNr, int Years) { return ::MovedByYears(DayNr, Years); }
-    // The year a year control shows (none readable: 2000), and the year a date chosen takes: the one typed
-    // where the climate record is dated, else 1901, where no year is typed.
-    static int YearTyped(const std::string& Text);
+    // The year a year control shows (none readable: `Unreadable`, 2000 unless said), and the year a date
+    // chosen takes: the one typed where the climate record is dated, else 1901, where no year is typed.
+    static int YearTyped(const std::string& Text, int Unreadable = 2000);
     static int YearOfDateChosen(const std::string& Text);
     // The climate record and file in use: dated (a year is typed), with years of its own, without.
     static bool DatedRecord() { return DatedClimateRecord(); }

@@ -31,7 +31,7 @@ namespace {
 constexpr int SelectPanelOffset = 14;
 
 int ReadYearEdit(ui::Edit& Edit) {
-    int year = rt::ParseInt(rt::Trim(Edit.Text())).value_or(2000);
+    int year = RunPeriods::YearTyped(Edit.Text());
     CheckIntegerRange(year, 1902, 2099, Edit, 6);
     return year;
 }
@@ -834,7 +834,7 @@ void TUpdateCCCform::ReadOnsetControls(int& DayNr, ui::ComboBox& Day, ui::ComboB
     if (!FileInUse(ClimFile)) Year.SetText(rt::FormatInt(1901, 6));
     // A typical year's runs lie in the years a project date takes, from the typical year itself on.
     if (RunPeriods::ClimateWithoutYears()) {
-        const int typed = rt::ParseInt(rt::Trim(Year.Text())).value_or(1901);
+        const int typed = RunPeriods::YearTyped(Year.Text(), 1901);
         if (typed < 1901 || typed > 2099) Year.SetText(rt::FormatInt(std::clamp(typed, 1901, 2099), 6));
     }
     int day = 0;

@@ -65,8 +65,7 @@ bool TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
             EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));
         }
         if (found < 1)
-            ui::ShowMessage(
-                RunPeriods::NoRunText(rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(1901)));
+            ui::ShowMessage(RunPeriods::NoRunText(RunPeriods::YearTyped(EditCropYear.Text(), 1901)));
     }
 
     const int type = SingleRunProject || NrRuns == 1 ? ProjectTypeSingleRun : ProjectTypeSuccessiveYears;
