@@ -15,6 +15,7 @@
 #include "ui/Controls.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -90,12 +91,30 @@ IniCropConflict CheckValue(double work, double minimum, double maximum, double d
     return r;
 }
 
+// The field shows the value the editor took from the file, as the field writes it (typed back, or left
+// as the editor put it): that value is the file's as it stands. The limits of the day are no rule for it:
+// a cover or depth beyond them is one the run does not consider (no crop at the start, or more than the
+// crop reaches), which the editor shows in conflict and keeps, as it keeps the file's decimals beyond the
+// field's; bringing it to a limit would change a file the user did not change.
+bool TakeFileValue(double taken, bool specified, int width, int decimals, ui::Edit& edit, double& work) {
+    if (!specified) return false;
+    const std::optional<double> typed = TypedNumber(edit.Text());
+    const std::string shown = rt::FormatReal(taken, width, decimals);
+    if (!typed || rt::ParseReal(rt::Trim(shown)) != *typed) return false;
+    work = taken;
+    edit.SetText(shown);
+    return true;
+}
+
 } // namespace
 
 void TakeIniCropStateWork(IniCropStateWork& w) {
     w.CCiniWork = Simulation.StartCanopyCover;
     w.BiniWork = Simulation.StartBiomass;
     w.ZriniWork = Simulation.StartRootingDepth;
+    w.CCiniTaken = w.CCiniWork;
+    w.BiniTaken = w.BiniWork;
+    w.ZriniTaken = w.ZriniWork;
     w.BiniSpecified = 0.0;
     w.CCiniSpecified = -9.0;
     w.ZriniSpecified = -9.0;
@@ -337,18 +356,21 @@ std::string ChooseZriniSpecified(IniCropStateWork& w) {
 }
 
 void ReadCCini(IniCropStateWork& w, ui::Edit& edit) {
+    if (TakeFileValue(w.CCiniTaken, IsSpecifiedCCini(w.CCiniTaken), 7, 2, edit, w.CCiniWork)) return;
     double v = EditValue(edit, 0.0);
     CheckRealRange(v, 7, 2, w.CCiniMin, w.CCiniMax, edit);
     w.CCiniWork = v;
 }
 
 void ReadBini(IniCropStateWork& w, ui::Edit& edit) {
+    if (TakeFileValue(w.BiniTaken, IsSpecifiedBini(w.BiniTaken), 7, 3, edit, w.BiniWork)) return;
     double v = EditValue(edit, 0.0);
     CheckRealRange(v, 7, 3, limits::InitialBiomass.Low, limits::InitialBiomass.High, edit);
     w.BiniWork = v;
 }
 
 void ReadZrini(IniCropStateWork& w, ui::Edit& edit) {
+    if (TakeFileValue(w.ZriniTaken, IsSpecifiedZrini(w.ZriniTaken), 7, 2, edit, w.ZriniWork)) return;
     double v = EditValue(edit, w.ZriniMin);
     CheckRealRange(v, 7, 2, w.ZriniMin, w.ZriniMax, edit);
     w.ZriniWork = v;

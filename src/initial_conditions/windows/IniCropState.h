@@ -40,6 +40,11 @@ struct IniCropStateWork {
     // after a look at the default, so that default and back leaves the file's value.
     double CCiniSpecified = -9.0;
     double ZriniSpecified = -9.0;
+    // The values as the editor took them (the file's): a field typed back to one, or left showing it, gives
+    // it back as it stands, beyond the limits of the day (a value not considered) or with more decimals.
+    double CCiniTaken = -9.0;
+    double BiniTaken = 0.0;
+    double ZriniTaken = -9.0;
 };
 
 // A conflict of a specified value: the message of the conflict bar and the default label beside it.
@@ -92,6 +97,8 @@ std::string ChooseZriniDefault(IniCropStateWork& w);
 std::string ChooseZriniSpecified(IniCropStateWork& w);
 
 // Reading a field when the user leaves it: the range check with its message, the value formatted back.
+// A field that shows the value taken from the file (typed back, or left as it was) gives that value back
+// unchecked: one beyond the limits of the day is shown in conflict, as the file opened shows it.
 void ReadCCini(IniCropStateWork& w, ui::Edit& edit); // CCiniMin..CCiniMax, 7:2; not a number: 0
 void ReadBini(IniCropStateWork& w, ui::Edit& edit);  // 0..999.999, 7:3; not a number: 0
 void ReadZrini(IniCropStateWork& w, ui::Edit& edit); // ZriniMin..ZriniMax, 7:2; not a number: ZriniMin

@@ -207,6 +207,64 @@ TEST_F(IniCondShownAsReopened, ABiomassBroughtToNoneWaitsForTheNextTry) {
     }
 }
 
+// Without a crop at the start the file's cover and depth lie beyond the limits of the day (0.00): they are
+// not considered, and kept as the file gives them. Another value typed is refused, the file's typed back is
+// taken as it stands; a field passed through untouched before a description-only save leaves it too.
+TEST_F(IniCondShownAsReopened, AValueNotConsideredIsKeptAsTheFileGivesIt) {
+    user.AllowMessages();
+    std::string rooted = GrownFile;
+    rooted.replace(rooted.find("   -9.00  : initial effective"), 10, "    0.30  ");
+    struct Case {
+        const char* what;
+        ui::Edit TIniCondMenu::*Field;
+        const char* fileValue;
+        const char* typed; // nothing: the field is clicked and left as it shows, the description typed
+    };
+    const Case cases[] = {
+        {"cover typed over and back", &TIniCondMenu::EditCCini, "20.00", "5.00"},
+        {"depth typed over and back", &TIniCondMenu::EditZrini, "0.30", "0.10"},
+        {"cover passed through", &TIniCondMenu::EditCCini, "20.00", nullptr},
+        {"depth passed through", &TIniCondMenu::EditZrini, "0.30", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.Write("DATA/Grown.SW0", rooted);
+        ASSERT_FALSE(ChooseFile("SW0", "Grown.SW0"));
+        test::ShownTexts shown, reopened;
+        ChangeAndReopen(
+            [&](TIniCondMenu& m) {
+                ui::Edit& field = m.*c.Field;
+                test::ShowSheetsOf(field);
+                ASSERT_EQ(rt::Trim(field.Text()), c.fileValue);
+                EXPECT_EQ(field.Color, ui::clRed) << "shown as not considered";
+                if (c.typed) {
+                    const std::size_t messages = user.MessageTexts().size();
+                    EXPECT_FALSE(test::TypeInto(field, c.typed)) << "beyond the day's limits";
+                    EXPECT_EQ(user.MessageTexts().size(), messages + 1);
+                    ASSERT_TRUE(field.TypeText(c.fileValue));
+                    ASSERT_TRUE(field.Leave()) << "the file's value typed back is taken";
+                    EXPECT_EQ(user.MessageTexts().size(), messages + 1);
+                } else {
+                    ASSERT_TRUE(field.Click());
+                    ASSERT_TRUE(field.Leave());
+                    test::TypeInto(m.EditDescription, "Grown crop, described again");
+                }
+                EXPECT_EQ(rt::Trim(field.Text()), c.fileValue);
+                EXPECT_EQ(field.Color, ui::clRed);
+            },
+            shown, reopened);
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile));
+        const std::string saved = folder.Read("DATA/Grown.SW0");
+        if (c.typed) {
+            EXPECT_EQ(saved, rooted) << "nothing changed: nothing written";
+        } else {
+            EXPECT_THAT(saved, testing::StartsWith("Grown crop, described again\r\n"));
+            EXPECT_THAT(saved, testing::HasSubstr("\r\n   20.00  : initial canopy cover"));
+            EXPECT_THAT(saved, testing::HasSubstr("\r\n    0.30  : initial effective rooting depth"));
+        }
+    }
+}
+
 // Fewer layers picked, then as many as the file holds again: its layers come back as it gives them, not
 // layers spread anew over the profile; nothing is written.
 TEST_F(IniCondShownAsReopened, FewerLayersAndAsManyAgainGiveBackTheFilesLayers) {

@@ -362,6 +362,49 @@ TEST_F(IniCropState, TypedValuesAreLimited) {
     EXPECT_EQ(w.BiniWork, 999.999);
 }
 
+// A field typed back to the file's value takes it as the file gives it: beyond the limits of the day (no crop
+// at the start, or more than the crop reaches) or with more decimals than the field shows. Any other value
+// is still brought within the limits.
+TEST_F(IniCropState, TheFilesValueTypedBackIsTakenAsItStands) {
+    test::ScriptedUser user;
+    user.AllowMessages();
+    CropForm form;
+    user.Show(form);
+    enum What { Cover, Biomass, Depth };
+    const struct {
+        const char* name;
+        int start;
+        What what;
+        double file;
+        const char* typed;
+        double taken; // -1: the day's maximum
+    } cases[] = {
+        {"cover without a crop", 99, Cover, 20.0, "20", 20.0},
+        {"cover beyond the crop's", 130, Cover, 60.0, "60.00", 60.0},
+        {"cover of more decimals", 130, Cover, 20.004, "20.00", 20.004},
+        {"another cover without a crop", 99, Cover, 20.0, "21", -1},
+        {"depth without a crop", 99, Depth, 0.30, "0.3", 0.30},
+        {"depth beyond the crop's", 130, Depth, 0.90, "0.90", 0.90},
+        {"another depth beyond the crop's", 130, Depth, 0.90, "0.80", -1},
+        {"biomass of more decimals", 130, Biomass, 1.2004, "1.200", 1.2004},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Simulation.StartCanopyCover = c.what == Cover ? c.file : -9.0;
+        Simulation.StartBiomass = c.what == Biomass ? c.file : 0.0;
+        Simulation.StartRootingDepth = c.what == Depth ? c.file : -9.0;
+        TakeIniCropStateWork(w);
+        StartOn(c.start);
+        double& work = c.what == Cover ? w.CCiniWork : c.what == Biomass ? w.BiniWork : w.ZriniWork;
+        const auto read = c.what == Cover ? ReadCCini : c.what == Biomass ? ReadBini : ReadZrini;
+        work = -1.0; // another value was typed before
+        form.Field.SetText("   1.00");
+        test::TypeOver(form.Field, c.typed);
+        read(w, form.Field);
+        EXPECT_EQ(work, c.taken >= 0 ? c.taken : c.what == Cover ? w.CCiniMax : w.ZriniMax);
+    }
+}
+
 TEST_F(IniCropState, RootAxisAndTheStartOfTheSimulation) {
     struct {
         double Zmax;
