@@ -70,7 +70,8 @@ private:
         const std::string_view rest = Rest();
         if (used < rest.size() && (rest[used] == ';' || rest[used] == ','))
             Fail(rt::RefusedNumberText(rest.substr(0, used + 1)));
-        if (const std::string why = rt::GluedAfterNumber(rest, used); !why.empty()) Fail(why);
+        if (used < rest.size() && static_cast<unsigned char>(rest[used]) > ' ')
+            if (const std::string why = rt::GluedAfterNumber(rest, used); !why.empty()) Fail(why);
     }
     // What the next field starts: a number cut at a comma is reported there, quoted, and not as the field
     // after it that the rest of that number would have been taken for.

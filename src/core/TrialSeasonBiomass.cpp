@@ -133,9 +133,10 @@ void HITiming(int CropKind, int HIo, double dHIdt, bool FloweringDeterminancy, i
 // ---------------------------------------------------------------------------------------------------
 // Trial season
 // ---------------------------------------------------------------------------------------------------
-double FertilityWPFactor(int WPReduction, double Share) {
-    const double share = Share < 1.0 ? Share : 1.0;
-    return 1.0 - WPReduction / 100.0 * share * share;
+double FertilityWPFactor(int WPReduction, double Transpired, double Reference) {
+    const double reduction = WPReduction / 100.0;
+    return Transpired >= Reference ? 1.0 - reduction
+                                   : 1.0 - reduction * (Transpired / Reference) * (Transpired / Reference);
 }
 
 double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& temperatures) {
@@ -212,7 +213,7 @@ double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& 
         }
 
         if (in.GradualWP) {
-            if (in.WPReduction > 0 && R > 0.0 && T > 0.0) WPd *= FertilityWPFactor(in.WPReduction, R / T);
+            if (in.WPReduction > 0 && R > 0.0 && T > 0.0) WPd *= FertilityWPFactor(in.WPReduction, R, T);
             B += Tr / TrialETo * WPd;
         } else {
             B += (1.0 - in.StomatalReduction / 100.0) * WPd * Tr / TrialETo;

@@ -44,11 +44,11 @@ struct TrialSeasonInput : CanopyCycle, CropTranspiration, GrowingTemperatures {
 double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& temperatures);
 
 // The factor on WP of a soil fertility stress that reduces WP by WPReduction (%) once the season has
-// transpired its stressed reference, when it has transpired Share of it (Sum(Tr/ETo) over that
-// reference): the reduction grows with the square of the share up to the reference and stays there after
-// it, so that a day that carries the sum past the reference never makes WP negative. The trial seasons and
-// the run's days both take it.
-double FertilityWPFactor(int WPReduction, double Share);
+// transpired its stressed reference, when it has transpired `Transpired` of that `Reference` (both as
+// Sum(Tr/ETo), the reference above 0): the reduction grows with the square of the share up to the reference
+// and stays there after it, so that a day that carries the sum past the reference never makes WP negative.
+// The trial seasons and the run's days both take it.
+double FertilityWPFactor(int WPReduction, double Transpired, double Reference);
 
 // The crop as the stress calibrations see it: its development, canopy, transpiration and productivity
 // without stress. Lflow/LflowLen (GDDLflow/GDDLflowLen) are the start and length of flowering.

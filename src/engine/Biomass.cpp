@@ -184,7 +184,7 @@ void AdjustWPForFertility(const BiomassDay& day, rep_BiomassRunState& run, doubl
         } else {
             run.SumTrRelative += day.Tr / day.ETo;
             if (run.SumTrRelative > 0.0)
-                DayWP *= FertilityWPFactor(WPReduction, run.SumTrRelative / reference);
+                DayWP *= FertilityWPFactor(WPReduction, run.SumTrRelative, reference);
         }
     } else {
         run.SumTrRelative += day.Tr / day.ETo;

@@ -660,6 +660,9 @@ std::string GluedAfterNumber(std::string_view line, size_t stop) {
 std::string RefusedAfterValues(std::string_view line, size_t stop, int count) {
     const size_t comment = SkipBlanks(line, stop);
     if (comment >= line.size()) return {};
+    // The line of most files: its value, blanks, and a comment that starts with a colon or a bracket,
+    // which starts neither a number nor a date.
+    if (comment > stop && (line[comment] == ':' || line[comment] == '(' || line[comment] == '[')) return {};
     if (std::string date = DateAfterValue(line, stop); !date.empty()) return date;
     const char c = line[comment];
     // A semicolon glued to the number before another one: the row of a table saved as CSV.
