@@ -17,7 +17,9 @@
 #include "management/windows/IrriPanels.h"
 #include "ui/Ui.h"
 
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -295,6 +297,16 @@ private:
     HeldCycleTemperatures cycle_; // of the crop, read once per showing
     // While the window fills itself, buttons and lists set from code do nothing else.
     bool filling_ = false;
+    // What the editor held for a choice the user left, given back when the choice is picked again in the
+    // same showing: a switch undone leaves the file as it was. The method shown, the wetted surface and
+    // the criteria of each method left, the rule table of each method and criteria left, the criteria
+    // the bunds' criterion set aside, and the fixed first day with the events it cut.
+    int shownMethod_ = 4;
+    std::map<int, std::array<int, 3>> heldOfMethod_; // wetted entry, time and depth criterion
+    std::map<std::array<int, 3>, std::vector<std::vector<std::string>>> heldRules_;
+    std::array<int, 2> beforeBunds_{-1, -1}; // time and depth criterion
+    int heldDay1_ = -9;
+    std::vector<std::vector<std::string>> heldCutEvents_;
 
     void SetCaptions();
     void ShowIrrigationModeAndMethod();
@@ -323,6 +335,10 @@ private:
     void LeaveWithoutFile();
     void CompactEvents();
     void CompactRules();
+    void ForgetHeldChoices();
+    void HoldRuleTable();
+    bool GiveBackRuleTable();
+    void ShowCriteriaButtons();
 };
 
 extern TIrrigationMenu* IrrigationMenu; // created by CreateManagementForms()

@@ -81,6 +81,7 @@ void TIrrigationMenu::FormActivate(ui::Control&) {
     }
     filling_ = true;
     ShowIrrigationModeAndMethod();
+    ForgetHeldChoices();
     ShowNetRequirement();
     FillEventGrid(CountScheduleEvents());
     EventGrid.SetRow(1);
@@ -216,12 +217,7 @@ void TIrrigationMenu::ShowIrrigationDay1() {
                                                                                        : ModeNetRequirement;
     modes[mode]->SetChecked(true);
     ApplyMode(mode);
-    (WorkIrriTimeCriterion == 0   ? RadioFixedTime
-     : WorkIrriTimeCriterion == 1 ? RadioDepletion
-     : WorkIrriTimeCriterion == 3 ? RadioWaterBunds
-                                  : RadioRAW)
-        .SetChecked(true);
-    (WorkIrriDepthCriterion == 1 ? RadioFixedDepth : RadioFC).SetChecked(true);
+    ShowCriteriaButtons();
     ShowReferenceTexts();
 
     ModePanel.Visible = !named;
@@ -299,19 +295,47 @@ int TIrrigationMenu::ReadMethodControls() const {
     return 4;
 }
 
-void TIrrigationMenu::MethodButtonClick(ui::Control& sender) {
+void TIrrigationMenu::ShowCriteriaButtons() {
+    const bool was = filling_;
+    filling_ = true;
+    (WorkIrriTimeCriterion == 0   ? RadioFixedTime
+     : WorkIrriTimeCriterion == 1 ? RadioDepletion
+     : WorkIrriTimeCriterion == 3 ? RadioWaterBunds
+                                  : RadioRAW)
+        .SetChecked(true);
+    (WorkIrriDepthCriterion == 1 ? RadioFixedDepth : RadioFC).SetChecked(true);
+    filling_ = was;
+}
+
+void TIrrigationMenu::ForgetHeldChoices() {
+    shownMethod_ = ReadMethodControls();
+    heldOfMethod_.clear();
+    heldRules_.clear();
+    beforeBunds_ = {-1, -1};
+    heldDay1_ = -9;
+    heldCutEvents_.clear();
+}
+
+// A method new to the showing takes its own wetted surface and first rule; a method picked back gives back
+// what the editor held for it (as the file gave it, or as the user left it), its criteria too.
+void TIrrigationMenu::MethodButtonClick(ui::Control&) {
     if (filling_) return;
     RadioBasin.Enabled = RadioBorder.Enabled = RadioFurrow.Enabled = RadioSurface.Checked();
-    int wetted = 100;
-    if (&sender == &RadioSurface)
-        wetted = RadioBasin.Checked() || RadioBorder.Checked() ? 100 : 80;
-    else if (&sender == &RadioFurrow)
-        wetted = 80;
-    else if (&sender == &RadioDrip)
-        wetted = 30;
-    fwComboBox.SetItemIndex(wetted / 10);
-    fwGauge.SetProgress(wetted);
-    ResetRules();
+    const int method = ReadMethodControls();
+    if (method == shownMethod_) return;
+    heldOfMethod_[shownMethod_] = {fwComboBox.ItemIndex(), WorkIrriTimeCriterion, WorkIrriDepthCriterion};
+    HoldRuleTable();
+    shownMethod_ = method;
+    int entry = method == 2 ? 3 : method == 3 ? 8 : 10; // drip 30 %, furrow 80 %, else 100 %
+    if (const auto held = heldOfMethod_.find(method); held != heldOfMethod_.end()) {
+        entry = held->second[0];
+        WorkIrriTimeCriterion = held->second[1];
+        WorkIrriDepthCriterion = held->second[2];
+        ShowCriteriaButtons();
+    }
+    fwComboBox.SetItemIndex(entry);
+    fwGauge.SetProgress(10 * std::max(0, entry));
+    if (!GiveBackRuleTable()) ResetRules();
 }
 
 void TIrrigationMenu::fwComboBoxChange(ui::Control&) {

@@ -334,14 +334,38 @@ void TIrrigationMenu::Day1ScheduleButtonClick(ui::Control&) {
     Day1Panel.Visible = true;
 }
 
+// The first day of the growing period cuts the events past the crop's cycle; a fixed date picked back
+// gives back the date the editor held and the events it cut.
 void TIrrigationMenu::ComboBoxDay1ScheduleChange(ui::Control&) {
     const bool fixed = ComboBoxDay1Schedule.ItemIndex() == 1;
     ComboBoxDay1Day.Visible = ComboBoxDay1Month.Visible = EditYear1Schedule.Visible = fixed;
     if (fixed) {
-        WorkIrrigationDay1 = IrrigationDay1 != -9 ? IrrigationDay1 : Crop.FirstCropDay;
+        if (WorkIrrigationDay1 == -9)
+            WorkIrrigationDay1 = heldDay1_ != -9        ? heldDay1_
+                                 : IrrigationDay1 != -9 ? IrrigationDay1
+                                                        : Crop.FirstCropDay;
         ShowDate(*this, WorkIrrigationDay1);
-    } else {
+        int free = Compact(EventGrid, ColDay, 1) + 1;
+        for (const auto& row : heldCutEvents_) {
+            if (free >= EventGrid.RowCount()) AddEventRows(1);
+            if (free >= EventGrid.RowCount()) break;
+            for (int c = 1; c < EventGrid.ColCount(); ++c)
+                EventGrid.Cells(c, free) = row[static_cast<size_t>(c)];
+            ++free;
+        }
+        heldCutEvents_.clear();
+        CompactEvents();
+    } else if (WorkIrrigationDay1 != -9) {
+        heldDay1_ = WorkIrrigationDay1;
         WorkIrrigationDay1 = -9;
+        heldCutEvents_.clear();
+        for (int r = 1; r < EventGrid.RowCount(); ++r)
+            if (!Empty(EventGrid.Cells(ColDay, r)) && CellInt(EventGrid.Cells(ColDay, r)) > CropCycleDays()) {
+                std::vector<std::string> row;
+                for (int c = 0; c < EventGrid.ColCount(); ++c)
+                    row.push_back(EventGrid.Cells(c, r));
+                heldCutEvents_.push_back(row);
+            }
     }
     ShowReferenceTexts();
     RefreshEventDates();
@@ -426,6 +450,28 @@ void TIrrigationMenu::SetDefaultFirstRule() {
     ParamGrid.Cells(RColTime, 1) = rt::FormatInt(time, 10);
     ParamGrid.Cells(RColDepth, 1) = rt::FormatInt(depth, 10);
     ParamGrid.Cells(RColECw, 1) = EditECwBis.Text();
+}
+
+// The rule table under the method and criteria it is shown for, given back when they are picked again.
+void TIrrigationMenu::HoldRuleTable() {
+    auto& rows = heldRules_[{shownMethod_, WorkIrriTimeCriterion, WorkIrriDepthCriterion}];
+    rows.clear();
+    for (int r = 1; r < ParamGrid.RowCount(); ++r) {
+        rows.emplace_back();
+        for (int c = 0; c < ParamGrid.ColCount(); ++c)
+            rows.back().push_back(ParamGrid.Cells(c, r));
+    }
+}
+
+bool TIrrigationMenu::GiveBackRuleTable() {
+    const auto held = heldRules_.find({shownMethod_, WorkIrriTimeCriterion, WorkIrriDepthCriterion});
+    if (held == heldRules_.end()) return false;
+    SetRuleGridHeaders();
+    ParamGrid.SetRowCount(static_cast<int>(held->second.size()) + 1);
+    for (int r = 1; r < ParamGrid.RowCount(); ++r)
+        for (int c = 0; c < ParamGrid.ColCount(); ++c)
+            ParamGrid.Cells(c, r) = held->second[static_cast<size_t>(r - 1)][static_cast<size_t>(c)];
+    return true;
 }
 
 void TIrrigationMenu::ResetRules() {
@@ -562,16 +608,21 @@ void TIrrigationMenu::CriteriaButtonClick(ui::Control& sender) {
     if (&sender == &RadioFC) depth = 0;
     if (&sender == &RadioFixedDepth) depth = 1;
     if (time == WorkIrriTimeCriterion && depth == WorkIrriDepthCriterion) return;
+    HoldRuleTable();
+    if (time == 3 && WorkIrriTimeCriterion != 3) {
+        beforeBunds_ = {WorkIrriTimeCriterion, depth};
+    } else if (WorkIrriTimeCriterion == 3 && time == beforeBunds_[0] && depth == WorkIrriDepthCriterion) {
+        // The criterion picked back before the bunds gives back the depth criterion they set aside.
+        depth = beforeBunds_[1];
+    }
     WorkIrriTimeCriterion = time;
     if (time == 3 && depth != 1) {
         // Water standing between the bunds is topped up by a fixed depth, never "back to field capacity".
         depth = 1;
-        filling_ = true;
-        RadioFixedDepth.SetChecked(true);
-        filling_ = false;
     }
     WorkIrriDepthCriterion = depth;
-    FillRuleGrid(PressedMode());
+    ShowCriteriaButtons();
+    if (!GiveBackRuleTable()) FillRuleGrid(PressedMode());
 }
 
 bool TIrrigationMenu::CheckFirstRule() {

@@ -1,5 +1,6 @@
 // What the irrigation editor shows after a change is what it shows when opened again on the file its save
 // wrote: a schedule, generation rules or the net requirement, one control changed at a time.
+#include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Management.h"
@@ -75,6 +76,110 @@ protected:
     }
 };
 
+// Rules of a drip method wetting less than drip's 30 %, topped up back to field capacity.
+const char* const DripRules = "drip rules\n"
+                              "   7.1   : Selvanor Version (August 2023)\n"
+                              "   5     : Drip irrigation\n"
+                              "  20     : Percentage of soil surface wetted by irrigation\n"
+                              "   2     : Generate irrigation schedule\n"
+                              "   3     : Time criterion = allowable depletion (% of RAW)\n"
+                              "   1     : Depth criterion = back to FC\n"
+                              "\n"
+                              "  From day    Depleted RAW (%)    Back to FC (+/- mm)       ECw (dS/m)\n"
+                              "=========================================================================\n"
+                              "       1             40                   5                   0.8\n"
+                              "      30             60                   0                   0.8\n";
+
+// A choice switched and switched back in one showing: the editor shows what it showed when opened, and
+// with nothing else changed the file is left as it was. The wetted surface and rules of a method, the
+// depth criterion the bunds' criterion sets aside, the rules of a time criterion.
+TEST_F(IrrigationShownAsReopened, AChoiceSwitchedAndSwitchedBackGivesBackWhatItHeld) {
+    user.Unattended();
+    folder.Write("DATA/Drip.IRR", DripRules);
+    const struct {
+        const char* file;
+        ui::RadioButton TIrrigationMenu::*away;
+        ui::RadioButton TIrrigationMenu::*back;
+    } cases[] = {
+        {"Drip.IRR", &TIrrigationMenu::RadioSprinkler, &TIrrigationMenu::RadioDrip},
+        {"Drip.IRR", &TIrrigationMenu::RadioSurface, &TIrrigationMenu::RadioDrip},
+        {"SalineRules.IRR", &TIrrigationMenu::RadioDrip, &TIrrigationMenu::RadioSprinkler},
+        {"SalineRules.IRR", &TIrrigationMenu::RadioWaterBunds, &TIrrigationMenu::RadioFixedTime},
+        {"Drip.IRR", &TIrrigationMenu::RadioWaterBunds, &TIrrigationMenu::RadioRAW},
+        {"Drip.IRR", &TIrrigationMenu::RadioFixedDepth, &TIrrigationMenu::RadioFC},
+    };
+    for (const auto& c : cases) {
+        UseFile(c.file);
+        test::ShownTexts opened, switchedBack, shown, reopened;
+        ASSERT_TRUE(ChangeAndReopen(
+            [&](TIrrigationMenu& f) {
+                SCOPED_TRACE(std::string(c.file) + ": " + (f.*c.away).Name + " and back to " +
+                             (f.*c.back).Name);
+                test::SelectPage(f.TabParam);
+                opened = test::ShownTextsOf(f);
+                test::ShowSheetsOf(f.*c.away);
+                ASSERT_TRUE((f.*c.away).Click());
+                ASSERT_TRUE((f.*c.back).Click());
+                test::SelectPage(f.TabParam);
+                switchedBack = test::ShownTextsOf(f);
+                EXPECT_TRUE(test::ShownAlike(opened, switchedBack, NotOfTheFile));
+            },
+            shown, reopened));
+        EXPECT_TRUE(test::ShownAlike(opened, reopened, NotOfTheFile)) << c.file;
+    }
+}
+
+// A rule typed, then a time criterion tried and given back: the rule typed is still there, and saved.
+TEST_F(IrrigationShownAsReopened, ACriterionTriedKeepsTheRulesTyped) {
+    user.Unattended();
+    UseFile("SalineRules.IRR");
+    test::ShownTexts shown, reopened;
+    ASSERT_TRUE(ChangeAndReopen(
+        [&](TIrrigationMenu& f) {
+            test::SelectPage(f.TabParam);
+            ASSERT_TRUE(f.ParamGrid.EditCell(2, 1, "12"));
+            f.ParamGrid.PressKey(ui::VK_RETURN);
+            ASSERT_TRUE(f.RadioDepletion.Click());
+            ASSERT_TRUE(f.RadioFixedTime.Click());
+            EXPECT_EQ(rt::Trim(f.ParamGrid.Cells(2, 1)), "12");
+        },
+        shown, reopened));
+    EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile));
+    EXPECT_EQ(rt::Trim(reopened.at("ParamGrid[2,1]")), "12");
+}
+
+// A schedule of a fixed first day whose events go past the crop's cycle: the first day of the growing
+// period cuts them; the fixed date picked back gives back its date and the events.
+TEST_F(IrrigationShownAsReopened, AFixedFirstDayPickedBackGivesBackItsEvents) {
+    user.Unattended();
+    const int cycle = Crop.LastCropDay - Crop.FirstCropDay + 1;
+    folder.Write("DATA/Fixed.IRR", "fixed schedule\n"
+                                   "   7.1   : Selvanor Version (August 2023)\n"
+                                   "   1     : Sprinkler irrigation\n"
+                                   " 100     : Percentage of soil surface wetted by irrigation\n"
+                                   "   1     : Irrigation schedule\n" +
+                                       rt::FormatInt(DateToDayNumber(10, 3, 1992), 8) +
+                                       " : Reference DayNr for Day 1\n"
+                                       "   Day    Depth (mm)   ECw (dS/m)\n"
+                                       "====================================\n"
+                                       "    20        25          0.5\n" +
+                                       rt::FormatInt(cycle + 20, 6) + "        30          0.5\n");
+    UseFile("Fixed.IRR");
+    test::ShownTexts opened, shown, reopened;
+    ASSERT_TRUE(ChangeAndReopen(
+        [&](TIrrigationMenu& f) {
+            test::SelectPage(f.TabEvents);
+            f.Day1ScheduleButton.Click();
+            opened = test::ShownTextsOf(f);
+            f.ComboBoxDay1Schedule.Pick(0);
+            EXPECT_EQ(rt::Trim(f.EventGrid.Cells(2, 2)), "") << "an event past the cycle is cut";
+            f.ComboBoxDay1Schedule.Pick(1);
+            EXPECT_TRUE(test::ShownAlike(opened, test::ShownTextsOf(f), NotOfTheFile));
+        },
+        shown, reopened));
+    EXPECT_TRUE(test::ShownAlike(opened, reopened, NotOfTheFile));
+}
+
 // The first day of the schedule changed between the first day of the growing period and a fixed date, or
 // a month of the date picked, the panel left open: the days of the schedule are told from the day the
 // save keeps, and the panel opened again shows it.
@@ -147,7 +252,7 @@ TEST_F(IrrigationShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
 
 // Sequences of two to four changes in one session (a value typed and typed back, a month moved and given
 // back, a mode switched and switched back, a control drawn as above), saved and the editor opened again on
-// the file: it shows what it showed.
+// the file: it shows what it showed, and when every change was given back, what it showed when opened.
 TEST_F(IrrigationShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileShows) {
     user.Unattended();
     const std::vector<std::string> files = {"Sprinkler.IRR", "SalineRules.IRR", "Net.IRR"};
@@ -156,12 +261,16 @@ TEST_F(IrrigationShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileShow
         SCOPED_TRACE(test::RoundTripCase("irrigation editor", seed));
         test::Dice dice(seed);
         UseFile(dice.Pick(files));
+        test::ShownTexts opened; // what the editor showed before the changes
+        bool undone = false;
         std::string made;
         test::ShownTexts shown, reopened;
         const bool saved = ChangeAndReopen(
             [&](TIrrigationMenu& f) {
                 if (dice.Chance(50) && test::Reachable(f.Day1ScheduleButton)) f.Day1ScheduleButton.Click();
-                made = test::DrawChangeSequence(f, dice, NotDrawn());
+                opened = test::ShownTextsOf(f);
+                made = test::DrawChangeSequence(f, dice, NotDrawn(), {}, &undone);
+                if (undone) return;
                 test::SelectPage(f.TabDescription);
                 test::TypeOver(f.IrriDescriptionEdit, "changed in a sequence"); // saved in any case
             },
@@ -169,6 +278,9 @@ TEST_F(IrrigationShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileShow
         if (!saved) continue;
         ++compared;
         EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after " << made;
+        if (undone)
+            EXPECT_TRUE(test::ShownAlike(opened, reopened, NotOfTheFile))
+                << "every change given back, yet opened again it shows otherwise: " << made;
     }
     EXPECT_GT(compared, 0) << "no sequence was saved";
 }

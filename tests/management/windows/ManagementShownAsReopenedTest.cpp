@@ -115,22 +115,29 @@ TEST_F(ManagementShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
 
 // Sequences of two to four changes in one session (a value typed and typed back, a month moved and given
 // back, a mode switched and switched back, a control drawn as above), saved and the editor opened again on
-// the file: it shows what it showed.
+// the file: it shows what it showed, and when every change was given back, what it showed when opened.
 TEST_F(ManagementShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileShows) {
     user.Unattended();
     for (unsigned seed : test::RoundTripSeeds(48)) {
         SCOPED_TRACE(test::RoundTripCase("field management editor", seed));
         test::Dice dice(seed);
         StartPractices();
+        test::ShownTexts opened; // what the editor showed before the changes
+        bool undone = false;
         std::string made;
         test::ShownTexts shown, reopened;
         ChangeAndReopen(
             [&](TManagementMenu& f) {
-                made = test::DrawChangeSequence(f, dice, NotDrawn());
+                opened = test::ShownTextsOf(f);
+                made = test::DrawChangeSequence(f, dice, NotDrawn(), {}, &undone);
+                if (undone) return;
                 test::TypeInto(f.ManDescriptionEdit, "changed in a sequence"); // saved in any case
             },
             shown, reopened);
         EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after " << made;
+        if (undone)
+            EXPECT_TRUE(test::ShownAlike(opened, reopened, NotOfTheFile))
+                << "every change given back, yet opened again it shows otherwise: " << made;
     }
 }
 
