@@ -17,6 +17,7 @@
 #include "environment/windows/EditorExit.h"
 #include "environment/windows/SaveAsTaken.h"
 #include "initial_conditions/InitialConditionsFile.h"
+#include "initial_conditions/windows/FileValue.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "soil/windows/SoilComp.h"
@@ -987,6 +988,13 @@ void TIniCondMenu::EditpTAWKeyDown(ui::Control&, int& key) {
 // ---- Water between the bunds ----
 
 void TIniCondMenu::ReadSurfaceWaterDepth() {
+    // The water the file puts between the bunds may stand above bunds made lower since: the depth the
+    // field shows is still the file's.
+    if (TakeFileValue(SurfaceWater, WithBunds(), 6, 0, EditDepth, surfaceWaterWork_)) {
+        GaugeBund.SetProgress(
+            static_cast<int>(rt::Round(100 * surfaceWaterWork_ / (1000 * FieldManagement.BundHeight))));
+        return;
+    }
     double v = 0;
     if (!rt::TryStrToFloat(EditDepth.Text(), v)) v = 0;
     CheckRealRange(v, 6, 0, 0.0, 1000 * FieldManagement.BundHeight, EditDepth);

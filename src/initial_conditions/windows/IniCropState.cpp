@@ -11,11 +11,11 @@
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
 #include "dialogs/ValidatedInput.h"
+#include "initial_conditions/windows/FileValue.h"
 #include "runtime/Numbers.h"
 #include "ui/Controls.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -89,21 +89,6 @@ IniCropConflict CheckValue(double work, double minimum, double maximum, double d
         r.DefaultLabel = " " + Fixed(defaultValue, 6, 2) + unit;
     }
     return r;
-}
-
-// The field shows the value the editor took from the file, as the field writes it (typed back, or left
-// as the editor put it): that value is the file's as it stands. The limits of the day are no rule for it:
-// a cover or depth beyond them is one the run does not consider (no crop at the start, or more than the
-// crop reaches), which the editor shows in conflict and keeps, as it keeps the file's decimals beyond the
-// field's; bringing it to a limit would change a file the user did not change.
-bool TakeFileValue(double taken, bool specified, int width, int decimals, ui::Edit& edit, double& work) {
-    if (!specified) return false;
-    const std::optional<double> typed = TypedNumber(edit.Text());
-    const std::string shown = rt::FormatReal(taken, width, decimals);
-    if (!typed || rt::ParseReal(rt::Trim(shown)) != *typed) return false;
-    work = taken;
-    edit.SetText(shown);
-    return true;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/FieldLimits.h"
 #include "core/Groundwater.h"
 #include "dialogs/ValidatedInput.h"
+#include "initial_conditions/windows/FileValue.h"
 #include "runtime/Numbers.h"
 #include "ui/Controls.h"
 
@@ -213,6 +214,22 @@ void RoundProfilePositions(rep_IniSWC& p) {
         p.PointDepth[i] = Cm(p.PointDepth[i]) / 100.0;
 }
 
+namespace {
+
+// The row stands where the file puts it (a point at the file's depth, or a layer under the file's
+// thicknesses): its water content is the file's to give back, which may pass the saturation of the soil
+// in use now.
+bool RowOfTheFile(const IniSoilWaterWork& w, int index) {
+    const rep_IniSWC& p = w.IniSWCWork;
+    const rep_IniSWC& held = Simulation.InitialProfile;
+    if (p.GivenAtDepths != held.GivenAtDepths || index >= held.PointCount) return false;
+    for (int i = p.GivenAtDepths ? index : 0; i <= index; ++i)
+        if (p.PointDepth[i] != held.PointDepth[i]) return false;
+    return true;
+}
+
+} // namespace
+
 void LimitProfileDepths(IniSoilWaterWork& w) {
     rep_IniSWC& p = w.IniSWCWork;
     const int n = PointCount(p);
@@ -222,8 +239,10 @@ void LimitProfileDepths(IniSoilWaterWork& w) {
             if (Cm(p.PointDepth[i]) >= Cm(p.PointDepth[i + 1]))
                 p.PointDepth[i] = (Cm(p.PointDepth[i + 1]) - 1) / 100.0;
     }
+    const rep_IniSWC& held = Simulation.InitialProfile;
     for (int i = 0; i < n; ++i)
-        p.PointWaterContent[i] = std::min(p.PointWaterContent[i], SaturationAtDepth(w, p.PointDepth[i]));
+        if (!RowOfTheFile(w, i) || p.PointWaterContent[i] != held.PointWaterContent[i])
+            p.PointWaterContent[i] = std::min(p.PointWaterContent[i], SaturationAtDepth(w, p.PointDepth[i]));
 }
 
 void OrderProfileDepths(IniSoilWaterWork& w) {
@@ -427,8 +446,11 @@ double RowSaturation(const IniSoilWaterWork& w, int index) {
 void ReadIniWaterContent(IniSoilWaterWork& w, int row, ui::Edit& edit) {
     rep_IniSWC& p = w.IniSWCWork;
     const int i = RowIndex(row);
-    double v = EditValue(edit, 0.0);
-    CheckRealRange(v, 7, 2, 0.0, RowSaturation(w, i), edit);
+    double v = 0;
+    if (!TakeFileValue(Simulation.InitialProfile.PointWaterContent[i], RowOfTheFile(w, i), 7, 2, edit, v)) {
+        v = EditValue(edit, 0.0);
+        CheckRealRange(v, 7, 2, 0.0, RowSaturation(w, i), edit);
+    }
     p.PointWaterContent[i] = v;
     ProfileToCompartments(w);
     p.ProfileAtFC = CompartmentsAtFieldCapacity(w);

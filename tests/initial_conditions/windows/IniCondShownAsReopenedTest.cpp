@@ -265,6 +265,101 @@ TEST_F(IniCondShownAsReopened, AValueNotConsideredIsKeptAsTheFileGivesIt) {
     }
 }
 
+// The file as the editor writes it, on a soil of 52 vol % at saturation under bunds of 0.10 m: 150 mm of
+// water between the bunds (more than they hold now) and 60 vol % in its second row (more than the soil
+// takes now). Rows as layers or at depths.
+std::string AboveTheDaysLimits(bool atDepths) {
+    return std::string("Soil above its limits\r\n"
+                       "    7.1   : Selvanor Version (August 2023)\r\n"
+                       "   -9.00  : initial canopy cover that can be reached without water stress will be "
+                       "used as default\r\n"
+                       "    0.000 : biomass (ton/ha) produced before the start of the simulation period\r\n"
+                       "   -9.00  : initial effective rooting depth that can be reached without water stress "
+                       "will be used as default\r\n"
+                       "  150.0   : water layer (mm) stored between soil bunds (if present)\r\n"
+                       "    0.00  : electrical conductivity (dS/m) of water layer stored between soil bunds "
+                       "(if present)\r\n") +
+           (atDepths ? "    1     : soil water content specified at particular depths\r\n"
+                       "    2     : number of soil depths considered\r\n"
+                       "\r\n"
+                       "     Soil depth (m)     Water content (vol%)     ECe (dS/m)\r\n"
+                     : "    0     : soil water content specified for specific layers\r\n"
+                       "    2     : number of layers considered\r\n"
+                       "\r\n"
+                       "Thickness layer (m)     Water content (vol%)     ECe(dS/m)\r\n") +
+           std::string(62, '=') + "\r\n" +
+           (atDepths ? "         0.20                25.00                  1.00\r\n"
+                       "         0.60                60.00                  2.00\r\n"
+                     : "         0.40                25.00                  1.00\r\n"
+                       "         0.80                60.00                  2.00\r\n");
+}
+
+// A value the file gives beyond limits that depend on the day (the bunds in use, the saturation of the
+// soil under a row) is the file's: the field typed back to it, or passed through, keeps it, and so does a
+// point's depth left where the file puts it. Another value beyond them is still refused. Nothing changed
+// writes nothing; a description-only save changes the description line alone.
+TEST_F(IniCondShownAsReopened, TheFilesValueBeyondTheDaysLimitsIsKeptAsItStands) {
+    user.AllowMessages();
+    using Field = std::function<ui::Edit&(TIniCondMenu&)>;
+    const Field bundWater = [](TIniCondMenu& m) -> ui::Edit& { return m.EditDepth; };
+    const Field row2Water = [](TIniCondMenu& m) -> ui::Edit& { return m.Rows[1]->EditSW; };
+    const Field row1Depth = [](TIniCondMenu& m) -> ui::Edit& { return m.Rows[0]->EditDepth; };
+    struct Case {
+        const char* what;
+        bool atDepths;
+        Field field;       // where the user types, or clicks and leaves
+        Field kept;        // what shows the file's value
+        const char* value; // the file's, as the field shows it
+        const char* typed; // typed over it before the file's is typed back; nothing: passed through
+        bool refused;      // the value typed over is beyond the limits of the day
+    };
+    const Case cases[] = {
+        {"bund water typed over and back", false, bundWater, bundWater, "150", "120", true},
+        {"bund water passed through", false, bundWater, bundWater, "150", nullptr, false},
+        {"layer water typed over and back", false, row2Water, row2Water, "60.00", "55.00", true},
+        {"layer water passed through", false, row2Water, row2Water, "60.00", nullptr, false},
+        {"point water typed over and back", true, row2Water, row2Water, "60.00", "55.00", true},
+        {"point water passed through", true, row2Water, row2Water, "60.00", nullptr, false},
+        {"another point's depth typed over and back", true, row1Depth, row2Water, "60.00", "0.30", false},
+        {"another point's depth passed through", true, row1Depth, row2Water, "60.00", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = AboveTheDaysLimits(c.atDepths);
+        folder.Write("DATA/Above.SW0", file);
+        FieldManagement.BundHeight = 0.10;
+        ASSERT_FALSE(ChooseFile("SW0", "Above.SW0"));
+        test::ShownTexts shown, reopened;
+        ChangeAndReopen(
+            [&](TIniCondMenu& m) {
+                ui::Edit& field = c.field(m);
+                ui::Edit& kept = c.kept(m);
+                test::ShowSheetsOf(field);
+                ASSERT_EQ(rt::Trim(kept.Text()), c.value);
+                const std::string before = field.Text();
+                if (c.typed) {
+                    const std::size_t messages = user.MessageTexts().size();
+                    EXPECT_EQ(test::TypeInto(field, c.typed), !c.refused);
+                    EXPECT_EQ(user.MessageTexts().size(), messages + (c.refused ? 1 : 0));
+                    ASSERT_TRUE(field.Click());
+                    ASSERT_TRUE(field.TypeText(before));
+                    ASSERT_TRUE(field.Leave()) << "the file's value typed back is taken";
+                    EXPECT_EQ(user.MessageTexts().size(), messages + (c.refused ? 1 : 0));
+                } else {
+                    ASSERT_TRUE(field.Click());
+                    ASSERT_TRUE(field.Leave());
+                    test::TypeInto(m.EditDescription, "Soil above its limits, described again");
+                }
+                EXPECT_EQ(rt::Trim(kept.Text()), c.value);
+            },
+            shown, reopened);
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile));
+        std::string expected = file;
+        if (!c.typed) expected.replace(0, expected.find("\r\n"), "Soil above its limits, described again");
+        EXPECT_EQ(folder.Read("DATA/Above.SW0"), expected);
+    }
+}
+
 // Fewer layers picked, then as many as the file holds again: its layers come back as it gives them, not
 // layers spread anew over the profile; nothing is written.
 TEST_F(IniCondShownAsReopened, FewerLayersAndAsManyAgainGiveBackTheFilesLayers) {
