@@ -19,6 +19,8 @@
 #include "management/windows/FieldPanels.h"
 #include "ui/Ui.h"
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -481,6 +483,22 @@ public:
 private:
     bool newShowing_ = false;
     bool filling_ = false;
+    // What the harvests page held for a choice left, given back when the choice is picked again in the
+    // same showing: a switch undone leaves the file as it was. The cuttings as they were when said off,
+    // the schedule when rules were chosen, the criterion and final harvest of the rules when a schedule
+    // was chosen, the rules of each criterion left and the kind of interval and yield left.
+    using HeldCells = std::vector<std::vector<std::string>>;
+    struct HeldCuttings {
+        ManagementWorkingCopy Work;
+        HeldCells Schedule, Rules;
+    };
+    std::optional<HeldCuttings> heldOff_;
+    std::optional<HeldCells> heldSchedule_;
+    std::optional<std::pair<int, bool>> heldGeneration_;
+    std::map<int, HeldCells> heldCutRules_;
+    std::pair<int, int> leftCriterion_{0, 0}; // the interval and the yield criterion last left, 0 none
+    void ShowCuttingsChoices();
+    void GiveBackCutRules();
 
     // ---- the frame, the description and the typed fields (ManagementUnit.cpp) ----
     void ManagementPagesChange();

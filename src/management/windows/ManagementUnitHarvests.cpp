@@ -203,10 +203,15 @@ void TManagementMenu::WireHarvestPage() {
     WireField(EditYear1Schedule, nullptr, nullptr);
     CloseDButton.OnClick = [this](ui::Control&) { CloseDButtonClick(); };
     // The rules
-    RadioFixedInterval.OnClick = [this](ui::Control&) { ChooseCriterion(IntervalCriterion()); };
+    // An interval or a yield picked back is of the kind it was left (in days or degree-days, dry or fresh).
+    RadioFixedInterval.OnClick = [this](ui::Control&) {
+        ChooseCriterion(leftCriterion_.first ? leftCriterion_.first : IntervalCriterion());
+    };
     ComboBoxIntv.OnChange = [this](ui::Control&) { ChooseCriterion(IntervalCriterion()); };
     RadioBdry.OnClick = [this](ui::Control&) { ChooseCriterion(3); };
-    RadioYield.OnClick = [this](ui::Control&) { ChooseCriterion(YieldCriterion()); };
+    RadioYield.OnClick = [this](ui::Control&) {
+        ChooseCriterion(leftCriterion_.second ? leftCriterion_.second : YieldCriterion());
+    };
     ComboBoxYield.OnChange = [this](ui::Control&) { ChooseCriterion(YieldCriterion()); };
     CheckCellOnLeave(
         ParamGrid, [this] { CheckRuleCell(); }, [this] { cuttings_grid::OrderRules(ParamGrid); });
@@ -305,6 +310,11 @@ void TManagementMenu::SetHarvestCaptions() {
 
 // The window of harvests, the mode and criterion, and the list of the file in its grid.
 void TManagementMenu::FillHarvestPage() {
+    heldOff_.reset();
+    heldSchedule_.reset();
+    heldGeneration_.reset();
+    heldCutRules_.clear();
+    leftCriterion_ = {0, 0};
     // Each showing starts in the first cell of the lists, as a new window does: the cell left at the last
     // showing holds another file's value now, and leaving it would check a cell the user never touched.
     for (ui::StringGrid* grid : {&EventGrid, &ParamGrid}) {
@@ -351,8 +361,51 @@ void TManagementMenu::FillHarvestPage() {
 // Handlers
 // ---------------------------------------------------------------------------------------------------
 
+namespace {
+
+std::vector<std::vector<std::string>> CellsOf(const ui::StringGrid& Grid) {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 1; r < Grid.RowCount(); ++r) {
+        rows.emplace_back();
+        for (int c = 0; c < Grid.ColCount(); ++c)
+            rows.back().push_back(Grid.Cells(c, r));
+    }
+    return rows;
+}
+
+void PutCells(ui::StringGrid& Grid, const std::vector<std::vector<std::string>>& Rows) {
+    Grid.SetRowCount(static_cast<int>(Rows.size()) + 1);
+    for (int r = 1; r < Grid.RowCount(); ++r)
+        for (int c = 0; c < Grid.ColCount(); ++c)
+            Grid.Cells(c, r) = Rows[static_cast<size_t>(r - 1)][static_cast<size_t>(c)];
+}
+
+} // namespace
+
+// The mode and criterion buttons as the working copy holds them; their handlers run nothing meanwhile.
+void TManagementMenu::ShowCuttingsChoices() {
+    const bool was = filling_;
+    filling_ = true;
+    (Work.CuttingsOn ? RadioCuttingsON : RadioCuttingsOFF).SetChecked(true);
+    (Work.CuttingsGenerated ? RadioGenereateCuttings : RadioCuttingSchedule).SetChecked(true);
+    ShowCriterionControls();
+    filling_ = was;
+}
+
+// The rules the page held for the criterion, else its first rule.
+void TManagementMenu::GiveBackCutRules() {
+    const auto held = heldCutRules_.find(Work.CuttingCriterion);
+    if (held == heldCutRules_.end()) {
+        ResetCuttingsRules();
+        return;
+    }
+    PutCells(ParamGrid, held->second);
+    ShowCriterionHeading();
+}
+
 void TManagementMenu::RadioCuttingsOFFClick() {
-    if (filling_) return;
+    if (filling_ || !Work.CuttingsOn) return;
+    heldOff_ = HeldCuttings{Work, CellsOf(EventGrid), CellsOf(ParamGrid)};
     // Day 1 is kept: it belongs to a schedule the user may come back to.
     Work.CuttingsOn = false;
     Work.CCAfterCutting = 30;
@@ -365,7 +418,25 @@ void TManagementMenu::RadioCuttingsOFFClick() {
 }
 
 void TManagementMenu::RadioCuttingsONClick() {
-    if (filling_) return;
+    if (filling_ || Work.CuttingsOn) return;
+    if (heldOff_) {
+        // The cuttings said off and on again come back as they were.
+        const ManagementWorkingCopy& held = heldOff_->Work;
+        Work.CuttingsOn = true;
+        Work.CCAfterCutting = held.CCAfterCutting;
+        Work.CutWindowStart = held.CutWindowStart;
+        Work.CutWindowLength = held.CutWindowLength;
+        Work.CuttingsGenerated = held.CuttingsGenerated;
+        Work.CuttingCriterion = held.CuttingCriterion;
+        Work.FinalHarvest = held.FinalHarvest;
+        PutCells(EventGrid, heldOff_->Schedule);
+        PutCells(ParamGrid, heldOff_->Rules);
+        heldOff_.reset();
+        ShowCuttingsChoices();
+        ShowCuts();
+        PageControlCuts.SetActivePage(&TabSheetSpecifyCuts);
+        return;
+    }
     Work.CuttingsOn = true;
     Work.CuttingsGenerated = true;
     Work.CuttingCriterion = 3;
@@ -378,21 +449,27 @@ void TManagementMenu::RadioCuttingsONClick() {
 }
 
 void TManagementMenu::RadioCuttingScheduleClick() {
-    if (filling_) return;
+    if (filling_ || !Work.CuttingsGenerated) return;
+    heldGeneration_ = std::pair{Work.CuttingCriterion, Work.FinalHarvest};
+    heldCutRules_[Work.CuttingCriterion] = CellsOf(ParamGrid);
     Work.CuttingsGenerated = false;
     Work.CuttingCriterion = 0;
     Work.FinalHarvest = false;
-    SizeSchedule(0);
+    if (heldSchedule_)
+        PutCells(EventGrid, *heldSchedule_);
+    else
+        SizeSchedule(0);
     ShowCuts();
 }
 
 void TManagementMenu::RadioGenereateCuttingsClick() {
-    if (filling_) return;
+    if (filling_ || Work.CuttingsGenerated) return;
+    heldSchedule_ = CellsOf(EventGrid);
     Work.CuttingsGenerated = true;
-    Work.CuttingCriterion = 3;
-    Work.FinalHarvest = false;
-    ShowCriterionControls();
-    ResetCuttingsRules();
+    Work.CuttingCriterion = heldGeneration_ ? heldGeneration_->first : 3;
+    Work.FinalHarvest = heldGeneration_ && heldGeneration_->second;
+    ShowCuttingsChoices();
+    GiveBackCutRules();
     ShowCuts();
 }
 
@@ -455,9 +532,14 @@ void TManagementMenu::CloseDButtonClick() {
 
 void TManagementMenu::ChooseCriterion(int Criterion) {
     if (filling_ || Criterion == Work.CuttingCriterion) return;
+    heldCutRules_[Work.CuttingCriterion] = CellsOf(ParamGrid);
+    if (Work.CuttingCriterion == 1 || Work.CuttingCriterion == 2)
+        leftCriterion_.first = Work.CuttingCriterion;
+    if (Work.CuttingCriterion == 4 || Work.CuttingCriterion == 5)
+        leftCriterion_.second = Work.CuttingCriterion;
     Work.CuttingCriterion = Criterion;
-    ShowCriterionControls();
-    ResetCuttingsRules();
+    ShowCuttingsChoices();
+    GiveBackCutRules();
 }
 
 int TManagementMenu::IntervalCriterion() const {

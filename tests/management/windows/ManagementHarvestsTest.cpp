@@ -17,6 +17,7 @@
 #include "support/GridInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/ShownTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -441,6 +442,66 @@ TEST(ManagementHarvests, RulesByDegreeDaysReopenUnchanged) {
     });
     ManagementMenu->ShowModal();
     EXPECT_EQ(folder.Read("DATA/gdd.MAN"), before);
+}
+
+// A choice of the harvests page switched and switched back in one showing: the page shows what it showed
+// when opened (the days of a schedule, the rules of a criterion, the cover after cutting), and with
+// nothing else changed the file is left as it was.
+TEST(ManagementHarvests, AChoiceSwitchedAndSwitchedBackGivesBackWhatItHeld) {
+    const struct {
+        const char* what;
+        bool rules; // the file holds rules by degree-days, else a schedule
+        ui::RadioButton TManagementMenu::*away;
+        ui::RadioButton TManagementMenu::*back;
+    } cases[] = {
+        {"schedule, rules and back", false, &TManagementMenu::RadioGenereateCuttings,
+         &TManagementMenu::RadioCuttingSchedule},
+        {"schedule, off and on", false, &TManagementMenu::RadioCuttingsOFF,
+         &TManagementMenu::RadioCuttingsON},
+        {"rules, schedule and back", true, &TManagementMenu::RadioCuttingSchedule,
+         &TManagementMenu::RadioGenereateCuttings},
+        {"rules, biomass and back", true, &TManagementMenu::RadioBdry, &TManagementMenu::RadioFixedInterval},
+        {"rules, off and on", true, &TManagementMenu::RadioCuttingsOFF, &TManagementMenu::RadioCuttingsON},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        CreateShellDialogs();
+        CreateManagementForms();
+        Crop.CropKind = CropKindForage;
+        Crop.FirstCropDay = DateToDayNumber(1, 4, 1901);
+        Crop.LastCropDay = Crop.FirstCropDay + 150;
+        SetFieldManagementToNone();
+        FieldManagement.CuttingsOn = true;
+        FieldManagement.CuttingsGenerated = c.rules;
+        FieldManagement.CuttingCriterion = c.rules ? 2 : 0;
+        ManagementFile = "cuts.MAN";
+        ManagementFileFull = folder.Path("DATA/cuts.MAN");
+        SaveFieldManagement(ManagementFileFull);
+        if (c.rules)
+            AppendCuttingsList(ManagementFileFull, {}, {{1, 250.0}, {60, 300.0}});
+        else
+            AppendCuttingsList(ManagementFileFull, {30, 60}, {});
+        LoadFieldManagement(ManagementFileFull);
+        const std::string before = folder.Read("DATA/cuts.MAN");
+        user.OnModal("ManagementMenu", [&](ui::Form& form) {
+            auto& m = static_cast<TManagementMenu&>(form);
+            ASSERT_TRUE(m.ManagementPages.SelectTab(m.CutsSheet.PageIndex()));
+            const test::ShownTexts opened = test::ShownTextsOf(m);
+            test::ShowSheetsOf(m.*c.away);
+            ASSERT_TRUE((m.*c.away).Click());
+            test::ShowSheetsOf(m.*c.back);
+            ASSERT_TRUE((m.*c.back).Click());
+            ASSERT_TRUE(m.ManagementPages.SelectTab(m.CutsSheet.PageIndex()));
+            EXPECT_TRUE(test::ShownAlike(opened, test::ShownTextsOf(m)));
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(m.MainMenuButton.Click());
+            user.DropScripts("ConfirmForm");
+        });
+        ManagementMenu->ShowModal();
+        EXPECT_EQ(folder.Read("DATA/cuts.MAN"), before);
+    }
 }
 
 } // namespace

@@ -384,19 +384,21 @@ TEST(ManagementHarvestsPage, ModesCriteriaAndTheFirstRule) {
         EXPECT_EQ(m.RadioGenereateCuttings.Font.Style, unsigned(ui::fsBold));
         ASSERT_TRUE(m.PageControlCuts.SelectTab(m.TabSheetGenerateCuts.PageIndex()));
         ui::StringGrid& p = m.ParamGrid;
-        // Each criterion starts from its own first rule, from day 1 of the cycle.
+        // Each criterion new to the showing starts from its own first rule, from day 1 of the cycle; the
+        // criterion shown first, picked back, gives back the rules it held (a rule from day 50 typed).
         struct Criterion {
             std::function<void()> Choose;
             int Number;
             const char* Heading;
             const char* Value;
+            bool PickedBack = false;
         };
         const Criterion criteria[] = {
             {[&] { ASSERT_TRUE(m.RadioFixedInterval.Click()); }, 1, "   Interval (days)", "30"},
             {[&] { ASSERT_TRUE(m.ComboBoxIntv.Pick(1)); }, 2, " Interval (GDDays)", "300"},
             {[&] { ASSERT_TRUE(m.RadioYield.Click()); }, 4, " dry Yield (ton/ha)", "2.000"},
             {[&] { ASSERT_TRUE(m.ComboBoxYield.Pick(1)); }, 5, " fresh Yield (ton/ha)", "8.000"},
-            {[&] { ASSERT_TRUE(m.RadioBdry.Click()); }, 3, " dry Biomass (ton/ha)", "4.000"},
+            {[&] { ASSERT_TRUE(m.RadioBdry.Click()); }, 3, " dry Biomass (ton/ha)", "4.000", true},
         };
         for (const Criterion& c : criteria) {
             SCOPED_TRACE(c.Heading);
@@ -407,7 +409,10 @@ TEST(ManagementHarvestsPage, ModesCriteriaAndTheFirstRule) {
             EXPECT_EQ(rt::Trim(p.Cells(1, 1)), "1");
             EXPECT_EQ(rt::Trim(p.Cells(2, 1)), c.Value);
             EXPECT_EQ(p.Cells(0, 1), DayNumberToText(Crop.FirstCropDay));
-            EXPECT_EQ(rt::Trim(p.Cells(1, 2)), "") << "the rules of another criterion are gone";
+            if (c.PickedBack)
+                EXPECT_EQ(rt::Trim(p.Cells(1, 2)), "50") << "the rules the criterion held are given back";
+            else
+                EXPECT_EQ(rt::Trim(p.Cells(1, 2)), "") << "the rules of another criterion are gone";
         }
         // The window of harvests under the crop's cycle: 30 days from day 10 end on day 39.
         ASSERT_TRUE(m.BitBtnTimeWindow.Click());
