@@ -230,10 +230,10 @@ void TManagementMenu::RadioROnoClick() {
     if (!filling_) MainMenuButton.SetFocus();
 }
 
+// The height field keeps what it shows (the file's, the one proposed, or the one typed before another
+// practice was tried): the bunds picked back come back with it.
 void TManagementMenu::RadioBundsClick() {
     if (!RadioBunds.Checked()) return;
-    const double stored = FieldManagement.BundHeight;
-    EditBundHeight.SetText(rt::FormatReal(stored > 0 ? stored : ProposedBundHeight, 6, 2));
     ShowSurfacePractice(4);
     ShowCNChange();
     if (!filling_) EditBundHeight.SetFocus();

@@ -180,6 +180,10 @@ TEST(ManagementSurfacePage, BundsProposeThirtyCentimetresAndUnreadableTextLeaves
         user.ExpectMessage("ERROR:\nbund height: \"high\" is not a number");
         test::TypeInto(f.EditBundHeight, "high");
         EXPECT_EQ(f.EditBundHeight.Text(), "  0.10");
+        // Another practice tried and the bunds picked back: the height typed comes back with them.
+        ASSERT_TRUE(f.RadioROno.Click());
+        ASSERT_TRUE(f.RadioBunds.Click());
+        EXPECT_EQ(f.EditBundHeight.Text(), "  0.10");
         f.MainMenuButton.Click();
     });
     EXPECT_DOUBLE_EQ(FieldManagement.BundHeight, 0.10);
