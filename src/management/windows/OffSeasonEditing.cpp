@@ -116,6 +116,26 @@ std::array<rep_IrriEvent, MaxIrriEvents> EventsOfGrid(const ui::StringGrid& g) {
     return events;
 }
 
+// An event of the file beyond the off-season of the day (the crop or the simulation period moved since):
+// the table cannot show it and the run does not apply it, but it is the file's, and a save the user made
+// for anything else keeps it as read.
+bool BeyondOffSeason(const rep_IrriEvent& e, bool before) {
+    return e.EventDay > 0 && e.EventDay > OffSeasonLastDay(before);
+}
+
+// The events of a table followed by those of the file beyond the off-season (later than any the table
+// holds), as many as the writer takes.
+std::array<rep_IrriEvent, MaxIrriEvents>
+WithEventsBeyond(std::array<rep_IrriEvent, MaxIrriEvents> events,
+                 const std::array<rep_IrriEvent, MaxIrriEvents>& stored, bool before) {
+    std::size_t n = 0;
+    while (n < events.size() && events[n].EventDay > 0)
+        ++n;
+    for (const rep_IrriEvent& e : stored)
+        if (BeyondOffSeason(e, before) && n < events.size()) events[n++] = e;
+    return events;
+}
+
 int MulchBoxItem(int Cover) {
     return static_cast<int>(std::clamp<long long>(rt::Round((Cover + 0.01) / 10.0), 0, 10));
 }
@@ -454,8 +474,8 @@ void TOffSeasonForm::StoreOffSeasonEdits() {
     FieldManagement.MulchCoverBefore = WorkCoverBefore;
     FieldManagement.MulchCoverAfter = WorkCoverAfter;
     ProgramSettings.WettedSurfaceOffSeason = 10 * std::max(0, fwComboBox.ItemIndex());
-    if (BeforePresent) IrriBeforeSeason = EventsOfGrid(BeforeGrid);
-    if (AfterPresent) IrriAfterSeason = EventsOfGrid(AfterGrid);
+    if (BeforePresent) IrriBeforeSeason = WithEventsBeyond(EventsOfGrid(BeforeGrid), IrriBeforeSeason, true);
+    if (AfterPresent) IrriAfterSeason = WithEventsBeyond(EventsOfGrid(AfterGrid), IrriAfterSeason, false);
     IrriECwBeforeSeason = WorkECwBefore;
     IrriECwAfterSeason = WorkECwAfter;
 }
@@ -468,18 +488,19 @@ bool TOffSeasonForm::OffSeasonChanged() const {
         return true;
     if (10 * std::max(0, fwComboBox.ItemIndex()) != ProgramSettings.WettedSurfaceOffSeason) return true;
     struct Side {
-        bool Present;
+        bool Before, Present;
         double Work, Stored;
         const std::array<rep_IrriEvent, MaxIrriEvents>& Events;
         const ui::StringGrid& Grid;
     };
     for (const Side& s :
-         {Side{BeforePresent, WorkECwBefore, IrriECwBeforeSeason, IrriBeforeSeason, BeforeGrid},
-          Side{AfterPresent, WorkECwAfter, IrriECwAfterSeason, IrriAfterSeason, AfterGrid}}) {
+         {Side{true, BeforePresent, WorkECwBefore, IrriECwBeforeSeason, IrriBeforeSeason, BeforeGrid},
+          Side{false, AfterPresent, WorkECwAfter, IrriECwAfterSeason, IrriAfterSeason, AfterGrid}}) {
         if (!s.Present) continue;
         if (rt::Round(10.0 * s.Work) != rt::Round(10.0 * s.Stored)) return true;
-        const auto stored = std::count_if(s.Events.begin(), s.Events.end(),
-                                          [](const rep_IrriEvent& e) { return e.EventDay > 0; });
+        const auto stored = std::count_if(s.Events.begin(), s.Events.end(), [&s](const rep_IrriEvent& e) {
+            return e.EventDay > 0 && !BeyondOffSeason(e, s.Before);
+        });
         int rows = 0;
         for (int r = 1; r <= MaxIrriEvents; ++r)
             if (!EmptyCell(s.Grid.Cells(ColDay, r))) ++rows;

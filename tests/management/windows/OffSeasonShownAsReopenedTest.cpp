@@ -130,6 +130,35 @@ TEST_F(OffSeasonShownAsReopened, AnEventWithoutADepthShowsTheZeroItsFileKeeps) {
     }
 }
 
+// Events of the file beyond the off-seasons of the day (121 days before the crop, 120 after it): on day 200
+// before the season and day 150 after it, which the tables cannot show. They are the file's: nothing
+// changed writes nothing, a description-only save changes the description line alone.
+TEST_F(OffSeasonShownAsReopened, EventsBeyondTheOffSeasonAreKeptAsTheFileGivesThem) {
+    std::string file = StrawFile;
+    file.replace(file.find("     2         : number of irrigation events BEFORE"), 6, "     3");
+    file.replace(file.find("     1         : number of irrigation events AFTER"), 6, "     2");
+    file.replace(file.find("     5        20       after season"), 0,
+                 "   200        35       before season\r\n");
+    file += "   150        15       after season\r\n";
+    for (const bool described : {false, true}) {
+        SCOPED_TRACE(described ? "a description-only save" : "nothing changed");
+        folder.Write("DATA/Straw.OFF", file);
+        ASSERT_FALSE(ChooseFile("OFF", "Straw.OFF"));
+        test::ShownTexts shown, reopened;
+        ChangeAndReopen(
+            [&](TOffSeasonForm& f) {
+                EXPECT_EQ(rt::Trim(f.BeforeGrid.Cells(2, 2)), "30");
+                EXPECT_EQ(rt::Trim(f.BeforeGrid.Cells(2, 3)), "") << "beyond the off-season";
+                if (described) test::TypeInto(f.DescriptionEdit, "Straw, described again");
+            },
+            shown, reopened);
+        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile));
+        std::string expected = file;
+        if (described) expected.replace(0, expected.find("\r\n"), "Straw, described again");
+        EXPECT_EQ(folder.Read("DATA/Straw.OFF"), expected);
+    }
+}
+
 // The class of the water before the season picked and picked back: the water is the file's 1.2 dS/m, not
 // the value of its class; the file is left as it was.
 TEST_F(OffSeasonShownAsReopened, AWaterClassPickedBackGivesBackTheFilesWater) {

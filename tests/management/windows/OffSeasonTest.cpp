@@ -425,19 +425,26 @@ TEST(OffSeasonEditor, AHiddenSideKeepsItsEventsAndIsNotDescribed) {
     EXPECT_EQ(OffSeasonDescription, "No specific off-season conditions");
 }
 
-TEST(OffSeasonEditor, EventsBeyondTheirSideAreNotShownAndCountAsAChange) {
+// An event the crop moved over is the file's still: not shown, not a change, and kept by a save made for
+// anything else; only the table's own events are compared and rebuilt.
+TEST(OffSeasonEditor, EventsBeyondTheirSideAreNotShownAndKeptAsTheFileGivesThem) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
     SetPeriods();
     UseFile(folder, "straw.OFF", OffFile);
     Simulation.FirstSimDay = Crop.FirstCropDay - 20; // the event on day 30 lies in the crop now
-    Answer(user, &TConfirmForm::BitBtnYes);
     OpenEditor(user, [&](TOffSeasonForm& f) {
         EXPECT_EQ(Days(f.BeforeGrid), (std::vector<int>{10, 0, 0, 0, 0}));
-        EXPECT_TRUE(f.OffSeasonChanged());
+        EXPECT_FALSE(f.OffSeasonChanged());
+        test::SelectPage(f.TabSheetIrrigation);
+        test::TypeCell(f.BeforeGrid, 2, 1, "12");
+        EXPECT_TRUE(f.OffSeasonChanged()) << "an event of the table typed over";
+        Answer(user, &TConfirmForm::BitBtnYes);
         f.MainButton.Click();
     });
-    EXPECT_EQ(IrriBeforeSeason[1].EventDay, 0);
+    EXPECT_EQ(IrriBeforeSeason[0].EventDay, 12);
+    EXPECT_EQ(IrriBeforeSeason[1].EventDay, 30);
+    EXPECT_EQ(IrriBeforeSeason[2].EventDay, 0);
 }
 
 TEST(OffSeasonEditor, MulchTypeAndEffect) {
