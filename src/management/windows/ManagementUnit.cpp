@@ -191,6 +191,7 @@ void TManagementMenu::FillManagementMenu() {
     ManDescriptionEdit.SetText(ManagementDescription);
     proposedAtOpening_ = ProposedDescription(F);
     Work = WorkOfFieldManagement(F, Work);
+    heldClassValues_.clear();
     Work.SelfThinningYear = std::clamp(Simulation.CultivationYear, 1, MaxSelfThinningYear);
     // Every showing starts with the pop-up panels closed.
     PanelfShape.Visible = false;

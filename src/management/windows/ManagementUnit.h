@@ -19,6 +19,7 @@
 #include "management/windows/FieldPanels.h"
 #include "ui/Ui.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -497,6 +498,14 @@ private:
     std::optional<std::pair<int, bool>> heldGeneration_;
     std::map<int, HeldCells> heldCutRules_;
     std::pair<int, int> leftCriterion_{0, 0}; // the interval and the yield criterion last left, 0 none
+    // A class list picked gives the value of its class; the class of the value the editor held before
+    // the picks (read or typed, not a class's), picked back, gives back that value.
+    struct HeldClassValue {
+        std::optional<double> Held, Picked;
+    };
+    std::map<const ui::Control*, HeldClassValue> heldClassValues_;
+    double PickedClassValue(const ui::ComboBox& List, double Current, double OfClass,
+                            const std::function<int(double)>& ClassOf);
     void ShowCuttingsChoices();
     void GiveBackCutRules();
 

@@ -128,17 +128,30 @@ void TManagementMenu::ShowEvaporationPlot(bool Relative) {
     ETpotPanel.Visible = !Relative;
 }
 
+double TManagementMenu::PickedClassValue(const ui::ComboBox& List, double Current, double OfClass,
+                                         const std::function<int(double)>& ClassOf) {
+    HeldClassValue& h = heldClassValues_[&List];
+    if (!h.Picked || *h.Picked != Current) h.Held = Current; // not a pick's: the user's or the file's
+    const double value = h.Held && ClassOf(*h.Held) == List.ItemIndex() ? *h.Held : OfClass;
+    h.Picked = value;
+    return value;
+}
+
 void TManagementMenu::ComboBoxMulchesChange() {
     const int item = ComboBoxMulches.ItemIndex();
     if (item < 0) return;
-    Work.MulchCover = MulchCoverOfClass(item);
+    Work.MulchCover = static_cast<int>(
+        PickedClassValue(ComboBoxMulches, Work.MulchCover, MulchCoverOfClass(item),
+                         [](double v) { return MulchCoverClassIndex(static_cast<int>(v)); }));
     ShowMulches();
 }
 
 void TManagementMenu::ComboBoxTypeMulchChange() {
     const int item = ComboBoxTypeMulch.ItemIndex();
     if (item < 0) return;
-    Work.MulchEffect = MulchEffectOfType(item);
+    Work.MulchEffect =
+        static_cast<int>(PickedClassValue(ComboBoxTypeMulch, Work.MulchEffect, MulchEffectOfType(item),
+                                          [](double v) { return ManagementMulchType(static_cast<int>(v)); }));
     ShowMulches();
 }
 

@@ -203,6 +203,39 @@ TEST(ManagementSurfacePage, BundsProposeThirtyCentimetresAndUnreadableTextLeaves
     EXPECT_EQ(ManagementDescription, "No runoff");
 }
 
+// A class list picked and picked back in one showing gives back the value the editor held, read or typed,
+// not the value of its class: the file is left as it was.
+TEST(ManagementMulchPage, AClassPickedBackGivesBackTheValueHeld) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Language = 0;
+    ExampleCropWithoutFile(folder);
+    FieldManagement.MulchCoverSeason = 37;
+    FieldManagement.MulchEffect = 63;
+    const struct {
+        const char* what;
+        ui::ComboBox TManagementMenu::*list;
+        int ManagementWorkingCopy::*value;
+        int held;
+    } cases[] = {
+        {"mulch cover", &TManagementMenu::ComboBoxMulches, &ManagementWorkingCopy::MulchCover, 37},
+        {"mulch type", &TManagementMenu::ComboBoxTypeMulch, &ManagementWorkingCopy::MulchEffect, 63},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::OpenManagementEditor(user, [&](TManagementMenu& f) {
+            ui::ComboBox& list = f.*c.list;
+            test::ShowSheetsOf(list);
+            const int was = list.ItemIndex();
+            ASSERT_TRUE(list.Pick(was == 0 ? 1 : 0));
+            EXPECT_NE(f.Work.*c.value, c.held);
+            ASSERT_TRUE(list.Pick(was));
+            EXPECT_EQ(f.Work.*c.value, c.held);
+            f.CancelButton.Click();
+        });
+    }
+}
+
 TEST(ManagementMulchPage, ClassesAndTypesSetTheCoverAndTheEffect) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
