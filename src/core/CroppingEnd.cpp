@@ -52,6 +52,16 @@ std::string CroppingEndMovedWords(int WrittenLast) {
            date(Crop.LastCropDay) + ".";
 }
 
+void PeriodOverCropDaysNow(int CropFirstSet, int CropLastSet, int SimFirstSet, int SimLastSet, int& SimFirst,
+                           int& SimLast) {
+    const rep_Crop& c = Crop;
+    const bool cropMoved = c.FirstCropDay != CropFirstSet;
+    SimFirst = cropMoved && SimFirstSet <= CropFirstSet ? std::min(SimFirstSet, c.FirstCropDay) : SimFirstSet;
+    SimLast = SimLastSet < CropLastSet                 ? SimLastSet
+              : SimLastSet == CropLastSet && cropMoved ? c.LastCropDay
+                                                       : std::max(SimLastSet, c.LastCropDay);
+}
+
 std::string CroppingEndShortOfMaturityText() {
     const rep_Crop& c = Crop;
     if (c.CropKind == CropKindForage || !CropCycleHasDays(c)) return {};

@@ -27,11 +27,26 @@ void FitCroppingEndToCycle(int CropLastSet, int SimLastSet, int& SimLast);
 // whose period ended before its maturity keeps the period's length, as a late germination moves it.
 void KeepCycleOfMovedCrop(bool ReachedMaturity);
 
+// The ends of a simulation period set apart from the crop (SimFirstSet..SimLastSet) once the crop set on
+// CropFirstSet..CropLastSet lies on the days it has now (an onset found anew, a cycle the files lengthen):
+// the start set stays, unless it lay on or before the crop's first day and the crop now starts before it
+// (its first days would lie outside the simulation, and the start goes with them); an end left on the
+// crop's end follows it (a crop that moved ends at its new maturity; one on the same first day only moves
+// it on); a later end stays unless the crop now outgrows it; an earlier one, short of the crop, stays. The
+// one rule of the re-read of a file changed on disk and of the loader.
+void PeriodOverCropDaysNow(int CropFirstSet, int CropLastSet, int SimFirstSet, int SimLastSet, int& SimFirst,
+                           int& SimLast);
+
 // What the run says at its start when its annual crop's cropping period ends later than run RunNr of the
 // project FileName writes it, on the same first day, because the files now give the crop a longer cycle;
 // empty otherwise, and where the program no longer holds that project as it read it. In the language in
 // use. (Made in core/Project.cpp, which holds the project read.)
 std::string CroppingEndMovedText(const std::string& FileName, int RunNr);
+// What the run says at its start when the calendar run RunNr of the project FileName names now gives its
+// crop another first day than the project writes (the calendar, or a series its onset is searched in,
+// changed since the project was written); empty otherwise, and where the program no longer holds that
+// project as it read it. In the language in use. (Made in core/Project.cpp.)
+std::string CroppingStartMovedText(const std::string& FileName, int RunNr);
 // Its words, the project's last day of the cropping period given, the crop's end the one in force.
 std::string CroppingEndMovedWords(int WrittenLast);
 

@@ -15,6 +15,7 @@
 #include "core/KeptSeason.h"
 #include "core/Management.h"
 #include "core/ModuleState.h"
+#include "core/OnsetProcessing.h"
 #include "core/SoilFile.h"
 #include "core/TableLines.h"
 #include "core/TempProcessing.h"
@@ -25,6 +26,7 @@
 #include "runtime/TextFile.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -689,7 +691,75 @@ void RequireKeptSoilWaterLeftBefore(const ProjectContents& Project, const std::s
             runBefore);
 }
 
-void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileName, int RunNr) {
+// A run on a calendar starts its annual crop on the calendar's onset in the run's year, as a choice of the
+// calendar places it: a calendar (or a series its criterion searches) changed on disk since the project was
+// written moves the crop to the onset the files now give, its end to its maturity from there, and the
+// simulation period by the rule a re-read of the calendar moves it with. An onset the climate data cannot
+// start the crop on leaves the crop on its written days, as a choice keeps it there. SimFirst and SimLast
+// hold the period as set (its end fitted to the crop's cycle) and are moved with the crop.
+void StartCropOnCalendarOnset(int& SimFirst, int& SimLast) {
+    rep_Crop& c = Crop;
+    if (Simulation.CultivationYear != 1 || c.CropKind == CropKindForage || !CropCycleHasDays(c)) return;
+    const rep_Onset window = Onset;
+    int onset = c.FirstCropDay;
+    std::string message, dayText;
+    DetermineOnsetDay(CalendarFileFull, Simulation.OnsetYear, onset, message, dayText, c.Tbase, c.Tupper);
+    Onset = window;
+    if (onset < 1) return;
+    // A climate of no date gives its onset in its one year: laid in the run's own year (successive typical
+    // years lie in 1901, 1902, ...), as the project windows lay it, the year that brings it nearest the
+    // crop's day.
+    if (!ClimateLinkedToYear()) {
+        const auto moved = [](int Day, int Years) {
+            int d = 0, m = 0, y = 0;
+            DayNumberToDate(Day, d, m, y);
+            if (m == 2 && d == 29 && !IsLeapYear(y + Years)) d = 28;
+            return DateToDayNumber(d, m, y + Years);
+        };
+        int d = 0, m = 0, cropYear = 0, onsetYear = 0;
+        DayNumberToDate(c.FirstCropDay, d, m, cropYear);
+        DayNumberToDate(onset, d, m, onsetYear);
+        int nearest = onset;
+        for (int years = cropYear - onsetYear - 1; years <= cropYear - onsetYear + 1; ++years) {
+            const int day = moved(onset, years);
+            if (std::abs(day - c.FirstCropDay) < std::abs(nearest - c.FirstCropDay)) nearest = day;
+        }
+        onset = nearest;
+    }
+    if (onset == c.FirstCropDay) return;
+    const int cropFirstSet = c.FirstCropDay, cropLastSet = c.LastCropDay;
+    const int simFirstSet = SimFirst, simLastSet = SimLast;
+    const rep_Crop asWritten = c;
+    c.FirstCropDay = onset;
+    c.LastCropDay = onset + (cropLastSet - cropFirstSet);
+    TakeCropFileOnItsDays(CropFile, CropFileFull);
+    std::string text;
+    ComputeMaturityDay(c.FirstCropDay, c.LastCropDay, text);
+    // A climate of no date repeats its weather over any year; dated data hold their own days only.
+    const auto held = [](int First, int Last) {
+        return Last >= First && (!ClimateLinkedToYear() || (First >= ClimRecord.PeriodStartDayNumber &&
+                                                            Last <= ClimRecord.PeriodEndDayNumber));
+    };
+    if (!CropCycleHasDays(c) || !held(c.FirstCropDay, c.LastCropDay)) {
+        c = asWritten;
+        return;
+    }
+    ExtendAnyYearClimateToCrop();
+    // A period on the crop's days goes with it; so does one that no longer holds a day of it (the crop
+    // placed in another year), as fitting the period to the crop places it.
+    const bool linked = simFirstSet == cropFirstSet && simLastSet == cropLastSet;
+    int first = c.FirstCropDay, last = c.LastCropDay;
+    if (!linked && CropHasDayInSimulation(c.FirstCropDay, c.LastCropDay, simFirstSet, simLastSet))
+        PeriodOverCropDaysNow(cropFirstSet, cropLastSet, simFirstSet, simLastSet, first, last);
+    if (!held(first, last)) first = c.FirstCropDay, last = c.LastCropDay;
+    SimFirst = first;
+    SimLast = last;
+}
+
+// A run moved whole past the run before (SearchesOnset false) lies on days the load of its written days
+// placed: no onset is searched anew there.
+void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileName, int RunNr,
+                        bool SearchesOnset) {
     const long long version = Project.Version;
     const RunBlock& b = RunOf(Project, FileName, RunNr);
     RequireRunFiles(FileName, RunNr, b, version);
@@ -759,6 +829,11 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
     // The crop's end as the files now give its cycle, as a re-read of the crop or the temperatures gives it.
     int lastSimDay = b.LastSimDay;
     FitCroppingEndToCycle(b.LastCropDay, b.LastSimDay, lastSimDay);
+    int firstSimDay = b.FirstSimDay;
+    // Without a climate file a crop written in another year was moved into the year its weather is read in,
+    // and its simulation goes along later (MoveSimulationWithItsCrop): it keeps its written day.
+    if (!noCalendar && SearchesOnset && Crop.FirstCropDay == b.FirstCropDay)
+        StartCropOnCalendarOnset(firstSimDay, lastSimDay);
     if (noCalendar) Simulation.OnsetYear = YearOfSimulationOfCrop(Crop.FirstCropDay, b.YearNr, Onset);
 
     const RunEntry& irr = b[EntryIrrigation];
@@ -775,9 +850,9 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
         SoilDescription = soil.ReadLine();
         soil.Close();
     }
-    Simulation.FirstSimDay = b.FirstSimDay;
+    Simulation.FirstSimDay = firstSimDay;
     Simulation.LastSimDay = lastSimDay;
-    if (b.FirstSimDay != Crop.FirstCropDay || lastSimDay != Crop.LastCropDay)
+    if (firstSimDay != Crop.FirstCropDay || lastSimDay != Crop.LastCropDay)
         Simulation.PeriodFollowsCrop = false;
     MoveSimulationWithItsCrop(b);
 
@@ -854,6 +929,21 @@ void LoadProjectRun(const std::string& FileName, int RunNr) {
     LoadProjectRun(ReadProjectFile(FileName), FileName, RunNr);
 }
 
+namespace {
+void LoadProjectRunOnItsDays(const ProjectContents& Project, const std::string& FileName, int RunNr,
+                             bool SearchesOnset) {
+    // The files of the run are remembered from the bytes read here.
+    const rt::DigestedReads digested;
+    const SharedStateSnapshot before;
+    try {
+        LoadProjectRunInto(Project, FileName, RunNr, SearchesOnset);
+    } catch (...) {
+        before.Restore();
+        throw;
+    }
+}
+} // namespace
+
 void LoadProjectRunMoved(const std::string& FileName, int RunNr, int DaysLater) {
     const std::shared_ptr<const HeldProject> held = ProjectHeldShare.Value.Held;
     const bool kept = held && held->FileName == FileName &&
@@ -865,13 +955,20 @@ void LoadProjectRunMoved(const std::string& FileName, int RunNr, int DaysLater) 
     // the days written decides whether the moved crop keeps its cycle or its period's length.
     const bool reachedMaturity = Crop.LastCropDay >= MaturityDayOfCrop();
     ProjectRunBlock& b = moved.Runs[static_cast<size_t>(RunNr - 1)];
+    // A run on a calendar is moved from the days its load placed on the onset, not from the written ones.
+    if (FileInUse(b[EntryCalendar].Name) && Crop.FirstCropDay != b.FirstCropDay) {
+        b.FirstCropDay = Crop.FirstCropDay;
+        b.LastCropDay = Crop.LastCropDay;
+        b.FirstSimDay = Simulation.FirstSimDay;
+        b.LastSimDay = Simulation.LastSimDay;
+    }
     for (int* day : {&b.FirstSimDay, &b.LastSimDay, &b.FirstCropDay, &b.LastCropDay})
         *day += DaysLater;
     if (kept) {
         const rt::TakingKeptReads taking(held->Files, &NotKnownOtherwise);
-        LoadProjectRun(moved, FileName, RunNr);
+        LoadProjectRunOnItsDays(moved, FileName, RunNr, false);
     } else {
-        LoadProjectRun(moved, FileName, RunNr);
+        LoadProjectRunOnItsDays(moved, FileName, RunNr, false);
     }
     KeepCycleOfMovedCrop(reachedMaturity);
 }
@@ -889,16 +986,29 @@ std::string CroppingEndMovedText(const std::string& FileName, int RunNr) {
     return CroppingEndMovedWords(b.LastCropDay);
 }
 
+std::string CroppingStartMovedText(const std::string& FileName, int RunNr) {
+    const std::shared_ptr<const HeldProject> held = ProjectHeldShare.Value.Held;
+    if (!held || held->FileName != FileName || RunNr < 1 ||
+        RunNr > static_cast<int>(held->Contents.Runs.size()))
+        return {};
+    const RunBlock& b = held->Contents.Runs[static_cast<size_t>(RunNr - 1)];
+    const rep_Crop& c = Crop;
+    if (!FileInUse(b[EntryCalendar].Name) || b[EntryCalendar].Name != CalendarFile ||
+        b[EntryCrop].Name != CropFile || b.FirstCropDay == c.FirstCropDay)
+        return {};
+    const auto date = [](int Day) { return rt::Trim(DayNumberToText(Day)); };
+    return LangText("The project starts the crop on ", "Le projet fait commencer la culture le ") +
+           date(b.FirstCropDay) + LangText(", but the calendar ", ", mais le calendrier ") +
+           rt::Trim(CalendarFile) + LangText(" now gives its onset on ", " donne maintenant son début le ") +
+           date(c.FirstCropDay) +
+           LangText(": the crop starts then and its cropping period ends on ",
+                    " : la culture commence ce jour-là et sa période de culture se termine le ") +
+           date(c.LastCropDay) + LangText("; the simulation runs from ", " ; la simulation va du ") +
+           date(Simulation.FirstSimDay) + LangText(" to ", " au ") + date(Simulation.LastSimDay) + ".";
+}
+
 void LoadProjectRun(const ProjectContents& Project, const std::string& FileName, int RunNr) {
-    // The files of the run are remembered from the bytes read here.
-    const rt::DigestedReads digested;
-    const SharedStateSnapshot before;
-    try {
-        LoadProjectRunInto(Project, FileName, RunNr);
-    } catch (...) {
-        before.Restore();
-        throw;
-    }
+    LoadProjectRunOnItsDays(Project, FileName, RunNr, true);
 }
 
 void ReadFileDescription(const std::string& FileName, std::string& Description) {

@@ -170,8 +170,11 @@ void SeasonRunner::StartRun() {
     StartPeriodOfRun();
     // A cropping end the files moved past the project's, or one that takes the crop off the field before
     // its maturity, is said.
+    // A crop its calendar now starts on another day than the project writes is said too, unless the run
+    // was moved past the run before, which says so itself.
     for (std::string note :
-         {CroppingEndMovedText(ProjectFileOfRuns(), RunNumber_), CroppingEndShortOfMaturityText()})
+         {runMoved_ ? std::string() : CroppingStartMovedText(ProjectFileOfRuns(), RunNumber_),
+          CroppingEndMovedText(ProjectFileOfRuns(), RunNumber_), CroppingEndShortOfMaturityText()})
         if (!note.empty()) startMessages_.push_back(std::move(note));
     StartGroundwaterOfRun();
     StartCropOfRun();

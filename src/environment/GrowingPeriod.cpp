@@ -77,18 +77,9 @@ void KeepDaysOverFileReadAgain(const DaysSet& Days) {
 void KeepPeriodOverFileReadAgain(const DaysSet& Days) {
     const rep_Crop& c = Crop;
     rep_sim& s = Simulation;
-    const bool cropMoved = c.FirstCropDay != Days.CropFirst;
-    // Each end of a period set apart by the rule the loader and a choice of the same files share. The
-    // start typed stays, unless it lay on or before the crop's first day and the crop now starts before it:
-    // the crop's first days would lie outside the simulation, and the start goes with them, as fitting the
-    // period to the crop moves it. An end left on the crop's end follows it (a crop that moved ends at its
-    // new maturity; one on the same first day only moves it on, as the loader does); a later end stays
-    // unless the crop now outgrows it; an earlier one, short of the crop, is the user's and stays.
-    const int first = cropMoved && Days.SimFirst <= Days.CropFirst ? std::min(Days.SimFirst, c.FirstCropDay)
-                                                                   : Days.SimFirst;
-    const int last = Days.SimLast < Days.CropLast                 ? Days.SimLast
-                     : Days.SimLast == Days.CropLast && cropMoved ? c.LastCropDay
-                                                                  : std::max(Days.SimLast, c.LastCropDay);
+    // Each end of a period set apart by the rule the loader and a choice of the same files share.
+    int first = Days.SimFirst, last = Days.SimLast;
+    PeriodOverCropDaysNow(Days.CropFirst, Days.CropLast, Days.SimFirst, Days.SimLast, first, last);
     // A crop moved out of the typed period altogether (placed in another year) takes the period the fit gave.
     if (!Days.PeriodFollowsCrop && DaysHeld(Days.SimFirst, Days.SimLast, FirstDayHeld()) &&
         CropHasDayInSimulation(c.FirstCropDay, c.LastCropDay, Days.SimFirst, Days.SimLast) &&

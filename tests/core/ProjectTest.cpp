@@ -93,7 +93,7 @@ protected:
         folder_.Write("DATA/climate/Tunis.PLU", test::SeriesText("Tunis rain", 1, 1, 1, 2014, 730, "   1.2"));
         SaveClimateFile(climateFolder_ + "Tunis.CLI", "Tunis 2014-2015", "Tunis.Tnx", "Tunis.ETo",
                         "Tunis.PLU", "MaunaLoa.CO2");
-        Write("DATA/Spring.CAL", {"Sowing in spring", "   7.1", "   0", "  -9", "  -9", "  91"});
+        Write("DATA/Spring.CAL", {"Sowing in spring", "   7.1", "   0", "  -9", "  -9", "  105"});
 
         CropDescription = "Maize of the plain";
         Crop.Zmax = 1.40;
@@ -387,6 +387,63 @@ TEST_F(ProjectFiles, LoadsEveryFileOfARunAndWritesItBackUnchanged) {
     loaded.crop2 = DateToDayNumber(17, 8, 2014);
     EXPECT_EQ(test::SplitCrLf(folder_.Read("DATA/Again.PRO")),
               ProjectLines("Maize in Tunis", Version71, {loaded}));
+}
+
+// A run that names a calendar starts its crop on the onset the calendar gives in the run's year: on a
+// station's years, or laid in the run's own year on a typical year (successive years in 1901, 1902, 1903).
+// A calendar moved since the project was written moves the crop and its end to its maturity from there; a
+// simulation on the crop's days goes with it, one set apart keeps its ends by the rule of a re-read.
+TEST_F(ProjectFiles, ARunOnACalendarStartsItsCropOnTheOnsetOfItsYear) {
+    folder_.Write("DATA/climate/Any.Tnx",
+                  test::SeriesText("any temperature", 1, 1, 1, 1901, 365, "   12.0   28.0"));
+    folder_.Write("DATA/climate/Any.ETo", test::SeriesText("any ETo", 1, 1, 1, 1901, 365, "   4.5"));
+    folder_.Write("DATA/climate/Any.PLU", test::SeriesText("any rain", 1, 1, 1, 1901, 365, "   1.2"));
+    SaveClimateFile(climateFolder_ + "Any.CLI", "A typical year", "Any.Tnx", "Any.ETo", "Any.PLU",
+                    "MaunaLoa.CO2");
+    const std::string any = "Any";
+    struct Case {
+        const char* name;
+        std::string climate;
+        int year;      // of the run's days
+        int onset;     // the calendar's day of the year now
+        bool apart;    // the simulation from 1 March to 30 September, else on the crop's days
+        int cropFirst; // the crop's first day loaded, as a day and month of the run's year
+        int firstMonth;
+    };
+    const Case cases[] = {
+        {"a station, the calendar as written", "Tunis", 2014, 105, true, 15, 4},
+        {"a station, the onset moved to 1 May", "Tunis", 2014, 121, true, 1, 5},
+        {"a station, the onset moved to 1 March under a simulation of the crop's days", "Tunis", 2014, 60,
+         false, 1, 3},
+        {"a station's second year, the calendar as written", "Tunis", 2015, 105, false, 15, 4},
+        {"a typical year's third year, the calendar as written", any, 1903, 105, false, 15, 4},
+        {"a typical year's third year, the onset moved to 1 May", any, 1903, 121, true, 1, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunSpec run = BareRun(1, "Maize.CRO", "ClayLoam.SOL");
+        run.files[EntryClimate] = {c.climate + ".CLI", climateFolder_};
+        run.files[EntryTemperature] = {c.climate + ".Tnx", climateFolder_};
+        run.files[EntryETo] = {c.climate + ".ETo", climateFolder_};
+        run.files[EntryRain] = {c.climate + ".PLU", climateFolder_};
+        run.files[EntryCO2] = {"MaunaLoa.CO2", SimulPath};
+        run.files[EntryCalendar] = {"Spring.CAL", DataPath};
+        run.crop1 = DateToDayNumber(15, 4, c.year);
+        run.crop2 = run.crop1 + 124;
+        run.sim1 = c.apart ? DateToDayNumber(1, 3, c.year) : run.crop1;
+        run.sim2 = c.apart ? DateToDayNumber(30, 9, c.year) : run.crop2;
+        const std::string file =
+            Write("DATA/OnCalendar.PRO", ProjectLines("on a calendar", Version71, {run}));
+        Write("DATA/Spring.CAL",
+              {"Sowing in spring", "   7.1", "   0", "  -9", "  -9", "  " + std::to_string(c.onset)});
+        LoadProjectRun(file, 1);
+        const int first = DateToDayNumber(c.cropFirst, c.firstMonth, c.year);
+        EXPECT_EQ(Crop.FirstCropDay, first);
+        EXPECT_EQ(Crop.LastCropDay, first + 124);
+        EXPECT_EQ(Simulation.FirstSimDay, c.apart ? run.sim1 : first);
+        EXPECT_EQ(Simulation.LastSimDay, c.apart ? run.sim2 : first + 124);
+        EXPECT_EQ(Simulation.PeriodFollowsCrop, !c.apart);
+    }
 }
 
 TEST_F(ProjectFiles, LoadsRunOneAndRunNOfAMultipleRunProject) {

@@ -1541,6 +1541,76 @@ TEST_F(SeasonRunnerTest, ACroppingEndTheFilesMoveOrLeaveShortOfMaturityIsSaid) {
     }
 }
 
+// A project written on a calendar's onset of 1 May, the calendar then moved on disk: opened again, the run
+// starts its crop on the onset the calendar now gives, as choosing the calendar again places it, its
+// simulation linked to the crop going with it, and says so at its start in either language; a calendar
+// left as written says nothing.
+TEST_F(SeasonRunnerTest, ACropItsCalendarNowStartsElsewhereIsMovedAndSaid) {
+    folder_.CopyResource("DATA/Generic.CRO");
+    const auto calendar = [this](int onset) {
+        folder_.Write("DATA/May.CAL", "fixed onset\n"
+                                      "         7.1  : Selvanor Version (August 2023)\n"
+                                      "         0    : onset fixed\n"
+                                      "        -9    : no window\n"
+                                      "        -9    : no window\n" +
+                                          rt::FormatInt(onset, 10) +
+                                          "    : onset day\n"
+                                          "        -9    : no criterion\n"
+                                          "        -9    : no days\n"
+                                          "        -9    : no occurrences\n");
+    };
+    const int sowing = Day(1, 5, 2015), maturity = sowing + 124;
+    struct Case {
+        const char* name;
+        int onset, language;
+        const char* told; // the words that open what the run says, or none
+    };
+    const Case cases[] = {
+        {"the onset moved to 21 May", 141, 0, "The project starts the crop on "},
+        {"the same, in French", 141, 1, "Le projet fait commencer la culture le "},
+        {"the onset moved to 21 April", 111, 0, "The project starts the crop on "},
+        {"the calendar as written", 121, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runenv::Run r = runenv::DefaultRun(DataPath, 1, sowing, maturity, sowing, maturity);
+        r.files[EntryCrop] = {"Generic.CRO", DataPath};
+        r.files[EntryCalendar] = {"May.CAL", DataPath};
+        calendar(121);
+        const std::string project = Project("OnMay.PRO", {r});
+        folder_.WaitOutTheClockStep();
+        calendar(c.onset);
+        LoadProjectForRunning(project);
+        const int onset = sowing + (c.onset - 121);
+        EXPECT_EQ(Crop.FirstCropDay, onset);
+        EXPECT_EQ(Crop.LastCropDay, onset + 124);
+        EXPECT_EQ(Simulation.FirstSimDay, onset);
+        EXPECT_EQ(Simulation.LastSimDay, onset + 124);
+        Language = c.language;
+        std::vector<std::string> messages;
+        Recorder rec;
+        rec.onDay = [&messages](const SeasonRunner&, const rep_DayDone& d) {
+            messages.insert(messages.end(), d.Messages.begin(), d.Messages.end());
+        };
+        SeasonRunner runner(&rec);
+        runner.Activate();
+        rep_StopPoint all;
+        all.RunNrToGo = runner.RunCount();
+        runner.Continue(all);
+        ASSERT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
+        if (!c.told) {
+            EXPECT_TRUE(messages.empty()) << messages.front();
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_THAT(messages[0], testing::StartsWith(c.told));
+            for (const int day : {sowing, onset, onset + 124})
+                EXPECT_THAT(messages[0], HasSubstr(Trimmed(DayNumberToText(day))));
+        }
+        runner.Close(false);
+        Language = 0;
+    }
+}
+
 // A barley sown into a dry topsoil, then a cabbage that keeps the soil water, written to start five days
 // after the barley's expected harvest, on 64 sowings of the example's eight years: no day is simulated by
 // both runs, a cabbage the barley runs past is moved whole past the barley's last day and the user is

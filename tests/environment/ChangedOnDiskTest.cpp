@@ -366,8 +366,6 @@ protected:
         std::function<void()> Edit; // by hand, past the clock step of the reads
         // What the change is for, on the state read again; the state before it given.
         std::function<testing::AssertionResult(const SharedStateSnapshot&)> Then = {};
-        // The loader takes a calendar's onset as the project's days give it, not searched anew.
-        bool LoaderSearchesNoOnset = false;
         // A soil chosen again drops the initial conditions given for it: the user chooses them again.
         std::string ChosenAfter = {};
     };
@@ -421,7 +419,7 @@ protected:
             if (!c.ChosenAfter.empty()) ASSERT_FALSE(ChooseFile("SW0", c.ChosenAfter));
             EXPECT_TRUE(test::StatesEqual(readAgain, SharedStateSnapshot())) << "chosen again";
 
-            if (!c.LoaderSearchesNoOnset) EXPECT_TRUE(OpenedAgain(written, readAgain)) << "opened again";
+            EXPECT_TRUE(OpenedAgain(written, readAgain)) << "opened again";
         }
         start.Restore();
         envtable::PutBack(folder, files);
@@ -554,8 +552,7 @@ TEST_F(OneSeasonOverAChange, EveryKindOfFileReadAgainChosenAgainOrOpenedAgain) {
              [](const SharedStateSnapshot&) {
                  return envtable::Holds(Simulation.FirstSimDay <= Crop.FirstCropDay,
                                         "the crop's first days lie before the simulation");
-             },
-         .LoaderSearchesNoOnset = true},
+             }},
         {.Name = "a calendar's onset moved from 1 to 21 May under a start typed on 1 January",
          .Kind = "CAL",
          .File = "May.CAL",
@@ -565,8 +562,7 @@ TEST_F(OneSeasonOverAChange, EveryKindOfFileReadAgainChosenAgainOrOpenedAgain) {
              [this] {
                  folder.WaitOutTheClockStep();
                  folder.Write("DATA/May.CAL", FixedOnsetCalendar(141));
-             },
-         .LoaderSearchesNoOnset = true},
+             }},
         {.Name = "the soil's field capacity",
          .Kind = "SOL",
          .File = "DeepLoam.SOL",
