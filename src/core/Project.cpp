@@ -973,12 +973,22 @@ void LoadProjectRunMoved(const std::string& FileName, int RunNr, int DaysLater) 
     KeepCycleOfMovedCrop(reachedMaturity);
 }
 
-std::string CroppingEndMovedText(const std::string& FileName, int RunNr) {
-    const std::shared_ptr<const HeldProject> held = ProjectHeldShare.Value.Held;
+namespace {
+// Run RunNr of the project held as it was read, when the project held is FileName's; null otherwise.
+std::shared_ptr<const RunBlock> HeldRunOf(const std::string& FileName, int RunNr) {
+    std::shared_ptr<const HeldProject> held = ProjectHeldShare.Value.Held;
     if (!held || held->FileName != FileName || RunNr < 1 ||
         RunNr > static_cast<int>(held->Contents.Runs.size()))
-        return {};
-    const RunBlock& b = held->Contents.Runs[static_cast<size_t>(RunNr - 1)];
+        return nullptr;
+    const RunBlock& run = held->Contents.Runs[static_cast<size_t>(RunNr - 1)];
+    return std::shared_ptr<const RunBlock>(std::move(held), &run);
+}
+} // namespace
+
+std::string CroppingEndMovedText(const std::string& FileName, int RunNr) {
+    const std::shared_ptr<const RunBlock> held = HeldRunOf(FileName, RunNr);
+    if (!held) return {};
+    const RunBlock& b = *held;
     const rep_Crop& c = Crop;
     if (b[EntryCrop].Name != CropFile || b.FirstCropDay != c.FirstCropDay || b.LastCropDay >= c.LastCropDay ||
         c.CropKind == CropKindForage || c.LastCropDay > MaturityDayOfCrop())
@@ -987,11 +997,9 @@ std::string CroppingEndMovedText(const std::string& FileName, int RunNr) {
 }
 
 std::string CroppingStartMovedText(const std::string& FileName, int RunNr) {
-    const std::shared_ptr<const HeldProject> held = ProjectHeldShare.Value.Held;
-    if (!held || held->FileName != FileName || RunNr < 1 ||
-        RunNr > static_cast<int>(held->Contents.Runs.size()))
-        return {};
-    const RunBlock& b = held->Contents.Runs[static_cast<size_t>(RunNr - 1)];
+    const std::shared_ptr<const RunBlock> held = HeldRunOf(FileName, RunNr);
+    if (!held) return {};
+    const RunBlock& b = *held;
     const rep_Crop& c = Crop;
     if (!FileInUse(b[EntryCalendar].Name) || b[EntryCalendar].Name != CalendarFile ||
         b[EntryCrop].Name != CropFile || b.FirstCropDay == c.FirstCropDay)
