@@ -180,6 +180,16 @@ public:
 private:
     bool newShowing_ = false;
     bool filling_ = false;
+    // Whether the user cleared, with Clear All Events, the file's events beyond the off-season of a side.
+    bool beyondClearedBefore_ = false;
+    bool beyondClearedAfter_ = false;
+
+    // The file's events of a side that lie beyond its off-season and are kept on a save.
+    int EventsKeptBeyond(bool Before) const;
+    // Clear All Events of a side: the table, then the events beyond the off-season after a question.
+    void ClearAllEvents(ui::StringGrid& Grid, bool Before);
+    // A table that cannot hold its rows beside the events kept beyond the off-season is refused, saying so.
+    bool RefusedForEventsBeyond() const;
 
     void EventGridSelectCell(ui::StringGrid& Grid, int col, int row, bool& canSelect);
     void EventGridExit(ui::StringGrid& Grid);

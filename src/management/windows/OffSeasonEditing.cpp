@@ -151,6 +151,7 @@ void TOffSeasonForm::FormActivate(ui::Control&) {
     if (!newShowing_) return; // back from a message or dialog: keep what the user has typed
     newShowing_ = false;
     filling_ = true;
+    beyondClearedBefore_ = beyondClearedAfter_ = false;
 
     WorkEffect = FieldManagement.OffSeasonMulchEffect;
     WorkCoverBefore = FieldManagement.MulchCoverBefore;
@@ -449,14 +450,64 @@ void TOffSeasonForm::AfterGridKeyDown(ui::Control&, int& key) {
     GridKey(*this, AfterGrid, key);
 }
 
-void TOffSeasonForm::ClearBeforeButtonClick(ui::Control&) {
+int TOffSeasonForm::EventsKeptBeyond(bool Before) const {
+    if (Before ? beyondClearedBefore_ : beyondClearedAfter_) return 0;
+    const auto& stored = Before ? IrriBeforeSeason : IrriAfterSeason;
+    return static_cast<int>(std::count_if(stored.begin(), stored.end(), [Before](const rep_IrriEvent& e) {
+        return BeyondOffSeason(e, Before);
+    }));
+}
+
+// The events beyond the off-season are the file's though not shown: "all" would leave them there without a
+// word, so the user is asked whether they go too.
+void TOffSeasonForm::ClearAllEvents(ui::StringGrid& Grid, bool Before) {
     for (int r = 1; r <= MaxIrriEvents; ++r)
-        ClearRow(BeforeGrid, r);
+        ClearRow(Grid, r);
+    const int beyond = EventsKeptBeyond(Before);
+    if (beyond == 0) return;
+    const std::string n = std::to_string(beyond);
+    if (AskConfirm(
+            LangText("The file also holds ", "Le fichier contient aussi ") + n +
+                LangText(" irrigation event(s) beyond the off-season, not shown",
+                         " application(s) d'irrigation au-delà de la période hors saison, non montrée(s)"),
+            LangText("Clear them too ?", "Les effacer aussi ?"), false) == ConfirmAnswer::Yes)
+        (Before ? beyondClearedBefore_ : beyondClearedAfter_) = true;
+}
+
+void TOffSeasonForm::ClearBeforeButtonClick(ui::Control&) {
+    ClearAllEvents(BeforeGrid, true);
 }
 
 void TOffSeasonForm::ClearAfterButtonClick(ui::Control&) {
-    for (int r = 1; r <= MaxIrriEvents; ++r)
-        ClearRow(AfterGrid, r);
+    ClearAllEvents(AfterGrid, false);
+}
+
+// The writer takes five events a side: rather than drop some of the file's events beyond the off-season,
+// the save is refused and the user chooses which go.
+bool TOffSeasonForm::RefusedForEventsBeyond() const {
+    for (const bool before : {true, false}) {
+        if (!(before ? BeforePresent : AfterPresent)) continue;
+        const int beyond = EventsKeptBeyond(before);
+        const auto events = EventsOfGrid(before ? BeforeGrid : AfterGrid);
+        const auto rows = std::count_if(events.begin(), events.end(),
+                                        [](const rep_IrriEvent& e) { return e.EventDay > 0; });
+        if (beyond == 0 || rows + beyond <= MaxIrriEvents) continue;
+        ui::ShowMessage(
+            std::string(LangText(SErrorEN, SErrorFR)) + "\n" + std::to_string(beyond) +
+            LangText(" irrigation event(s) of the file lie beyond the off-season ",
+                     " application(s) d'irrigation du fichier se trouve(nt) au-delà de la période "
+                     "hors saison ") +
+            LangText(before ? "before the growing cycle" : "after the growing cycle",
+                     before ? "avant le cycle de culture" : "après le cycle de culture") +
+            LangText(": beside them the table holds at most ", " : à côté d'elles le tableau "
+                                                               "contient au plus ") +
+            std::to_string(MaxIrriEvents - beyond) +
+            LangText(" event(s). Remove rows, or Clear All Events to remove them too.",
+                     " application(s). Supprimez des lignes, ou effacez toutes les applications "
+                     "pour les supprimer aussi."));
+        return true;
+    }
+    return false;
 }
 
 void TOffSeasonForm::CheckCurrentCells() {
@@ -474,8 +525,14 @@ void TOffSeasonForm::StoreOffSeasonEdits() {
     FieldManagement.MulchCoverBefore = WorkCoverBefore;
     FieldManagement.MulchCoverAfter = WorkCoverAfter;
     ProgramSettings.WettedSurfaceOffSeason = 10 * std::max(0, fwComboBox.ItemIndex());
-    if (BeforePresent) IrriBeforeSeason = WithEventsBeyond(EventsOfGrid(BeforeGrid), IrriBeforeSeason, true);
-    if (AfterPresent) IrriAfterSeason = WithEventsBeyond(EventsOfGrid(AfterGrid), IrriAfterSeason, false);
+    if (BeforePresent)
+        IrriBeforeSeason = beyondClearedBefore_
+                               ? EventsOfGrid(BeforeGrid)
+                               : WithEventsBeyond(EventsOfGrid(BeforeGrid), IrriBeforeSeason, true);
+    if (AfterPresent)
+        IrriAfterSeason = beyondClearedAfter_
+                              ? EventsOfGrid(AfterGrid)
+                              : WithEventsBeyond(EventsOfGrid(AfterGrid), IrriAfterSeason, false);
     IrriECwBeforeSeason = WorkECwBefore;
     IrriECwAfterSeason = WorkECwAfter;
 }
@@ -498,6 +555,10 @@ bool TOffSeasonForm::OffSeasonChanged() const {
           Side{false, AfterPresent, WorkECwAfter, IrriECwAfterSeason, IrriAfterSeason, AfterGrid}}) {
         if (!s.Present) continue;
         if (rt::Round(10.0 * s.Work) != rt::Round(10.0 * s.Stored)) return true;
+        if ((s.Before ? beyondClearedBefore_ : beyondClearedAfter_) &&
+            std::any_of(s.Events.begin(), s.Events.end(),
+                        [&s](const rep_IrriEvent& e) { return BeyondOffSeason(e, s.Before); }))
+            return true;
         const auto stored = std::count_if(s.Events.begin(), s.Events.end(), [&s](const rep_IrriEvent& e) {
             return e.EventDay > 0 && !BeyondOffSeason(e, s.Before);
         });
@@ -525,6 +586,7 @@ void TOffSeasonForm::StoreAndDescribe() {
 }
 
 bool TOffSeasonForm::SaveAndTake(const std::string& FullName) {
+    if (RefusedForEventsBeyond()) return false;
     const EnvironmentResult refused = SaveEditedFileAsked(
         EditorSaveOf(EnvironmentKind::OffSeason, FullName, [this](const std::string& Path) {
             StoreOffSeasonEdits();
@@ -552,6 +614,7 @@ void TOffSeasonForm::MainButtonClick(ui::Control&) {
         const auto apply = [this] { StoreAndDescribe(); };
         EditorExitStep exit{SaveTarget::OffSeason, ApplyingChanges(apply), [this, apply] {
                                 CheckCurrentCells();
+                                if (RefusedForEventsBeyond()) return false;
                                 return ApplyAsTransition(apply);
                             }};
         exit.WithoutFile = true;

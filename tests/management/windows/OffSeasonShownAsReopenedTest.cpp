@@ -159,6 +159,76 @@ TEST_F(OffSeasonShownAsReopened, EventsBeyondTheOffSeasonAreKeptAsTheFileGivesTh
     }
 }
 
+// The file of the test above with one event before the season beyond the off-season of the day (day 200).
+std::string WithAnEventBeyond() {
+    std::string file = StrawFile;
+    file.replace(file.find("     2         : number of irrigation events BEFORE"), 6, "     3");
+    file.replace(file.find("     5        20       after season"), 0,
+                 "   200        35       before season\r\n");
+    return file;
+}
+
+// Clear All Events asks whether the event beyond the off-season goes too: Yes writes no event before the
+// season, No keeps it alone, as read.
+TEST_F(OffSeasonShownAsReopened, ClearAllAsksWhetherTheEventsBeyondTheOffSeasonGoToo) {
+    const std::string file = WithAnEventBeyond();
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "cleared too" : "kept");
+        folder.Write("DATA/Straw.OFF", file);
+        ASSERT_FALSE(ChooseFile("OFF", "Straw.OFF"));
+        test::ShownTexts shown, reopened;
+        ChangeAndReopen(
+            [&](TOffSeasonForm& f) {
+                test::ShowSheetsOf(f.BeforeGrid);
+                test::AnswerConfirm(
+                    user, yes ? &TConfirmForm::BitBtnYes : &TConfirmForm::BitBtnNo,
+                    {"The file also holds 1 irrigation event(s) beyond the off-season, not shown",
+                     "Clear them too ?"});
+                f.ClearBeforeButton.Click();
+            },
+            shown, reopened);
+        const std::string saved = folder.Read("DATA/Straw.OFF");
+        EXPECT_NE(saved.find(yes ? "     0         : number of irrigation events BEFORE"
+                                 : "     1         : number of irrigation events BEFORE"),
+                  std::string::npos)
+            << saved;
+        EXPECT_EQ(saved.find("    10        40       before season"), std::string::npos) << saved;
+        EXPECT_EQ(saved.find("   200        35       before season") == std::string::npos, yes) << saved;
+    }
+}
+
+// Five rows typed beside an event beyond the off-season: the writer would drop one, so the save is refused
+// in the user's language, the editor stays, and the file is left as it was.
+TEST_F(OffSeasonShownAsReopened, ATableFullBesideEventsBeyondTheOffSeasonIsRefused) {
+    const std::string file = WithAnEventBeyond();
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language == 0 ? "English" : "French");
+        Language = language;
+        folder.Write("DATA/Straw.OFF", file);
+        ASSERT_FALSE(ChooseFile("OFF", "Straw.OFF"));
+        test::OpenModalClosedByScript(
+            user, *OffSeasonForm, [] { OffSeasonForm->ShowModal(); },
+            [&](TOffSeasonForm& f) {
+                test::ShowSheetsOf(f.BeforeGrid);
+                for (const int row : {3, 4, 5}) {
+                    ASSERT_TRUE(f.BeforeGrid.EditCell(2, row, std::to_string(30 + 10 * row)));
+                    f.BeforeGrid.PressKey(ui::VK_RETURN);
+                    ASSERT_TRUE(f.BeforeGrid.EditCell(3, row, "10"));
+                    f.BeforeGrid.PressKey(ui::VK_RETURN);
+                }
+                ASSERT_TRUE(f.BeforeGrid.Leave());
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                user.ExpectMessage(testing::HasSubstr(
+                    language == 0 ? "1 irrigation event(s) of the file lie beyond the off-season before"
+                                  : "1 application(s) d'irrigation du fichier se trouve(nt) au-delà"));
+                f.MainButton.Click();
+                EXPECT_TRUE(f.Showing()) << "the editor stays";
+                f.CancelButton.Click();
+            });
+        EXPECT_EQ(folder.Read("DATA/Straw.OFF"), file);
+    }
+}
+
 // The class of the water before the season picked and picked back: the water is the file's 1.2 dS/m, not
 // the value of its class; the file is left as it was.
 TEST_F(OffSeasonShownAsReopened, AWaterClassPickedBackGivesBackTheFilesWater) {
