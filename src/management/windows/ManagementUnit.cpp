@@ -192,6 +192,8 @@ void TManagementMenu::FillManagementMenu() {
     proposedAtOpening_ = ProposedDescription(F);
     Work = WorkOfFieldManagement(F, Work);
     heldClassValues_.clear();
+    weedLinksHeld_.reset();
+    weedLinksPicked_.reset();
     Work.SelfThinningYear = std::clamp(Simulation.CultivationYear, 1, MaxSelfThinningYear);
     // Every showing starts with the pop-up panels closed.
     PanelfShape.Visible = false;

@@ -499,13 +499,23 @@ private:
     std::map<int, HeldCells> heldCutRules_;
     std::pair<int, int> leftCriterion_{0, 0}; // the interval and the yield criterion last left, 0 none
     // A class list picked gives the value of its class; the class of the value the editor held before
-    // the picks (read or typed, not a class's), picked back, gives back that value.
+    // the picks (read or typed, not a class's), picked back after another, gives back that value. The
+    // class shown picked again is a wish for the class's own value.
     struct HeldClassValue {
         std::optional<double> Held, Picked;
+        std::optional<int> PickedItem;
     };
     std::map<const ui::Control*, HeldClassValue> heldClassValues_;
     double PickedClassValue(const ui::ComboBox& List, double Current, double OfClass,
                             const std::function<int(double)>& ClassOf);
+    // A weed cover picked moves the change and the shape with it; the cover held, picked back, gives back
+    // the change and the shape held with it, unless they were changed since by other than a cover's pick.
+    struct WeedLinks {
+        int Change = 0;
+        double Shape = 0.0;
+        bool operator==(const WeedLinks&) const = default;
+    };
+    std::optional<WeedLinks> weedLinksHeld_, weedLinksPicked_;
     void ShowCuttingsChoices();
     void GiveBackCutRules();
 

@@ -204,10 +204,21 @@ void TManagementMenu::ComboBoxSoilFertilityChange() {
     const int item = ComboBoxSoilFertility.ItemIndex();
     if (item < 0) return;
     const int target = FertilityClassTarget(item);
+    const auto biomass = [this](int stress) {
+        return RelativeBiomassUnderFertilityStress(Crop, stress, cycle_);
+    };
     try {
-        Work.FertilityStress = FertilityStressForBiomass(relation_, target, true, [this](int stress) {
-            return RelativeBiomassUnderFertilityStress(Crop, stress, cycle_);
-        });
+        const int ofClass = FertilityStressForBiomass(relation_, target, true, biomass);
+        // The class of a level is the one its relative biomass shows; a level whose biomass cannot be
+        // found is of no class.
+        Work.FertilityStress = static_cast<int>(
+            PickedClassValue(ComboBoxSoilFertility, Work.FertilityStress, ofClass, [&biomass](double stress) {
+                try {
+                    return FertilityClassIndex(biomass(static_cast<int>(stress)));
+                } catch (const rt::InOutError&) {
+                    return -1;
+                }
+            }));
     } catch (const rt::InOutError& e) {
         ui::ShowMessage(e.what());
     }

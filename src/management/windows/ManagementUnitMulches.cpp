@@ -131,9 +131,15 @@ void TManagementMenu::ShowEvaporationPlot(bool Relative) {
 double TManagementMenu::PickedClassValue(const ui::ComboBox& List, double Current, double OfClass,
                                          const std::function<int(double)>& ClassOf) {
     HeldClassValue& h = heldClassValues_[&List];
-    if (!h.Picked || *h.Picked != Current) h.Held = Current; // not a pick's: the user's or the file's
-    const double value = h.Held && ClassOf(*h.Held) == List.ItemIndex() ? *h.Held : OfClass;
+    if (!h.Picked || *h.Picked != Current) { // not a pick's: the user's or the file's
+        h.Held = Current;
+        h.PickedItem.reset();
+    }
+    const int item = List.ItemIndex();
+    const bool pickedBack = h.PickedItem && *h.PickedItem != item;
+    const double value = pickedBack && h.Held && ClassOf(*h.Held) == item ? *h.Held : OfClass;
     h.Picked = value;
+    h.PickedItem = item;
     return value;
 }
 

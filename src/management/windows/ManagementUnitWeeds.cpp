@@ -238,39 +238,82 @@ void TManagementMenu::SetWeedCaptions() {
 // Handlers
 // ---------------------------------------------------------------------------------------------------
 
+namespace {
+
+// The class each weed list shows for a value: the lists are set by them, and a value held is given back
+// by the class it shows.
+int WeedCoverClass(double Cover) {
+    const int rc = static_cast<int>(Cover);
+    return rc < 1 ? 0 : rc >= 50 ? 6 : rc / 10 + 1;
+}
+
+int WeedChangeClass(double Change) {
+    return Change < 0 ? 0 : Change == 0 ? 1 : 2;
+}
+
+int WeedShapeClass(double s) {
+    return s < -7.49 ? 0 : s < -0.99 ? 1 : s < 1 ? 2 : s < 3 ? 3 : 4;
+}
+
+int WeedReplacementClass(double Replacement) {
+    const int r = static_cast<int>(Replacement);
+    return r >= 95 ? 0 : r >= 61 ? 1 : r >= 40 ? 2 : r >= 6 ? 3 : 4;
+}
+
+} // namespace
+
 void TManagementMenu::ComboBoxTypeWeedChange() {
     static constexpr int cover[] = {0, 5, 15, 25, 35, 45, 75};
     const int item = ComboBoxTypeWeed.ItemIndex();
     if (item < 0 || item > 6) return;
-    Work.WeedCover = cover[item];
+    const WeedLinks now{Work.WeedChange, Work.WeedShape};
+    const HeldClassValue& h = heldClassValues_[&ComboBoxTypeWeed];
+    if (!h.Picked || *h.Picked != Work.WeedCover)
+        weedLinksHeld_ = now; // the cover is held anew, with the change and shape that go with it
+    else if (now != weedLinksPicked_)
+        weedLinksHeld_.reset(); // changed since the last pick: what the user set stays
+    Work.WeedCover =
+        static_cast<int>(PickedClassValue(ComboBoxTypeWeed, Work.WeedCover, cover[item], WeedCoverClass));
+    if (weedLinksHeld_ && h.Held && *h.Held == Work.WeedCover) {
+        Work.WeedChange = weedLinksHeld_->Change;
+        Work.WeedShape = weedLinksHeld_->Shape;
+    }
     WeedCoverChanged();
+    weedLinksPicked_ = WeedLinks{Work.WeedChange, Work.WeedShape};
 }
 
 void TManagementMenu::ComboBoxDeltaRCChange() {
     const int item = ComboBoxDeltaRC.ItemIndex();
     if (item < 0 || item > 2 || Work.WeedCover <= 0) return;
-    Work.WeedChange = 75 * (item - 1);
+    int change = 75 * (item - 1);
     // The cover at the end of the season cannot pass full cover.
-    if (rt::Round((1.0 + Work.WeedChange / 100.0) * Work.WeedCover) > 100)
-        Work.WeedChange = static_cast<int>(std::floor((100.0 / Work.WeedCover - 1.0) * 100.0));
+    if (rt::Round((1.0 + change / 100.0) * Work.WeedCover) > 100)
+        change = static_cast<int>(std::floor((100.0 / Work.WeedCover - 1.0) * 100.0));
+    Work.WeedChange =
+        static_cast<int>(PickedClassValue(ComboBoxDeltaRC, Work.WeedChange, change, WeedChangeClass));
     ShowWeeds();
+    // The range of the cover at the end may move the change picked: that is the change the pick left.
+    heldClassValues_[&ComboBoxDeltaRC].Picked = Work.WeedChange;
 }
 
 void TManagementMenu::ComboBoxCCexpansionChange() {
     static constexpr double shape[] = {-10.0, -4.0, -0.01, 2.0, 100.0};
     const int item = ComboBoxCCexpansion.ItemIndex();
     if (item < 0 || item > 4) return;
-    Work.WeedShape = shape[item];
+    Work.WeedShape = PickedClassValue(ComboBoxCCexpansion, Work.WeedShape, shape[item], WeedShapeClass);
     LimitWeedShape();
     ShowWeedShape();
     ShowWeeds();
+    // The shape the crop's share allows is the one the pick left.
+    heldClassValues_[&ComboBoxCCexpansion].Picked = Work.WeedShape;
 }
 
 void TManagementMenu::ComboBoxReplacementChange() {
     static constexpr int replacement[] = {100, 75, 50, 25, 0};
     const int item = ComboBoxReplacement.ItemIndex();
     if (item < 0 || item > 4) return;
-    Work.WeedReplacement = replacement[item];
+    Work.WeedReplacement = static_cast<int>(
+        PickedClassValue(ComboBoxReplacement, Work.WeedReplacement, replacement[item], WeedReplacementClass));
     ShowWeeds();
 }
 
@@ -361,13 +404,10 @@ void TManagementMenu::KeepWeedCoverAtEndInRange() {
 }
 
 void TManagementMenu::ShowWeedClasses() {
-    const int rc = Work.WeedCover;
-    ComboBoxTypeWeed.SetItemIndex(rc < 1 ? 0 : rc >= 50 ? 6 : rc / 10 + 1);
-    ComboBoxDeltaRC.SetItemIndex(Work.WeedChange < 0 ? 0 : Work.WeedChange == 0 ? 1 : 2);
-    const double s = Work.WeedShape;
-    ComboBoxCCexpansion.SetItemIndex(s < -7.49 ? 0 : s < -0.99 ? 1 : s < 1 ? 2 : s < 3 ? 3 : 4);
-    const int r = Work.WeedReplacement;
-    ComboBoxReplacement.SetItemIndex(r >= 95 ? 0 : r >= 61 ? 1 : r >= 40 ? 2 : r >= 6 ? 3 : 4);
+    ComboBoxTypeWeed.SetItemIndex(WeedCoverClass(Work.WeedCover));
+    ComboBoxDeltaRC.SetItemIndex(WeedChangeClass(Work.WeedChange));
+    ComboBoxCCexpansion.SetItemIndex(WeedShapeClass(Work.WeedShape));
+    ComboBoxReplacement.SetItemIndex(WeedReplacementClass(Work.WeedReplacement));
 }
 
 void TManagementMenu::ShowWeeds() {

@@ -9,10 +9,12 @@
 #include "core/Management.h"
 #include "core/Project.h"
 #include "core/TempProcessing.h"
+#include "dialogs/ConfirmUnit.h"
 #include "dialogs/ValidatedInput.h"
 #include "management/windows/CNadjust.h"
 #include "management/windows/ManagementUnit.h"
 #include "runtime/Numbers.h"
+#include "support/ConfirmAnswer.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -233,6 +235,62 @@ TEST(ManagementMulchPage, AClassPickedBackGivesBackTheValueHeld) {
             EXPECT_EQ(f.Work.*c.value, c.held);
             f.CancelButton.Click();
         });
+    }
+}
+
+// The weed lists and the soil fertility class, picked away and back in one showing of a file: the value
+// the file holds comes back, with the change and shape a weed cover's pick moved, and the saved file is
+// left byte for byte as it was.
+TEST(ManagementMulchPage, AWeedOrFertilityClassPickedBackLeavesTheFileAsItWas) {
+    const struct {
+        const char* what;
+        ui::ComboBox TManagementMenu::*list;
+        int away; // the item picked before the file's own class is picked back
+    } cases[] = {
+        {"weed cover", &TManagementMenu::ComboBoxTypeWeed, 0},
+        {"weed cover, more weeds", &TManagementMenu::ComboBoxTypeWeed, 6},
+        {"weed change", &TManagementMenu::ComboBoxDeltaRC, 1},
+        {"weed expansion", &TManagementMenu::ComboBoxCCexpansion, 0},
+        {"weed replacement", &TManagementMenu::ComboBoxReplacement, 0},
+        {"soil fertility", &TManagementMenu::ComboBoxSoilFertility, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        Language = 0;
+        ExampleCropWithoutFile(folder);
+        Crop.CropKind = CropKindForage; // the replacement list is on the self-thinning page
+        // None of them a class's own value: a class picked back gives its own value, not these.
+        FieldManagement.FertilityStress = 37;
+        FieldManagement.WeedCoverClosure = 22;
+        FieldManagement.WeedCoverChange = -30;
+        FieldManagement.WeedShape = 1.7;
+        FieldManagement.WeedReplacement = 60;
+        ManagementFile = "weeds.MAN";
+        ManagementFileFull = folder.Path("DATA/weeds.MAN");
+        SaveFieldManagement(ManagementFileFull);
+        LoadFieldManagement(ManagementFileFull);
+        const std::string before = folder.Read("DATA/weeds.MAN");
+        test::OpenManagementEditor(user, [&](TManagementMenu& f) {
+            ui::ComboBox& list = f.*c.list;
+            test::ShowSheetsOf(list);
+            const int was = list.ItemIndex();
+            ASSERT_NE(was, c.away);
+            const ManagementWorkingCopy opened = f.Work;
+            ASSERT_TRUE(list.Pick(c.away));
+            test::ShowSheetsOf(list);
+            ASSERT_TRUE(list.Pick(was));
+            EXPECT_EQ(f.Work.FertilityStress, opened.FertilityStress);
+            EXPECT_EQ(f.Work.WeedCover, opened.WeedCover);
+            EXPECT_EQ(f.Work.WeedChange, opened.WeedChange);
+            EXPECT_EQ(f.Work.WeedShape, opened.WeedShape);
+            EXPECT_EQ(f.Work.WeedReplacement, opened.WeedReplacement);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(f.MainMenuButton.Click());
+            user.DropScripts("ConfirmForm");
+        });
+        EXPECT_EQ(folder.Read("DATA/weeds.MAN"), before);
     }
 }
 
