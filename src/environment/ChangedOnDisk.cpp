@@ -52,14 +52,28 @@ bool RowChangedOnDisk(const FileKindRow& Row) {
 
 // The growing period fitted after the files of one kind of fit were read again, as the main window fits
 // it after the selection dialog: what cannot be read, and an onset or a climate the crop cannot start in,
-// refuse the whole re-read.
+// refuse the whole re-read. So does a conflict with the end of a perennial crop's season: the fit would
+// drop the calendar or move the first day the user chose, which a choice tells but a re-read would do
+// without a word; refused, everything stays as it was until the user chooses the file again.
 void Fit(ChoiceFit Kind) {
     if (Kind == ChoiceFit::None) return;
+    const std::string file = Kind == ChoiceFit::Climate ? ClimFileFull : CalendarFileFull;
     const GrowingPeriodFit fit = Kind == ChoiceFit::Climate
                                      ? FitGrowingPeriodToClimate()
                                      : FitGrowingPeriodToCalendar(Simulation.CropDay1Selected);
     RaiseIfRefused(fit.Unreadable);
     RaiseIfRefused(fit.StartRefused);
+    if (!fit.Conflicts.empty()) {
+        std::string text;
+        for (const std::string& conflict : fit.Conflicts)
+            text += conflict + "\n";
+        RaiseIfRefused(EnvironmentRefusal{
+            file, 0,
+            text + LangText("The files changed on disk are not taken: choose the file again to take it as it "
+                            "now is.",
+                            "Les fichiers modifiés sur le disque ne sont pas pris: choisissez de nouveau le "
+                            "fichier pour le prendre tel qu'il est maintenant.")});
+    }
 }
 
 // Each file in use changed on disk (of the kind `Only`, or of every kind for none) read again by the step

@@ -10,6 +10,7 @@
 #include "core/InitialConditions.h"
 #include "core/InitialSettings.h"
 #include "core/ProgramSettings.h"
+#include "environment/ChangedOnDisk.h"
 #include "environment/ChooseFile.h"
 #include "environment/Environment.h"
 #include "environment/EnvironmentInternal.h"
@@ -17,7 +18,9 @@
 #include "support/DataFiles.h"
 #include "support/MeadowCrop.h"
 #include "support/RewrittenSeries.h"
+#include "support/StatesEqual.h"
 
+#include <gmock/gmock.h>
 #include <optional>
 #include <utility>
 
@@ -826,6 +829,22 @@ TEST_F(ClimateSide, CheckPerennialOnsetAgainstEnd) {
              {false, test::Day(15, 4, 1995)}},
             {"a first day within 20 days of the end", meadowOn(test::Day(20, 10, 1995)), {true, fallback}},
         });
+}
+
+// A calendar changed on disk whose onset now falls after the end of a meadow's season: a choice of it is
+// told and drops it; read again on the way to a run it is refused, the calendar and the state as they were.
+TEST_F(ClimateSide, ACalendarReadAgainThatNoLongerFitsTheMeadowsSeasonIsRefusedNotDropped) {
+    ASSERT_FALSE(ChooseFile("CRO", "Meadow.CRO"));
+    TakeCalendarFile("Rains.CAL", DataPath + "Rains.CAL");
+    ASSERT_EQ(CalendarFile, "Rains.CAL");
+    folder.Write("DATA/Rains.CAL", folder.Read("DATA/December.CAL"));
+    const SharedStateSnapshot before;
+    const EnvironmentResult refused = ReadAgainWhatChanged();
+    ASSERT_TRUE(refused) << "the calendar was dropped without a word";
+    EXPECT_THAT(refused->Text, testing::HasSubstr("Calendar file NOT loaded"));
+    EXPECT_THAT(refused->Text, testing::HasSubstr("choose the file again"));
+    EXPECT_EQ(CalendarFile, "Rains.CAL");
+    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
 }
 
 TEST_F(ClimateSide, CheckPerennialCalendarAgainstEnd) {
