@@ -1,9 +1,11 @@
 #include "core/KeptSeason.h"
 
+#include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/RunDays.h"
 #include "runtime/Files.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
 bool OneClimateFile(const std::string& A, const std::string& B) {
@@ -17,7 +19,33 @@ bool SharesSeasonOfRunBefore(const RunSeason& Before, const RunSeason& Run) {
            OneClimateFile(Run.ClimateFull, Before.ClimateFull);
 }
 
-std::string SharedSeasonWords(int RunNr, int FirstSimDay, int LastSimDayBefore) {
+bool ClimateFileHasYears(const std::string& ClimateFull) {
+    const std::string full = rt::Trim(ClimateFull);
+    if (!FileInUse(rt::ExtractFileName(full))) return false;
+    try {
+        std::string description, co2, names[3];
+        LoadClimateFile(full, description, names[0], names[1], names[2], co2);
+        for (const std::string& name : names) {
+            if (!FileInUse(name)) continue;
+            rep_clim record;
+            LoadClimateHeader(DataPath + name, description, record);
+            if (!WithoutYears(record)) return true;
+        }
+    } catch (const rt::InOutError&) {
+    }
+    return false;
+}
+
+KeptSeasonFault KeptSeasonFaultOf(const RunSeason& Before, const RunSeason& Run) {
+    if (SharesSeasonOfRunBefore(Before, Run)) return KeptSeasonFault::SharesSeason;
+    // Asked only of a run lying wholly before the run before: successive seasons read no climate file.
+    if (Run.LastSimDay < Before.FirstSimDay && OneClimateFile(Run.ClimateFull, Before.ClimateFull) &&
+        ClimateFileHasYears(Run.ClimateFull))
+        return KeptSeasonFault::LiesBefore;
+    return KeptSeasonFault::None;
+}
+
+std::string KeptSeasonWords(KeptSeasonFault Fault, int RunNr, const RunSeason& Before, const RunSeason& Run) {
     // Written from the day alone, whatever climate the state holds (the reader checks a project before any
     // of its runs is loaded); a typical year's date names no year, a run of a later year its own.
     const auto date = [](int DayNr) {
@@ -28,11 +56,16 @@ std::string SharedSeasonWords(int RunNr, int FirstSimDay, int LastSimDayBefore) 
         return text;
     };
     const std::string run = std::to_string(RunNr), before = std::to_string(RunNr - 1);
-    const std::string start = date(FirstSimDay), end = date(LastSimDayBefore);
-    if (Language == 1)
-        return "La simulation " + run + " partage la saison de la simulation " + before +
-               " : elle commence le " + start + ", avant la fin de la simulation " + before + " (" + end +
-               ")";
-    return "Run " + run + " shares the season of run " + before + ": it starts on " + start +
-           ", before run " + before + " ends (" + end + ")";
+    if (Fault == KeptSeasonFault::LiesBefore)
+        return LangText("Run ", "La simulation ") + run +
+               LangText(" lies before run ", " précède la simulation ") + before +
+               LangText(" on a climate of dated years: it ends on ",
+                        " sur un climat d'années datées : elle finit le ") +
+               date(Run.LastSimDay) + LangText(", before run ", ", avant le début de la simulation ") +
+               before + LangText(" starts (", " (") + date(Before.FirstSimDay) + ")";
+    return LangText("Run ", "La simulation ") + run +
+           LangText(" shares the season of run ", " partage la saison de la simulation ") + before +
+           LangText(": it starts on ", " : elle commence le ") + date(Run.FirstSimDay) +
+           LangText(", before run ", ", avant la fin de la simulation ") + before +
+           LangText(" ends (", " (") + date(Before.LastSimDay) + ")";
 }

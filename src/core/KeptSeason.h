@@ -22,7 +22,18 @@ bool OneClimateFile(const std::string& A, const std::string& B);
 // the season of the run before cannot start on what that run leaves: it leaves it after the run started.
 bool SharesSeasonOfRunBefore(const RunSeason& Before, const RunSeason& Run);
 
-// The first words of the refusal, in the language in use: "Run 2 shares the season of run 1: it starts on
-// 16 April 1995, before run 1 ends (2 September 1995)". RunNr counts from 1; the run starts on FirstSimDay
-// and the run before ends on LastSimDayBefore.
-std::string SharedSeasonWords(int RunNr, int FirstSimDay, int LastSimDayBefore);
+// Whether a climate file (its full name, as RunSeason holds it) has years of its own: a series it names is
+// linked to a year. Only the file and its series' headers are read; one that cannot be read is taken as a
+// climate without years (its run's own load names it).
+bool ClimateFileHasYears(const std::string& ClimateFull);
+
+// Why Run cannot start on what Before, the run before it, leaves: it shares its season, or it lies wholly
+// before it on one climate of years of its own (a station's), where it would start years before that soil
+// water is left. On a typical year an earlier year is no earlier weather, and is taken.
+enum class KeptSeasonFault { None, SharesSeason, LiesBefore };
+KeptSeasonFault KeptSeasonFaultOf(const RunSeason& Before, const RunSeason& Run);
+
+// The first words of the refusal, in the language in use, e.g. "Run 2 shares the season of run 1: it starts
+// on 16 April 1995, before run 1 ends (2 September 1995)" or "Run 2 lies before run 1 on a climate of
+// dated years: it ends on 30 September 1991, before run 1 starts (1 January 1992)". RunNr counts from 1.
+std::string KeptSeasonWords(KeptSeasonFault Fault, int RunNr, const RunSeason& Before, const RunSeason& Run);

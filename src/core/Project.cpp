@@ -661,9 +661,10 @@ void MoveSimulationWithItsCrop(const RunBlock& b) {
 }
 
 // A run that keeps the soil water of the run before starts on what that run leaves at its end. One that
-// shares the season of the run before would start on soil water left after its own start (the study of
-// sowing dates in one season that the windows' KEEP refuses at Accept): refused on its KeepSWC line, when
-// the project is chosen and when the run is read again from a project edited since.
+// shares the season of the run before, or lies years before it on a station's climate, would start on soil
+// water left after its own start (the study of sowing dates in one season that the windows' KEEP refuses at
+// Accept, a rotation written in the wrong order): refused on its KeepSWC line, when the project is chosen
+// and when the run is read again from a project edited since.
 void RequireKeptSoilWaterLeftBefore(const ProjectContents& Project, const std::string& FileName, int RunNr) {
     if (RunNr < 2) return;
     const RunBlock& before = RunOf(Project, FileName, RunNr - 1);
@@ -674,8 +675,10 @@ void RequireKeptSoilWaterLeftBefore(const ProjectContents& Project, const std::s
         return RunSeason{run.FirstSimDay, run.LastSimDay,
                          cli.IsFile() ? cli.Full() : std::string(NoFileName)};
     };
-    if (ini.Name != KeepSWCName || !SharesSeasonOfRunBefore(season(before), season(b))) return;
-    const std::string words = SharedSeasonWords(RunNr, b.FirstSimDay, before.LastSimDay);
+    if (ini.Name != KeepSWCName) return;
+    const KeptSeasonFault fault = KeptSeasonFaultOf(season(before), season(b));
+    if (fault == KeptSeasonFault::None) return;
+    const std::string words = KeptSeasonWords(fault, RunNr, season(before), season(b));
     const std::string runBefore = std::to_string(RunNr - 1);
     throw rt::InOutError(
         FileName, ini.NameLine,

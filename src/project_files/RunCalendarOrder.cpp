@@ -98,10 +98,9 @@ std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs,
 
 namespace {
 
-// Why run Index (from 0), in the season of the run before, cannot start on what that run leaves.
-std::string SharedSeasonNotKept(const std::vector<RunDayNumbers>& Runs, size_t Index) {
-    const std::string words =
-        SharedSeasonWords(static_cast<int>(Index + 1), Runs[Index].FirstSimDay, Runs[Index - 1].LastSimDay);
+// Why run Index (from 0), in the season of the run before or lying years before it, cannot start on what
+// that run leaves.
+std::string SeasonNotKept(const std::string& words, size_t Index) {
     const std::string before = std::to_string(Index);
     if (Language == 1)
         return words + ". Elle ne peut donc ni garder les conditions finales de la simulation " + before +
@@ -132,7 +131,10 @@ std::string HeldRunsOrderProblem(const std::vector<RunDayNumbers>& Runs,
     };
     if (StartOnRunBefore)
         for (size_t i = 1; i < Runs.size(); ++i)
-            if (SharesSeasonOfRunBefore(season(i - 1), season(i))) return SharedSeasonNotKept(Runs, i);
+            if (const KeptSeasonFault fault = KeptSeasonFaultOf(season(i - 1), season(i));
+                fault != KeptSeasonFault::None)
+                return SeasonNotKept(
+                    KeptSeasonWords(fault, static_cast<int>(i + 1), season(i - 1), season(i)), i);
     for (size_t i = 0; i < Runs.size(); ++i) {
         const RunDayNumbers& d = Runs[i];
         order.push_back({d.FirstSimDay, d.LastSimDay, d.FirstCropDay, d.LastCropDay});

@@ -18,10 +18,12 @@
 #include "support/ProgramFolder.h"
 #include "support/Refused.h"
 #include "support/TextHelpers.h"
+#include "support/TypicalYear.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -369,17 +371,21 @@ TEST_F(ProjectLoading, ARunWithoutAClimateFileIsSimulatedInTheYearItsCropIsTimed
 
 // A run written KeepSWC starts on what the run before leaves at its end: in the season of the run before on
 // the same climate (a study of sowing dates in one season), it would start on soil water left months after
-// its own start. The reader refuses it on its KeepSWC line, as the project windows refuse KEEP at Accept,
-// when the project is chosen and when the run is read again from the file edited since;
-// successive seasons, a run that names its own initial conditions and a run on another climate file load.
+// its own start, and years before it on a station's climate (a rotation written backwards), years after.
+// The reader refuses it on its KeepSWC line, as the project windows refuse KEEP at Accept, when the project
+// is chosen and when the run is read again from the file edited since; successive seasons, a run that names
+// its own initial conditions, a run on another climate file and an earlier typical year load.
 TEST_F(ProjectLoading, ARunKeepingTheSoilWaterOfARunInItsOwnSeasonIsRefused) {
     folder_.Write("DATA/Other.CLI", folder_.Read("DATA/Wageningen.CLI"));
+    test::WriteTypicalYearClimate(folder_, "MeanYear");
     struct Case {
         const char* name;
         int run, firstSim, lastSim, sown; // the run's days as written
         const char* ini;
         const char* climate;
-        const char* refusal; // empty: the project loads
+        const char* refusal;     // empty: the project loads
+        const char* french = ""; // the refusal's French words (empty: those of a shared season)
+        int beforeYear = 0;      // the run before laid in this year on the run's climate (0: as written)
     } cases[] = {
         {"run 2 sown two weeks after run 1 in 1992", 2, DateToDayNumber(1, 1, 1992),
          DateToDayNumber(31, 12, 1992), DateToDayNumber(15, 5, 1992), "KeepSWC", "Wageningen.CLI",
@@ -397,19 +403,40 @@ TEST_F(ProjectLoading, ARunKeepingTheSoilWaterOfARunInItsOwnSeasonIsRefused) {
          DateToDayNumber(31, 12, 1992), DateToDayNumber(15, 5, 1992), "(None)", "Wageningen.CLI", ""},
         {"run 2 in the season of run 1 on another climate file", 2, DateToDayNumber(1, 1, 1992),
          DateToDayNumber(31, 12, 1992), DateToDayNumber(15, 5, 1992), "KeepSWC", "Other.CLI", ""},
+        {"run 3 in the year before run 2 on the station's years", 3, DateToDayNumber(1, 1, 1992),
+         DateToDayNumber(31, 12, 1992), DateToDayNumber(15, 5, 1992), "KeepSWC", "Wageningen.CLI",
+         "Run 3 lies before run 2 on a climate of dated years: it ends on 31 December 1992, before run 2 "
+         "starts (1 January 1993), so it cannot keep the soil water that run 2 leaves (KeepSWC on this line)",
+         "La simulation 3 précède la simulation 2 sur un climat d'années datées : elle finit le 31 "},
+        {"run 3 in the year before run 2 on its own initial conditions", 3, DateToDayNumber(1, 1, 1992),
+         DateToDayNumber(31, 12, 1992), DateToDayNumber(15, 5, 1992), "(None)", "Wageningen.CLI", ""},
+        {"run 3 a typical year before the one of run 2", 3, DateToDayNumber(1, 1, 1901),
+         DateToDayNumber(31, 12, 1901), DateToDayNumber(1, 5, 1901), "KeepSWC", "MeanYear.CLI", "", "", 1902},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> lines = test::SplitCrLf(folder_.Read("DATA/Wageningen.PRM"));
-        const size_t first = 2 + static_cast<size_t>(c.run - 1) * ProjectRunLines;
-        lines[first + 1] = "  " + std::to_string(c.firstSim) + " : First day of simulation period";
-        lines[first + 2] = "  " + std::to_string(c.lastSim) + " : Last day of simulation period";
-        lines[first + 3] = "  " + std::to_string(c.sown) + " : First day of cropping period";
-        lines[first + 4] = "  " + std::to_string(c.sown + 124) + " : Last day of cropping period";
+        const auto lay = [&lines, &c](int run, int firstSim, int lastSim, int sown) {
+            const size_t first = 2 + static_cast<size_t>(run - 1) * ProjectRunLines;
+            lines[first + 1] = "  " + std::to_string(firstSim) + " : First day of simulation period";
+            lines[first + 2] = "  " + std::to_string(lastSim) + " : Last day of simulation period";
+            lines[first + 3] = "  " + std::to_string(sown) + " : First day of cropping period";
+            lines[first + 4] =
+                "  " + std::to_string(std::min(sown + 124, lastSim)) + " : Last day of cropping period";
+            lines[NameLine(run, EntryClimate)] = std::string("   ") + c.climate;
+            // Other.CLI names the example's series; the typical year its own.
+            const std::string series = std::string(c.climate) == "MeanYear.CLI" ? "MeanYear" : "Wageningen";
+            lines[NameLine(run, EntryTemperature)] = "   " + series + ".Tnx";
+            lines[NameLine(run, EntryETo)] = "   " + series + ".ETo";
+            lines[NameLine(run, EntryRain)] = "   " + series + ".PLU";
+        };
+        lay(c.run, c.firstSim, c.lastSim, c.sown);
+        if (c.beforeYear != 0)
+            lay(c.run - 1, DateToDayNumber(1, 1, c.beforeYear), DateToDayNumber(31, 12, c.beforeYear),
+                DateToDayNumber(1, 5, c.beforeYear));
         lines[NameLine(c.run, EntryInitialConditions)] = std::string("   ") + c.ini;
         lines[NameLine(c.run, EntryInitialConditions) + 1] =
             std::string(c.ini) == "KeepSWC" ? "   Keep soil water profile of previous run" : "   (None)";
-        lines[NameLine(c.run, EntryClimate)] = std::string("   ") + c.climate;
         folder_.Write("DATA/Kept.PRM", test::JoinCrLf(lines));
         const std::string project = folder_.Path("DATA/Kept.PRM");
         if (*c.refusal == '\0') {
@@ -422,9 +449,10 @@ TEST_F(ProjectLoading, ARunKeepingTheSoilWaterOfARunInItsOwnSeasonIsRefused) {
         EXPECT_TRUE(SharedStateSnapshot() == before) << "a refused load leaves the state as it was";
         Language = 1;
         EXPECT_TRUE(test::RefusedNaming([&] { LoadProject(project); }, "DATA/Kept.PRM", line,
-                                        "La simulation " + std::to_string(c.run) +
-                                            " partage la saison de la simulation " +
-                                            std::to_string(c.run - 1)));
+                                        *c.french != '\0' ? std::string(c.french)
+                                                          : "La simulation " + std::to_string(c.run) +
+                                                                " partage la saison de la simulation " +
+                                                                std::to_string(c.run - 1)));
         Language = 0;
         // Written so by hand after the load, the run is refused when it is read again to run.
         const std::string edited = folder_.Read("DATA/Kept.PRM");

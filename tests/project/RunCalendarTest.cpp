@@ -614,6 +614,43 @@ TEST_F(RunCalendar, KeepOrLinkOverRunsSharingASeasonIsRefused) {
     years[1] = {1, study[0].LastSimDay + 1, study[1].LastSimDay + 365, study[1].FirstCropDay + 365,
                 study[1].LastCropDay + 365};
     EXPECT_EQ(HeldRunsOrderProblem(years, years, climates, true), "");
+
+    // A run wholly before the run before: on a station's climate a rotation written backwards, which would
+    // start on soil water left years later; on a typical year an earlier year is the same weather.
+    test::WriteTypicalYearClimate(folder, "MeanYear");
+    const auto season = [](int year) {
+        const int sown = DateToDayNumber(1, 5, year);
+        return RunDayNumbers{1, DateToDayNumber(1, 1, year), DateToDayNumber(31, 12, year), sown, sown + 124};
+    };
+    struct Case {
+        const char* climate;
+        int year1, year2;
+        const char* english; // empty: taken
+        const char* french;
+    } cases[] = {
+        {"Wageningen.CLI", 1995, 1994,
+         "Run 2 lies before run 1 on a climate of dated years: it ends on 31 December 1994, before run 1 "
+         "starts (1 January 1995), so it can neither keep",
+         "La simulation 2 précède la simulation 1 sur un climat d'années datées : elle finit le 31 "},
+        {"MeanYear.CLI", 1902, 1901, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.climate);
+        UseClimate(c.climate);
+        const std::vector<RunDayNumbers> runs = {season(c.year1), season(c.year2)};
+        const std::vector<std::string> on = {DataPath + c.climate};
+        for (int lang : {0, 1}) {
+            Language = lang;
+            const std::string said = HeldRunsOrderProblem(runs, runs, on, true);
+            Language = 0;
+            const std::string expected = lang == 1 ? c.french : c.english;
+            if (expected.empty())
+                EXPECT_EQ(said, "");
+            else
+                EXPECT_NE(said.find(expected), std::string::npos) << said;
+        }
+        EXPECT_EQ(HeldRunsOrderProblem(runs, runs, on), "") << "neither KEEP nor the link: taken";
+    }
 }
 
 } // namespace
