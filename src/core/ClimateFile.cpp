@@ -113,10 +113,22 @@ void LoadClimateFile(const std::string& FullName, std::string& Description, std:
     rt::TextReader f(FullName);
     Description = f.ReadLine();
     f.SkipLine(); // version
-    TemperatureName = FileNameOfLine(f.ReadLineView());
-    EToName = FileNameOfLine(f.ReadLineView());
-    RainName = FileNameOfLine(f.ReadLineView());
-    CO2Name = FileNameOfLine(f.ReadLineView());
+    // A series line left empty names no file: the climate window writes (None) there, so an empty line is one
+    // a person cleared or moved, named rather than read as a file of no name in the data folder.
+    const auto seriesName = [&](const char* en, const char* fr) {
+        std::string name = FileNameOfLine(f.ReadLineView());
+        if (name.empty())
+            throw rt::InOutError(FullName, f.LineNumber() - 1,
+                                 std::string(LangText("the line of the ", "la ligne du fichier ")) +
+                                     LangText(en, fr) +
+                                     LangText(" file is empty: write its file name, or (None) for none",
+                                              " est vide: écrivez le nom du fichier, ou (None) pour aucun"));
+        return name;
+    };
+    TemperatureName = seriesName("temperature", "de température");
+    EToName = seriesName("ETo", "d'ETo");
+    RainName = seriesName("rainfall", "de pluie");
+    CO2Name = seriesName("CO2", "de CO2");
     HoldEndOfFormat(f);
     if (!FileInUse(CO2Name)) CO2Name = DefaultCO2FileName;
     f.Close();

@@ -70,6 +70,23 @@ TEST_F(ClimateFiles, WritesAndReadsTheGoldenClimateFile) {
     }
 }
 
+// A series line left empty is named with its line, whichever series it is, and never read as a file of no
+// name.
+TEST_F(ClimateFiles, AnEmptySeriesLineIsRefusedOnItsLine) {
+    for (size_t line = 2; line < GoldenClimate.size(); ++line) {
+        std::vector<std::string> lines = GoldenClimate;
+        lines[line] = "   ";
+        std::string description, temperature, eto, rain, co2;
+        try {
+            LoadClimateFile(folder_.WriteLines("empty.CLI", lines), description, temperature, eto, rain, co2);
+            ADD_FAILURE() << "read with line " << line + 1 << " empty";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.Line(), static_cast<int>(line) + 1);
+            EXPECT_THAT(e.What(), testing::HasSubstr("file is empty: write its file name, or (None)"));
+        }
+    }
+}
+
 // ---- Series header ----
 
 std::vector<std::string> SeriesHeader(const char* kind, const char* day, const char* month,
