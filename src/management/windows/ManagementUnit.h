@@ -516,6 +516,10 @@ private:
         bool operator==(const WeedLinks&) const = default;
     };
     std::optional<WeedLinks> weedLinksHeld_, weedLinksPicked_;
+    // A fertility class picked down to no stress may raise the weeds' change (they keep the room their
+    // rise of CCx made); the stress held, picked back, gives back the change held with it, unless it was
+    // changed since by other than a fertility pick.
+    std::optional<int> weedChangeHeldWithFertility_, weedChangeFertilityPicked_;
     void ShowCuttingsChoices();
     void GiveBackCutRules();
 

@@ -207,6 +207,11 @@ void TManagementMenu::ComboBoxSoilFertilityChange() {
     const auto biomass = [this](int stress) {
         return RelativeBiomassUnderFertilityStress(Crop, stress, cycle_);
     };
+    const HeldClassValue& h = heldClassValues_[&ComboBoxSoilFertility];
+    if (!h.Picked || *h.Picked != Work.FertilityStress)
+        weedChangeHeldWithFertility_ = Work.WeedChange; // the stress is held anew, with its change
+    else if (Work.WeedChange != weedChangeFertilityPicked_)
+        weedChangeHeldWithFertility_.reset(); // changed since the last pick: what the user set stays
     try {
         const int ofClass = FertilityStressForBiomass(relation_, target, true, biomass);
         // The class of a level is the one its relative biomass shows; a level whose biomass cannot be
@@ -219,10 +224,13 @@ void TManagementMenu::ComboBoxSoilFertilityChange() {
                     return -1;
                 }
             }));
+        if (weedChangeHeldWithFertility_ && h.Held && *h.Held == Work.FertilityStress)
+            Work.WeedChange = *weedChangeHeldWithFertility_;
     } catch (const rt::InOutError& e) {
         ui::ShowMessage(e.what());
     }
     ShowFertility();
+    weedChangeFertilityPicked_ = Work.WeedChange;
 }
 
 // ---------------------------------------------------------------------------------------------------

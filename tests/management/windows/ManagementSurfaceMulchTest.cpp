@@ -294,6 +294,56 @@ TEST(ManagementMulchPage, AWeedOrFertilityClassPickedBackLeavesTheFileAsItWas) {
     }
 }
 
+TEST(ManagementMulchPage, AFertilityClassPickedBackGivesBackTheWeedChangeNoStressRaised) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Language = 0;
+    ExampleCropWithoutFile(folder);
+    // Stressed, with weeds that nearly vanish by the end: without stress they must keep more room.
+    FieldManagement.FertilityStress = 37;
+    FieldManagement.WeedCoverClosure = 30;
+    FieldManagement.WeedCoverChange = -95;
+    FieldManagement.WeedShape = 1.7;
+    ManagementFile = "weeds.MAN";
+    ManagementFileFull = folder.Path("DATA/weeds.MAN");
+    SaveFieldManagement(ManagementFileFull);
+    LoadFieldManagement(ManagementFileFull);
+    const std::string before = folder.Read("DATA/weeds.MAN");
+    test::OpenManagementEditor(user, [&](TManagementMenu& f) {
+        ui::ComboBox& list = f.ComboBoxSoilFertility;
+        test::ShowSheetsOf(list);
+        const int was = list.ItemIndex();
+        ASSERT_NE(was, 0);
+        const ManagementWorkingCopy opened = f.Work;
+        ASSERT_TRUE(list.Pick(0)); // no stress
+        ASSERT_NE(f.Work.WeedChange, opened.WeedChange) << "the fixture must raise the change";
+        ASSERT_TRUE(list.Pick(was));
+        EXPECT_EQ(f.Work.FertilityStress, opened.FertilityStress);
+        EXPECT_EQ(f.Work.WeedChange, opened.WeedChange);
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        ASSERT_TRUE(f.MainMenuButton.Click());
+        user.DropScripts("ConfirmForm");
+    });
+    EXPECT_EQ(folder.Read("DATA/weeds.MAN"), before);
+
+    // A change the user set in between stays: the pick back no longer gives the held one.
+    test::OpenManagementEditor(user, [&](TManagementMenu& f) {
+        ui::ComboBox& list = f.ComboBoxSoilFertility;
+        test::ShowSheetsOf(list);
+        const int was = list.ItemIndex();
+        ASSERT_TRUE(list.Pick(0));
+        test::ShowSheetsOf(f.ComboBoxDeltaRC);
+        ASSERT_TRUE(f.ComboBoxDeltaRC.Pick(2));
+        const int set = f.Work.WeedChange;
+        test::ShowSheetsOf(list);
+        ASSERT_TRUE(list.Pick(was));
+        EXPECT_EQ(f.Work.WeedChange, set);
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+        ASSERT_TRUE(f.MainMenuButton.Click());
+        user.DropScripts("ConfirmForm");
+    });
+}
+
 TEST(ManagementMulchPage, ClassesAndTypesSetTheCoverAndTheEffect) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
