@@ -103,6 +103,8 @@ void TakeIniCropStateWork(IniCropStateWork& w) {
     w.BiniSpecified = 0.0;
     w.CCiniSpecified = -9.0;
     w.ZriniSpecified = -9.0;
+    w.CCiniSteps.clear();
+    w.ZriniSteps.clear();
 }
 
 void FullCanopyFertilityStressAtStart(IniCropStateWork& w) {
@@ -361,14 +363,37 @@ void ReadZrini(IniCropStateWork& w, ui::Edit& edit) {
     w.ZriniWork = v;
 }
 
+namespace {
+
+// One spin step of a value with the day's limits lo and hi. A step from beyond them (a file's value the
+// run does not consider) is remembered, so that the opposite step gives that value back as it stood.
+template <class Step>
+void StepWithinDayLimits(std::vector<IniCropStateWork::StepFromBeyond>& steps, double& x, bool up, double lo,
+                         double hi, Step step) {
+    if (!steps.empty() && steps.back().Left != x) steps.clear();
+    if (!steps.empty() && steps.back().Up != up) {
+        x = steps.back().From;
+        steps.pop_back();
+        return;
+    }
+    const double from = x;
+    step(x);
+    const bool beyond =
+        rt::Round(100 * from) > rt::Round(100 * hi) || rt::Round(100 * from) < rt::Round(100 * lo);
+    if (beyond && x != from) steps.push_back({from, x, up});
+}
+
+} // namespace
+
 std::string SpinCCini(IniCropStateWork& w, bool up) {
     ChooseCCiniSpecified(w);
-    double& x = w.CCiniWork;
-    if (up && x < w.CCiniMax)
-        x = std::min(static_cast<double>(rt::Round(x) + 1), w.CCiniMax);
-    else if (!up && x > w.CCiniMin)
-        x = std::max(static_cast<double>(rt::Round(x) - 1), w.CCiniMin);
-    return rt::FormatReal(x, 7, 2);
+    StepWithinDayLimits(w.CCiniSteps, w.CCiniWork, up, w.CCiniMin, w.CCiniMax, [&w, up](double& x) {
+        if (up && x < w.CCiniMax)
+            x = std::min(static_cast<double>(rt::Round(x) + 1), w.CCiniMax);
+        else if (!up && x > w.CCiniMin)
+            x = std::max(static_cast<double>(rt::Round(x) - 1), w.CCiniMin);
+    });
+    return rt::FormatReal(w.CCiniWork, 7, 2);
 }
 
 double BiomassSpinStep(double x, bool up) {
@@ -410,13 +435,14 @@ std::string SpinBini(IniCropStateWork& w, bool up) {
 
 std::string SpinZrini(IniCropStateWork& w, bool up) {
     ChooseZriniSpecified(w);
-    double& z = w.ZriniWork;
-    const auto cm = [](double v) { return rt::Round(100 * v); };
-    if (up && cm(z) < cm(w.ZriniMax))
-        z = std::min(z + 0.01, w.ZriniMax);
-    else if (!up && cm(z) > cm(w.ZriniMin))
-        z = std::max(z - 0.01, w.ZriniMin);
-    return rt::FormatReal(z, 7, 2);
+    StepWithinDayLimits(w.ZriniSteps, w.ZriniWork, up, w.ZriniMin, w.ZriniMax, [&w, up](double& z) {
+        const auto cm = [](double v) { return rt::Round(100 * v); };
+        if (up && cm(z) < cm(w.ZriniMax))
+            z = std::min(z + 0.01, w.ZriniMax);
+        else if (!up && cm(z) > cm(w.ZriniMin))
+            z = std::max(z - 0.01, w.ZriniMin);
+    });
+    return rt::FormatReal(w.ZriniWork, 7, 2);
 }
 
 std::array<std::string, 4> RootAxisLabels(IniCropStateWork& w) {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace ui {
 class Edit;
@@ -45,6 +46,15 @@ struct IniCropStateWork {
     double CCiniTaken = -9.0;
     double BiniTaken = 0.0;
     double ZriniTaken = -9.0;
+    // Spin steps taken from a value beyond the day's limits, latest last: the value stepped from and the
+    // one the step left. The opposite step from the value left gives back the one stepped from, so that
+    // down and up again leaves the file's value; a value changed otherwise since forgets them.
+    struct StepFromBeyond {
+        double From = 0.0;
+        double Left = 0.0;
+        bool Up = false;
+    };
+    std::vector<StepFromBeyond> CCiniSteps, ZriniSteps;
 };
 
 // A conflict of a specified value: the message of the conflict bar and the default label beside it.

@@ -1,6 +1,7 @@
 #include "initial_conditions/windows/IniCropState.h"
 
 #include "core/Global.h"
+#include "runtime/Numbers.h"
 #include "support/FieldInput.h"
 #include "support/ScriptedUser.h"
 #include "ui/Ui.h"
@@ -402,6 +403,45 @@ TEST_F(IniCropState, TheFilesValueTypedBackIsTakenAsItStands) {
         test::TypeOver(form.Field, c.typed);
         read(w, form.Field);
         EXPECT_EQ(work, c.taken >= 0 ? c.taken : c.what == Cover ? w.CCiniMax : w.ZriniMax);
+    }
+}
+
+TEST_F(IniCropState, TheFilesValueBeyondTheLimitsSpunDownAndUpIsGivenBack) {
+    const struct {
+        const char* name;
+        int start;
+        bool cover;
+        double file;
+        const char* down; // one step down keeps the step rule
+    } cases[] = {
+        {"cover without a crop", 99, true, 20.0, "  19.00"},
+        {"cover beyond the crop's", 130, true, 60.4, "  59.00"},
+        {"depth beyond the crop's", 130, false, 0.90, "   0.89"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Simulation.StartCanopyCover = c.cover ? c.file : -9.0;
+        Simulation.StartBiomass = 0.0;
+        Simulation.StartRootingDepth = c.cover ? -9.0 : c.file;
+        TakeIniCropStateWork(w);
+        StartOn(c.start);
+        const auto spin = c.cover ? SpinCCini : SpinZrini;
+        double& work = c.cover ? w.CCiniWork : w.ZriniWork;
+        const std::string shown = rt::FormatReal(c.file, 7, 2);
+        EXPECT_EQ(spin(w, false), c.down);
+        EXPECT_EQ(spin(w, true), shown);
+        EXPECT_EQ(work, c.file);
+        // Twice down, twice up.
+        spin(w, false);
+        spin(w, false);
+        spin(w, true);
+        EXPECT_EQ(spin(w, true), shown);
+        EXPECT_EQ(work, c.file);
+        // A value typed after the step forgets it: up from beyond the maximum stays where it is.
+        spin(w, false);
+        work = c.cover ? 70.0 : 0.95;
+        EXPECT_EQ(spin(w, true), rt::FormatReal(work, 7, 2));
+        EXPECT_EQ(work, c.cover ? 70.0 : 0.95);
     }
 }
 
