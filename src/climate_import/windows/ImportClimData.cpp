@@ -600,7 +600,8 @@ void TImportClimMenu::FormClose(ui::Control&, ui::TCloseAction&) {
     GroupBoxCode.Visible = false;
     if (shownWith_) {
         // What the import gave the model (the series it made, the folder it read from) stays, and so does
-        // what the program knows of the files it wrote.
+        // what the program knows of the files it wrote: only the import's own settings and scan go back, no
+        // environment, so there is nothing for a transition to give back, and nothing that can be refused.
         const ModelState model = SharedState;
         std::vector<std::pair<std::string, std::optional<std::uint64_t>>> known;
         for (const std::string& file : written_)

@@ -396,7 +396,9 @@ void TCreateCropMenu::CreateButtonClick(ui::Control&) {
     save.FullName = fileFull;
     save.Write = [&](const std::string& Path) {
         // The new crop's values are the state only for the file's writer: the crop in use is then the one
-        // its file gives, chosen from the state the user had.
+        // its file gives, chosen from the state the user had. A borrow, not a change: nothing is shown
+        // before it is put back, and a writer that fails halfway has the save step put the whole state back
+        // as it held it, so no transition is needed here; the crop is taken through one by ChooseCreatedCrop.
         const SharedStateSnapshot inUse;
         CropDescription = EditDescription.Text();
         Crop = NewCropDefaults(Crop, New, RadioC3.Checked());

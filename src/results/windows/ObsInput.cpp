@@ -856,6 +856,9 @@ void TObsInputForm::MainMenuButtonClick(ui::Control&) {
 void TObsInputForm::CancelButtonClick(ui::Control&) {
     ObsWarnOnClose = false;
     if (!shownWith_) return;
+    // Only the window's working values go back (the first day and depth as edited): the environment, which
+    // this window changes through the save step alone, stays as reached, so nothing here is the transition's
+    // to give back, and putting plain values back cannot be refused.
     const ModelState model = SharedState;
     shownWith_->Restore();
     SharedState = model;
