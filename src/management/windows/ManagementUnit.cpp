@@ -194,8 +194,7 @@ void TManagementMenu::FillManagementMenu() {
     heldClassValues_.clear();
     weedLinksHeld_.reset();
     weedLinksPicked_.reset();
-    weedChangeHeldWithFertility_.reset();
-    weedChangeFertilityPicked_.reset();
+    weedChangeHeldWith_.clear();
     Work.SelfThinningYear = std::clamp(Simulation.CultivationYear, 1, MaxSelfThinningYear);
     // Every showing starts with the pop-up panels closed.
     PanelfShape.Visible = false;

@@ -516,10 +516,15 @@ private:
         bool operator==(const WeedLinks&) const = default;
     };
     std::optional<WeedLinks> weedLinksHeld_, weedLinksPicked_;
-    // A fertility class picked down to no stress may raise the weeds' change (they keep the room their
-    // rise of CCx made); the stress held, picked back, gives back the change held with it, unless it was
-    // changed since by other than a fertility pick.
-    std::optional<int> weedChangeHeldWithFertility_, weedChangeFertilityPicked_;
+    // A fertility class picked down to no stress, or a steeper weed expansion, may raise the weeds' change
+    // (they keep the room their rise of CCx made); the value held, picked back, gives back the change held
+    // with it, unless the change was changed since by other than that list's pick.
+    struct HeldWeedChange {
+        std::optional<int> Held, Picked;
+    };
+    std::map<const ui::Control*, HeldWeedChange> weedChangeHeldWith_;
+    void HoldWeedChangeWith(const ui::ComboBox& List, double Current);
+    void GiveBackWeedChangeWith(const ui::ComboBox& List, double Picked);
     void ShowCuttingsChoices();
     void GiveBackCutRules();
 

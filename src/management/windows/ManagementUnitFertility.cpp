@@ -207,11 +207,7 @@ void TManagementMenu::ComboBoxSoilFertilityChange() {
     const auto biomass = [this](int stress) {
         return RelativeBiomassUnderFertilityStress(Crop, stress, cycle_);
     };
-    const HeldClassValue& h = heldClassValues_[&ComboBoxSoilFertility];
-    if (!h.Picked || *h.Picked != Work.FertilityStress)
-        weedChangeHeldWithFertility_ = Work.WeedChange; // the stress is held anew, with its change
-    else if (Work.WeedChange != weedChangeFertilityPicked_)
-        weedChangeHeldWithFertility_.reset(); // changed since the last pick: what the user set stays
+    HoldWeedChangeWith(ComboBoxSoilFertility, Work.FertilityStress);
     try {
         const int ofClass = FertilityStressForBiomass(relation_, target, true, biomass);
         // The class of a level is the one its relative biomass shows; a level whose biomass cannot be
@@ -224,13 +220,12 @@ void TManagementMenu::ComboBoxSoilFertilityChange() {
                     return -1;
                 }
             }));
-        if (weedChangeHeldWithFertility_ && h.Held && *h.Held == Work.FertilityStress)
-            Work.WeedChange = *weedChangeHeldWithFertility_;
+        GiveBackWeedChangeWith(ComboBoxSoilFertility, Work.FertilityStress);
     } catch (const rt::InOutError& e) {
         ui::ShowMessage(e.what());
     }
     ShowFertility();
-    weedChangeFertilityPicked_ = Work.WeedChange;
+    weedChangeHeldWith_[&ComboBoxSoilFertility].Picked = Work.WeedChange;
 }
 
 // ---------------------------------------------------------------------------------------------------

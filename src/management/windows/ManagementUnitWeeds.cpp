@@ -262,6 +262,21 @@ int WeedReplacementClass(double Replacement) {
 
 } // namespace
 
+void TManagementMenu::HoldWeedChangeWith(const ui::ComboBox& List, double Current) {
+    const HeldClassValue& h = heldClassValues_[&List];
+    HeldWeedChange& c = weedChangeHeldWith_[&List];
+    if (!h.Picked || *h.Picked != Current)
+        c.Held = Work.WeedChange; // the list's value is held anew, with the change that goes with it
+    else if (Work.WeedChange != c.Picked)
+        c.Held.reset(); // changed since the last pick: what the user set stays
+}
+
+void TManagementMenu::GiveBackWeedChangeWith(const ui::ComboBox& List, double Picked) {
+    const HeldClassValue& h = heldClassValues_[&List];
+    const HeldWeedChange& c = weedChangeHeldWith_[&List];
+    if (c.Held && h.Held && *h.Held == Picked) Work.WeedChange = *c.Held;
+}
+
 void TManagementMenu::ComboBoxTypeWeedChange() {
     static constexpr int cover[] = {0, 5, 15, 25, 35, 45, 75};
     const int item = ComboBoxTypeWeed.ItemIndex();
@@ -300,12 +315,15 @@ void TManagementMenu::ComboBoxCCexpansionChange() {
     static constexpr double shape[] = {-10.0, -4.0, -0.01, 2.0, 100.0};
     const int item = ComboBoxCCexpansion.ItemIndex();
     if (item < 0 || item > 4) return;
+    HoldWeedChangeWith(ComboBoxCCexpansion, Work.WeedShape);
     Work.WeedShape = PickedClassValue(ComboBoxCCexpansion, Work.WeedShape, shape[item], WeedShapeClass);
+    GiveBackWeedChangeWith(ComboBoxCCexpansion, Work.WeedShape);
     LimitWeedShape();
     ShowWeedShape();
     ShowWeeds();
     // The shape the crop's share allows is the one the pick left.
     heldClassValues_[&ComboBoxCCexpansion].Picked = Work.WeedShape;
+    weedChangeHeldWith_[&ComboBoxCCexpansion].Picked = Work.WeedChange;
 }
 
 void TManagementMenu::ComboBoxReplacementChange() {

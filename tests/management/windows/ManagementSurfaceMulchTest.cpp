@@ -11,6 +11,7 @@
 #include "core/TempProcessing.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ValidatedInput.h"
+#include "management/WeedShapeEstimate.h"
 #include "management/windows/CNadjust.h"
 #include "management/windows/ManagementUnit.h"
 #include "runtime/Numbers.h"
@@ -342,6 +343,44 @@ TEST(ManagementMulchPage, AFertilityClassPickedBackGivesBackTheWeedChangeNoStres
         ASSERT_TRUE(f.MainMenuButton.Click());
         user.DropScripts("ConfirmForm");
     });
+}
+
+TEST(ManagementMulchPage, AWeedExpansionClassPickedBackGivesBackTheChangeItsRiseRaised) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Language = 0;
+    ExampleCropWithoutFile(folder);
+    // No stress: the weeds keep the room their rise of CCx makes, which the file's change just gives.
+    const int cover = 30;
+    const double shape = 1.7;
+    const double steep =
+        WeedCCxRise(cover, Crop.CCx, 100.0) > WeedCCxRise(cover, Crop.CCx, -10.0) ? 100.0 : -10.0;
+    const int rise = WeedCCxRise(cover, Crop.CCx, shape);
+    ASSERT_GT(WeedCCxRise(cover, Crop.CCx, steep), rise + 1) << "the other class must need more room";
+    FieldManagement.FertilityStress = 0;
+    FieldManagement.WeedCoverClosure = cover;
+    FieldManagement.WeedCoverChange = static_cast<int>(rt::Round((rise + 1.0) / cover * 100.0 - 100.0));
+    FieldManagement.WeedShape = shape;
+    ManagementFile = "weeds.MAN";
+    ManagementFileFull = folder.Path("DATA/weeds.MAN");
+    SaveFieldManagement(ManagementFileFull);
+    LoadFieldManagement(ManagementFileFull);
+    const std::string before = folder.Read("DATA/weeds.MAN");
+    test::OpenManagementEditor(user, [&](TManagementMenu& f) {
+        ui::ComboBox& list = f.ComboBoxCCexpansion;
+        test::ShowSheetsOf(list);
+        const int was = list.ItemIndex();
+        const ManagementWorkingCopy opened = f.Work;
+        ASSERT_TRUE(list.Pick(steep > 0 ? 4 : 0));
+        ASSERT_NE(f.Work.WeedChange, opened.WeedChange) << "the fixture must raise the change";
+        ASSERT_TRUE(list.Pick(was));
+        EXPECT_EQ(f.Work.WeedShape, opened.WeedShape);
+        EXPECT_EQ(f.Work.WeedChange, opened.WeedChange);
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        ASSERT_TRUE(f.MainMenuButton.Click());
+        user.DropScripts("ConfirmForm");
+    });
+    EXPECT_EQ(folder.Read("DATA/weeds.MAN"), before);
 }
 
 TEST(ManagementMulchPage, ClassesAndTypesSetTheCoverAndTheEffect) {
