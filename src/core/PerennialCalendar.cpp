@@ -1,9 +1,11 @@
 #include "core/PerennialCalendar.h"
 
+#include "core/CalendarReader.h"
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/FileSteps.h"
+#include "core/InitialConditions.h"
 #include "core/OnsetProcessing.h"
 #include "core/RunDays.h"
 #include "core/SettingsFiles.h"
@@ -414,4 +416,33 @@ PerennialCalendarStore StoredPerennialCalendar(const PerennialCalendarEdit& e) {
 
 void AppendPerennialPeriod(const std::string& FileName, const rep_PerennialPeriod& r) {
     AppendPerennialCalendar(FileName, r);
+}
+
+void GetPerennialPeriodDays(int Year, const rep_PerennialPeriod& Period, int& FirstDay, int& LastDay) {
+    FirstDay = DateToDayNumber(Period.RestartDay, Period.RestartMonth, Year);
+    if (Period.GenerateRestart) FirstDay += Period.RestartWindow - 1;
+    LastDay = DateToDayNumber(Period.EndDay, Period.EndMonth, PerennialEndYear(Period, Year));
+    if (Period.GenerateEnd) LastDay -= Period.EndWindow - 1;
+}
+
+bool PerennialCalendarConflictsWithEnd(const std::string& CalendarFull, int Year,
+                                       const rep_PerennialPeriod& Period, int& SeasonFirst) {
+    const rep_CalendarFileContents file = ReadCalendarFile(CalendarFull);
+    // The window is searched in the year the one onset rule gives, as the loader places it: the next one
+    // when it would start before the climate's first day.
+    if (file.Generated && ClimateLinkedToYear()) {
+        rep_Onset window = Onset;
+        window.OnsetGenerated = true;
+        window.WindowFirstDay = file.WindowFirstDay;
+        Year = SearchableOnsetWindowYear(window, Year, ClimRecord.PeriodStartDayNumber);
+    }
+    int day, month, year;
+    DayNumberToDate(file.Generated ? file.WindowFirstDay : file.FixedOnsetDay, day, month, year);
+    // The window starts in Year and is searched to its last day, in the next year when it runs past
+    // 31 December: folded back into Year, a window of December and January would pass for one of January
+    // and find an onset after the end of the season (a season of one day).
+    const int onset = DateToDayNumber(day, month, Year) + (file.Generated ? file.WindowLength - 1 : 0);
+    int last = 0;
+    GetPerennialPeriodDays(Year, Period, SeasonFirst, last);
+    return onset > last - 20;
 }

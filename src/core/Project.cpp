@@ -16,6 +16,7 @@
 #include "core/Management.h"
 #include "core/ModuleState.h"
 #include "core/OnsetProcessing.h"
+#include "core/PerennialCalendar.h"
 #include "core/SoilFile.h"
 #include "core/TableLines.h"
 #include "core/TempProcessing.h"
@@ -694,24 +695,51 @@ void RequireKeptSoilWaterLeftBefore(const ProjectContents& Project, const std::s
             runBefore);
 }
 
-// A run on a calendar starts its annual crop on the calendar's onset in the run's year, as a choice of the
+// A run on a calendar starts its crop on the calendar's onset in the run's year, as a choice of the
 // calendar places it: a calendar (or a series its criterion searches) changed on disk since the project was
-// written moves the crop to the onset the files now give, its end to its maturity from there, and the
-// simulation period by the rule a re-read of the calendar moves it with. An onset the climate data cannot
-// start the crop on leaves the crop on its written days, as a choice keeps it there. SimFirst and SimLast
-// hold the period as set (its end fitted to the crop's cycle) and are moved with the crop.
-void StartCropOnCalendarOnset(int& SimFirst, int& SimLast) {
+// written moves the crop to the onset the files now give, an annual crop's end to its maturity from there, a
+// forage crop's in its first year to the end of its season the searches give, and the simulation period by
+// the rule a re-read of the calendar moves it with. An onset the climate data cannot start the crop on
+// leaves the crop on its written days, as a choice keeps it there; a forage crop whose onset leaves less
+// than 20 days of its season is refused on the calendar's line, since a choice would drop the calendar.
+// SimFirst and SimLast hold the period as set (its end fitted to the crop's cycle) and are moved with the
+// crop.
+void StartCropOnCalendarOnset(const std::string& FileName, int RunNr, const RunBlock& b, int& SimFirst,
+                              int& SimLast) {
     rep_Crop& c = Crop;
-    if (Simulation.CultivationYear != 1 || c.CropKind == CropKindForage || !CropCycleHasDays(c)) return;
+    const bool forage = c.CropKind == CropKindForage;
+    if (Simulation.CultivationYear != 1 || (!forage && !CropCycleHasDays(c))) return;
+    int seasonFirst = 0;
+    if (forage && PerennialCalendarConflictsWithEnd(CalendarFileFull, Simulation.OnsetYear, PerennialPeriod,
+                                                    seasonFirst)) {
+        const RunEntry& cal = b[EntryCalendar];
+        throw rt::InOutError(
+            FileName, cal.NameLine,
+            LangText("The calendar ", "Le calendrier ") + cal.Name +
+                LangText(" starts the forage crop of run ",
+                         " fait débuter la culture fourragère de la simulation ") +
+                std::to_string(RunNr) +
+                LangText(
+                    " less than 20 days before the end of its growing period in its first year: name "
+                    "another calendar on this line, or (None) to start the crop on the days the run holds",
+                    " moins de 20 jours avant la fin de sa période de croissance dans sa première année : "
+                    "indiquez un autre calendrier sur cette ligne, ou (None) pour la faire débuter aux "
+                    "jours que la simulation indique"));
+    }
     const rep_Onset window = Onset;
     int onset = c.FirstCropDay;
     std::string message, dayText;
     DetermineOnsetDay(CalendarFileFull, Simulation.OnsetYear, onset, message, dayText, c.Tbase, c.Tupper);
     Onset = window;
     if (onset < 1) return;
+    int end = c.LastCropDay;
+    if (forage) {
+        DetermineEndPeriodDay(Simulation.OnsetYear, end, message, dayText, c.Tbase, c.Tupper);
+        end = std::max(end, onset);
+    }
     // A climate of no date gives its onset in its one year: laid in the run's own year (successive typical
     // years lie in 1901, 1902, ...), as the project windows lay it, the year that brings it nearest the
-    // crop's day.
+    // crop's day; a season's end goes along.
     if (!ClimateLinkedToYear()) {
         const auto moved = [](int Day, int Years) {
             int d = 0, m = 0, y = 0;
@@ -722,22 +750,24 @@ void StartCropOnCalendarOnset(int& SimFirst, int& SimLast) {
         int d = 0, m = 0, cropYear = 0, onsetYear = 0;
         DayNumberToDate(c.FirstCropDay, d, m, cropYear);
         DayNumberToDate(onset, d, m, onsetYear);
-        int nearest = onset;
+        int nearest = 0;
         for (int years = cropYear - onsetYear - 1; years <= cropYear - onsetYear + 1; ++years) {
-            const int day = moved(onset, years);
-            if (std::abs(day - c.FirstCropDay) < std::abs(nearest - c.FirstCropDay)) nearest = day;
+            if (std::abs(moved(onset, years) - c.FirstCropDay) <
+                std::abs(moved(onset, nearest) - c.FirstCropDay))
+                nearest = years;
         }
-        onset = nearest;
+        onset = moved(onset, nearest);
+        end = moved(end, nearest);
     }
-    if (onset == c.FirstCropDay) return;
+    if (onset == c.FirstCropDay && (!forage || end == c.LastCropDay)) return;
     const int cropFirstSet = c.FirstCropDay, cropLastSet = c.LastCropDay;
     const int simFirstSet = SimFirst, simLastSet = SimLast;
     const rep_Crop asWritten = c;
     c.FirstCropDay = onset;
-    c.LastCropDay = onset + (cropLastSet - cropFirstSet);
+    c.LastCropDay = forage ? end : onset + (cropLastSet - cropFirstSet);
     TakeCropFileOnItsDays(CropFile, CropFileFull);
     std::string text;
-    ComputeMaturityDay(c.FirstCropDay, c.LastCropDay, text);
+    if (!forage) ComputeMaturityDay(c.FirstCropDay, c.LastCropDay, text);
     // A climate of no date repeats its weather over any year; dated data hold their own days only.
     const auto held = [](int First, int Last) {
         return Last >= First && (!ClimateLinkedToYear() || (First >= ClimRecord.PeriodStartDayNumber &&
@@ -836,7 +866,7 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
     // Without a climate file a crop written in another year was moved into the year its weather is read in,
     // and its simulation goes along later (MoveSimulationWithItsCrop): it keeps its written day.
     if (!noCalendar && SearchesOnset && Crop.FirstCropDay == b.FirstCropDay)
-        StartCropOnCalendarOnset(firstSimDay, lastSimDay);
+        StartCropOnCalendarOnset(FileName, RunNr, b, firstSimDay, lastSimDay);
     if (noCalendar) Simulation.OnsetYear = YearOfSimulationOfCrop(Crop.FirstCropDay, b.YearNr, Onset);
 
     const RunEntry& irr = b[EntryIrrigation];

@@ -11,6 +11,7 @@
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
 #include "core/OnsetProcessing.h"
+#include "core/PerennialCalendar.h"
 #include "core/Project.h"
 #include "core/RunDays.h"
 #include "core/TempProcessing.h"
@@ -169,13 +170,6 @@ EnvironmentResult ChangeSimulationPeriod(int FirstSimDay, int LastSimDay) {
     });
 }
 
-void GetPerennialPeriodDays(int Year, const rep_PerennialPeriod& Period, int& FirstDay, int& LastDay) {
-    FirstDay = DateToDayNumber(Period.RestartDay, Period.RestartMonth, Year);
-    if (Period.GenerateRestart) FirstDay += Period.RestartWindow - 1;
-    LastDay = DateToDayNumber(Period.EndDay, Period.EndMonth, PerennialEndYear(Period, Year));
-    if (Period.GenerateEnd) LastDay -= Period.EndWindow - 1;
-}
-
 std::string CheckPerennialOnsetAgainstEnd(int FallbackDay) {
     int first, last;
     GetPerennialPeriodDays(Simulation.OnsetYear, PerennialPeriod, first, last);
@@ -191,27 +185,13 @@ std::string CheckPerennialOnsetAgainstEnd(int FallbackDay) {
 }
 
 std::string CheckPerennialCalendarAgainstEnd(int Year) {
-    int onset = Crop.FirstCropDay;
+    int first = 0, last = 0;
     if (FileInUse(CalendarFile)) {
-        const rep_CalendarFileContents file = ReadCalendarFile(CalendarFileFull);
-        // The window is searched in the year the one onset rule gives, as the loader places it: the next
-        // one when it would start before the climate's first day.
-        if (file.Generated && ClimateLinkedToYear()) {
-            rep_Onset window = Onset;
-            window.OnsetGenerated = true;
-            window.WindowFirstDay = file.WindowFirstDay;
-            Year = SearchableOnsetWindowYear(window, Year, ClimRecord.PeriodStartDayNumber);
-        }
-        int day, month, year;
-        DayNumberToDate(file.Generated ? file.WindowFirstDay : file.FixedOnsetDay, day, month, year);
-        // The window starts in Year and is searched to its last day, in the next year when it runs past
-        // 31 December: folded back into Year, a window of December and January would pass for one of
-        // January and find an onset after the end of the season (a season of one day).
-        onset = DateToDayNumber(day, month, Year) + (file.Generated ? file.WindowLength - 1 : 0);
+        if (!PerennialCalendarConflictsWithEnd(CalendarFileFull, Year, PerennialPeriod, first)) return {};
+    } else {
+        GetPerennialPeriodDays(Year, PerennialPeriod, first, last);
+        if (Crop.FirstCropDay <= last - 20) return {};
     }
-    int first, last;
-    GetPerennialPeriodDays(Year, PerennialPeriod, first, last);
-    if (onset <= last - 20) return {};
     Crop.FirstCropDay = first;
     SetCalendarToNone();
     return Language == 1

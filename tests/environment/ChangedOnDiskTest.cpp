@@ -1,6 +1,7 @@
 // Files in use changed on disk read again: all of them before a run, or one kind's before its editor or
 // display opens; and whether any changed.
 #include "environment/ChangedOnDisk.h"
+#include "core/CropFile.h"
 #include "core/CroppingEnd.h"
 #include "core/DayNumbers.h"
 #include "core/Management.h"
@@ -10,6 +11,7 @@
 #include "environment/Environment.h"
 #include "environment/EnvironmentInternal.h"
 #include "environment/EnvironmentTable.h"
+#include "support/MeadowCrop.h"
 #include "support/RewrittenSeries.h"
 
 #include <cmath>
@@ -301,6 +303,8 @@ protected:
         folder.Write("DATA/May.CAL", FixedOnsetCalendar(121));
         folder.Write("DATA/Off.OFF", PreIrrigation);
         const SharedStateSnapshot before;
+        ReadCropFile(DataPath + "Generic.CRO");
+        test::WriteAsMeadow("Meadow.CRO", "a meadow");
         FieldManagement.BundHeight = 0.25;
         ManagementDescription = "Bunds of 0.25 m";
         SaveFieldManagement(DataPath + "Bunds.MAN");
@@ -553,6 +557,34 @@ TEST_F(OneSeasonOverAChange, EveryKindOfFileReadAgainChosenAgainOrOpenedAgain) {
                  return envtable::Holds(Simulation.FirstSimDay <= Crop.FirstCropDay,
                                         "the crop's first days lie before the simulation");
              }},
+        {.Name = "a meadow's calendar moved from 1 May to 1 June, the period linked",
+         .Kind = "CAL",
+         .File = "May.CAL",
+         .Crop = "Meadow.CRO",
+         .Calendar = "May.CAL",
+         .Edit =
+             [this] {
+                 folder.WaitOutTheClockStep();
+                 folder.Write("DATA/May.CAL", FixedOnsetCalendar(152));
+             },
+         .Then =
+             [](const SharedStateSnapshot& before) {
+                 return envtable::Holds(Crop.FirstCropDay == before.Model().Crop.FirstCropDay + 31 &&
+                                            Crop.LastCropDay == CropLastBefore(before) &&
+                                            Simulation.FirstSimDay == Crop.FirstCropDay,
+                                        "the meadow does not start on the calendar's new onset");
+             }},
+        {.Name = "a meadow's calendar moved from 1 May to 1 June under a start typed on 1 January",
+         .Kind = "CAL",
+         .File = "May.CAL",
+         .Crop = "Meadow.CRO",
+         .Calendar = "May.CAL",
+         .Days = Period::StartTyped,
+         .Edit =
+             [this] {
+                 folder.WaitOutTheClockStep();
+                 folder.Write("DATA/May.CAL", FixedOnsetCalendar(152));
+             }},
         {.Name = "a calendar's onset moved from 1 to 21 May under a start typed on 1 January",
          .Kind = "CAL",
          .File = "May.CAL",
@@ -621,6 +653,26 @@ TEST_F(OneSeasonOverAChange, EveryKindOfFileReadAgainChosenAgainOrOpenedAgain) {
          .Edit =
              [this] { ChangedByHand("DATA/Wageningen.CLI", "Wageningen (Haarweg)", "Wageningen, Haarweg"); }},
     });
+}
+
+// A meadow's calendar moved on disk to less than 20 days before the end of the meadow's season, which a
+// choice would drop: read again it is refused, and the project written before is refused when opened again,
+// rather than starting the meadow on its written days.
+TEST_F(OneSeasonOverAChange, AMeadowsCalendarMovedNearTheEndOfItsSeasonIsRefusedReadAgainAndOpenedAgain) {
+    EveryKindInUse("Meadow.CRO", "May.CAL", Period::Linked);
+    if (HasFatalFailure()) return;
+    const ProjectRunBlock written = EnvironmentRunBlock();
+    folder.WaitOutTheClockStep();
+    folder.Write("DATA/May.CAL", FixedOnsetCalendar(288));
+    const SharedStateSnapshot before;
+    EXPECT_TRUE(ReadAgainWhatChanged()) << "read again";
+    EXPECT_TRUE(test::StatesEqual(before, SharedStateSnapshot()));
+    test::FreshStateUnderTheSameProjectName();
+    const EnvironmentResult refused = LoadEnvironmentRunBlock(written);
+    ASSERT_TRUE(refused) << "opened again on its written days";
+    EXPECT_NE(refused->Text.find("May.CAL starts the forage crop of run 1 less than 20 days before the end"),
+              std::string::npos)
+        << refused->Text;
 }
 
 // A series in use saved by its editor is an edit of a file in use: the crop's end is the one the project
