@@ -446,6 +446,71 @@ TEST_F(ProjectFiles, ARunOnACalendarStartsItsCropOnTheOnsetOfItsYear) {
     }
 }
 
+// A meadow in its first year on a calendar starts on the onset the calendar now gives and ends on the end
+// of its season (1 March - 31 October), on a station's years or in the run's own year on a typical year; an
+// onset less than 20 days before that end is refused on the calendar's line.
+TEST_F(ProjectFiles, AMeadowOfItsFirstYearOnACalendarTakesTheSeasonTheCalendarGives) {
+    folder_.Write("DATA/climate/Any.Tnx",
+                  test::SeriesText("any temperature", 1, 1, 1, 1901, 365, "   12.0   28.0"));
+    folder_.Write("DATA/climate/Any.ETo", test::SeriesText("any ETo", 1, 1, 1, 1901, 365, "   4.5"));
+    folder_.Write("DATA/climate/Any.PLU", test::SeriesText("any rain", 1, 1, 1, 1901, 365, "   1.2"));
+    SaveClimateFile(climateFolder_ + "Any.CLI", "A typical year", "Any.Tnx", "Any.ETo", "Any.PLU",
+                    "MaunaLoa.CO2");
+    test::WriteAsMeadow("Meadow.CRO", "Meadow of the hills");
+    struct Case {
+        const char* name;
+        std::string climate;
+        int year;  // of the run's days
+        int onset; // the calendar's day of the year now
+        int cropFirst, firstMonth;
+    };
+    const Case cases[] = {
+        {"a station, the calendar as written", "Tunis", 2014, 105, 15, 4},
+        {"a station, the onset moved to 1 May", "Tunis", 2014, 121, 1, 5},
+        {"a typical year's second year, the onset moved to 1 May", "Any", 1902, 121, 1, 5},
+        {"a station, the onset moved to 15 October", "Tunis", 2014, 288, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunSpec run = BareRun(1, "Meadow.CRO", "ClayLoam.SOL");
+        run.files[EntryClimate] = {c.climate + ".CLI", climateFolder_};
+        run.files[EntryTemperature] = {c.climate + ".Tnx", climateFolder_};
+        run.files[EntryETo] = {c.climate + ".ETo", climateFolder_};
+        run.files[EntryRain] = {c.climate + ".PLU", climateFolder_};
+        run.files[EntryCO2] = {"MaunaLoa.CO2", SimulPath};
+        run.files[EntryCalendar] = {"Spring.CAL", DataPath};
+        run.crop1 = DateToDayNumber(15, 4, c.year);
+        run.crop2 = DateToDayNumber(31, 10, c.year);
+        run.sim1 = run.crop1;
+        run.sim2 = run.crop2;
+        const std::vector<std::string> lines = ProjectLines("a meadow on a calendar", Version71, {run});
+        const std::string file = Write("DATA/Meadow.PRO", lines);
+        Write("DATA/Spring.CAL",
+              {"Sowing in spring", "   7.1", "   0", "  -9", "  -9", "  " + std::to_string(c.onset)});
+        if (c.cropFirst == 0) {
+            const int line = static_cast<int>(
+                std::find_if(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.find("Spring.CAL") != std::string::npos; }) -
+                lines.begin() + 1);
+            try {
+                LoadProjectRun(file, 1);
+                ADD_FAILURE() << "the meadow was started on its written days";
+            } catch (const rt::InOutError& e) {
+                EXPECT_EQ(e.FileName(), file);
+                EXPECT_EQ(e.Line(), line);
+                EXPECT_THAT(e.What(), testing::HasSubstr("less than 20 days before the end"));
+            }
+            continue;
+        }
+        LoadProjectRun(file, 1);
+        const int first = DateToDayNumber(c.cropFirst, c.firstMonth, c.year);
+        EXPECT_EQ(Crop.FirstCropDay, first);
+        EXPECT_EQ(Crop.LastCropDay, DateToDayNumber(31, 10, c.year));
+        EXPECT_EQ(Simulation.FirstSimDay, first);
+        EXPECT_EQ(Simulation.LastSimDay, Crop.LastCropDay);
+    }
+}
+
 TEST_F(ProjectFiles, LoadsRunOneAndRunNOfAMultipleRunProject) {
     RunSpec run1 = FullRun();
     RunSpec run2 = BareRun(2, "Barley.CRO", "Sand.SOL");
