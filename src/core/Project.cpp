@@ -698,7 +698,8 @@ void RequireKeptSoilWaterLeftBefore(const ProjectContents& Project, const std::s
 // A run on a calendar starts its crop on the calendar's onset in the run's year, as a choice of the
 // calendar places it: a calendar (or a series its criterion searches) changed on disk since the project was
 // written moves the crop to the onset the files now give, an annual crop's end to its maturity from there, a
-// forage crop's in its first year to the end of its season the searches give, and the simulation period by
+// forage crop's in its first year to the end of its season the searches give (in a later year the crop
+// restarts, calendar or not, on the restart and end its searches give), and the simulation period by
 // the rule a re-read of the calendar moves it with. An onset the climate data cannot start the crop on
 // leaves the crop on its written days, as a choice keeps it there; a forage crop whose onset leaves less
 // than 20 days of its season is refused on the calendar's line, since a choice would drop the calendar.
@@ -708,10 +709,14 @@ void StartCropOnCalendarOnset(const std::string& FileName, int RunNr, const RunB
                               int& SimLast) {
     rep_Crop& c = Crop;
     const bool forage = c.CropKind == CropKindForage;
-    if (Simulation.CultivationYear != 1 || (!forage && !CropCycleHasDays(c))) return;
+    // A forage crop after its first year restarts on the day the restart search gives, whatever calendar
+    // the run names, as the growing-period fit of a later year places it.
+    const bool restart = forage && Simulation.CultivationYear > 1;
+    if (!restart && (Simulation.CultivationYear != 1 || (!forage && !CropCycleHasDays(c)))) return;
     int seasonFirst = 0;
-    if (forage && PerennialCalendarConflictsWithEnd(CalendarFileFull, Simulation.OnsetYear, PerennialPeriod,
-                                                    seasonFirst)) {
+    if (!restart && forage &&
+        PerennialCalendarConflictsWithEnd(CalendarFileFull, Simulation.OnsetYear, PerennialPeriod,
+                                          seasonFirst)) {
         const RunEntry& cal = b[EntryCalendar];
         throw rt::InOutError(
             FileName, cal.NameLine,
@@ -726,11 +731,15 @@ void StartCropOnCalendarOnset(const std::string& FileName, int RunNr, const RunB
                     "indiquez un autre calendrier sur cette ligne, ou (None) pour la faire débuter aux "
                     "jours que la simulation indique"));
     }
-    const rep_Onset window = Onset;
     int onset = c.FirstCropDay;
     std::string message, dayText;
-    DetermineOnsetDay(CalendarFileFull, Simulation.OnsetYear, onset, message, dayText, c.Tbase, c.Tupper);
-    Onset = window;
+    if (restart) {
+        DetermineRestartDay(Simulation.OnsetYear, onset, message, dayText, c.Tbase, c.Tupper);
+    } else {
+        const rep_Onset window = Onset;
+        DetermineOnsetDay(CalendarFileFull, Simulation.OnsetYear, onset, message, dayText, c.Tbase, c.Tupper);
+        Onset = window;
+    }
     if (onset < 1) return;
     int end = c.LastCropDay;
     if (forage) {
@@ -865,7 +874,8 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
     int firstSimDay = b.FirstSimDay;
     // Without a climate file a crop written in another year was moved into the year its weather is read in,
     // and its simulation goes along later (MoveSimulationWithItsCrop): it keeps its written day.
-    if (!noCalendar && SearchesOnset && Crop.FirstCropDay == b.FirstCropDay)
+    const bool restartsForage = Crop.CropKind == CropKindForage && Simulation.CultivationYear > 1;
+    if ((!noCalendar || restartsForage) && SearchesOnset && Crop.FirstCropDay == b.FirstCropDay)
         StartCropOnCalendarOnset(FileName, RunNr, b, firstSimDay, lastSimDay);
     if (noCalendar) Simulation.OnsetYear = YearOfSimulationOfCrop(Crop.FirstCropDay, b.YearNr, Onset);
 

@@ -511,6 +511,42 @@ TEST_F(ProjectFiles, AMeadowOfItsFirstYearOnACalendarTakesTheSeasonTheCalendarGi
     }
 }
 
+// A later year restarts on the restart day and ends on the season's end the crop's calendar gives (here
+// 1 March and 31 October), as the growing-period fit places it; days written otherwise by hand are moved.
+TEST_F(ProjectFiles, AMeadowOfALaterYearTakesTheRestartAndEndItsSearchesGive) {
+    test::WriteAsMeadow("Meadow.CRO", "Meadow of the hills");
+    struct Case {
+        const char* name;
+        int firstDay, firstMonth, lastDay, lastMonth; // as written
+    };
+    const Case cases[] = {
+        {"written as the searches give", 1, 3, 31, 10},
+        {"a restart written later", 15, 4, 31, 10},
+        {"an end written earlier", 1, 3, 30, 9},
+        {"both written otherwise", 20, 3, 15, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunSpec run = BareRun(2, "Meadow.CRO", "ClayLoam.SOL");
+        run.files[EntryClimate] = {"Tunis.CLI", climateFolder_};
+        run.files[EntryTemperature] = {"Tunis.Tnx", climateFolder_};
+        run.files[EntryETo] = {"Tunis.ETo", climateFolder_};
+        run.files[EntryRain] = {"Tunis.PLU", climateFolder_};
+        run.files[EntryCO2] = {"MaunaLoa.CO2", SimulPath};
+        run.crop1 = DateToDayNumber(c.firstDay, c.firstMonth, 2014);
+        run.crop2 = DateToDayNumber(c.lastDay, c.lastMonth, 2014);
+        run.sim1 = run.crop1;
+        run.sim2 = run.crop2;
+        const std::string file =
+            Write("DATA/Meadow.PRO", ProjectLines("a meadow in its second year", Version71, {run}));
+        LoadProjectRun(file, 1);
+        EXPECT_EQ(Crop.FirstCropDay, DateToDayNumber(1, 3, 2014));
+        EXPECT_EQ(Crop.LastCropDay, DateToDayNumber(31, 10, 2014));
+        EXPECT_EQ(Simulation.FirstSimDay, Crop.FirstCropDay);
+        EXPECT_EQ(Simulation.LastSimDay, Crop.LastCropDay);
+    }
+}
+
 TEST_F(ProjectFiles, LoadsRunOneAndRunNOfAMultipleRunProject) {
     RunSpec run1 = FullRun();
     RunSpec run2 = BareRun(2, "Barley.CRO", "Sand.SOL");
