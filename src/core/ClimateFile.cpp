@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -556,6 +557,23 @@ int LastStartDayOfAnyYear() {
 
 int OnsetYearOfCropStart(int Day) {
     return ClimateLinkedToYear() ? YearOf(Day) : YearNotLinked;
+}
+
+int OnsetNearCropDay(int Onset, int Day) {
+    if (ClimateLinkedToYear() || Onset < 1) return Onset;
+    const auto moved = [Onset](int Years) {
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(Onset, d, m, y);
+        if (m == 2 && d == 29 && !IsLeapYear(y + Years)) d = 28;
+        return DateToDayNumber(d, m, y + Years);
+    };
+    const int years = YearOf(Day) - YearOf(Onset);
+    int nearest = 0;
+    // Never before the year the search gives it in: a project's runs lie from the one year of the weather
+    // on, and a window from December finds its onset in the year after.
+    for (int k = std::max(years - 1, 0); k <= years + 1; ++k)
+        if (std::abs(moved(k) - Day) < std::abs(moved(nearest) - Day)) nearest = k;
+    return moved(nearest);
 }
 
 double MeanCO2OfDaysInUse(int FirstDay, int LastDay) {

@@ -100,6 +100,10 @@ bool ClimateOfAnyYear();
 int LastStartDayOfAnyYear();
 // The year of simulation of a crop that starts on Day: its year on dated climate data, else 1901.
 int OnsetYearOfCropStart(int Day);
+// An onset searched in the one year of a climate of no date, laid in the year that brings it nearest Day,
+// the crop's day (successive typical years of a project lie in 1901, 1902, ...), as the project windows lay
+// it; on dated data, as found.
+int OnsetNearCropDay(int Onset, int Day);
 // A whole any-year climate in use (one year of 365 records not linked to a year) repeats up to
 // 31 December of the year of the crop's maturity.
 void ExtendAnyYearClimateToCrop();

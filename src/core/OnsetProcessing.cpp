@@ -747,7 +747,7 @@ void DetermineRestartDay(int Year, int& Day, std::string& Message, std::string& 
                          double Tupper) {
     Message.clear();
     DayText.clear();
-    rep_PerennialPeriod& p = PerennialPeriod;
+    rep_PerennialPeriod p = PerennialPeriod;
     const int first = DateToDayNumber(p.RestartDay, p.RestartMonth, Year);
     if (!p.GenerateRestart) {
         Day = first;
@@ -792,7 +792,7 @@ void DetermineEndPeriodDay(int Year, int& Day, std::string& Message, std::string
                            double Tupper) {
     Message.clear();
     DayText.clear();
-    rep_PerennialPeriod& p = PerennialPeriod;
+    rep_PerennialPeriod p = PerennialPeriod;
     const int endYear = PerennialEndYear(p, Year);
     const int last = DateToDayNumber(p.EndDay, p.EndMonth, endYear);
     if (!p.GenerateEnd) {
@@ -831,4 +831,19 @@ void DetermineEndPeriodDay(int Year, int& Day, std::string& Message, std::string
                                  : "End period day: Last day of the time window: (") +
                   DayNumberToText(Day) + ")";
     }
+}
+
+int ForageSeasonEnd(int FirstDay, int Year, std::string& Message, std::string& DayText, double Tbase,
+                    double Tupper) {
+    int end = 0;
+    DetermineEndPeriodDay(Year, end, Message, DayText, Tbase, Tupper);
+    if (WithoutYears(Year)) {
+        int d = 0, m = 0, y = 0, firstYear = 0;
+        DayNumberToDate(FirstDay, d, m, firstYear);
+        DayNumberToDate(end, d, m, y);
+        y += firstYear - YearNotLinked;
+        if (m == 2 && d == 29 && !IsLeapYear(y)) d = 28;
+        end = DateToDayNumber(d, m, y);
+    }
+    return std::max(end, FirstDay);
 }

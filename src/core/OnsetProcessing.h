@@ -77,15 +77,22 @@ void DetermineOnsetDay(const std::string& CalendarFileName, int Year, int& Day, 
                        std::string& DayText, double Tbase, double Tupper);
 
 // Restart day in Year of the perennial crop of PerennialPeriod: its fixed date, or the day found by its
-// restart criterion (mean air temperature or growing degrees) in its window, whose first and last day
-// are written back into PerennialPeriod. Texts as DetermineOnsetDay.
+// restart criterion (mean air temperature or growing degrees) in its window. Texts as DetermineOnsetDay.
 void DetermineRestartDay(int Year, int& Day, std::string& Message, std::string& DayText, double Tbase,
                          double Tupper);
 
 // End of growth of the perennial crop of PerennialPeriod that restarted in Year (in the year of
-// PerennialEndYear). Texts as DetermineOnsetDay.
+// PerennialEndYear). Texts as DetermineOnsetDay. Like the restart, it leaves PerennialPeriod as the crop's
+// file gives it: the search's window is the search's own.
 void DetermineEndPeriodDay(int Year, int& Day, std::string& Message, std::string& DayText, double Tbase,
                            double Tupper);
+
+// The last day of a forage crop's season that starts on FirstDay, searched in Year by DetermineEndPeriodDay
+// (texts as it gives them); a climate of no date is searched in its one year and the end laid in the
+// first day's own year, where the successive typical years of a project lie (1901, 1902, ...). Never before
+// FirstDay.
+int ForageSeasonEnd(int FirstDay, int Year, std::string& Message, std::string& DayText, double Tbase,
+                    double Tupper);
 
 // Days from Day to the last day of its 10-day period (day 10, day 20 or the month's last day), but at most
 // LastDay - Day + 1.

@@ -696,25 +696,29 @@ void RequireKeptSoilWaterLeftBefore(const ProjectContents& Project, const std::s
 }
 
 // A run on a calendar starts its crop on the calendar's onset in the run's year, as a choice of the
-// calendar places it: a calendar (or a series its criterion searches) changed on disk since the project was
-// written moves the crop to the onset the files now give, an annual crop's end to its maturity from there, a
-// forage crop's in its first year to the end of its season the searches give (in a later year the crop
-// restarts, calendar or not, on the restart and end its searches give), and the simulation period by
-// the rule a re-read of the calendar moves it with. An onset the climate data cannot start the crop on
-// leaves the crop on its written days, as a choice keeps it there; a forage crop whose onset leaves less
-// than 20 days of its season is refused on the calendar's line, since a choice would drop the calendar.
-// SimFirst and SimLast hold the period as set (its end fitted to the crop's cycle) and are moved with the
-// crop.
-void StartCropOnCalendarOnset(const std::string& FileName, int RunNr, const RunBlock& b, int& SimFirst,
-                              int& SimLast) {
+// calendar places it, and a forage crop's season ends where its end search ends it, calendar or not: a
+// calendar (or a series its criterion searches) changed on disk since the project was written moves the crop
+// to the onset the files now give, an annual crop's end to its maturity from there, a forage crop's in its
+// first year to the end of its season the searches give (in a later year the crop restarts, calendar or not,
+// on the restart and end its searches give; in its first year without one it keeps its written first day),
+// and the simulation period by the rule a re-read of the calendar moves it with. An onset the climate data
+// cannot start the crop on leaves the crop on its written days, as a choice keeps it there; a forage crop
+// whose onset leaves less than 20 days of its season is refused on the calendar's line, since a choice would
+// drop the calendar. SimFirst and SimLast hold the period as set (its end fitted to the crop's cycle) and are
+// moved with the crop.
+void StartCropOnSeasonSearched(const std::string& FileName, int RunNr, const RunBlock& b, int& SimFirst,
+                               int& SimLast) {
     rep_Crop& c = Crop;
     const bool forage = c.CropKind == CropKindForage;
     // A forage crop after its first year restarts on the day the restart search gives, whatever calendar
     // the run names, as the growing-period fit of a later year places it.
     const bool restart = forage && Simulation.CultivationYear > 1;
+    // In its first year without a calendar it starts on its written day, the end of its season searched
+    // from there, as the fit of its growing period ends it.
+    const bool ownStart = forage && !restart && !FileInUse(CalendarFile);
     if (!restart && (Simulation.CultivationYear != 1 || (!forage && !CropCycleHasDays(c)))) return;
     int seasonFirst = 0;
-    if (!restart && forage &&
+    if (!restart && !ownStart && forage &&
         PerennialCalendarConflictsWithEnd(CalendarFileFull, Simulation.OnsetYear, PerennialPeriod,
                                           seasonFirst)) {
         const RunEntry& cal = b[EntryCalendar];
@@ -735,39 +739,18 @@ void StartCropOnCalendarOnset(const std::string& FileName, int RunNr, const RunB
     std::string message, dayText;
     if (restart) {
         DetermineRestartDay(Simulation.OnsetYear, onset, message, dayText, c.Tbase, c.Tupper);
-    } else {
+    } else if (!ownStart) {
         const rep_Onset window = Onset;
         DetermineOnsetDay(CalendarFileFull, Simulation.OnsetYear, onset, message, dayText, c.Tbase, c.Tupper);
         Onset = window;
     }
     if (onset < 1) return;
-    int end = c.LastCropDay;
-    if (forage) {
-        DetermineEndPeriodDay(Simulation.OnsetYear, end, message, dayText, c.Tbase, c.Tupper);
-        end = std::max(end, onset);
-    }
-    // A climate of no date gives its onset in its one year: laid in the run's own year (successive typical
-    // years lie in 1901, 1902, ...), as the project windows lay it, the year that brings it nearest the
-    // crop's day; a season's end goes along.
-    if (!ClimateLinkedToYear()) {
-        const auto moved = [](int Day, int Years) {
-            int d = 0, m = 0, y = 0;
-            DayNumberToDate(Day, d, m, y);
-            if (m == 2 && d == 29 && !IsLeapYear(y + Years)) d = 28;
-            return DateToDayNumber(d, m, y + Years);
-        };
-        int d = 0, m = 0, cropYear = 0, onsetYear = 0;
-        DayNumberToDate(c.FirstCropDay, d, m, cropYear);
-        DayNumberToDate(onset, d, m, onsetYear);
-        int nearest = 0;
-        for (int years = cropYear - onsetYear - 1; years <= cropYear - onsetYear + 1; ++years) {
-            if (std::abs(moved(onset, years) - c.FirstCropDay) <
-                std::abs(moved(onset, nearest) - c.FirstCropDay))
-                nearest = years;
-        }
-        onset = moved(onset, nearest);
-        end = moved(end, nearest);
-    }
+    // A climate of no date gives an onset searched in its one year: laid in the run's own year (successive
+    // typical years lie in 1901, 1902, ...), as the project windows lay it, the year that brings it nearest
+    // the crop's day.
+    if (!ownStart) onset = OnsetNearCropDay(onset, c.FirstCropDay);
+    const int end = forage ? ForageSeasonEnd(onset, Simulation.OnsetYear, message, dayText, c.Tbase, c.Tupper)
+                           : c.LastCropDay;
     if (onset == c.FirstCropDay && (!forage || end == c.LastCropDay)) return;
     const int cropFirstSet = c.FirstCropDay, cropLastSet = c.LastCropDay;
     const int simFirstSet = SimFirst, simLastSet = SimLast;
@@ -874,9 +857,9 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
     int firstSimDay = b.FirstSimDay;
     // Without a climate file a crop written in another year was moved into the year its weather is read in,
     // and its simulation goes along later (MoveSimulationWithItsCrop): it keeps its written day.
-    const bool restartsForage = Crop.CropKind == CropKindForage && Simulation.CultivationYear > 1;
-    if ((!noCalendar || restartsForage) && SearchesOnset && Crop.FirstCropDay == b.FirstCropDay)
-        StartCropOnCalendarOnset(FileName, RunNr, b, firstSimDay, lastSimDay);
+    if ((!noCalendar || Crop.CropKind == CropKindForage) && SearchesOnset &&
+        Crop.FirstCropDay == b.FirstCropDay)
+        StartCropOnSeasonSearched(FileName, RunNr, b, firstSimDay, lastSimDay);
     if (noCalendar) Simulation.OnsetYear = YearOfSimulationOfCrop(Crop.FirstCropDay, b.YearNr, Onset);
 
     const RunEntry& irr = b[EntryIrrigation];

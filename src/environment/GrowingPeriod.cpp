@@ -25,12 +25,17 @@
 
 namespace {
 
-bool InsideClimateData(int First, int Last) {
+bool InsideClimateData(int First, int Last, int From) {
     if (!ClimateDataInUse()) return true;
     // A whole any-year climate repeats over any crop that starts in its year or the next (the onset of a
-    // window over the turn of the year): it is stretched over the crop's days once the crop stands there.
-    if (ClimateOfAnyYear())
-        return First >= ClimRecord.PeriodStartDayNumber && First <= LastStartDayOfAnyYear();
+    // window over the turn of the year), or in the year of the day it moves from or the next (a run of a
+    // project laid in its own typical year): it is stretched over the crop's days once the crop stands there.
+    if (ClimateOfAnyYear()) {
+        int d = 0, m = 0, fromYear = 0;
+        DayNumberToDate(From, d, m, fromYear);
+        return First >= ClimRecord.PeriodStartDayNumber &&
+               First <= std::max(LastStartDayOfAnyYear(), DateToDayNumber(31, 12, fromYear + 1));
+    }
     return First >= ClimRecord.PeriodStartDayNumber && Last <= ClimRecord.PeriodEndDayNumber;
 }
 
@@ -105,7 +110,7 @@ void KeepPeriodOverFileReadAgain(const DaysSet& Days) {
 }
 
 EnvironmentResult StartCropOn(int Day, int FromFirst, int FromLast) {
-    if (Day != FromFirst && !InsideClimateData(Day, Day))
+    if (Day != FromFirst && !InsideClimateData(Day, Day, FromFirst))
         return EnvironmentRefusal{
             ClimFileFull, 0,
             std::string(LangText("The growing period cannot start on ",
@@ -230,22 +235,26 @@ void FitGrowingPeriodSteps(GrowingPeriodFit& Fit) {
         const FileOnDisk calendar = FileInUseOnDisk(CalendarFile, CalendarFileFull);
         if (calendar == FileOnDisk::Gone) RaiseFileGone(CalendarFileFull);
         if (calendar == FileOnDisk::Changed) TakeCalendarFile(CalendarFile, CalendarFileFull);
+        const int near = c.FirstCropDay;
         DetermineOnsetDay(CalendarFileFull, Simulation.OnsetYear, c.FirstCropDay, Fit.OnsetMessage,
                           Fit.OnsetDayText, c.Tbase, c.Tupper);
+        c.FirstCropDay = OnsetNearCropDay(c.FirstCropDay, near);
         if (!perennial) {
             Fit.StartRefused = StartCropOrKeepReference(reference, c.LastCropDay);
             return;
         }
     }
     if (!perennial) return;
-    if (Simulation.CultivationYear > 1)
+    if (Simulation.CultivationYear > 1) {
+        const int near = c.FirstCropDay;
         DetermineRestartDay(Simulation.OnsetYear, c.FirstCropDay, Fit.OnsetMessage, Fit.OnsetDayText, c.Tbase,
                             c.Tupper);
-    int endDay = c.LastCropDay;
-    DetermineEndPeriodDay(Simulation.OnsetYear, endDay, Fit.EndMessage, Fit.EndDayText, c.Tbase, c.Tupper);
+        c.FirstCropDay = OnsetNearCropDay(c.FirstCropDay, near);
+    }
     // The crop of its file on the season found, as the loader takes a run's crop on its days: nothing of a
     // timing from another day stays (a stage the season's degree-days cannot time keeps the file's value).
-    c.LastCropDay = std::max(endDay, c.FirstCropDay);
+    c.LastCropDay = ForageSeasonEnd(c.FirstCropDay, Simulation.OnsetYear, Fit.EndMessage, Fit.EndDayText,
+                                    c.Tbase, c.Tupper);
     TakeCropFileOnItsDays(CropFile, CropFileFull);
     Fit.StartRefused = StartCropOrKeepReference(reference, lastBefore);
     // Starting the crop timed it again in place, from what the timing before left (a conversion the

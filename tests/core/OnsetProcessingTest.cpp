@@ -549,8 +549,9 @@ TEST_F(Climate, RestartOfAPerennialCrop) {
     DetermineRestartDay(2014, day, message, dayText, Tbase, Tupper);
     EXPECT_EQ(day, mar1 + 22); // 20, 21, 22 March warm: 23 March
     EXPECT_EQ(message, "");
-    EXPECT_EQ(PerennialPeriod.OnsetStartSearchDayNr, mar1 + 9);
-    EXPECT_EQ(PerennialPeriod.OnsetStopSearchDayNr, mar1 + 38);
+    // The window is the search's own: the crop's calendar stays as its file gives it.
+    EXPECT_EQ(PerennialPeriod.OnsetStartSearchDayNr, 0);
+    EXPECT_EQ(PerennialPeriod.OnsetStopSearchDayNr, 0);
 
     // By growing degrees: 10 a day from 20 March, 25 within 3 days reached on 22 March.
     PerennialPeriod.RestartCriterion = 2;
@@ -592,8 +593,8 @@ TEST_F(Climate, EndOfGrowthOfAPerennialCrop) {
     // The window reaches back over 1 January: 22 December .. 20 January; cold on 30, 31 December and
     // 1 January ends growth on 2 January.
     DetermineEndPeriodDay(1901, day, message, dayText, Tbase, Tupper);
-    EXPECT_EQ(PerennialPeriod.EndStartSearchDayNr, 356);
-    EXPECT_EQ(PerennialPeriod.EndStopSearchDayNr, 20);
+    EXPECT_EQ(PerennialPeriod.EndStartSearchDayNr, 0);
+    EXPECT_EQ(PerennialPeriod.EndStopSearchDayNr, 0);
     EXPECT_EQ(day, 2);
     EXPECT_EQ(message, "");
 

@@ -547,6 +547,67 @@ TEST_F(ProjectFiles, AMeadowOfALaterYearTakesTheRestartAndEndItsSearchesGive) {
     }
 }
 
+// A first year without a calendar starts on its written day and ends where its season ends (31 October), as
+// the growing-period fit ends it: on a station, or in the run's own year of a typical year (successive
+// years in 1901, 1902, ...); an end written otherwise by hand is moved, and the simulation on the crop's days
+// with it.
+TEST_F(ProjectFiles, AMeadowOfItsFirstYearWithoutACalendarEndsWhereItsSeasonEnds) {
+    folder_.Write("DATA/climate/Any.Tnx",
+                  test::SeriesText("any temperature", 1, 1, 1, 1901, 365, "   12.0   28.0"));
+    folder_.Write("DATA/climate/Any.ETo", test::SeriesText("any ETo", 1, 1, 1, 1901, 365, "   4.5"));
+    folder_.Write("DATA/climate/Any.PLU", test::SeriesText("any rain", 1, 1, 1, 1901, 365, "   1.2"));
+    SaveClimateFile(climateFolder_ + "Any.CLI", "A typical year", "Any.Tnx", "Any.ETo", "Any.PLU",
+                    "MaunaLoa.CO2");
+    test::WriteAsMeadow("Meadow.CRO", "Meadow of the hills");
+    // The same season, its end searched in the 30 days to 31 October for three days below 10 degrees, which
+    // the typical year never has: the search ends on the window's last day.
+    PerennialPeriod.GenerateEnd = true;
+    PerennialPeriod.EndCriterion = 1;
+    PerennialPeriod.EndWindow = 30;
+    PerennialPeriod.EndThreshold = 10.0;
+    PerennialPeriod.EndSuccessiveDays = 3;
+    PerennialPeriod.EndOccurrences = 1;
+    WriteCropFile(DataPath + "Searched.CRO");
+    AppendPerennialCalendar(DataPath + "Searched.CRO", PerennialPeriod);
+    struct Case {
+        const char* name;
+        std::string climate, crop;
+        int year;               // of the run's days
+        int lastDay, lastMonth; // as written
+    };
+    const Case cases[] = {
+        {"a station, written as its season ends", "Tunis", "Meadow", 2014, 31, 10},
+        {"a station, an end written earlier", "Tunis", "Meadow", 2014, 30, 9},
+        {"a station, an end written later", "Tunis", "Meadow", 2014, 15, 11},
+        {"a typical year, an end written earlier", "Any", "Meadow", 1901, 30, 9},
+        {"a typical year's second year, written as its season ends", "Any", "Meadow", 1902, 31, 10},
+        {"a typical year's third year, an end written later", "Any", "Meadow", 1903, 15, 11},
+        {"a typical year's second year, the end searched", "Any", "Searched", 1902, 30, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunSpec run = BareRun(1, c.crop + ".CRO", "ClayLoam.SOL");
+        run.files[EntryClimate] = {c.climate + ".CLI", climateFolder_};
+        run.files[EntryTemperature] = {c.climate + ".Tnx", climateFolder_};
+        run.files[EntryETo] = {c.climate + ".ETo", climateFolder_};
+        run.files[EntryRain] = {c.climate + ".PLU", climateFolder_};
+        run.files[EntryCO2] = {"MaunaLoa.CO2", SimulPath};
+        run.crop1 = DateToDayNumber(15, 4, c.year);
+        run.crop2 = DateToDayNumber(c.lastDay, c.lastMonth, c.year);
+        run.sim1 = run.crop1;
+        run.sim2 = run.crop2;
+        const std::string file =
+            Write("DATA/Meadow.PRO", ProjectLines("a meadow in its first year", Version71, {run}));
+        LoadProjectRun(file, 1);
+        EXPECT_EQ(Crop.FirstCropDay, run.crop1);
+        EXPECT_EQ(Crop.LastCropDay, DateToDayNumber(31, 10, c.year));
+        EXPECT_EQ(Simulation.FirstSimDay, Crop.FirstCropDay);
+        EXPECT_EQ(Simulation.LastSimDay, Crop.LastCropDay);
+        // The searches leave the crop's calendar as its file gives it.
+        EXPECT_EQ(PerennialPeriod.EndStopSearchDayNr, 0);
+    }
+}
+
 TEST_F(ProjectFiles, LoadsRunOneAndRunNOfAMultipleRunProject) {
     RunSpec run1 = FullRun();
     RunSpec run2 = BareRun(2, "Barley.CRO", "Sand.SOL");

@@ -302,9 +302,30 @@ protected:
         EnvironmentTable::SetUp();
         folder.Write("DATA/May.CAL", FixedOnsetCalendar(121));
         folder.Write("DATA/Off.OFF", PreIrrigation);
+        folder.Write("DATA/Warm.CAL", "an onset on warm days\n"
+                                      "         7.1  : Selvanor Version (August 2023)\n"
+                                      "         1    : generated\n"
+                                      "        91    : window from 1 April\n"
+                                      "        90    : days\n"
+                                      "        12    : mean temperature\n"
+                                      "        16.0  : degrees\n"
+                                      "         3    : successive days\n"
+                                      "         1    : occurrence\n");
         const SharedStateSnapshot before;
         ReadCropFile(DataPath + "Generic.CRO");
         test::WriteAsMeadow("Meadow.CRO", "a meadow");
+        // A meadow whose season ends on the first three days below 10 degrees from 1 October to 30 November.
+        PerennialPeriod.GenerateEnd = true;
+        PerennialPeriod.EndCriterion = 1;
+        PerennialPeriod.EndDay = 30;
+        PerennialPeriod.EndMonth = 11;
+        PerennialPeriod.EndWindow = 61;
+        PerennialPeriod.EndThreshold = 10.0;
+        PerennialPeriod.EndSuccessiveDays = 3;
+        PerennialPeriod.EndOccurrences = 1;
+        CropDescription = "a meadow until the cold";
+        WriteCropFile(DataPath + "ColdEnd.CRO");
+        AppendPerennialCalendar(DataPath + "ColdEnd.CRO", PerennialPeriod);
         FieldManagement.BundHeight = 0.25;
         ManagementDescription = "Bunds of 0.25 m";
         SaveFieldManagement(DataPath + "Bunds.MAN");
@@ -418,8 +439,15 @@ protected:
 
             before.Restore();
             GrowingPeriodFit fit;
+            const ClimateInForce climateBefore = ClimateInForce::Now();
             ASSERT_FALSE(ChooseFileAndFit(c.Kind, c.File, fit));
             EXPECT_FALSE(fit.StartRefused);
+            // A series is chosen in a climate window, which fits the growing period as it closes on a climate
+            // that changed.
+            if (c.Kind == "TMP" || c.Kind == "ETo" || c.Kind == "PLU") {
+                const GrowingPeriodFit closing = FitGrowingPeriodToChangedClimate(climateBefore);
+                EXPECT_FALSE(RefusalOfFit(closing));
+            }
             if (!c.ChosenAfter.empty()) ASSERT_FALSE(ChooseFile("SW0", c.ChosenAfter));
             EXPECT_TRUE(test::StatesEqual(readAgain, SharedStateSnapshot())) << "chosen again";
 
@@ -438,6 +466,13 @@ protected:
         text.replace(at, text.find_first_of("\r\n", at) - at, mm);
         folder.WaitOutTheClockStep();
         folder.Write(file, text);
+    }
+    // The example's temperatures `degrees` cooler every day.
+    void TemperaturesCooler(double degrees) const {
+        test::RewriteSeries(TemperatureFileFull, ClimSeries::Temperature, "cooler", 0, -degrees,
+                            folder.Path("OBS/Cooler.Tnx"));
+        folder.WaitOutTheClockStep();
+        folder.Write("DATA/Wageningen.Tnx", folder.Read("OBS/Cooler.Tnx"));
     }
     void CropMaturity(const std::string& days) const {
         ChangedByHand("DATA/Generic.CRO", "   125         : Calendar Days: from sowing to maturity",
@@ -500,30 +535,54 @@ TEST_F(OneSeasonOverAChange, EveryKindOfFileReadAgainChosenAgainOrOpenedAgain) {
          .Kind = "TMP",
          .File = "Wageningen.Tnx",
          .Crop = "GenericGDD.CRO",
-         .Edit =
-             [this] {
-                 test::RewriteSeries(TemperatureFileFull, ClimSeries::Temperature, "2 degrees cooler", 0,
-                                     -2.0, folder.Path("OBS/Cooler.Tnx"));
-                 folder.WaitOutTheClockStep();
-                 folder.Write("DATA/Wageningen.Tnx", folder.Read("OBS/Cooler.Tnx"));
-             },
+         .Edit = [this] { TemperaturesCooler(2.0); },
          .Then =
              [](const SharedStateSnapshot& before) {
                  return envtable::Holds(Crop.LastCropDay > CropLastBefore(before),
                                         "the cycle did not lengthen");
+             }},
+        {.Name =
+             "the temperatures 2 degrees cooler under a meadow of its first year whose season ends in the "
+             "cold, without a calendar",
+         .Kind = "TMP",
+         .File = "Wageningen.Tnx",
+         .Crop = "ColdEnd.CRO",
+         .Edit = [this] { TemperaturesCooler(2.0); },
+         .Then =
+             [](const SharedStateSnapshot& before) {
+                 return envtable::Holds(Crop.LastCropDay < CropLastBefore(before),
+                                        "the season did not end sooner in the cold");
+             }},
+        {.Name = "the temperatures 2 degrees cooler under a crop on a calendar that waits for warm days",
+         .Kind = "TMP",
+         .File = "Wageningen.Tnx",
+         .Calendar = "Warm.CAL",
+         .Edit = [this] { TemperaturesCooler(2.0); },
+         .Then =
+             [](const SharedStateSnapshot& before) {
+                 return envtable::Holds(Crop.FirstCropDay > before.Model().Crop.FirstCropDay,
+                                        "the crop does not wait longer for the warm days");
+             }},
+        {.Name =
+             "the temperatures 2 degrees cooler under a meadow of its first year on a calendar that waits "
+             "for warm days, whose season ends in the cold",
+         .Kind = "TMP",
+         .File = "Wageningen.Tnx",
+         .Crop = "ColdEnd.CRO",
+         .Calendar = "Warm.CAL",
+         .Edit = [this] { TemperaturesCooler(2.0); },
+         .Then =
+             [](const SharedStateSnapshot& before) {
+                 return envtable::Holds(Crop.FirstCropDay > before.Model().Crop.FirstCropDay &&
+                                            Crop.LastCropDay < CropLastBefore(before),
+                                        "the season does not start later and end sooner in the cold");
              }},
         {.Name = "the temperatures 2 degrees cooler under a degree-day crop, a whole year",
          .Kind = "TMP",
          .File = "Wageningen.Tnx",
          .Crop = "GenericGDD.CRO",
          .Days = Period::WholeYear,
-         .Edit =
-             [this] {
-                 test::RewriteSeries(TemperatureFileFull, ClimSeries::Temperature, "2 degrees cooler", 0,
-                                     -2.0, folder.Path("OBS/Cooler.Tnx"));
-                 folder.WaitOutTheClockStep();
-                 folder.Write("DATA/Wageningen.Tnx", folder.Read("OBS/Cooler.Tnx"));
-             }},
+         .Edit = [this] { TemperaturesCooler(2.0); }},
         {.Name = "the crop's description under a crop taken off the field before its maturity",
          .Kind = "CRO",
          .File = "Generic.CRO",
@@ -690,6 +749,65 @@ TEST_F(OneSeasonOverAChange, ASeriesEditedInUseKeepsTheCroppingEndTheLoaderGives
         RainOn(test::Day(10, 6, 1992), "      30.0");
         ASSERT_FALSE(TakeSeriesEditedInUse());
         EXPECT_EQ(Crop.LastCropDay, written.LastCropDay);
+        EXPECT_TRUE(OpenedAgain(written, SharedStateSnapshot()));
+    }
+    start.Restore();
+    envtable::PutBack(folder, files);
+}
+
+// A crop in a later year of a project on typical years (1902, 1903) keeps that year over temperatures
+// changed on disk: read again, its season is the one the project opened again gives, in the run's own
+// year: a meadow's first day and the end its search gives in the cold, in its first year of cultivation or
+// a later one, and the onset a calendar that waits for warm days gives.
+TEST_F(OneSeasonOverAChange, ACropOfALaterTypicalYearKeepsItsYearReadAgainAndOpenedAgain) {
+    folder.Write("DATA/Any.Tnx", test::SeriesText("any temperature", 1, 1, 1, 1901, 365, "   12.0   28.0"));
+    folder.Write("DATA/Any.ETo", test::SeriesText("any ETo", 1, 1, 1, 1901, 365, "   4.5"));
+    folder.Write("DATA/Any.PLU", test::SeriesText("any rain", 1, 1, 1, 1901, 365, "   1.2"));
+    SaveClimateFile(DataPath + "Any.CLI", "A typical year", "Any.Tnx", "Any.ETo", "Any.PLU", "MaunaLoa.CO2");
+    struct Case {
+        const char* name;
+        std::string crop, calendar;
+        int yearNr, year;
+    };
+    const Case cases[] = {
+        {"a meadow in its first year, in 1902", "ColdEnd.CRO", "", 1, 1902},
+        {"a meadow in its second year, in 1903", "ColdEnd.CRO", "", 2, 1903},
+        {"a meadow in its first year on the calendar, in 1902", "ColdEnd.CRO", "Warm.CAL", 1, 1902},
+        {"a crop on the calendar, in 1903", "Generic.CRO", "Warm.CAL", 1, 1903},
+    };
+    const SharedStateSnapshot start;
+    const envtable::FolderBytes files = envtable::BytesOf(folder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start.Restore();
+        envtable::PutBack(folder, files);
+        ASSERT_FALSE(ChooseFile("CLI", "Any.CLI"));
+        GrowingPeriodFit fit;
+        ASSERT_FALSE(ChooseFileAndFit("CRO", c.crop, fit));
+        ASSERT_FALSE(fit.StartRefused);
+        if (!c.calendar.empty()) ASSERT_FALSE(ChooseFileAndFit("CAL", c.calendar, fit));
+        ProjectRunBlock written = EnvironmentRunBlock();
+        for (int* day :
+             {&written.FirstSimDay, &written.LastSimDay, &written.FirstCropDay, &written.LastCropDay})
+            *day = test::InYear(*day, c.year);
+        written.YearNr = c.yearNr;
+        ASSERT_FALSE(LoadEnvironmentRunBlock(written));
+        const int first = Crop.FirstCropDay, season = Crop.LastCropDay - Crop.FirstCropDay;
+        const bool meadow = c.crop == "ColdEnd.CRO";
+        if (meadow)
+            EXPECT_EQ(Crop.LastCropDay, test::Day(30, 11, c.year)) << "no cold ends the season earlier";
+        // Cold every day: three from 1 October end the meadow's season the day after, on 4 October; a crop
+        // that waits for warm days waits to the last day of the calendar's window, 29 June.
+        folder.WaitOutTheClockStep();
+        folder.Write("DATA/Any.Tnx",
+                     test::SeriesText("any temperature", 1, 1, 1, 1901, 365, "    0.0   16.0"));
+        const EnvironmentResult refused = ReadAgainWhatChanged();
+        ASSERT_FALSE(refused) << refused->Text;
+        if (meadow) {
+            EXPECT_EQ(Crop.LastCropDay, test::Day(4, 10, c.year));
+            EXPECT_LT(Crop.LastCropDay - Crop.FirstCropDay, season);
+        }
+        EXPECT_EQ(Crop.FirstCropDay, c.calendar.empty() ? first : test::Day(29, 6, c.year));
         EXPECT_TRUE(OpenedAgain(written, SharedStateSnapshot()));
     }
     start.Restore();
