@@ -847,3 +847,16 @@ int ForageSeasonEnd(int FirstDay, int Year, std::string& Message, std::string& D
     }
     return std::max(end, FirstDay);
 }
+
+std::string ForageSeasonProblem(int First, int Last) {
+    if (Last - First + 1 > 20) return {};
+    const std::string from = rt::Trim(DayNumberToText(First));
+    const std::string to = rt::Trim(DayNumberToText(Last));
+    if (Language == 1)
+        return "La culture fourragère ne peut pas commencer le " + from + " : sa croissance finit le " + to +
+               " dans cette année de culture, et une saison demande au moins 21 jours. Choisissez un début "
+               "plus tôt, ou déplacez la fin de croissance dans le calendrier de la culture.";
+    return "The forage crop cannot start on " + from + ": its growth ends on " + to +
+           " in that year of cultivation, and a season needs at least 21 days. Choose an earlier start, or "
+           "move the end of growth in the crop's calendar.";
+}

@@ -94,6 +94,10 @@ void DetermineEndPeriodDay(int Year, int& Day, std::string& Message, std::string
 int ForageSeasonEnd(int FirstDay, int Year, std::string& Message, std::string& DayText, double Tbase,
                     double Tupper);
 
+// Why a forage crop cannot grow a season from First to Last, the end of its growth: a stand needs 21 days
+// of growth before its end, as the crop windows hold it. Empty when it can.
+std::string ForageSeasonProblem(int First, int Last);
+
 // Days from Day to the last day of its 10-day period (day 10, day 20 or the month's last day), but at most
 // LastDay - Day + 1.
 int DaysToEndOfDecade(int Day, int LastDay);

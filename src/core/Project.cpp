@@ -751,6 +751,13 @@ void StartCropOnSeasonSearched(const std::string& FileName, int RunNr, const Run
     if (!ownStart) onset = OnsetNearCropDay(onset, c.FirstCropDay);
     const int end = forage ? ForageSeasonEnd(onset, Simulation.OnsetYear, message, dayText, c.Tbase, c.Tupper)
                            : c.LastCropDay;
+    // A first day written too near the end of growth, or after it, holds no season: the growing-period
+    // windows refuse it, and so does the reader, on the line of that day.
+    if (ownStart) {
+        if (const std::string problem = ForageSeasonProblem(onset, end); !problem.empty())
+            throw rt::InOutError(FileName, b.FirstLine + 3,
+                                 LangText("Run ", "Simulation ") + std::to_string(RunNr) + ": " + problem);
+    }
     if (onset == c.FirstCropDay && (!forage || end == c.LastCropDay)) return;
     const int cropFirstSet = c.FirstCropDay, cropLastSet = c.LastCropDay;
     const int simFirstSet = SimFirst, simLastSet = SimLast;

@@ -255,6 +255,14 @@ void FitGrowingPeriodSteps(GrowingPeriodFit& Fit) {
     // timing from another day stays (a stage the season's degree-days cannot time keeps the file's value).
     c.LastCropDay = ForageSeasonEnd(c.FirstCropDay, Simulation.OnsetYear, Fit.EndMessage, Fit.EndDayText,
                                     c.Tbase, c.Tupper);
+    // A first day of the crop's own (no calendar places it) too near the end of growth holds no season:
+    // refused as the reader refuses it, not taken as a season of a few days.
+    if (Simulation.CultivationYear == 1 && !FileInUse(CalendarFile)) {
+        if (std::string problem = ForageSeasonProblem(c.FirstCropDay, c.LastCropDay); !problem.empty()) {
+            Fit.StartRefused = EnvironmentRefusal{CropFileFull, 0, std::move(problem)};
+            return;
+        }
+    }
     TakeCropFileOnItsDays(CropFile, CropFileFull);
     Fit.StartRefused = StartCropOrKeepReference(reference, lastBefore);
     // Starting the crop timed it again in place, from what the timing before left (a conversion the

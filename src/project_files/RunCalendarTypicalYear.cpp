@@ -157,7 +157,6 @@ GrowingPeriods ComputeGrowingPeriods(const GrowingSettings& s) {
         if (forage) {
             std::string message, dayText;
             DetermineEndPeriodDay(calcYear, last, message, dayText, s.Crop.Tbase, s.Crop.Tupper);
-            if (!climate && last <= day1) last += 365;
         } else {
             ComputeCropEndDay(s.Crop, day1, ok, last);
         }
@@ -165,9 +164,9 @@ GrowingPeriods ComputeGrowingPeriods(const GrowingSettings& s) {
             result.Complete = false;
             break;
         }
-        // On a climate with years the end of growth lies in the year the crop's calendar gives: a first day
-        // after it is no season, and the loader would take its days as a one-day cycle.
-        if (forage && climate && !noYear) {
+        // The end of growth lies in the year the crop's calendar gives, on any climate: a first day after it
+        // is no season, and the loader would take its days as a one-day cycle.
+        if (forage) {
             result.Problem = ForageSeasonProblem({day1, last, yearNr});
             if (!result.Problem.empty()) {
                 result.Complete = false;
@@ -202,17 +201,7 @@ GrowingPeriods ComputeGrowingPeriods(const GrowingSettings& s) {
 }
 
 std::string ForageSeasonProblem(const RunPeriod& Season) {
-    // As the crop windows do: a stand needs three weeks of growth before its end.
-    if (Season.LastDay - Season.FirstDay + 1 > 20) return {};
-    const std::string from = rt::Trim(DayNumberToText(Season.FirstDay));
-    const std::string to = rt::Trim(DayNumberToText(Season.LastDay));
-    if (Language == 1)
-        return "La culture fourragère ne peut pas commencer le " + from + " : sa croissance finit le " + to +
-               " dans cette année de culture, et une saison demande au moins 21 jours. Choisissez un début "
-               "plus tôt, ou déplacez la fin de croissance dans le calendrier de la culture.";
-    return "The forage crop cannot start on " + from + ": its growth ends on " + to +
-           " in that year of cultivation, and a season needs at least 21 days. Choose an earlier start, or "
-           "move the end of growth in the crop's calendar.";
+    return ::ForageSeasonProblem(Season.FirstDay, Season.LastDay);
 }
 
 std::optional<RunPeriod> ComputeOwnGrowingPeriod(const OwnRunSettings& Run, std::string* Problem) {

@@ -572,17 +572,24 @@ TEST_F(ProjectFiles, AMeadowOfItsFirstYearWithoutACalendarEndsWhereItsSeasonEnds
     struct Case {
         const char* name;
         std::string climate, crop;
-        int year;               // of the run's days
-        int lastDay, lastMonth; // as written
+        int year;                 // of the run's days
+        int firstDay, firstMonth; // as written
+        int lastDay, lastMonth;   // as written, in the year after for a first day after it
     };
     const Case cases[] = {
-        {"a station, written as its season ends", "Tunis", "Meadow", 2014, 31, 10},
-        {"a station, an end written earlier", "Tunis", "Meadow", 2014, 30, 9},
-        {"a station, an end written later", "Tunis", "Meadow", 2014, 15, 11},
-        {"a typical year, an end written earlier", "Any", "Meadow", 1901, 30, 9},
-        {"a typical year's second year, written as its season ends", "Any", "Meadow", 1902, 31, 10},
-        {"a typical year's third year, an end written later", "Any", "Meadow", 1903, 15, 11},
-        {"a typical year's second year, the end searched", "Any", "Searched", 1902, 30, 9},
+        {"a station, written as its season ends", "Tunis", "Meadow", 2014, 15, 4, 31, 10},
+        {"a station, an end written earlier", "Tunis", "Meadow", 2014, 15, 4, 30, 9},
+        {"a station, an end written later", "Tunis", "Meadow", 2014, 15, 4, 15, 11},
+        {"a typical year, an end written earlier", "Any", "Meadow", 1901, 15, 4, 30, 9},
+        {"a typical year's second year, written as its season ends", "Any", "Meadow", 1902, 15, 4, 31, 10},
+        {"a typical year's third year, an end written later", "Any", "Meadow", 1903, 15, 4, 15, 11},
+        {"a typical year's second year, the end searched", "Any", "Searched", 1902, 15, 4, 30, 9},
+        {"a station, 21 days before the end", "Tunis", "Meadow", 2014, 11, 10, 31, 10},
+        // A first day that leaves no season is refused on its line, however the end is written.
+        {"a station, 20 days before the end", "Tunis", "Meadow", 2014, 12, 10, 31, 10},
+        {"a station, a first day after the end, the end written in the next year", "Tunis", "Meadow", 2014,
+         15, 11, 31, 10},
+        {"a typical year's second year, a first day after the end", "Any", "Meadow", 1902, 15, 11, 31, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -592,12 +599,24 @@ TEST_F(ProjectFiles, AMeadowOfItsFirstYearWithoutACalendarEndsWhereItsSeasonEnds
         run.files[EntryETo] = {c.climate + ".ETo", climateFolder_};
         run.files[EntryRain] = {c.climate + ".PLU", climateFolder_};
         run.files[EntryCO2] = {"MaunaLoa.CO2", SimulPath};
-        run.crop1 = DateToDayNumber(15, 4, c.year);
+        run.crop1 = DateToDayNumber(c.firstDay, c.firstMonth, c.year);
         run.crop2 = DateToDayNumber(c.lastDay, c.lastMonth, c.year);
+        if (run.crop2 < run.crop1) run.crop2 = DateToDayNumber(c.lastDay, c.lastMonth, c.year + 1);
         run.sim1 = run.crop1;
         run.sim2 = run.crop2;
-        const std::string file =
-            Write("DATA/Meadow.PRO", ProjectLines("a meadow in its first year", Version71, {run}));
+        const std::vector<std::string> lines = ProjectLines("a meadow in its first year", Version71, {run});
+        const std::string file = Write("DATA/Meadow.PRO", lines);
+        if (DateToDayNumber(31, 10, c.year) - run.crop1 < 20) {
+            try {
+                LoadProjectRun(file, 1);
+                ADD_FAILURE() << "a season of fewer than 21 days was taken";
+            } catch (const rt::InOutError& e) {
+                EXPECT_EQ(e.FileName(), file);
+                EXPECT_EQ(lines[static_cast<size_t>(e.Line() - 1)], BlockLines(run)[3]);
+                EXPECT_THAT(e.What(), testing::HasSubstr("a season needs at least 21 days"));
+            }
+            continue;
+        }
         LoadProjectRun(file, 1);
         EXPECT_EQ(Crop.FirstCropDay, run.crop1);
         EXPECT_EQ(Crop.LastCropDay, DateToDayNumber(31, 10, c.year));

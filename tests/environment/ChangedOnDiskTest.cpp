@@ -734,6 +734,31 @@ TEST_F(OneSeasonOverAChange, AMeadowsCalendarMovedNearTheEndOfItsSeasonIsRefused
         << refused->Text;
 }
 
+// A meadow of its first year sown three weeks before the end of growth the cold gives (10 October 1992):
+// temperatures cooler on disk end it two days sooner, which leaves no season. Read again it is refused with
+// the reason, the state as it was; the project written before is refused when opened again.
+TEST_F(OneSeasonOverAChange, AMeadowsSeasonCooledBelowThreeWeeksIsRefusedReadAgainAndOpenedAgain) {
+    EveryKindInUse("ColdEnd.CRO", "", Period::Linked);
+    if (HasFatalFailure()) return;
+    ProjectRunBlock written = EnvironmentRunBlock();
+    written.FirstCropDay = written.FirstSimDay = test::Day(20, 9, 1992);
+    written.LastCropDay = written.LastSimDay = test::Day(10, 10, 1992);
+    ASSERT_FALSE(LoadEnvironmentRunBlock(written));
+    ASSERT_EQ(Crop.LastCropDay, written.LastCropDay) << "the season ends elsewhere in the cold";
+    TemperaturesCooler(2.0);
+    const SharedStateSnapshot before;
+    const EnvironmentResult refused = ReadAgainWhatChanged();
+    ASSERT_TRUE(refused) << "read again into a season of " << Crop.LastCropDay - Crop.FirstCropDay + 1
+                         << " days";
+    EXPECT_NE(refused->Text.find("a season needs at least 21 days"), std::string::npos) << refused->Text;
+    EXPECT_TRUE(test::StatesEqual(before, SharedStateSnapshot()));
+    test::FreshStateUnderTheSameProjectName();
+    const EnvironmentResult opened = LoadEnvironmentRunBlock(written);
+    ASSERT_TRUE(opened) << "opened again into a season of " << Crop.LastCropDay - Crop.FirstCropDay + 1
+                        << " days";
+    EXPECT_NE(opened->Text.find("a season needs at least 21 days"), std::string::npos) << opened->Text;
+}
+
 // A series in use saved by its editor is an edit of a file in use: the crop's end is the one the project
 // written before gives on the series now on disk, a harvest before maturity included.
 TEST_F(OneSeasonOverAChange, ASeriesEditedInUseKeepsTheCroppingEndTheLoaderGives) {

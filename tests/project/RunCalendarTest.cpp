@@ -10,6 +10,7 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "support/DataFiles.h"
+#include "support/MeadowCrop.h"
 #include "support/ProgramFolder.h"
 #include "support/TypicalYear.h"
 
@@ -416,6 +417,34 @@ TEST_F(RunCalendar, AForageSeasonNeedsTwentyOneDaysBeforeItsEndOfGrowth) {
             EXPECT_NE(problem.find(rt::Trim(DayNumberToText(c.first))), std::string::npos) << problem;
             EXPECT_NE(problem.find(rt::Trim(DayNumberToText(end))), std::string::npos) << problem;
         }
+    }
+}
+
+// The composer holds a stand's season to that rule on every kind of climate: sown after its end of growth
+// (31 October) it has no season on a station, on a typical year or without a climate, as the project reader
+// refuses such a run; sown in May it grows to that end.
+TEST_F(RunCalendar, AForageStandSownAfterItsEndOfGrowthHasNoSeasonOnAnyClimate) {
+    test::WriteTypicalYearClimate(folder, "MeanYear");
+    test::WriteAsMeadow("Meadow.CRO", "a meadow");
+    CropFileHeader meadow;
+    ReadCropFileHeader(DataPath + "Meadow.CRO", meadow);
+    ASSERT_FALSE(FileInUse(ClimFile));
+    for (const std::string climate : {"(None)", "MeanYear.CLI", "Wageningen.CLI"}) {
+        SCOPED_TRACE(climate);
+        if (FileInUse(climate)) UseClimate(climate);
+        const int year = climate == "Wageningen.CLI" ? 1992 : 1901;
+        std::string problem;
+        EXPECT_FALSE(
+            ComputeOwnGrowingPeriod({meadow, NoFileName, DateToDayNumber(20, 11, year), 1}, &problem));
+        EXPECT_NE(problem.find("The forage crop cannot start on " +
+                               rt::Trim(DayNumberToText(DateToDayNumber(20, 11, year)))),
+                  std::string::npos)
+            << problem;
+        problem.clear();
+        const std::optional<RunPeriod> season =
+            ComputeOwnGrowingPeriod({meadow, NoFileName, DateToDayNumber(1, 5, year), 1}, &problem);
+        ASSERT_TRUE(season) << problem;
+        EXPECT_EQ(*season, (RunPeriod{DateToDayNumber(1, 5, year), DateToDayNumber(31, 10, year), 1}));
     }
 }
 
