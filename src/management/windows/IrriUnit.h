@@ -254,6 +254,9 @@ public:
     void StoreNetRequirement();
     bool StoreGenerationRules();
     void StoreSchedule();
+    // What leaving without a file stores for the pressed mode button. A new file abandoned by the close box
+    // stores its schedule as rainfed, and its generation rules refused as the default first rule.
+    void StorePressedMode(bool NewFileAbandoned);
     // The state a schedule or its generation rules (Mode) takes without a file, their table aside: that
     // one goes into the work file.
     void StoreTableSettings(int Mode);

@@ -537,6 +537,27 @@ void TIrrigationMenu::StoreSchedule() {
     ::SaveIrrigationFile(IrrigationWorkFileName(), EditorSettings(), events, {});
 }
 
+void TIrrigationMenu::StorePressedMode(bool NewFileAbandoned) {
+    switch (PressedMode()) {
+    case ModeRainfed:
+        StoreRainfed();
+        break;
+    case ModeNetRequirement:
+        StoreNetRequirement();
+        break;
+    case ModeGeneration:
+        // Refused, the rules are reset to the default first rule.
+        if (!StoreGenerationRules() && NewFileAbandoned) StoreGenerationRules();
+        break;
+    default:
+        if (NewFileAbandoned)
+            StoreRainfed();
+        else
+            StoreSchedule();
+        break;
+    }
+}
+
 void TIrrigationMenu::StoreTableSettings(int Mode) {
     IrrigationDay1 = Mode == ModeSchedule ? WorkIrrigationDay1 : -9;
     IrrigationMode = Mode;
@@ -680,22 +701,7 @@ void TIrrigationMenu::SaveButtonClick(ui::Control&) {
 // are checked and the irrigation taken as one transition.
 void TIrrigationMenu::LeaveWithoutFile() {
     const int mode = PressedMode();
-    const auto store = [this, mode] {
-        switch (mode) {
-        case ModeRainfed:
-            StoreRainfed();
-            break;
-        case ModeNetRequirement:
-            StoreNetRequirement();
-            break;
-        case ModeGeneration:
-            StoreGenerationRules();
-            break;
-        default:
-            StoreSchedule();
-            break;
-        }
-    };
+    const auto store = [this] { StorePressedMode(false); };
     // The tables held without a file live in the work file, which the state does not show: they are an
     // edit when what the exit would write there differs from what it holds. The rest is the state's.
     const bool tables = mode == ModeSchedule || mode == ModeGeneration;
@@ -755,23 +761,13 @@ void TIrrigationMenu::CancelButtonClick(ui::Control&) {
 }
 
 // Only the close box of a new file comes here (elsewhere it presses Main Menu): no file is created, and
-// what was set is kept without one.
-void TIrrigationMenu::FormClose(ui::Control&, ui::TCloseAction&) {
+// what was set is kept without one, taken as one transition by the store of the exit without a file. A
+// refusal (a table cell that holds no number) keeps the window open with PendingExit set.
+void TIrrigationMenu::FormClose(ui::Control&, ui::TCloseAction& Action) {
     if (!PendingExit || !CreatingIrrigationFile) return;
-    // A failure below (a table cell that holds no number) keeps the window open with PendingExit set.
-    switch (PressedMode()) {
-    case ModeRainfed:
-        StoreRainfed();
-        break;
-    case ModeNetRequirement:
-        StoreNetRequirement();
-        break;
-    case ModeGeneration:
-        if (!StoreGenerationRules()) StoreGenerationRules();
-        break;
-    default:
-        StoreRainfed(); // an abandoned new schedule leaves the irrigation rainfed
-        break;
+    if (!ApplyAsTransition([this] { StorePressedMode(true); })) {
+        Action = ui::caNone;
+        return;
     }
     PendingExit = false;
 }

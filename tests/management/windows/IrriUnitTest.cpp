@@ -6,10 +6,12 @@
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/IrrigationWorkFile.h"
 #include "core/Management.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
+#include "management/IrrigationFile.h"
 #include "management/windows/DisplayIrriChar.h"
 #include "management/windows/ManagementForms.h"
 #include "runtime/Files.h"
@@ -742,6 +744,30 @@ TEST(IrrigationEditor, AnAbandonedNewFileIsStoredWithoutAFile) {
         EXPECT_EQ(IrrigationMode, c.Mode) << c.Type;
         EXPECT_EQ(IrrigationFile, NoFileName);
     }
+}
+
+// New generation rules abandoned by the close box with no interval for day 1: the user is told, and the
+// default first rule is stored without a file, as one step.
+TEST(IrrigationEditor, AnAbandonedNewGenerationWithoutAFirstRuleStoresTheDefaultRule) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    SetIrrigationToNone();
+    IrrigationFile = NoFileName;
+    user.ExpectMessage(
+        HasSubstr("Both parameters (When?) and (Depth?) should be specified for Day Number 1"));
+    OpenEditor(
+        user,
+        [](TIrrigationMenu& f) {
+            test::SelectPage(f.TabParam);
+            test::TypeCell(f.ParamGrid, 2, 1, "");
+            f.CloseByUser();
+        },
+        IrrigationOpening::CreateGeneration);
+    EXPECT_EQ(IrrigationMode, 2);
+    EXPECT_EQ(IrrigationFile, NoFileName);
+    const std::vector<rep_IrriGenerationRule> rules = LoadIrrigationRules(IrrigationFileInUse(), 0.0);
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_EQ(rules[0].FromDay, 1);
 }
 
 TEST(IrrigationEditor, AFixedDay1RedatesTheEventsAndTheGrowingPeriodDropsThoseBeyondIt) {
