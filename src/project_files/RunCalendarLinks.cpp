@@ -270,153 +270,188 @@ std::string NextStartNotTakenText(const std::vector<NextStartNotTaken>& Runs, Ne
     return text;
 }
 
-void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<RunPeriod>& Growing,
-                            const SimulationChoices& c, const ChoicesMade& Made, const RunClimate& AddedOn,
-                            std::vector<RunPeriod>& Sim, std::vector<NextStartNotTaken>* NotTaken) {
-    std::vector<RunPeriod> own = Sim;
-    KeepOwnSimulationPeriods(Held, Growing, own);
-    const size_t held = std::min({Sim.size(), Growing.size(), Held.size()});
-    const auto climateOf = [&](size_t r) -> const RunClimate& {
-        return r < held ? Held[r].Climate : AddedOn;
-    };
+namespace {
+
+// The choices for the next runs laid over the runs' simulation periods, one rule a method: where run I
+// starts when a choice reaches it, where a run held starts when none does, and the period of a run added
+// after the runs held.
+class NextRunsScope {
+public:
+    NextRunsScope(const std::vector<HeldRun>& Held, const std::vector<RunPeriod>& Growing,
+                  const SimulationChoices& c, const ChoicesMade& Made, const RunClimate& AddedOn,
+                  std::vector<RunPeriod>& Sim, std::vector<NextStartNotTaken>* NotTaken)
+        : held_(Held), growing_(Growing), c_(c), made_(Made), addedOn_(AddedOn), sim_(Sim),
+          notTaken_(NotTaken), own_(Sim), heldCount_(std::min({Sim.size(), Growing.size(), Held.size()})) {
+        KeepOwnSimulationPeriods(Held, Growing, own_);
+    }
+
+    void Scope() {
+        for (size_t i = 0; i < sim_.size() && i < growing_.size(); ++i) {
+            if (i == 0) {
+                if (!made_.Run1Start) sim_[0].FirstDay = own_[0].FirstDay;
+                if (!made_.Run1End) sim_[0].LastDay = own_[0].LastDay;
+                continue;
+            }
+            // The choice for the next runs starts a run with its growing period whatever the climates, and on
+            // a date whatever their climates (a rotation of two stations) where the run before ends before
+            // the run is sown: after the run before and after every earlier run on the run's own climate. A
+            // run whose crop lies before the end of the run before on another climate (a typical year's run
+            // after a station's season) or before the end of an earlier run on its own climate does not start
+            // so, and is named. Linking lays a run after the one before on one climate only (on another the
+            // soil water it keeps would wait over the gap), and names the others.
+            const bool sameClimate = SameClimateFile(ClimateOf(i).FileFull, ClimateOf(i - 1).FileFull);
+            const bool afterRunBefore =
+                c_.Next == NextRunStart::Growth ||
+                (c_.Next == NextRunStart::Date && sim_[i - 1].LastDay < growing_[i].FirstDay);
+            std::optional<size_t> over;
+            std::optional<int> onDate;
+            if (made_.NextStart && !sameClimate && c_.Next == NextRunStart::Date && afterRunBefore)
+                onDate = DateAfterRunsOnOwnClimate(i, over);
+            const bool reached = made_.NextStart && (sameClimate || (afterRunBefore && !over));
+            const NextStartNotTaken::Stays stays = i < heldCount_
+                                                       ? ScopeHeldRun(i, sameClimate, reached, onDate)
+                                                       : ScopeAddedRun(i, sameClimate, onDate);
+            // The choice reaches every next run or says which it does not: a run that keeps a start other
+            // than the one asked is named, and so is every run an earlier one on its climate stands over.
+            if (notTaken_ && made_.NextStart && !reached &&
+                (over || sim_[i].FirstDay != StartAfter(sim_[i - 1], growing_[i], c_)))
+                NotTaken(i, over, stays);
+        }
+    }
+
+private:
+    const RunClimate& ClimateOf(size_t R) const { return R < heldCount_ ? held_[R].Climate : addedOn_; }
+
+    // The first day run I's climate holds for it: on a typical year, a year before its sowing.
+    int EarliestOnOwnClimate(size_t I, const RunClimate& Climate) const {
+        return Climate.WithoutYears ? growing_[I].FirstDay - 365 : RunClimateDays(growing_[I], Climate).First;
+    }
+
     // The run before I on I's own climate that ends last, as the choices lay it.
-    const auto lastOnOwnClimate = [&](size_t I) {
+    std::optional<size_t> LastOnOwnClimate(size_t I) const {
         std::optional<size_t> last;
         for (size_t j = 0; j < I; ++j)
-            if (SameClimateFile(climateOf(j).FileFull, climateOf(I).FileFull) &&
-                (!last || Sim[j].LastDay > Sim[*last].LastDay))
+            if (SameClimateFile(ClimateOf(j).FileFull, ClimateOf(I).FileFull) &&
+                (!last || sim_[j].LastDay > sim_[*last].LastDay))
                 last = j;
         return last;
-    };
+    }
+
     // Where the date for the next runs starts run I, whose run before lies on another climate and ends before
     // its crop starts: after the run before and on its own climate's days after every earlier run on that
     // climate (their days are never simulated twice), no more than a year before its sowing. nullopt where an
     // earlier run on its climate ends on or after the crop's first day: that run is *Over.
-    const auto dateAfterRunsOnOwnClimate = [&](size_t I, std::optional<size_t>& Over) -> std::optional<int> {
-        const RunClimate& climate = climateOf(I);
-        const int sown = Growing[I].FirstDay;
-        RunPeriod before = Sim[I - 1];
+    std::optional<int> DateAfterRunsOnOwnClimate(size_t I, std::optional<size_t>& Over) const {
+        const RunClimate& climate = ClimateOf(I);
+        const int sown = growing_[I].FirstDay;
+        RunPeriod before = sim_[I - 1];
         before.LastDay = std::max(before.LastDay, sown - 366);
         if (!climate.WithoutYears)
-            before.LastDay = std::max(before.LastDay, RunClimateDays(Growing[I], climate).First - 1);
-        if (const std::optional<size_t> last = lastOnOwnClimate(I)) {
-            if (Sim[*last].LastDay >= sown) {
+            before.LastDay = std::max(before.LastDay, RunClimateDays(growing_[I], climate).First - 1);
+        if (const std::optional<size_t> last = LastOnOwnClimate(I)) {
+            if (sim_[*last].LastDay >= sown) {
                 Over = last;
                 return std::nullopt;
             }
-            before.LastDay = std::max(before.LastDay, Sim[*last].LastDay);
+            before.LastDay = std::max(before.LastDay, sim_[*last].LastDay);
         }
-        return StartAfter(before, Growing[I], c);
-    };
-    const auto notTaken = [&](size_t I, std::optional<size_t> Over, NextStartNotTaken::Stays Stays) {
+        return StartAfter(before, growing_[I], c_);
+    }
+
+    void NotTaken(size_t I, std::optional<size_t> Over, NextStartNotTaken::Stays Stays) const {
         const size_t b = Over ? *Over : I - 1;
-        NotTaken->push_back({I, climateOf(I), climateOf(b), Sim[b].LastDay, Growing[I].FirstDay,
-                             Sim[I].FirstDay, Stays, Over});
-    };
-    for (size_t i = 0; i < Sim.size() && i < Growing.size(); ++i) {
-        RunPeriod& p = Sim[i];
-        if (i == 0) {
-            if (!Made.Run1Start) p.FirstDay = own[0].FirstDay;
-            if (!Made.Run1End) p.LastDay = own[0].LastDay;
-            continue;
+        notTaken_->push_back({I, ClimateOf(I), ClimateOf(b), sim_[b].LastDay, growing_[I].FirstDay,
+                              sim_[I].FirstDay, Stays, Over});
+    }
+
+    // Run I of the runs held: its own end, and the start the choice gives it or, where none reaches it, the
+    // one it keeps; what it keeps, for the runs named.
+    NextStartNotTaken::Stays ScopeHeldRun(size_t I, bool SameClimate, bool Reached,
+                                          std::optional<int> OnDate) {
+        RunPeriod& p = sim_[I];
+        p.LastDay = own_[I].LastDay;
+        const RunDayNumbers &days = held_[I].Days, &before = held_[I - 1].Days;
+        const bool linked = days.FirstSimDay == before.LastSimDay + 1;
+        const RunClimate& runClimate = held_[I].Climate;
+        if (Reached && OnDate) {
+            p.FirstDay = *OnDate;
+        } else if (Reached) {
+            // After the run before, or from the first of the run's own days when that one ended before
+            // them (on a typical year a run holds a year before its sowing at most, and a link counts
+            // the run before's end by its day and month).
+            RunPeriod runBefore = sim_[I - 1];
+            if (runClimate.WithoutYears && c_.Next == NextRunStart::Link)
+                runBefore.LastDay = LinkedEndWithoutYears(runBefore.LastDay, growing_[I].FirstDay);
+            else
+                runBefore.LastDay = std::max(runBefore.LastDay, EarliestOnOwnClimate(I, runClimate) - 1);
+            p.FirstDay = StartAfter(runBefore, growing_[I], c_);
+        } else if (linked && SameClimate) {
+            // A run linked as it was written stays linked, by the rule a link chosen follows.
+            const int end = runClimate.WithoutYears
+                                ? LinkedEndWithoutYears(sim_[I - 1].LastDay, growing_[I].FirstDay)
+                                : sim_[I - 1].LastDay;
+            p.FirstDay = std::min(end + 1, growing_[I].FirstDay);
+        } else if (linked) {
+            // A run linked to the run before follows its end whatever its climate, within the days its
+            // own holds: on a typical year the year before its sowing, as a link on it gives.
+            p.FirstDay = std::max(std::min(sim_[I - 1].LastDay + 1, growing_[I].FirstDay),
+                                  std::min(EarliestOnOwnClimate(I, runClimate), growing_[I].FirstDay));
+            // Neither: the run before now ends before the first day its own climate holds.
+            return p.FirstDay == sim_[I - 1].LastDay + 1 ? NextStartNotTaken::Stays::Linked
+                   : p.FirstDay == growing_[I].FirstDay  ? NextStartNotTaken::Stays::WithItsCrop
+                                                         : NextStartNotTaken::Stays::ClimateStart;
+        } else {
+            p.FirstDay = own_[I].FirstDay;
+            // Its own start follows its crop where the crop moved (a crop year typed).
+            if (p.FirstDay != days.FirstSimDay)
+                return p.FirstDay == growing_[I].FirstDay ? NextStartNotTaken::Stays::WithItsCrop
+                                                          : NextStartNotTaken::Stays::BeforeItsCrop;
         }
-        const bool sameClimate = SameClimateFile(climateOf(i).FileFull, climateOf(i - 1).FileFull);
-        // The choice for the next runs starts a run with its growing period whatever the climates, and on a
-        // date whatever their climates (a rotation of two stations) where the run before ends before the run
-        // is sown: after the run before and after every earlier run on the run's own climate. A run whose
-        // crop lies before the end of the run before on another climate (a typical year's run after a
-        // station's season) or before the end of an earlier run on its own climate does not start so, and is
-        // named. Linking lays a run after the one before on one climate only (on another the soil water it
-        // keeps would wait over the gap), and names the others.
-        const bool afterRunBefore =
-            c.Next == NextRunStart::Growth ||
-            (c.Next == NextRunStart::Date && Sim[i - 1].LastDay < Growing[i].FirstDay);
-        std::optional<size_t> over;
-        std::optional<int> onDate;
-        if (Made.NextStart && !sameClimate && c.Next == NextRunStart::Date && afterRunBefore)
-            onDate = dateAfterRunsOnOwnClimate(i, over);
-        const bool reached = Made.NextStart && (sameClimate || (afterRunBefore && !over));
-        if (i < held) {
-            p.LastDay = own[i].LastDay;
-            const RunDayNumbers &days = Held[i].Days, &before = Held[i - 1].Days;
-            const bool linked = days.FirstSimDay == before.LastSimDay + 1;
-            NextStartNotTaken::Stays stays = NextStartNotTaken::Stays::Kept;
-            if (reached && onDate) {
-                p.FirstDay = *onDate;
-            } else if (reached) {
-                // After the run before, or from the first of the run's own days when that one ended before
-                // them (on a typical year a run holds a year before its sowing at most, and a link counts
-                // the run before's end by its day and month).
-                const RunClimate& runClimate = Held[i].Climate;
-                RunPeriod runBefore = Sim[i - 1];
-                if (runClimate.WithoutYears && c.Next == NextRunStart::Link) {
-                    runBefore.LastDay = LinkedEndWithoutYears(runBefore.LastDay, Growing[i].FirstDay);
-                } else {
-                    const int earliest = runClimate.WithoutYears
-                                             ? Growing[i].FirstDay - 365
-                                             : RunClimateDays(Growing[i], runClimate).First;
-                    runBefore.LastDay = std::max(runBefore.LastDay, earliest - 1);
-                }
-                p.FirstDay = StartAfter(runBefore, Growing[i], c);
-            } else if (linked && sameClimate) {
-                // A run linked as it was written stays linked, by the rule a link chosen follows.
-                const int before = Held[i].Climate.WithoutYears
-                                       ? LinkedEndWithoutYears(Sim[i - 1].LastDay, Growing[i].FirstDay)
-                                       : Sim[i - 1].LastDay;
-                p.FirstDay = std::min(before + 1, Growing[i].FirstDay);
-            } else if (linked) {
-                // A run linked to the run before follows its end whatever its climate, within the days its
-                // own holds: on a typical year the year before its sowing, as a link on it gives.
-                const RunClimate& runClimate = Held[i].Climate;
-                const int earliest = runClimate.WithoutYears ? Growing[i].FirstDay - 365
-                                                             : RunClimateDays(Growing[i], runClimate).First;
-                p.FirstDay = std::max(std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay),
-                                      std::min(earliest, Growing[i].FirstDay));
-                // Neither: the run before now ends before the first day its own climate holds.
-                stays = p.FirstDay == Sim[i - 1].LastDay + 1 ? NextStartNotTaken::Stays::Linked
-                        : p.FirstDay == Growing[i].FirstDay  ? NextStartNotTaken::Stays::WithItsCrop
-                                                             : NextStartNotTaken::Stays::ClimateStart;
-            } else {
-                p.FirstDay = own[i].FirstDay;
-                // Its own start follows its crop where the crop moved (a crop year typed).
-                if (p.FirstDay != days.FirstSimDay)
-                    stays = p.FirstDay == Growing[i].FirstDay ? NextStartNotTaken::Stays::WithItsCrop
-                                                              : NextStartNotTaken::Stays::BeforeItsCrop;
-            }
-            // The choice reaches every next run or says which it does not: a run that keeps a start other
-            // than the one asked is named, and so is every run an earlier one on its climate stands over.
-            if (NotTaken && Made.NextStart && !reached &&
-                (over || p.FirstDay != StartAfter(Sim[i - 1], Growing[i], c)))
-                notTaken(i, over, stays);
-            continue;
-        }
-        // A run added after the runs held lies on its own climate: only the runs held on that climate give it
-        // a pattern. It starts after the run before on the same climate; after one on another climate as a
-        // run held does (a station run is never linked to the end of a typical year's run, nor the other way
-        // round).
+        return NextStartNotTaken::Stays::Kept;
+    }
+
+    // Run I added after the runs held lies on its own climate: only the runs held on that climate give it a
+    // pattern. It starts after the run before on the same climate; after one on another climate as a run
+    // held does (a station run is never linked to the end of a typical year's run, nor the other way round).
+    NextStartNotTaken::Stays ScopeAddedRun(size_t I, bool SameClimate, std::optional<int> OnDate) {
+        RunPeriod& p = sim_[I];
         std::vector<HeldRun> onClimate;
-        for (size_t j = 0; j < held; ++j)
-            if (SameClimateFile(Held[j].Climate.FileFull, AddedOn.FileFull)) onClimate.push_back(Held[j]);
+        for (size_t j = 0; j < heldCount_; ++j)
+            if (SameClimateFile(held_[j].Climate.FileFull, addedOn_.FileFull)) onClimate.push_back(held_[j]);
         // Its days: those of a dated climate; on a typical year, no more than a year before its sowing.
-        const int earliest = std::min(AddedOn.WithoutYears ? Growing[i].FirstDay - 365
-                                                           : RunClimateDays(Growing[i], AddedOn).First,
-                                      Growing[i].FirstDay);
-        const bool afterOnClimate = sameClimate && Sim[i - 1].LastDay + 1 >= earliest;
+        const int earliest = std::min(EarliestOnOwnClimate(I, addedOn_), growing_[I].FirstDay);
+        const bool afterOnClimate = SameClimate && sim_[I - 1].LastDay + 1 >= earliest;
         const std::optional<RunPeriod> pattern =
-            Made.NextStart ? std::nullopt : PatternOfHeldRuns(onClimate, Growing[i], AddedOn);
+            made_.NextStart ? std::nullopt : PatternOfHeldRuns(onClimate, growing_[I], addedOn_);
         if (pattern) {
             p.FirstDay = pattern->FirstDay;
             p.LastDay = pattern->LastDay;
-            if (afterOnClimate && p.FirstDay <= Sim[i - 1].LastDay)
-                p.FirstDay = std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay);
+            if (afterOnClimate && p.FirstDay <= sim_[I - 1].LastDay)
+                p.FirstDay = std::min(sim_[I - 1].LastDay + 1, growing_[I].FirstDay);
         } else {
-            p.FirstDay = onDate           ? *onDate
-                         : afterOnClimate ? StartAfter(Sim[i - 1], Growing[i], c)
-                                          : Growing[i].FirstDay;
-            p.LastDay = Growing[i].LastDay;
+            p.FirstDay = OnDate           ? *OnDate
+                         : afterOnClimate ? StartAfter(sim_[I - 1], growing_[I], c_)
+                                          : growing_[I].FirstDay;
+            p.LastDay = growing_[I].LastDay;
         }
-        if (NotTaken && Made.NextStart && !reached &&
-            (over || p.FirstDay != StartAfter(Sim[i - 1], Growing[i], c)))
-            notTaken(i, over, NextStartNotTaken::Stays::WithItsCrop);
+        return NextStartNotTaken::Stays::WithItsCrop;
     }
+
+    const std::vector<HeldRun>& held_;
+    const std::vector<RunPeriod>& growing_;
+    const SimulationChoices& c_;
+    const ChoicesMade& made_;
+    const RunClimate& addedOn_;
+    std::vector<RunPeriod>& sim_;
+    std::vector<NextStartNotTaken>* notTaken_;
+    std::vector<RunPeriod> own_;
+    const size_t heldCount_;
+};
+
+} // namespace
+
+void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<RunPeriod>& Growing,
+                            const SimulationChoices& c, const ChoicesMade& Made, const RunClimate& AddedOn,
+                            std::vector<RunPeriod>& Sim, std::vector<NextStartNotTaken>* NotTaken) {
+    NextRunsScope(Held, Growing, c, Made, AddedOn, Sim, NotTaken).Scope();
 }
