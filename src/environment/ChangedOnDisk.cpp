@@ -50,12 +50,13 @@ bool RowChangedOnDisk(const FileKindRow& Row) {
     return false;
 }
 
-// The growing period fitted after the files of one kind of fit were read again, as the main window fits
-// it after the selection dialog: what cannot be read, and an onset or a climate the crop cannot start in,
-// refuse the whole re-read. So does a conflict with the end of a perennial crop's season: the fit would
-// drop the calendar or move the first day the user chose, which a choice tells but a re-read would do
-// without a word; refused, everything stays as it was until the user chooses the file again.
-void Fit(ChoiceFit Kind) {
+} // namespace
+
+// What cannot be read, and an onset or a climate the crop cannot start in, refuse the whole re-read. So
+// does a conflict with the end of a perennial crop's season: the fit would drop the calendar or move the
+// first day the user chose, which a choice tells but a re-read would do without a word; refused, everything
+// stays as it was until the user chooses the file again.
+void FitAfterReadAgain(ChoiceFit Kind) {
     if (Kind == ChoiceFit::None) return;
     const std::string file = Kind == ChoiceFit::Climate ? ClimFileFull : CalendarFileFull;
     const GrowingPeriodFit fit = Kind == ChoiceFit::Climate
@@ -75,6 +76,8 @@ void Fit(ChoiceFit Kind) {
                             "fichier pour le prendre tel qu'il est maintenant.")});
     }
 }
+
+namespace {
 
 // Each file in use changed on disk (of the kind `Only`, or of every kind for none) read again by the step
 // of choosing it again, in the loader's order, from the names in use before the first of them was read
@@ -96,7 +99,7 @@ void ReadAgainSteps(const FileKindRow* Only = nullptr) {
     for (const FileKindRow& row : FileKindRows()) {
         const Named& named = before[i++];
         if (row.Fit != pending) {
-            Fit(pending);
+            FitAfterReadAgain(pending);
             pending = ChoiceFit::None;
         }
         if (!FileInUse(named.File) || named.File == KeepSWCName) continue;
@@ -106,7 +109,7 @@ void ReadAgainSteps(const FileKindRow* Only = nullptr) {
         RaiseIfRefused(letGo ? ChooseFileAt(row, named.File, named.Full) : ReadFileAgainAt(row));
         if (row.Fit != ChoiceFit::None) pending = row.Fit;
     }
-    Fit(pending);
+    FitAfterReadAgain(pending);
     KeepPeriodOverFileReadAgain(days);
 }
 

@@ -15,6 +15,7 @@
 #include "core/Project.h"
 #include "core/RunDays.h"
 #include "core/TempProcessing.h"
+#include "environment/ChooseFileTable.h"
 #include "environment/EnvironmentInternal.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -88,6 +89,9 @@ void SettleSeriesEditedInUse(const DaysSet& Days) {
         PlaceCropInClimateYear();
     }
     FitPeriodToCropInClimate();
+    // An onset a calendar searches in the series, or the season of a forage crop, found on the series now
+    // on disk, as a re-read of the series fits it.
+    FitAfterReadAgain(ChoiceFit::Climate);
     KeepPeriodOverFileReadAgain(Days);
 }
 

@@ -759,21 +759,41 @@ TEST_F(OneSeasonOverAChange, AMeadowsSeasonCooledBelowThreeWeeksIsRefusedReadAga
     EXPECT_NE(opened->Text.find("a season needs at least 21 days"), std::string::npos) << opened->Text;
 }
 
-// A series in use saved by its editor is an edit of a file in use: the crop's end is the one the project
-// written before gives on the series now on disk, a harvest before maturity included.
-TEST_F(OneSeasonOverAChange, ASeriesEditedInUseKeepsTheCroppingEndTheLoaderGives) {
+// A series in use saved by its editor is an edit of a file in use: the crop's season is the one the project
+// written before gives on the series now on disk: the cropping end, a harvest before maturity included; the
+// onset a calendar searches in the series; the end of a meadow's season its search gives.
+TEST_F(OneSeasonOverAChange, ASeriesEditedInUseKeepsTheSeasonTheLoaderGives) {
     const SharedStateSnapshot start;
     const envtable::FolderBytes files = envtable::BytesOf(folder);
-    for (const Period days : {Period::Linked, Period::HarvestedEarly}) {
-        SCOPED_TRACE(days == Period::Linked ? "the period linked" : "a crop taken off the field early");
+    struct Case {
+        const char* name;
+        std::string crop, calendar;
+        Period days;
+        std::function<void()> edit;
+    };
+    const auto rainInJune = [this] { RainOn(test::Day(10, 6, 1992), "      30.0"); };
+    const auto rainInMarch = [this] { RainOn(test::Day(2, 3, 1992), "      45.0"); };
+    const auto cooler = [this] { TemperaturesCooler(2.0); };
+    const Case cases[] = {
+        {"rain in June, the period linked", "Generic.CRO", "", Period::Linked, rainInJune},
+        {"rain in June, a crop taken off the field early", "Generic.CRO", "", Period::HarvestedEarly,
+         rainInJune},
+        {"rain early in the window of a calendar that waits for rain", "Generic.CRO", "Rains.CAL",
+         Period::Linked, rainInMarch},
+        {"cooler under a calendar that waits for warm days", "Generic.CRO", "Warm.CAL", Period::Linked,
+         cooler},
+        {"cooler under a meadow whose season ends in the cold", "ColdEnd.CRO", "", Period::Linked, cooler},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         start.Restore();
         envtable::PutBack(folder, files);
-        EveryKindInUse("Generic.CRO", "", days);
+        EveryKindInUse(c.crop, c.calendar, c.days);
         ASSERT_FALSE(HasFatalFailure());
         const ProjectRunBlock written = EnvironmentRunBlock();
-        RainOn(test::Day(10, 6, 1992), "      30.0");
+        c.edit();
         ASSERT_FALSE(TakeSeriesEditedInUse());
-        EXPECT_EQ(Crop.LastCropDay, written.LastCropDay);
+        if (c.days == Period::HarvestedEarly) EXPECT_EQ(Crop.LastCropDay, written.LastCropDay);
         EXPECT_TRUE(OpenedAgain(written, SharedStateSnapshot()));
     }
     start.Restore();
