@@ -58,10 +58,12 @@ bool RowChangedOnDisk(const FileKindRow& Row) {
 // stays as it was until the user chooses the file again.
 void FitAfterReadAgain(ChoiceFit Kind) {
     if (Kind == ChoiceFit::None) return;
-    const std::string file = Kind == ChoiceFit::Climate ? ClimFileFull : CalendarFileFull;
-    const GrowingPeriodFit fit = Kind == ChoiceFit::Climate
-                                     ? FitGrowingPeriodToClimate()
-                                     : FitGrowingPeriodToCalendar(Simulation.CropDay1Selected);
+    const std::string file = Kind == ChoiceFit::Climate ? ClimFileFull
+                             : Kind == ChoiceFit::Crop  ? CropFileFull
+                                                        : CalendarFileFull;
+    const GrowingPeriodFit fit = Kind == ChoiceFit::Calendar
+                                     ? FitGrowingPeriodToCalendar(Simulation.CropDay1Selected)
+                                     : FitGrowingPeriodToClimate();
     RaiseIfRefused(fit.Unreadable);
     RaiseIfRefused(fit.StartRefused);
     if (!fit.Conflicts.empty()) {

@@ -87,7 +87,7 @@ const FileKindRow Rows[] = {
          TakeCropFile(n, full);
          RaiseIfRefused(SettleAfterFileChange(EnvironmentKind::Crop));
      },
-     ChoiceFit::None},
+     ChoiceFit::Crop},
     {"IRR", &IrrigationFile, &IrrigationFileFull, EnvironmentKind::Irrigation, InData, TakeIrrigationFile,
      ChoiceFit::None},
     {"MAN", &ManagementFile, &ManagementFileFull, EnvironmentKind::Management, InData,
@@ -269,15 +269,18 @@ EnvironmentResult ChooseFileAndFit(const std::string& Kind, const std::string& N
     bool startRefused = false;
     const EnvironmentResult refused = Transition(FileInUse(Name) ? row->FullOf(Name) : Name, [&] {
         const std::string cropBefore = rt::Trim(CropFileFull);
+        // The crop in use chosen again after it changed on disk is read again: fitted as a re-read fits it.
+        const bool cropReadAgain = crop && FileInUseOnDisk(CropFile, CropFileFull) == FileOnDisk::Changed;
         const ClimateInForce climateBefore = ClimateInForce::Now();
         RaiseIfRefused(ChooseFile(Kind, Name));
         // A crop or a climate chosen again as it was read moved nothing to fit; a calendar places its onset
         // anew whenever it is chosen.
-        if (crop && rt::Trim(CropFileFull) == cropBefore) return;
+        const bool cropAgain = crop && rt::Trim(CropFileFull) == cropBefore;
+        if (cropAgain && !cropReadAgain) return;
         if (climate && ClimateInForce::Now() == climateBefore) return;
-        fit = crop       ? FitGrowingPeriodToChosenCrop()
-              : calendar ? FitGrowingPeriodToCalendar(Simulation.CropDay1Selected)
-                         : FitGrowingPeriodToClimate();
+        fit = crop && !cropAgain ? FitGrowingPeriodToChosenCrop()
+              : calendar         ? FitGrowingPeriodToCalendar(Simulation.CropDay1Selected)
+                                 : FitGrowingPeriodToClimate();
         RaiseIfRefused(fit.Unreadable);
         startRefused = true;
         RaiseIfRefused(fit.StartRefused);

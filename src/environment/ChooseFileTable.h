@@ -9,8 +9,10 @@
 #include <string>
 
 // What moves the crop's growing period after a choice of the kind: the re-read fits it as the main
-// window does after the dialog.
-enum class ChoiceFit { None, Climate, Calendar };
+// window does after the dialog. A crop file read again fits the season its own calendar and temperatures
+// search (a forage crop's, or an onset the calendar in use searches with the crop's degrees) from the day
+// the crop has, as the climate's fit does, the loader searching it alike.
+enum class ChoiceFit { None, Climate, Calendar, Crop };
 
 struct FileKindRow {
     const char* Kind;  // the extension, as the selection dialog names the kind

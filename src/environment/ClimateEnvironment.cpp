@@ -202,12 +202,17 @@ EnvironmentResult ChangeTemperatureSettings(double DefaultTmin, double DefaultTm
     if (p.DefaultTmin == DefaultTmin && p.DefaultTmax == DefaultTmax && p.GDDMethod == GDDMethod)
         return std::nullopt;
     return Transition(SimulPath + "Temperature.PAR", [&] {
+        const DaysSet days = DaysInUse();
         p.DefaultTmin = DefaultTmin;
         p.DefaultTmax = DefaultTmax;
         p.GDDMethod = GDDMethod;
         // Without a temperature file every day takes them, and the climate names them, as loaded.
         if (!FileInUse(TemperatureFile)) TemperatureDescription = DefaultTemperatureDescription();
         SettleClimate();
+        // An onset a calendar searches in the temperatures, or the season of a forage crop, found on the new
+        // settings as the loader finds it with them.
+        FitAfterReadAgain(ChoiceFit::Climate);
+        KeepPeriodOverFileReadAgain(days);
     });
 }
 

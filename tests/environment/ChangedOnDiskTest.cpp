@@ -577,6 +577,22 @@ TEST_F(OneSeasonOverAChange, EveryKindOfFileReadAgainChosenAgainOrOpenedAgain) {
                                             Crop.LastCropDay < CropLastBefore(before),
                                         "the season does not start later and end sooner in the cold");
              }},
+        {.Name = "a meadow's end of growth moved from 31 October to 30 September",
+         .Kind = "CRO",
+         .File = "Meadow.CRO",
+         .Crop = "Meadow.CRO",
+         .Edit =
+             [this] {
+                 ChangedByHand("DATA/Meadow.CRO", "    31         : Last Day of growth",
+                               "    30         : Last Day of growth");
+                 ChangedByHand("DATA/Meadow.CRO", "    10         : Last Month of growth",
+                               "     9         : Last Month of growth");
+             },
+         .Then =
+             [](const SharedStateSnapshot&) {
+                 return envtable::Holds(Crop.LastCropDay == test::Day(30, 9, 1992),
+                                        "the season does not end on the new end of growth");
+             }},
         {.Name = "the temperatures 2 degrees cooler under a degree-day crop, a whole year",
          .Kind = "TMP",
          .File = "Wageningen.Tnx",

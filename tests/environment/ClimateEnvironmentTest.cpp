@@ -213,6 +213,7 @@ TEST_F(ClimateSide, TakeSeriesWrittenInUse) {
 
 TEST_F(ClimateSide, ChangeTemperatureSettings) {
     std::optional<SharedStateSnapshot> before;
+    int onset = 0;
     const auto warmer = [] {
         return ChangeTemperatureSettings(ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax + 5,
                                          ProgramSettings.GDDMethod);
@@ -228,6 +229,17 @@ TEST_F(ClimateSide, ChangeTemperatureSettings) {
                  return ChangeTemperatureSettings(ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax,
                                                   ProgramSettings.GDDMethod == 3 ? 1 : 3);
              }},
+        {.Name = "cooler: the onset of a calendar that waits for warm days comes later, as a load finds it",
+         .Arrange =
+             [this, &onset] {
+                 folder.Write("DATA/Warm.CAL",
+                              test::GeneratedCalendarText("warm days", 91, 90, 12, "16.0", 3));
+                 ASSERT_FALSE(ChooseFile("TMP", "(None)"));
+                 ChooseCalendar("Warm.CAL");
+                 onset = Crop.FirstCropDay;
+             },
+         .Step = [] { return ChangeTemperatureSettings(5.0, 15.0, ProgramSettings.GDDMethod); },
+         .Then = [&onset] { return Holds(Crop.FirstCropDay > onset, "the onset"); }},
         {.Name = "the settings in force: nothing done",
          .Arrange =
              [&before] {

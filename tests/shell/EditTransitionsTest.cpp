@@ -1,6 +1,7 @@
 // An edit through an editor or a creation leaves the state the project loader gives for the files then
 // named, as a choice of those files does: the whole state, and the season it runs.
 #include "calendar/windows/Calendar.h"
+#include "calendar/windows/GrowingPeriod.h"
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/NewClimateFileWindow.h"
 #include "climate/windows/NewSeriesDialog.h"
@@ -38,6 +39,7 @@
 #include "soil/windows/SoilUnit.h"
 #include "support/ConfirmAnswer.h"
 #include "support/DataFiles.h"
+#include "support/Dates.h"
 #include "support/EnvironmentFiles.h"
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
@@ -406,6 +408,20 @@ TEST_F(EditTransitions, AnEditedForageCropIsTheLoadersCrop) {
              ASSERT_TRUE(e.ComboDay.Pick(19));
          },
          true},
+        {"its end of growth moved to 30 September in its growing-period window",
+         [this](TCropPlusMenu& e) {
+             user.OnModal("GrowingPeriodForm", [this](ui::Form& f) {
+                 auto& g = static_cast<TGrowingPeriodForm&>(f);
+                 ASSERT_TRUE(g.ComboDayEnd.Pick(29));
+                 ASSERT_TRUE(g.ComboMonthEnd.Pick(8));
+                 test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                 ASSERT_TRUE(g.ReturnButton.Click());
+             });
+             test::ShowSheetsOf(e.UpdateButtonGP);
+             ASSERT_TRUE(e.UpdateButtonGP.Click());
+             EXPECT_EQ(e.Work.c.FirstCropDay + e.Work.c.DaysToMaturity - 1, test::Day(30, 9, 1992));
+         },
+         false},
     };
     for (const Case& c : cases) {
         for (Road road : {Road::Panel, Road::Dialog}) {
