@@ -69,9 +69,10 @@ void KeepDaysOverFileReadAgain(const DaysSet& Days) {
         s.CultivationYear = Days.YearNr;
         c.FirstCropDay = Days.CropFirst;
         c.LastCropDay = Days.CropLast;
-        // As the loader takes a run's crop on its days: a perennial crop's season is those days, an annual
-        // crop's end follows the cycle the files now give (the stages timed by the temperatures now in
-        // force) unless the simulation runs past it.
+        // As the loader takes a run's crop on its written days, before it searches a season: a perennial
+        // crop's season is those days (the fit of a climate, a calendar or a crop read again then searches
+        // it anew), an annual crop's end follows the cycle the files now give (the stages timed by the
+        // temperatures now in force) unless the simulation runs past it.
         TakeCropFileOnItsDays(CropFile, CropFileFull);
         int simLast = Days.SimLast;
         FitCroppingEndToCycle(Days.CropLast, Days.SimLast, simLast);
