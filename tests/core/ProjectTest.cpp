@@ -163,6 +163,16 @@ protected:
     }
 
     // A run without any optional file: only a crop and a soil.
+    // climate/Any.CLI: a typical year of even weather, 12 to 28 degrees every day.
+    void WriteTypicalYear() {
+        folder_.Write("DATA/climate/Any.Tnx",
+                      test::SeriesText("any temperature", 1, 1, 1, 1901, 365, "   12.0   28.0"));
+        folder_.Write("DATA/climate/Any.ETo", test::SeriesText("any ETo", 1, 1, 1, 1901, 365, "   4.5"));
+        folder_.Write("DATA/climate/Any.PLU", test::SeriesText("any rain", 1, 1, 1, 1901, 365, "   1.2"));
+        SaveClimateFile(climateFolder_ + "Any.CLI", "A typical year", "Any.Tnx", "Any.ETo", "Any.PLU",
+                        "MaunaLoa.CO2");
+    }
+
     RunSpec BareRun(int year, const std::string& crop, const std::string& soil) const {
         RunSpec r = FullRun();
         r.year = year;
@@ -394,12 +404,7 @@ TEST_F(ProjectFiles, LoadsEveryFileOfARunAndWritesItBackUnchanged) {
 // A calendar moved since the project was written moves the crop and its end to its maturity from there; a
 // simulation on the crop's days goes with it, one set apart keeps its ends by the rule of a re-read.
 TEST_F(ProjectFiles, ARunOnACalendarStartsItsCropOnTheOnsetOfItsYear) {
-    folder_.Write("DATA/climate/Any.Tnx",
-                  test::SeriesText("any temperature", 1, 1, 1, 1901, 365, "   12.0   28.0"));
-    folder_.Write("DATA/climate/Any.ETo", test::SeriesText("any ETo", 1, 1, 1, 1901, 365, "   4.5"));
-    folder_.Write("DATA/climate/Any.PLU", test::SeriesText("any rain", 1, 1, 1, 1901, 365, "   1.2"));
-    SaveClimateFile(climateFolder_ + "Any.CLI", "A typical year", "Any.Tnx", "Any.ETo", "Any.PLU",
-                    "MaunaLoa.CO2");
+    WriteTypicalYear();
     const std::string any = "Any";
     struct Case {
         const char* name;
@@ -450,12 +455,7 @@ TEST_F(ProjectFiles, ARunOnACalendarStartsItsCropOnTheOnsetOfItsYear) {
 // of its season (1 March - 31 October), on a station's years or in the run's own year on a typical year; an
 // onset less than 20 days before that end is refused on the calendar's line.
 TEST_F(ProjectFiles, AMeadowOfItsFirstYearOnACalendarTakesTheSeasonTheCalendarGives) {
-    folder_.Write("DATA/climate/Any.Tnx",
-                  test::SeriesText("any temperature", 1, 1, 1, 1901, 365, "   12.0   28.0"));
-    folder_.Write("DATA/climate/Any.ETo", test::SeriesText("any ETo", 1, 1, 1, 1901, 365, "   4.5"));
-    folder_.Write("DATA/climate/Any.PLU", test::SeriesText("any rain", 1, 1, 1, 1901, 365, "   1.2"));
-    SaveClimateFile(climateFolder_ + "Any.CLI", "A typical year", "Any.Tnx", "Any.ETo", "Any.PLU",
-                    "MaunaLoa.CO2");
+    WriteTypicalYear();
     test::WriteAsMeadow("Meadow.CRO", "Meadow of the hills");
     struct Case {
         const char* name;
@@ -552,23 +552,11 @@ TEST_F(ProjectFiles, AMeadowOfALaterYearTakesTheRestartAndEndItsSearchesGive) {
 // years in 1901, 1902, ...); an end written otherwise by hand is moved, and the simulation on the crop's days
 // with it.
 TEST_F(ProjectFiles, AMeadowOfItsFirstYearWithoutACalendarEndsWhereItsSeasonEnds) {
-    folder_.Write("DATA/climate/Any.Tnx",
-                  test::SeriesText("any temperature", 1, 1, 1, 1901, 365, "   12.0   28.0"));
-    folder_.Write("DATA/climate/Any.ETo", test::SeriesText("any ETo", 1, 1, 1, 1901, 365, "   4.5"));
-    folder_.Write("DATA/climate/Any.PLU", test::SeriesText("any rain", 1, 1, 1, 1901, 365, "   1.2"));
-    SaveClimateFile(climateFolder_ + "Any.CLI", "A typical year", "Any.Tnx", "Any.ETo", "Any.PLU",
-                    "MaunaLoa.CO2");
+    WriteTypicalYear();
     test::WriteAsMeadow("Meadow.CRO", "Meadow of the hills");
     // The same season, its end searched in the 30 days to 31 October for three days below 10 degrees, which
     // the typical year never has: the search ends on the window's last day.
-    PerennialPeriod.GenerateEnd = true;
-    PerennialPeriod.EndCriterion = 1;
-    PerennialPeriod.EndWindow = 30;
-    PerennialPeriod.EndThreshold = 10.0;
-    PerennialPeriod.EndSuccessiveDays = 3;
-    PerennialPeriod.EndOccurrences = 1;
-    WriteCropFile(DataPath + "Searched.CRO");
-    AppendPerennialCalendar(DataPath + "Searched.CRO", PerennialPeriod);
+    test::WriteAsMeadowEndingInTheCold("Searched.CRO", "Meadow of the hills", 31, 10, 30);
     struct Case {
         const char* name;
         std::string climate, crop;

@@ -315,17 +315,7 @@ protected:
         ReadCropFile(DataPath + "Generic.CRO");
         test::WriteAsMeadow("Meadow.CRO", "a meadow");
         // A meadow whose season ends on the first three days below 10 degrees from 1 October to 30 November.
-        PerennialPeriod.GenerateEnd = true;
-        PerennialPeriod.EndCriterion = 1;
-        PerennialPeriod.EndDay = 30;
-        PerennialPeriod.EndMonth = 11;
-        PerennialPeriod.EndWindow = 61;
-        PerennialPeriod.EndThreshold = 10.0;
-        PerennialPeriod.EndSuccessiveDays = 3;
-        PerennialPeriod.EndOccurrences = 1;
-        CropDescription = "a meadow until the cold";
-        WriteCropFile(DataPath + "ColdEnd.CRO");
-        AppendPerennialCalendar(DataPath + "ColdEnd.CRO", PerennialPeriod);
+        test::WriteAsMeadowEndingInTheCold("ColdEnd.CRO", "a meadow until the cold", 30, 11, 61);
         FieldManagement.BundHeight = 0.25;
         ManagementDescription = "Bunds of 0.25 m";
         SaveFieldManagement(DataPath + "Bunds.MAN");
