@@ -568,10 +568,12 @@ int OnsetNearCropDay(int Onset, int Day) {
         return DateToDayNumber(d, m, y + Years);
     };
     const int years = YearOf(Day) - YearOf(Onset);
+    // A crop of the year the search gives its onset in (a window from December finds it in the year after)
+    // starts where the search found it, as in the one year of the weather.
+    if (years <= 0) return Onset;
     int nearest = 0;
-    // Never before the year the search gives it in: a project's runs lie from the one year of the weather
-    // on, and a window from December finds its onset in the year after.
-    for (int k = std::max(years - 1, 0); k <= years + 1; ++k)
+    // Never before the year the search gives it in: a project's runs lie from the one year of the weather on.
+    for (int k = years - 1; k <= years + 1; ++k)
         if (std::abs(moved(k) - Day) < std::abs(moved(nearest) - Day)) nearest = k;
     return moved(nearest);
 }

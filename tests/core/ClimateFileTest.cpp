@@ -759,3 +759,41 @@ TEST_F(ClimateFitting, OnsetWindowInsideTheClimate) {
 }
 
 } // namespace
+
+namespace {
+
+// An onset searched in the one year of weather of no date (1901, or 1902 for a window from December) stays
+// where the search found it for a crop of that year, whatever its day; for a crop laid in a later year of a
+// project it lies in the year nearest the crop's day. On dated weather it is as found.
+TEST(OnsetOfNoDate, LiesInTheYearNearestTheCropsDayFromTheYearOfTheSearchOn) {
+    ClimDataSetName = "(None)";
+    struct Case {
+        const char* what;
+        int onset, cropDay, laid;
+    };
+    const Case cases[] = {
+        {"a crop of 1901, an onset in February", Day(15, 2, 1901), Day(1, 11, 1901), Day(15, 2, 1901)},
+        {"a crop of 1901, an onset of a window from December", Day(7, 1, 1902), Day(20, 12, 1901),
+         Day(7, 1, 1902)},
+        {"a crop of 1903, its onset", Day(3, 4, 1901), Day(3, 4, 1903), Day(3, 4, 1903)},
+        {"a crop of 1902 moved to an onset in August", Day(1, 8, 1901), Day(1, 5, 1902), Day(1, 8, 1902)},
+        {"a crop of 1904 after an onset of a window from December", Day(10, 1, 1902), Day(7, 1, 1904),
+         Day(10, 1, 1904)},
+        {"a crop of 1903 before an onset of a window from December", Day(7, 1, 1902), Day(20, 12, 1903),
+         Day(7, 1, 1904)},
+        {"a crop of 1904 (a leap year) on 29 February", Day(28, 2, 1901), Day(29, 2, 1904), Day(28, 2, 1904)},
+        {"no onset", -9, Day(3, 4, 1903), -9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(OnsetNearCropDay(c.onset, c.cropDay), c.laid);
+    }
+    // Dated weather: the onset found is the crop's year's already.
+    ClimDataSetName = "Tunis";
+    ClimRecord.PeriodStartYear = 2014;
+    EXPECT_EQ(OnsetNearCropDay(Day(3, 4, 2014), Day(3, 4, 2016)), Day(3, 4, 2014));
+    ClimDataSetName = "(None)";
+    ClimRecord = rep_clim{};
+}
+
+} // namespace
