@@ -101,12 +101,6 @@ bool IsInsideClimate(int day) {
     return day >= ClimRecord.PeriodStartDayNumber && day <= ClimRecord.PeriodEndDayNumber;
 }
 
-int YearOf(int dayNr) {
-    int d, m, y;
-    DayNumberToDate(dayNr, d, m, y);
-    return y;
-}
-
 } // namespace
 
 void LoadClimateFile(const std::string& FullName, std::string& Description, std::string& TemperatureName,
@@ -448,8 +442,8 @@ std::vector<rep_CO2Point> ReadCO2Table(const std::string& FileName) {
 }
 
 double MeanCO2OfPeriod(int FirstDay, int LastDay) {
-    int firstYear = YearOf(FirstDay);
-    int lastYear = YearOf(LastDay);
+    int firstYear = YearOfDayNumber(FirstDay);
+    int lastYear = YearOfDayNumber(LastDay);
     if (WithoutYears(firstYear) || WithoutYears(lastYear)) return ReferenceCO2;
 
     const std::vector<rep_CO2Point> points = ReadCO2Table(CO2FileFull);
@@ -505,7 +499,7 @@ void MoveCropToClimateYear(int& FirstDay, int& MaturityDay) {
 void ExtendClimRecordToYearEnd(int Day) {
     ClimRecord.PeriodEndDay = 31;
     ClimRecord.PeriodEndMonth = 12;
-    ClimRecord.PeriodEndYear = YearOf(Day);
+    ClimRecord.PeriodEndYear = YearOfDayNumber(Day);
     ClimRecord.PeriodEndDayNumber = DateToDayNumber(31, 12, ClimRecord.PeriodEndYear);
 }
 
@@ -556,7 +550,7 @@ int LastStartDayOfAnyYear() {
 }
 
 int OnsetYearOfCropStart(int Day) {
-    return ClimateLinkedToYear() ? YearOf(Day) : YearNotLinked;
+    return ClimateLinkedToYear() ? YearOfDayNumber(Day) : YearNotLinked;
 }
 
 int OnsetNearCropDay(int Onset, int Day) {
@@ -567,7 +561,7 @@ int OnsetNearCropDay(int Onset, int Day) {
         if (m == 2 && d == 29 && !IsLeapYear(y + Years)) d = 28;
         return DateToDayNumber(d, m, y + Years);
     };
-    const int years = YearOf(Day) - YearOf(Onset);
+    const int years = YearOfDayNumber(Day) - YearOfDayNumber(Onset);
     // A crop of the year the search gives its onset in (a window from December finds it in the year after)
     // starts where the search found it, as in the one year of the weather.
     if (years <= 0) return Onset;

@@ -39,6 +39,12 @@ void DayNumberToDate(int DayNr, int& Day, int& Month, int& Year) {
     Day = static_cast<int>(rt::Round(rest - ElapsedDays[Month - 1] + 0.25 + 0.06));
 }
 
+int YearOfDayNumber(int DayNr) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(DayNr, d, m, y);
+    return y;
+}
+
 std::string DayNumberToText(int DayNr) {
     if (!FileInUse(ClimDataSetName))
         while (DayNr > 365)

@@ -838,10 +838,9 @@ int ForageSeasonEnd(int FirstDay, int Year, std::string& Message, std::string& D
     int end = 0;
     DetermineEndPeriodDay(Year, end, Message, DayText, Tbase, Tupper);
     if (WithoutYears(Year)) {
-        int d = 0, m = 0, y = 0, firstYear = 0;
-        DayNumberToDate(FirstDay, d, m, firstYear);
+        int d = 0, m = 0, y = 0;
         DayNumberToDate(end, d, m, y);
-        y += firstYear - YearNotLinked;
+        y += YearOfDayNumber(FirstDay) - YearNotLinked;
         if (m == 2 && d == 29 && !IsLeapYear(y)) d = 28;
         end = DateToDayNumber(d, m, y);
     }

@@ -26,12 +26,6 @@ int LastClimateDay() {
     return ClimRecord.PeriodEndDayNumber;
 }
 
-int YearOf(int DayNr) {
-    int d = 0, m = 0, y = 0;
-    DayNumberToDate(DayNr, d, m, y);
-    return y;
-}
-
 // The same day and month in Year.
 int PlaceInYear(int DayNr, int Year) {
     int d = 0, m = 0, y = 0;
@@ -148,7 +142,7 @@ void FitRestartWindowToClimate(PerennialCalendarEdit& e) {
     if (!WithoutYears(e.StartYear) && PerennialHasClimateData()) {
         if (F < FirstClimateDay() || F > LastClimateDay()) {
             F = F < FirstClimateDay() ? FirstClimateDay() : LastClimateDay();
-            e.StartYear = YearOf(F);
+            e.StartYear = YearOfDayNumber(F);
             Z = F + L - 1;
             int d = 0, m = 0, y = 0;
             DayNumberToDate(F, d, m, y);

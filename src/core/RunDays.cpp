@@ -6,12 +6,6 @@
 
 namespace {
 
-int YearOfDay(int DayNr) {
-    int d = 0, m = 0, y = 0;
-    DayNumberToDate(DayNr, d, m, y);
-    return y;
-}
-
 // DayNr's day and month in the year To + (DayNr's year - From).
 int MovedYears(int DayNr, int From, int To) {
     int d = 0, m = 0, y = 0;
@@ -26,20 +20,22 @@ RunDating DatingOfCurrentRun() {
 }
 
 bool LinkedToAYear(const DatedTable& Table) {
-    return !WithoutYears(YearOfDay(Table.FirstDay));
+    return !WithoutYears(YearOfDayNumber(Table.FirstDay));
 }
 
 int TableDayOfRunDay(const RunDating& Run, const DatedTable& Table, int D) {
-    const int runYear = YearOfDay(Run.FirstDay);
-    if (LinkedToAYear(Table)) return Run.WithoutYears ? MovedYears(D, runYear, YearOfDay(Table.FirstDay)) : D;
-    if (Table.RepeatsEveryYear) return MovedYears(D, YearOfDay(D), YearNotLinked);
+    const int runYear = YearOfDayNumber(Run.FirstDay);
+    if (LinkedToAYear(Table))
+        return Run.WithoutYears ? MovedYears(D, runYear, YearOfDayNumber(Table.FirstDay)) : D;
+    if (Table.RepeatsEveryYear) return MovedYears(D, YearOfDayNumber(D), YearNotLinked);
     return MovedYears(D, runYear, YearNotLinked);
 }
 
 int RunDayOfTableDay(const RunDating& Run, const DatedTable& Table, int T) {
-    const int runYear = YearOfDay(Run.FirstDay);
-    if (LinkedToAYear(Table)) return Run.WithoutYears ? MovedYears(T, YearOfDay(Table.FirstDay), runYear) : T;
-    if (Table.RepeatsEveryYear) return MovedYears(T, YearOfDay(T), runYear);
+    const int runYear = YearOfDayNumber(Run.FirstDay);
+    if (LinkedToAYear(Table))
+        return Run.WithoutYears ? MovedYears(T, YearOfDayNumber(Table.FirstDay), runYear) : T;
+    if (Table.RepeatsEveryYear) return MovedYears(T, YearOfDayNumber(T), runYear);
     // A day and month that come before the run's first day in its first year lie in the year after it: the
     // days of a run that crosses 31 December are found whichever day the table counts its days from.
     const int day = MovedYears(T, YearNotLinked, runYear);
@@ -47,7 +43,7 @@ int RunDayOfTableDay(const RunDating& Run, const DatedTable& Table, int T) {
 }
 
 int WrittenYearOfRunDay(const RunDating& Run, int D) {
-    return Run.WithoutYears ? YearNotLinkedWritten : YearOfDay(D);
+    return Run.WithoutYears ? YearNotLinkedWritten : YearOfDayNumber(D);
 }
 
 int PerennialEndYear(const rep_PerennialPeriod& Period, int Year) {
@@ -59,5 +55,5 @@ int PerennialEndYear(const rep_PerennialPeriod& Period, int Year) {
 
 std::optional<int> CO2YearOfRunDay(const RunDating& Run, int D) {
     if (Run.WithoutYears) return std::nullopt;
-    return YearOfDay(D);
+    return YearOfDayNumber(D);
 }

@@ -31,10 +31,8 @@ bool InsideClimateData(int First, int Last, int From) {
     // window over the turn of the year), or in the year of the day it moves from or the next (a run of a
     // project laid in its own typical year): it is stretched over the crop's days once the crop stands there.
     if (ClimateOfAnyYear()) {
-        int d = 0, m = 0, fromYear = 0;
-        DayNumberToDate(From, d, m, fromYear);
         return First >= ClimRecord.PeriodStartDayNumber &&
-               First <= std::max(LastStartDayOfAnyYear(), DateToDayNumber(31, 12, fromYear + 1));
+               First <= std::max(LastStartDayOfAnyYear(), DateToDayNumber(31, 12, YearOfDayNumber(From) + 1));
     }
     return First >= ClimRecord.PeriodStartDayNumber && Last <= ClimRecord.PeriodEndDayNumber;
 }

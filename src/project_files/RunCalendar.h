@@ -126,9 +126,6 @@ std::vector<RunPeriod> ShownGrowingPeriods(const std::vector<RunPeriod>& Growing
 int DateWithinMonth(int Day, int Month, int Year);
 // DayNr moved by whole years, its day and month kept (29 February becomes 1 March out of leap years).
 int MovedByYears(int DayNr, int Years);
-// The calendar year of a day number.
-int YearOfDayNr(int DayNr);
-
 // Last day of a growing period that starts on Day1; Ok false when the temperature data do not hold the
 // degree-days of the cycle (LastDay is then left as it was).
 void ComputeCropEndDay(const CropFileHeader& Crop, int Day1, bool& Ok, int& LastDay);

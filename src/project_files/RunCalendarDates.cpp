@@ -12,12 +12,6 @@
 
 using namespace runcalendar;
 
-int YearOfDayNr(int DayNr) {
-    int d = 0, m = 0, y = 0;
-    DayNumberToDate(DayNr, d, m, y);
-    return y;
-}
-
 int MovedByYears(int DayNr, int Years) {
     int d = 0, m = 0, y = 0;
     DayNumberToDate(DayNr, d, m, y);
@@ -32,9 +26,9 @@ RunPeriod PeriodAsShown(RunPeriod Period) {
     // The grid writes no year for 1901 and reads an end without a year before the first day as the next
     // year's. A period worked out in 1901 whose onset was found after the end of that year starts in 1902:
     // its end before its first day lies in 1903, as for every period worked out without years.
-    const int lastYear = YearOfDayNr(Period.LastDay);
+    const int lastYear = YearOfDayNumber(Period.LastDay);
     const bool onsetAfterTheYear =
-        lastYear == YearNotLinked + 1 && YearOfDayNr(Period.FirstDay) == YearNotLinked + 1;
+        lastYear == YearNotLinked + 1 && YearOfDayNumber(Period.FirstDay) == YearNotLinked + 1;
     return WithoutYears(lastYear) || onsetAfterTheYear ? WithEndAfterStart(Period) : Period;
 }
 

@@ -24,7 +24,7 @@ namespace {
 // station, never a year or more before its crop.
 int LinkedEndWithoutYears(int LastDay, int Sowing) {
     if (LastDay + 1 >= Sowing - 365) return LastDay;
-    const int years = YearOfDayNr(Sowing) - YearOfDayNr(LastDay);
+    const int years = YearOfDayNumber(Sowing) - YearOfDayNumber(LastDay);
     const int end = MovedByYears(LastDay, years);
     return end < Sowing ? end : MovedByYears(LastDay, years - 1);
 }

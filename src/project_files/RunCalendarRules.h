@@ -14,7 +14,7 @@ inline bool NoYear() {
 }
 
 inline int YearOf(int DayNr) {
-    return YearOfDayNr(DayNr);
+    return YearOfDayNumber(DayNr);
 }
 
 // The last year the windows let a run's date take: successive runs on a climate without years stop there.

@@ -6,6 +6,7 @@
 //
 // Like the run calendar it works on the climate of the shared state: the one in use is run 1's.
 #include "core/CropFile.h"
+#include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "project_files/ProjectWorkFiles.h"
 #include "project_files/RunCalendar.h"
@@ -179,7 +180,7 @@ public:
     static std::vector<RunPeriod> ShownGrowingPeriods(const std::vector<RunPeriod>& Growing, int NrRuns) {
         return ::ShownGrowingPeriods(Growing, NrRuns);
     }
-    static int YearOf(int DayNr) { return YearOfDayNr(DayNr); }
+    static int YearOf(int DayNr) { return YearOfDayNumber(DayNr); }
     static int MovedByYears(int DayNr, int Years) { return ::MovedByYears(DayNr, Years); }
     // The year a year control shows (none readable: `Unreadable`, 2000 unless said), and the year a date
     // chosen takes: the one typed where the climate record is dated, else 1901, where no year is typed.

@@ -341,7 +341,7 @@ protected:
             ASSERT_FALSE(ChooseFileAndFit("CAL", calendar, fit));
             ASSERT_FALSE(fit.StartRefused);
         }
-        const int year = YearOf(Crop.FirstCropDay);
+        const int year = YearOfDayNumber(Crop.FirstCropDay);
         switch (period) {
         case Period::Linked:
             ASSERT_TRUE(Simulation.PeriodFollowsCrop);
@@ -366,11 +366,6 @@ protected:
         }
         }
         ASSERT_FALSE(Simulation.PeriodFollowsCrop);
-    }
-    static int YearOf(int Day) {
-        int d = 0, m = 0, y = 0;
-        DayNumberToDate(Day, d, m, y);
-        return y;
     }
 
     struct Change {

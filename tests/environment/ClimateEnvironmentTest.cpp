@@ -39,9 +39,6 @@ int DayOf(int Day, int (*part)(int, int, int)) {
     DayNumberToDate(Day, d, m, y);
     return part(d, m, y);
 }
-int YearOf(int Day) {
-    return DayOf(Day, [](int, int, int y) { return y; });
-}
 bool OnFirstOfDecember(int Day) {
     return DayOf(Day, [](int d, int m, int) { return d == 1 && m == 12 ? 1 : 0; }) == 1;
 }
@@ -277,7 +274,7 @@ TEST_F(ClimateSide, StartCropOn) {
          .Then =
              [] {
                  return Holds(Simulation.FirstSimDay <= Crop.FirstCropDay &&
-                                  YearOf(Simulation.LastSimDay) == 1995,
+                                  YearOfDayNumber(Simulation.LastSimDay) == 1995,
                               "the period");
              }},
         {.Name = "a day before the data", .Step = on(1, 4, 1990), .Refuses = "Wageningen.CLI"},
@@ -321,7 +318,7 @@ TEST_F(ClimateSide, KeepDaysInNewClimate) {
     const auto holdThenNewClimate = [&held](int crop, bool apart) {
         return [&held, crop, apart] {
             StartOn(crop);
-            if (apart) YearPeriod(YearOf(crop));
+            if (apart) YearPeriod(YearOfDayNumber(crop));
             held = DaysInUse();
             ASSERT_FALSE(ChooseFile("CLI", "(None)"));
             ASSERT_FALSE(ChooseFile("CLI", "Wageningen.CLI"));
@@ -368,7 +365,8 @@ TEST_F(ClimateSide, StartCropInYear) {
          .Step = [] { return Refusal(StartCropInYear(test::Day(1, 4, 1995), 1995)); },
          .Then =
              [] {
-                 return Holds(OnFirstOfDecember(Crop.FirstCropDay) && YearOf(Crop.FirstCropDay) == 1995,
+                 return Holds(OnFirstOfDecember(Crop.FirstCropDay) &&
+                                  YearOfDayNumber(Crop.FirstCropDay) == 1995,
                               "the onset");
              }},
         {.Name = "a maturity past the data",
@@ -388,7 +386,7 @@ TEST_F(ClimateSide, StartCropOnTypedDay) {
          .Then = [] { return Holds(Crop.FirstCropDay == test::Day(15, 4, 1995), "the crop's day"); }},
         {.Name = "under a calendar: dropped for the day",
          .Arrange = [] { ChooseCalendar("December.CAL"); },
-         .Step = [] { return Refusal(StartCropOnTypedDay(15, 4, YearOf(Crop.FirstCropDay))); },
+         .Step = [] { return Refusal(StartCropOnTypedDay(15, 4, YearOfDayNumber(Crop.FirstCropDay))); },
          .Then =
              [] {
                  return Holds(!FileInUse(CalendarFile) &&
@@ -398,7 +396,7 @@ TEST_F(ClimateSide, StartCropOnTypedDay) {
              }},
         {.Name = "a meadow's season fitted from the day",
          .Arrange = [] { ASSERT_FALSE(ChooseFile("CRO", "Meadow.CRO")); },
-         .Step = [] { return Refusal(StartCropOnTypedDay(15, 4, YearOf(Crop.FirstCropDay))); }},
+         .Step = [] { return Refusal(StartCropOnTypedDay(15, 4, YearOfDayNumber(Crop.FirstCropDay))); }},
         {.Name = "a maturity past the data: the calendar kept",
          .Arrange =
              [] {
@@ -453,7 +451,8 @@ TEST_F(ClimateSide, DropCalendarForTypedStart) {
          .Step = DropCalendarForTypedStart,
          .Then =
              [] {
-                 return Holds(!FileInUse(CalendarFile) && Simulation.OnsetYear == YearOf(Crop.FirstCropDay),
+                 return Holds(!FileInUse(CalendarFile) &&
+                                  Simulation.OnsetYear == YearOfDayNumber(Crop.FirstCropDay),
                               CalendarFile);
              }},
         {.Name = "none in use: nothing done",
@@ -523,7 +522,8 @@ TEST_F(ClimateSide, FitGrowingPeriodToCalendar) {
                  SetCalendarToNone();
              },
          .Step = [] { return Refusal(FitGrowingPeriodToCalendar(Crop.FirstCropDay)); },
-         .Then = [] { return Holds(Simulation.OnsetYear == YearOf(Crop.FirstCropDay), "the year"); }},
+         .Then =
+             [] { return Holds(Simulation.OnsetYear == YearOfDayNumber(Crop.FirstCropDay), "the year"); }},
         {.Name = "a meadow's calendar after its end dropped",
          .Arrange =
              [calendarOnly] {
@@ -570,7 +570,8 @@ TEST_F(ClimateSide, FitGrowingPeriodToClimate) {
          .Step = [] { return Refusal(FitGrowingPeriodToClimate()); },
          .Then =
              [] {
-                 return Holds(OnFirstOfDecember(Crop.FirstCropDay) && YearOf(Crop.FirstCropDay) >= 1992,
+                 return Holds(OnFirstOfDecember(Crop.FirstCropDay) &&
+                                  YearOfDayNumber(Crop.FirstCropDay) >= 1992,
                               "the onset");
              }},
         {.Name = "a calendar gone from the disk",
@@ -603,7 +604,8 @@ TEST_F(ClimateSide, FitGrowingPeriodToChangedClimate) {
          .Step = fit,
          .Then =
              [] {
-                 return Holds(OnFirstOfDecember(Crop.FirstCropDay) && YearOf(Crop.FirstCropDay) >= 1992,
+                 return Holds(OnFirstOfDecember(Crop.FirstCropDay) &&
+                                  YearOfDayNumber(Crop.FirstCropDay) >= 1992,
                               "the onset");
              }},
         {.Name = "the climate it is measured from: nothing fitted",
@@ -830,7 +832,7 @@ TEST_F(ClimateSide, CheckPerennialOnsetAgainstEnd) {
         return [day] {
             ASSERT_FALSE(ChooseFile("CRO", "Meadow.CRO"));
             Crop.FirstCropDay = day;
-            Simulation.OnsetYear = YearOf(day);
+            Simulation.OnsetYear = YearOfDayNumber(day);
         };
     };
     RunQueries<Answer>(

@@ -82,12 +82,6 @@ public:
     }
 };
 
-int YearOfDay(int day) {
-    int d = 0, m = 0, y = 0;
-    DayNumberToDate(day, d, m, y);
-    return y;
-}
-
 int SeasonDays() {
     return Crop.LastCropDay - Crop.FirstCropDay + 1;
 }
@@ -159,7 +153,7 @@ TEST_F(ChoiceOrder, AnOnsetWindowFromDecemberKeepsItsYearOnEveryRoad) {
             ASSERT_EQ(CalendarFile, calendar);
             const int windowYear = climate == "Typical.CLI" ? 1901 : 1992;
             EXPECT_EQ(Simulation.OnsetYear, windowYear);
-            EXPECT_EQ(YearOfDay(Crop.FirstCropDay), windowYear + 1) << "an onset after 31 December";
+            EXPECT_EQ(YearOfDayNumber(Crop.FirstCropDay), windowYear + 1) << "an onset after 31 December";
             if (climate == "Wageningen.CLI" && calendar == "RainDec.CAL")
                 EXPECT_EQ(Crop.FirstCropDay, test::Day(7, 1, 1993));
             EXPECT_TRUE(AsTheLoaderGivesIt());
@@ -216,7 +210,7 @@ TEST_F(ChoiceOrder, ASeriesChosenAgainChangesNothing) {
     Choose(m->CropButton, "MeadowGDD.CRO");
     TypeYear("1993");
     ASSERT_EQ(Simulation.OnsetYear, 1993);
-    ASSERT_EQ(YearOfDay(Crop.FirstCropDay), 1993);
+    ASSERT_EQ(YearOfDayNumber(Crop.FirstCropDay), 1993);
     const SharedStateSnapshot typed;
     const struct {
         ui::TabSheet TDisplayClimMenu::*Page;
@@ -352,7 +346,7 @@ TEST_F(ChoiceOrder, ADegreeDayCropUnderRainAloneStaysInTheYearTyped) {
         r.Steps(*this);
         if (HasFatalFailure()) return;
         EXPECT_EQ(Crop.FirstCropDay, r.Day);
-        EXPECT_EQ(Simulation.OnsetYear, YearOfDay(r.Day));
+        EXPECT_EQ(Simulation.OnsetYear, YearOfDayNumber(r.Day));
         EXPECT_GE(Simulation.FirstSimDay, ClimRecord.PeriodStartDayNumber);
         EXPECT_TRUE(AsTheLoaderGivesIt());
         EXPECT_GT(Season()[SeasonSum::Biomass], 5.0);
@@ -415,7 +409,7 @@ TEST_F(ChoiceOrder, AYearPastTheClimateTypedInACropEditorIsRefusedAndMovesNothin
         if (HasFatalFailure()) return;
         EXPECT_GE(Crop.FirstCropDay, ClimRecord.PeriodStartDayNumber);
         EXPECT_LE(Crop.FirstCropDay, ClimRecord.PeriodEndDayNumber);
-        EXPECT_LE(YearOfDay(Crop.FirstCropDay), 1999);
+        EXPECT_LE(YearOfDayNumber(Crop.FirstCropDay), 1999);
         EXPECT_TRUE(AsTheLoaderGivesIt());
     }
 }

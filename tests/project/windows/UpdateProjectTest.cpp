@@ -1161,7 +1161,7 @@ TEST_F(ProjectUpdate, CancelAsksAboutUnsavedWorkAsTheCloseBoxDoes) {
         EXPECT_TRUE(left);
         const std::vector<RunDayNumbers> after = ReadProjectDayNumbers(DataPath + "Wageningen.PRM", 3);
         if (c.answer == &TConfirmForm::BitBtnYes) {
-            EXPECT_EQ(after[0].FirstSimDay, DateToDayNumber(1, 2, YearOfDayNr(before[0].FirstCropDay)));
+            EXPECT_EQ(after[0].FirstSimDay, DateToDayNumber(1, 2, YearOfDayNumber(before[0].FirstCropDay)));
             EXPECT_EQ(after[0].FirstCropDay, before[0].FirstCropDay);
         } else {
             EXPECT_EQ(after, before);
