@@ -11,6 +11,7 @@
 #include "groundwater/windows/GroundwaterForms.h"
 #include "shell/ShellForms.h"
 #include "support/ChangeSavedReopened.h"
+#include "support/ChangeSequence.h"
 #include "support/ConfirmAnswer.h"
 #include "support/DrawEveryControl.h"
 #include "support/FieldInput.h"
@@ -177,26 +178,20 @@ TEST_F(GroundWaterShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileSho
         SCOPED_TRACE(test::RoundTripCase("groundwater editor", seed));
         test::Dice dice(seed);
         UseTable(dice.Pick(tables));
-        test::ShownTexts opened; // what the editor showed before the changes
-        bool undone = false;
-        std::string made;
+        test::ChangeSequence sequence;
         test::ShownTexts shown, reopened;
         const bool saved = ChangeAndReopen(
             [&](TGroundWaterMenu& f) {
                 if (dice.Chance(50) && test::Reachable(f.Day1Button)) f.Day1Button.Click();
-                opened = test::ShownTextsOf(f);
-                made = test::DrawChangeSequence(f, dice, NotDrawn(), {}, &undone);
-                if (undone) return;
-                test::SelectPage(f.TabSheetDescription);
-                test::TypeOver(f.EditDescription, "changed in a sequence"); // saved in any case
+                sequence.Draw(f, dice, NotDrawn(), {}, [&] {
+                    test::SelectPage(f.TabSheetDescription);
+                    test::TypeOver(f.EditDescription, "changed in a sequence"); // saved in any case
+                });
             },
             shown, reopened);
         if (!saved) continue;
         ++compared;
-        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after " << made;
-        if (undone)
-            EXPECT_TRUE(test::ShownAlike(opened, reopened, NotOfTheFile))
-                << "every change given back, yet opened again it shows otherwise: " << made;
+        sequence.ExpectShownAgain(shown, reopened, NotOfTheFile);
     }
     EXPECT_GT(compared, 0) << "no sequence was saved";
 }

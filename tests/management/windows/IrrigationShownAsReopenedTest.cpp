@@ -12,6 +12,7 @@
 #include "management/windows/ManagementForms.h"
 #include "shell/ShellForms.h"
 #include "support/ChangeSavedReopened.h"
+#include "support/ChangeSequence.h"
 #include "support/ConfirmAnswer.h"
 #include "support/DrawEveryControl.h"
 #include "support/FieldInput.h"
@@ -261,26 +262,20 @@ TEST_F(IrrigationShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileShow
         SCOPED_TRACE(test::RoundTripCase("irrigation editor", seed));
         test::Dice dice(seed);
         UseFile(dice.Pick(files));
-        test::ShownTexts opened; // what the editor showed before the changes
-        bool undone = false;
-        std::string made;
+        test::ChangeSequence sequence;
         test::ShownTexts shown, reopened;
         const bool saved = ChangeAndReopen(
             [&](TIrrigationMenu& f) {
                 if (dice.Chance(50) && test::Reachable(f.Day1ScheduleButton)) f.Day1ScheduleButton.Click();
-                opened = test::ShownTextsOf(f);
-                made = test::DrawChangeSequence(f, dice, NotDrawn(), {}, &undone);
-                if (undone) return;
-                test::SelectPage(f.TabDescription);
-                test::TypeOver(f.IrriDescriptionEdit, "changed in a sequence"); // saved in any case
+                sequence.Draw(f, dice, NotDrawn(), {}, [&] {
+                    test::SelectPage(f.TabDescription);
+                    test::TypeOver(f.IrriDescriptionEdit, "changed in a sequence"); // saved in any case
+                });
             },
             shown, reopened);
         if (!saved) continue;
         ++compared;
-        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after " << made;
-        if (undone)
-            EXPECT_TRUE(test::ShownAlike(opened, reopened, NotOfTheFile))
-                << "every change given back, yet opened again it shows otherwise: " << made;
+        sequence.ExpectShownAgain(shown, reopened, NotOfTheFile);
     }
     EXPECT_GT(compared, 0) << "no sequence was saved";
 }

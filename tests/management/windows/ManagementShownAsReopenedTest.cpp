@@ -8,6 +8,7 @@
 #include "core/Project.h"
 #include "dialogs/ConfirmUnit.h"
 #include "management/windows/ManagementUnit.h"
+#include "support/ChangeSequence.h"
 #include "support/ConfirmAnswer.h"
 #include "support/DrawEveryControl.h"
 #include "support/FieldInput.h"
@@ -122,22 +123,16 @@ TEST_F(ManagementShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileShow
         SCOPED_TRACE(test::RoundTripCase("field management editor", seed));
         test::Dice dice(seed);
         StartPractices();
-        test::ShownTexts opened; // what the editor showed before the changes
-        bool undone = false;
-        std::string made;
+        test::ChangeSequence sequence;
         test::ShownTexts shown, reopened;
         ChangeAndReopen(
             [&](TManagementMenu& f) {
-                opened = test::ShownTextsOf(f);
-                made = test::DrawChangeSequence(f, dice, NotDrawn(), {}, &undone);
-                if (undone) return;
-                test::TypeInto(f.ManDescriptionEdit, "changed in a sequence"); // saved in any case
+                sequence.Draw(f, dice, NotDrawn(), {}, [&] {
+                    test::TypeInto(f.ManDescriptionEdit, "changed in a sequence"); // saved in any case
+                });
             },
             shown, reopened);
-        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after " << made;
-        if (undone)
-            EXPECT_TRUE(test::ShownAlike(opened, reopened, NotOfTheFile))
-                << "every change given back, yet opened again it shows otherwise: " << made;
+        sequence.ExpectShownAgain(shown, reopened, NotOfTheFile);
     }
 }
 

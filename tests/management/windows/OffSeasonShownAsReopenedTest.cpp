@@ -11,6 +11,7 @@
 #include "management/windows/OffSeason.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/ChangeSequence.h"
 #include "support/ConfirmAnswer.h"
 #include "support/DrawEveryControl.h"
 #include "support/FieldInput.h"
@@ -283,21 +284,15 @@ TEST_F(OffSeasonShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileShows
         SCOPED_TRACE(test::RoundTripCase("off-season editor", seed));
         test::Dice dice(seed);
         ChooseStraw();
-        test::ShownTexts opened; // what the editor showed before the changes
-        bool undone = false;
-        std::string made;
+        test::ChangeSequence sequence;
         test::ShownTexts shown, reopened;
         ChangeAndReopen(
             [&](TOffSeasonForm& f) {
-                opened = test::ShownTextsOf(f);
-                made = test::DrawChangeSequence(f, dice, NotDrawn(), {}, &undone);
-                if (!undone) test::TypeInto(f.DescriptionEdit, "changed in a sequence");
+                sequence.Draw(f, dice, NotDrawn(), {},
+                              [&] { test::TypeInto(f.DescriptionEdit, "changed in a sequence"); });
             },
             shown, reopened);
-        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after " << made;
-        if (undone)
-            EXPECT_TRUE(test::ShownAlike(opened, reopened, NotOfTheFile))
-                << "every change given back, yet opened again it shows otherwise: " << made;
+        sequence.ExpectShownAgain(shown, reopened, NotOfTheFile);
     }
 }
 

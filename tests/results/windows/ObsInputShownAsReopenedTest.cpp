@@ -10,6 +10,7 @@
 #include "results/windows/ResultsForms.h"
 #include "shell/ShellForms.h"
 #include "support/ChangeSavedReopened.h"
+#include "support/ChangeSequence.h"
 #include "support/ConfirmAnswer.h"
 #include "support/DrawEveryControl.h"
 #include "support/FieldInput.h"
@@ -147,26 +148,20 @@ TEST_F(ObsInputShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileShows)
         SCOPED_TRACE(test::RoundTripCase("field data editor", seed));
         test::Dice dice(seed);
         UseFile(dice.Pick(files));
-        test::ShownTexts opened; // what the editor showed before the changes
-        bool undone = false;
-        std::string made;
+        test::ChangeSequence sequence;
         test::ShownTexts shown, reopened;
         const bool saved = ChangeAndReopen(
             [&](TObsInputForm& f) {
                 if (dice.Chance(50) && test::Reachable(f.Day1Button)) f.Day1Button.Click();
-                opened = test::ShownTextsOf(f);
-                made = test::DrawChangeSequence(f, dice, NotDrawn(), {}, &undone);
-                if (undone) return;
-                test::SelectPage(f.TabDescription);
-                test::TypeOver(f.ObsDescriptionEdit, "changed in a sequence");
+                sequence.Draw(f, dice, NotDrawn(), {}, [&] {
+                    test::SelectPage(f.TabDescription);
+                    test::TypeOver(f.ObsDescriptionEdit, "changed in a sequence");
+                });
             },
             shown, reopened);
         if (!saved) continue;
         ++compared;
-        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after " << made;
-        if (undone)
-            EXPECT_TRUE(test::ShownAlike(opened, reopened, NotOfTheFile))
-                << "every change given back, yet opened again it shows otherwise: " << made;
+        sequence.ExpectShownAgain(shown, reopened, NotOfTheFile);
     }
     EXPECT_GT(compared, 0) << "no sequence was saved";
 }

@@ -11,6 +11,7 @@
 #include "soil/SoilTextures.h"
 #include "soil/windows/SoilForms.h"
 #include "soil/windows/SoilUnit.h"
+#include "support/ChangeSequence.h"
 #include "support/ConfirmAnswer.h"
 #include "support/DrawEveryControl.h"
 #include "support/FieldInput.h"
@@ -210,23 +211,17 @@ TEST_F(SoilShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileShows) {
         SCOPED_TRACE(test::RoundTripCase("soil editor", seed));
         test::Dice dice(seed);
         ChooseFieldSoil();
-        test::ShownTexts opened; // what the editor showed before the changes
-        bool undone = false;
-        std::string made;
+        test::ChangeSequence sequence;
         test::ShownTexts shown, reopened;
         const int plot = dice.Int(0, 1);
         ChangeAndReopen(
             [&](TSoilNewMenu& m) {
                 Look(m, plot);
-                opened = test::ShownTextsOf(m);
-                made = test::DrawChangeSequence(m, dice, NotDrawn(), {}, &undone);
-                if (!undone) test::TypeInto(m.ProfDescriptionEdit, "changed in a sequence");
+                sequence.Draw(m, dice, NotDrawn(), {},
+                              [&] { test::TypeInto(m.ProfDescriptionEdit, "changed in a sequence"); });
             },
             shown, reopened, plot);
-        EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile)) << "after " << made;
-        if (undone)
-            EXPECT_TRUE(test::ShownAlike(opened, reopened, NotOfTheFile))
-                << "every change given back, yet opened again it shows otherwise: " << made;
+        sequence.ExpectShownAgain(shown, reopened, NotOfTheFile);
     }
 }
 
