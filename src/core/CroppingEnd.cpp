@@ -3,6 +3,7 @@
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/OnsetProcessing.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -60,6 +61,19 @@ void PeriodOverCropDaysNow(int CropFirstSet, int CropLastSet, int SimFirstSet, i
     SimLast = SimLastSet < CropLastSet                 ? SimLastSet
               : SimLastSet == CropLastSet && cropMoved ? c.LastCropDay
                                                        : std::max(SimLastSet, c.LastCropDay);
+}
+
+std::string ForageSeasonShortOfSenescenceText() {
+    const rep_Crop& c = Crop;
+    if (c.CropKind != CropKindForage) return {};
+    const rep_CycleLengths& l = CropCycleLengths;
+    if (c.CalendarDaysMode)
+        return ForageSenescenceWords(c.FirstCropDay, c.LastCropDay, c.LastCropDay - c.FirstCropDay + 1,
+                                     l.DaysSenescenceToMaturity, true);
+    // Degree-days the temperatures cannot give are refused where the season is timed.
+    if (c.GDDToMaturity < 0) return {};
+    return ForageSenescenceWords(c.FirstCropDay, c.LastCropDay, c.GDDToMaturity, l.GDDSenescenceToMaturity,
+                                 false);
 }
 
 std::string CroppingEndShortOfMaturityText() {

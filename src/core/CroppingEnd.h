@@ -53,3 +53,7 @@ std::string CroppingEndMovedWords(int WrittenLast);
 // What the run says at its start when its annual crop ends before its maturity, other than where the
 // last day of dated climate data cuts it; empty otherwise. In the language in use.
 std::string CroppingEndShortOfMaturityText();
+// What the run says at its start when its forage crop's season holds no more days (or degree-days) than the
+// crop's time from the start of senescence to maturity, so that its canopy senesces from the first day, in
+// the words the forage crop's editor refuses such a season with; empty otherwise.
+std::string ForageSeasonShortOfSenescenceText();

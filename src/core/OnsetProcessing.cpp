@@ -847,6 +847,34 @@ int ForageSeasonEnd(int FirstDay, int Year, std::string& Message, std::string& D
     return std::max(end, FirstDay);
 }
 
+std::string SeasonDate(int DayNr) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(DayNr, d, m, y);
+    std::string text = std::to_string(d) + " " + MonthName(m);
+    if (!WithoutYears(y) && !WithoutYears(y - 1)) text += " " + std::to_string(y);
+    return text;
+}
+
+std::string ForageSenescenceWords(int First, int Last, int Held, int Needed, bool CalendarDays) {
+    if (Held > Needed) return {};
+    const std::string from = SeasonDate(First), to = SeasonDate(Last);
+    const std::string held = std::to_string(Held), needed = std::to_string(Needed);
+    if (Language == 1)
+        return "Période de croissance trop courte pour la sénescence de la culture\n\nLa période de "
+               "croissance "
+               "du " +
+               from + " au " + to + " compte " + held + (CalendarDays ? " jours" : " degrés-jours") +
+               ", pas plus que les " + needed + (CalendarDays ? " jours" : " degrés-jours") +
+               " de la culture entre le début de la sénescence et la maturité: sa canopée entrerait en "
+               "sénescence dès le premier jour.\n\nChoisissez un jour de début plus tôt, ou une fin de "
+               "croissance plus tardive dans le calendrier interne de la culture.";
+    return "Growing period too short for the senescence of the crop\n\nThe growing period from " + from +
+           " to " + to + " holds " + held + (CalendarDays ? " days" : " growing degree-days") +
+           ", no more than the crop's " + needed + (CalendarDays ? " days" : " growing degree-days") +
+           " from the start of senescence to maturity: its canopy would senesce from the first day."
+           "\n\nChoose an earlier start day, or a later end of growth in the internal crop calendar.";
+}
+
 std::string ForageSeasonProblem(int First, int Last) {
     if (Last - First + 1 > 20) return {};
     const std::string from = rt::Trim(DayNumberToText(First));

@@ -98,6 +98,15 @@ int ForageSeasonEnd(int FirstDay, int Year, std::string& Message, std::string& D
 // of growth before its end, as the crop windows hold it. Empty when it can.
 std::string ForageSeasonProblem(int First, int Last);
 
+// A date of a forage season as its texts give it, with its year unless it lies in the any-year (or in the
+// year after it, where an end across 31 December lies).
+std::string SeasonDate(int DayNr);
+// Why a forage season from First to Last holds too little for the crop: `Held` (days, or degree-days) no
+// more than the `Needed` from the start of its senescence to maturity, so that its canopy senesces from the
+// first day; empty when it holds more. The forage crop's editor refuses such a season in these words, and a
+// run on one says them at its start. In the language in use.
+std::string ForageSenescenceWords(int First, int Last, int Held, int Needed, bool CalendarDays);
+
 // Days from Day to the last day of its 10-day period (day 10, day 20 or the month's last day), but at most
 // LastDay - Day + 1.
 int DaysToEndOfDecade(int Day, int LastDay);

@@ -9,42 +9,12 @@
 
 namespace {
 
+std::string ErrorOf(const std::string& Text) {
+    return std::string(Language == 1 ? SErrorFR : SErrorEN) + "\n" + Text;
+}
+
 std::string ErrorText(const char* en, const char* fr) {
-    return std::string(Language == 1 ? SErrorFR : SErrorEN) + "\n" + LangText(en, fr);
-}
-
-// A date of the season as it is, with its year unless it lies in the any-year (or in the year after it,
-// where an end across 31 December lies).
-std::string SeasonDate(int DayNr) {
-    int d = 0, m = 0, y = 0;
-    DayNumberToDate(DayNr, d, m, y);
-    std::string text = std::to_string(d) + " " + MonthName(m);
-    if (!WithoutYears(y) && !WithoutYears(y - 1)) text += " " + std::to_string(y);
-    return text;
-}
-
-// The words for a growing period that would senesce from its first day: what the period holds, what the
-// crop needs, and where to look.
-std::string SenescenceNotHeldText(const PerennialPeriodResult& p, int Held, int Senescence,
-                                  bool CalendarDays) {
-    const std::string from = SeasonDate(p.Onset), to = SeasonDate(p.End);
-    const std::string held = std::to_string(Held), needed = std::to_string(Senescence);
-    std::string text = ErrorText("Growing period too short for the senescence of the crop",
-                                 "Période de croissance trop courte pour la sénescence de la culture");
-    if (Language == 1)
-        text += "\n\nLa période de croissance du " + from + " au " + to + " compte " + held +
-                (CalendarDays ? " jours" : " degrés-jours") + ", pas plus que les " + needed +
-                (CalendarDays ? " jours" : " degrés-jours") +
-                " de la culture entre le début de la sénescence et la maturité: sa canopée entrerait en "
-                "sénescence dès le premier jour.\n\nChoisissez un jour de début plus tôt, ou une fin de "
-                "croissance plus tardive dans le calendrier interne de la culture.";
-    else
-        text += "\n\nThe growing period from " + from + " to " + to + " holds " + held +
-                (CalendarDays ? " days" : " growing degree-days") + ", no more than the crop's " + needed +
-                (CalendarDays ? " days" : " growing degree-days") +
-                " from the start of senescence to maturity: its canopy would senesce from the first day."
-                "\n\nChoose an earlier start day, or a later end of growth in the internal crop calendar.";
-    return text;
+    return ErrorOf(LangText(en, fr));
 }
 
 } // namespace
@@ -98,7 +68,8 @@ bool TakePerennialFirstDay(rep_Crop& Work, const rep_CycleLengths& Lengths, cons
     rep_Crop c = Work;
     if (In.CalendarDays) {
         if (p.Length <= Lengths.DaysSenescenceToMaturity) {
-            Error = SenescenceNotHeldText(p, p.Length, Lengths.DaysSenescenceToMaturity, true);
+            Error = ErrorOf(
+                ForageSenescenceWords(p.Onset, p.End, p.Length, Lengths.DaysSenescenceToMaturity, true));
             return false;
         }
         c.DaysToMaturity = p.Length;
@@ -110,7 +81,8 @@ bool TakePerennialFirstDay(rep_Crop& Work, const rep_CycleLengths& Lengths, cons
         // Saved, a season that senesces from its first day would be the crop's: no canopy that year, and
         // the crop's distance from senescence to maturity lost for every later season.
         if (gddCycle <= Lengths.GDDSenescenceToMaturity) {
-            Error = SenescenceNotHeldText(p, gddCycle, Lengths.GDDSenescenceToMaturity, false);
+            Error = ErrorOf(
+                ForageSenescenceWords(p.Onset, p.End, gddCycle, Lengths.GDDSenescenceToMaturity, false));
             return false;
         }
         c.DaysToMaturity = p.Length;

@@ -169,12 +169,13 @@ void SeasonRunner::StartRun() {
     StartDayValuesOfRun();
     StartPeriodOfRun();
     // A cropping end the files moved past the project's, or one that takes the crop off the field before
-    // its maturity, is said.
+    // its maturity, is said, and so is a forage season too short for the crop's senescence.
     // A crop its calendar now starts on another day than the project writes is said too, unless the run
     // was moved past the run before, which says so itself.
     for (std::string note :
          {runMoved_ ? std::string() : CroppingStartMovedText(ProjectFileOfRuns(), RunNumber_),
-          CroppingEndMovedText(ProjectFileOfRuns(), RunNumber_), CroppingEndShortOfMaturityText()})
+          CroppingEndMovedText(ProjectFileOfRuns(), RunNumber_), CroppingEndShortOfMaturityText(),
+          ForageSeasonShortOfSenescenceText()})
         if (!note.empty()) startMessages_.push_back(std::move(note));
     StartGroundwaterOfRun();
     StartCropOfRun();

@@ -1,6 +1,7 @@
 #include "engine/SeasonRunner.h"
 #include "project_files/ProjectLoading.h"
 #include "support/Dates.h"
+#include "support/MeadowCrop.h"
 #include "support/TextHelpers.h"
 
 #include "OutputBalances.h"
@@ -1536,6 +1537,56 @@ TEST_F(SeasonRunnerTest, ACroppingEndTheFilesMoveOrLeaveShortOfMaturityIsSaid) {
             EXPECT_THAT(m, testing::StartsWith(c.told));
         for (const int day : {written, maturity})
             EXPECT_THAT(messages.back(), HasSubstr(Trimmed(DayNumberToText(day))));
+        runner.Close(false);
+        Language = 0;
+    }
+}
+
+// A meadow whose canopy takes 40 days from the start of its senescence to maturity, sown on 1 October in
+// its first year: its season to 31 October holds 31 days, too few, and the run says so at its start in the
+// words its editor refuses such a season with, in either language; sown on 1 May it says nothing.
+TEST_F(SeasonRunnerTest, AForageSeasonTooShortForItsSenescenceIsSaid) {
+    folder_.CopyResource("DATA/Generic.CRO");
+    {
+        const SharedStateSnapshot held;
+        ReadCropFile(DataPath + "Generic.CRO");
+        Crop.DaysToSenescenceStart = Crop.DaysToMaturity - 40;
+        test::WriteAsMeadow("Meadow.CRO", "a meadow of slow senescence");
+        held.Restore();
+    }
+    struct Case {
+        int sowing, language;
+        const char* told; // empty: nothing said
+    };
+    const Case cases[] = {
+        {Day(1, 10, 2015), 0, "Growing period too short for the senescence of the crop"},
+        {Day(1, 10, 2015), 1, "Période de croissance trop courte pour la sénescence de la culture"},
+        {Day(1, 5, 2015), 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(rt::Trim(DayNumberToText(c.sowing)) + (c.language == 1 ? ", French" : ""));
+        runenv::Run r =
+            runenv::DefaultRun(DataPath, 1, c.sowing, Day(31, 10, 2015), c.sowing, Day(31, 10, 2015));
+        r.files[EntryCrop] = {"Meadow.CRO", DataPath};
+        LoadProjectForRunning(Project("Meadow.PRO", {r}));
+        Language = c.language;
+        std::vector<std::string> messages;
+        Recorder rec;
+        rec.onDay = [&messages](const SeasonRunner&, const rep_DayDone& d) {
+            messages.insert(messages.end(), d.Messages.begin(), d.Messages.end());
+        };
+        SeasonRunner runner(&rec);
+        runner.Activate();
+        runner.Continue(rep_StopPoint{});
+        if (*c.told == '\0') {
+            EXPECT_TRUE(messages.empty()) << testing::PrintToString(messages);
+        } else {
+            ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
+            EXPECT_THAT(messages[0], testing::StartsWith(c.told));
+            EXPECT_THAT(messages[0],
+                        HasSubstr(c.language == 1 ? "compte 31 jours, pas plus que les 40 jours"
+                                                  : "holds 31 days, no more than the crop's 40 days"));
+        }
         runner.Close(false);
         Language = 0;
     }

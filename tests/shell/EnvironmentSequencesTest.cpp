@@ -11,6 +11,7 @@
 #include "core/CalendarFile.h"
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
+#include "core/CroppingEnd.h"
 #include "core/DayNumbers.h"
 #include "core/FileSteps.h"
 #include "core/InitialConditions.h"
@@ -822,6 +823,10 @@ std::string KeepAfterRun(T& t) {
         ASSERT_TRUE(w.KeepWC.Click());
         ASSERT_TRUE(w.OKButton.Click());
     });
+    // A meadow in degree-days whose editor moved the default temperatures may hold too few of them for its
+    // senescence: the run says so at its start.
+    if (!ForageSeasonShortOfSenescenceText().empty())
+        t.user.ExpectMessage(testing::HasSubstr("Growing period too short for the senescence of the crop"));
     t.user.OnModal("RunMenu", [](ui::Form& f) {
         auto& r = static_cast<TRunMenu&>(f);
         // To the end of the run, whatever the stop the window offers first.
