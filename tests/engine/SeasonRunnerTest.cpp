@@ -59,6 +59,7 @@ struct Recorder : RunObserver {
     std::vector<Day> days;
     std::vector<int> runsStarted; // first simulated day of every run started
     std::vector<std::array<double, MaxCompartments>> waterAtRunEnd, waterAtRunStart;
+    std::vector<std::string> messages; // what the runs said at their starts
     std::function<void(SeasonRunner&)> onInputs;
     std::function<void(const SeasonRunner&, const rep_DayDone&)> onDay;
     int runNumber = 1;
@@ -93,6 +94,7 @@ struct Recorder : RunObserver {
         x.Tr = DayTr;
         x.saltBelowTable = SaltAddedBelowTable;
         days.push_back(x);
+        messages.insert(messages.end(), d.Messages.begin(), d.Messages.end());
         if (onDay) onDay(r, d);
     }
     void RunEnded(const SeasonRunner&) override { waterAtRunEnd.push_back(Water()); }
@@ -1243,10 +1245,7 @@ TEST_F(SeasonRunnerTest, ALateGerminationInTheDataLastSeasonEndsTheRunOnTheirLas
         } else {
             DryUntilRainTwelveDaysAfterSowing(rec);
         }
-        std::vector<std::string> messages;
-        rec.onDay = [&messages](const SeasonRunner&, const rep_DayDone& d) {
-            messages.insert(messages.end(), d.Messages.begin(), d.Messages.end());
-        };
+        const std::vector<std::string>& messages = rec.messages;
         SeasonRunner runner(&rec);
         runner.Activate();
         rep_StopPoint all;
@@ -1329,10 +1328,7 @@ TEST_F(SeasonRunnerTest, AKeptSoilWaterRunOverlappedByALateGerminationIsMovedWho
         Language = c.language;
         Recorder rec;
         DryUntilRainTwelveDaysAfterSowing(rec);
-        std::vector<std::string> messages;
-        rec.onDay = [&messages](const SeasonRunner&, const rep_DayDone& d) {
-            messages.insert(messages.end(), d.Messages.begin(), d.Messages.end());
-        };
+        const std::vector<std::string>& messages = rec.messages;
         SeasonRunner runner(&rec);
         runner.Activate();
         runner.Continue(rep_StopPoint{});
@@ -1432,9 +1428,6 @@ TEST_F(SeasonRunnerTest, AMovedDegreeDayRunWrittenToEndAtItsMaturityKeepsItsCycl
         LoadProjectForRunning(Project("Autumn.PRM", {first, secondRun(writtenLast)}));
         Recorder rec;
         DryUntilRainTwelveDaysAfterSowing(rec);
-        rec.onDay = [&s](const SeasonRunner&, const rep_DayDone& d) {
-            s.messages.insert(s.messages.end(), d.Messages.begin(), d.Messages.end());
-        };
         SeasonRunner runner(&rec);
         runner.Activate();
         runner.Continue(rep_StopPoint{});
@@ -1446,6 +1439,7 @@ TEST_F(SeasonRunnerTest, AMovedDegreeDayRunWrittenToEndAtItsMaturityKeepsItsCycl
         s.cropLast = Crop.LastCropDay;
         s.daysToMaturity = Crop.DaysToMaturity;
         s.biomass = SeasonTotals[SeasonSum::Biomass];
+        s.messages = rec.messages;
         runner.Close(false);
         return s;
     };
@@ -1518,11 +1512,8 @@ TEST_F(SeasonRunnerTest, ACroppingEndTheFilesMoveOrLeaveShortOfMaturityIsSaid) {
             ASSERT_FALSE(ReadAgainWhatChanged());
         }
         Language = c.language;
-        std::vector<std::string> messages;
         Recorder rec;
-        rec.onDay = [&messages](const SeasonRunner&, const rep_DayDone& d) {
-            messages.insert(messages.end(), d.Messages.begin(), d.Messages.end());
-        };
+        const std::vector<std::string>& messages = rec.messages;
         SeasonRunner runner(&rec);
         runner.Activate();
         rep_StopPoint all;
@@ -1570,11 +1561,8 @@ TEST_F(SeasonRunnerTest, AForageSeasonTooShortForItsSenescenceIsSaid) {
         r.files[EntryCrop] = {"Meadow.CRO", DataPath};
         LoadProjectForRunning(Project("Meadow.PRO", {r}));
         Language = c.language;
-        std::vector<std::string> messages;
         Recorder rec;
-        rec.onDay = [&messages](const SeasonRunner&, const rep_DayDone& d) {
-            messages.insert(messages.end(), d.Messages.begin(), d.Messages.end());
-        };
+        const std::vector<std::string>& messages = rec.messages;
         SeasonRunner runner(&rec);
         runner.Activate();
         runner.Continue(rep_StopPoint{});
@@ -1638,11 +1626,8 @@ TEST_F(SeasonRunnerTest, ACropItsCalendarNowStartsElsewhereIsMovedAndSaid) {
         EXPECT_EQ(Simulation.FirstSimDay, onset);
         EXPECT_EQ(Simulation.LastSimDay, onset + 124);
         Language = c.language;
-        std::vector<std::string> messages;
         Recorder rec;
-        rec.onDay = [&messages](const SeasonRunner&, const rep_DayDone& d) {
-            messages.insert(messages.end(), d.Messages.begin(), d.Messages.end());
-        };
+        const std::vector<std::string>& messages = rec.messages;
         SeasonRunner runner(&rec);
         runner.Activate();
         rep_StopPoint all;
@@ -1690,10 +1675,7 @@ TEST_F(SeasonRunnerTest, NoDayOfARotationIsSimulatedTwiceWhateverTheGermination)
             for (int i = 0; i < NrCompartments; ++i)
                 SoilCompartments[i].WaterContent = SoilHorizons[SoilCompartments[i].HorizonNr - 1].WP / 100.0;
             Recorder rec;
-            std::vector<std::string> messages;
-            rec.onDay = [&messages](const SeasonRunner&, const rep_DayDone& d) {
-                messages.insert(messages.end(), d.Messages.begin(), d.Messages.end());
-            };
+            const std::vector<std::string>& messages = rec.messages;
             SeasonRunner runner(&rec);
             runner.Activate();
             rep_StopPoint all;
