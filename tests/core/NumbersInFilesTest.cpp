@@ -66,21 +66,7 @@ protected:
 };
 
 const Lines& Soil = test::TwoHorizonSoil;
-// Initial conditions given at two depths: the rows of their table.
-const Lines IniLayers = {"ini",
-                         "  7.1",
-                         " 25.0",
-                         " 1.25",
-                         " 0.45",
-                         " 35.0",
-                         " 1.75",
-                         " 1 : at depths",
-                         " 2",
-                         "",
-                         "  depth  water  ECe",
-                         "=====",
-                         "   0.20  30.00  2.00",
-                         "   0.60  22.50  3.50"};
+using test::IniLayers;
 using test::With;
 using test::Without;
 // Field data as the program writes them: three observations.

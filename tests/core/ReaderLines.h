@@ -1,7 +1,7 @@
 #pragma once
 // Files line by line for the tests of the readers' refusals, each case changing one line: a soil of two
-// horizons, irrigation rules of fixed intervals back to field capacity, and cuttings on the days of a
-// schedule.
+// horizons, initial conditions at two depths, irrigation rules of fixed intervals back to field capacity, and
+// cuttings on the days of a schedule.
 #include <string>
 #include <vector>
 
@@ -35,6 +35,22 @@ inline const Lines IntervalRules = {
     "=====",
     "       1             10                  10                   2.0",
 };
+
+// Initial conditions given at two depths: the rows of their table.
+inline const Lines IniLayers = {"ini",
+                                "  7.1",
+                                " 25.0",
+                                " 1.25",
+                                " 0.45",
+                                " 35.0",
+                                " 1.75",
+                                " 1 : at depths",
+                                " 2",
+                                "",
+                                "  depth  water  ECe",
+                                "=====",
+                                "   0.20  30.00  2.00",
+                                "   0.60  22.50  3.50"};
 
 // A field management with cuttings on the days of a schedule that starts on a given day.
 inline const Lines ScheduledCuttings = {

@@ -224,20 +224,6 @@ TEST_F(SpreadsheetHabits, EveryValueWithEverySeparatorASpreadsheetWritesIsRefuse
     const Lines table = Shipped("DATA/Shallow.GWT");
     const Lines project = Shipped("DATA/Wageningen.PRM");
     const Lines co2 = {"co2", "Year CO2(ppm)", "", "  1902    296.46", ""};
-    const Lines layers = {"ini",
-                          "  7.1",
-                          " 25.0",
-                          " 1.25",
-                          " 0.45",
-                          " 35.0",
-                          " 1.75",
-                          " 1 : at depths",
-                          " 2",
-                          "",
-                          "  depth  water  ECe",
-                          "=====",
-                          "   0.20  30.00  2.00",
-                          ""};
     const Lines cuttingRules =
         With(With(With(With(test::ScheduledCuttings, 17, "  1  : generated"), 18, "  1  : interval in days"),
                   24, "    1    20"),
@@ -266,7 +252,8 @@ TEST_F(SpreadsheetHabits, EveryValueWithEverySeparatorASpreadsheetWritesIsRefuse
         {"a CO2 concentration", [&](const std::string& v) { return With(co2, 4, "  1950    31" + v); },
          "SIMUL/x.CO2", [](const std::string& p) { ReadCO2Table(p); }, 5},
         {"the water of a layer of the initial conditions",
-         [&](const std::string& v) { return With(layers, 13, "   0.60  " + v + "  3.50"); }, "DATA/x.SW0",
+         [&](const std::string& v) { return With(test::IniLayers, 13, "   0.60  " + v + "  3.50"); },
+         "DATA/x.SW0",
          [](const std::string& p) {
              double water = 0;
              rep_IniSWC profile;
