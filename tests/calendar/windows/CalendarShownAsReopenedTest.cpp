@@ -51,6 +51,12 @@ protected:
     }
 
     // The project's run with `crop` and the calendar chosen as the main window chooses them.
+    // The calendar waiting for 20 mm of rain, under a crop drawn among the meadow, the degree-day crop and
+    // the generic crop.
+    void DrawnEnvironment(test::Dice& dice) {
+        folder.Write("DATA/Rain.CAL", test::GeneratedCalendarText("20 mm of rain", 60, 60, 1, "20"));
+        Environment(dice.Pick(std::vector<std::string>{"Meadow.CRO", "GenericGDD.CRO", "Generic.CRO"}));
+    }
     void Environment(const std::string& crop) {
         LoadProjectRun(DataPath + "Wageningen.PRM", 1);
         for (const auto& [kind, name] : {std::pair{"CRO", crop}, std::pair{"CAL", std::string("Rain.CAL")}}) {
@@ -170,8 +176,7 @@ TEST_F(CalendarShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {
     for (unsigned seed : test::RoundTripSeeds(48)) {
         SCOPED_TRACE(test::RoundTripCase("calendar editor", seed));
         test::Dice dice(seed);
-        folder.Write("DATA/Rain.CAL", test::GeneratedCalendarText("20 mm of rain", 60, 60, 1, "20"));
-        Environment(dice.Turn(3) == 0 ? "Meadow.CRO" : dice.Turn(3) == 1 ? "GenericGDD.CRO" : "Generic.CRO");
+        DrawnEnvironment(dice);
         std::string drawn;
         test::ShownTexts shown, reopened;
         ChangeAndReopen([&](TCalendarForm& f) { drawn = test::DrawOneReachable(f, dice, NotOfTheFile); },
@@ -188,8 +193,7 @@ TEST_F(CalendarShownAsReopened, EachSequenceOfChangesShowsWhatTheSavedFileShows)
     for (unsigned seed : test::RoundTripSeeds(48)) {
         SCOPED_TRACE(test::RoundTripCase("calendar editor", seed));
         test::Dice dice(seed);
-        folder.Write("DATA/Rain.CAL", test::GeneratedCalendarText("20 mm of rain", 60, 60, 1, "20"));
-        Environment(dice.Turn(3) == 0 ? "Meadow.CRO" : dice.Turn(3) == 1 ? "GenericGDD.CRO" : "Generic.CRO");
+        DrawnEnvironment(dice);
         std::string made;
         test::ShownTexts shown, reopened;
         ChangeAndReopen([&](TCalendarForm& f) { made = test::DrawChangeSequence(f, dice, NotOfTheFile); },

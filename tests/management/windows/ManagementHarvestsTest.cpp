@@ -23,15 +23,20 @@
 
 namespace {
 
-// A forage crop of 120 days, cut, in an editor without a file.
-void ForageCutWithoutAFile() {
+// A forage crop of `days` from 1 April, cut, in a field management of nothing else; the editor's forms made.
+void ForageCut(int days) {
     CreateShellDialogs();
     CreateManagementForms();
     Crop.CropKind = CropKindForage;
     Crop.FirstCropDay = DateToDayNumber(1, 4, 1901);
-    Crop.LastCropDay = Crop.FirstCropDay + 119;
+    Crop.LastCropDay = Crop.FirstCropDay + days - 1;
     SetFieldManagementToNone();
     FieldManagement.CuttingsOn = true;
+}
+
+// A forage crop of 120 days, cut, in an editor without a file.
+void ForageCutWithoutAFile() {
+    ForageCut(120);
     ManagementFile = NoFileName;
 }
 
@@ -168,14 +173,8 @@ TEST(ManagementHarvests, AFixedDayOneIsStoredWithTheSchedule) {
 TEST(ManagementHarvests, EachShowingStartsInTheFirstCellOfTheLists) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
-    CreateShellDialogs();
-    CreateManagementForms();
-    Crop.CropKind = CropKindForage;
-    Crop.FirstCropDay = DateToDayNumber(1, 4, 1901);
-    Crop.LastCropDay = Crop.FirstCropDay + 119;
+    ForageCut(120);
     Crop.HIo = 50;
-    SetFieldManagementToNone();
-    FieldManagement.CuttingsOn = true;
     FieldManagement.CuttingsGenerated = true;
     FieldManagement.CuttingCriterion = 4; // dry yield
     ManagementFile = NoFileName;
@@ -231,14 +230,8 @@ TEST(ManagementHarvests, CellsAreCheckedSortedAndCompactedAsTheyAreLeft) {
         test::ProgramFolder folder;
         test::ScriptedUser user;
         Language = l.Language;
-        CreateShellDialogs();
-        CreateManagementForms();
-        Crop.CropKind = CropKindForage;
-        Crop.FirstCropDay = DateToDayNumber(1, 4, 1901);
-        Crop.LastCropDay = Crop.FirstCropDay + 119; // a cycle of 120 days
-        Crop.HIo = 50;                              // a first rule of 2 ton/ha dry yield
-        SetFieldManagementToNone();
-        FieldManagement.CuttingsOn = true;
+        ForageCut(120);
+        Crop.HIo = 50; // a first rule of 2 ton/ha dry yield
         ManagementFile = NoFileName;
         // Each range message names the column of the cell.
         const auto said = [&l](const char* column, const char* why, const char* limit) {
@@ -403,13 +396,7 @@ TEST(ManagementHarvests, ARuleWithoutItsValueIsRefusedByName) {
 TEST(ManagementHarvests, RulesByDegreeDaysReopenUnchanged) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
-    CreateShellDialogs();
-    CreateManagementForms();
-    Crop.CropKind = CropKindForage;
-    Crop.FirstCropDay = DateToDayNumber(1, 4, 1901);
-    Crop.LastCropDay = Crop.FirstCropDay + 150;
-    SetFieldManagementToNone();
-    FieldManagement.CuttingsOn = true;
+    ForageCut(151);
     FieldManagement.CuttingsGenerated = true;
     FieldManagement.CuttingCriterion = 2;
     ManagementFile = "gdd.MAN";
@@ -467,13 +454,7 @@ TEST(ManagementHarvests, AChoiceSwitchedAndSwitchedBackGivesBackWhatItHeld) {
         SCOPED_TRACE(c.what);
         test::ProgramFolder folder;
         test::ScriptedUser user;
-        CreateShellDialogs();
-        CreateManagementForms();
-        Crop.CropKind = CropKindForage;
-        Crop.FirstCropDay = DateToDayNumber(1, 4, 1901);
-        Crop.LastCropDay = Crop.FirstCropDay + 150;
-        SetFieldManagementToNone();
-        FieldManagement.CuttingsOn = true;
+        ForageCut(151);
         FieldManagement.CuttingsGenerated = c.rules;
         FieldManagement.CuttingCriterion = c.rules ? 2 : 0;
         ManagementFile = "cuts.MAN";
