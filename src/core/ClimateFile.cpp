@@ -555,12 +555,7 @@ int OnsetYearOfCropStart(int Day) {
 
 int OnsetNearCropDay(int Onset, int Day) {
     if (ClimateLinkedToYear() || Onset < 1) return Onset;
-    const auto moved = [Onset](int Years) {
-        int d = 0, m = 0, y = 0;
-        DayNumberToDate(Onset, d, m, y);
-        if (m == 2 && d == 29 && !IsLeapYear(y + Years)) d = 28;
-        return DateToDayNumber(d, m, y + Years);
-    };
+    const auto moved = [Onset](int Years) { return MovedByYears(Onset, Years); };
     const int years = YearOfDayNumber(Day) - YearOfDayNumber(Onset);
     // A crop of the year the search gives its onset in (a window from December finds it in the year after)
     // starts where the search found it, as in the one year of the weather.

@@ -45,6 +45,12 @@ int YearOfDayNumber(int DayNr) {
     return y;
 }
 
+int MovedByYears(int DayNr, int Years) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(DayNr, d, m, y);
+    return DateToDayNumber(d, m, y + Years);
+}
+
 std::string DayNumberToText(int DayNr) {
     if (!FileInUse(ClimDataSetName))
         while (DayNr > 365)

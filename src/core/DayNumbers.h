@@ -27,6 +27,8 @@ void DateToDayNumber(int Day, int Month, int Year, int& DayNr);
 void DayNumberToDate(int DayNr, int& Day, int& Month, int& Year);
 // The year DayNr lies in.
 int YearOfDayNumber(int DayNr);
+// DayNr moved by whole years, its day and month kept (29 February becomes 1 March out of leap years).
+int MovedByYears(int DayNr, int Years);
 
 // "31 December 2023 " style text of 17 characters in the current language. Without climate data the day
 // number is first brought into the first year; the year is left out when the climate is not linked to a

@@ -837,13 +837,7 @@ int ForageSeasonEnd(int FirstDay, int Year, std::string& Message, std::string& D
                     double Tupper) {
     int end = 0;
     DetermineEndPeriodDay(Year, end, Message, DayText, Tbase, Tupper);
-    if (WithoutYears(Year)) {
-        int d = 0, m = 0, y = 0;
-        DayNumberToDate(end, d, m, y);
-        y += YearOfDayNumber(FirstDay) - YearNotLinked;
-        if (m == 2 && d == 29 && !IsLeapYear(y)) d = 28;
-        end = DateToDayNumber(d, m, y);
-    }
+    if (WithoutYears(Year)) end = MovedByYears(end, YearOfDayNumber(FirstDay) - YearNotLinked);
     return std::max(end, FirstDay);
 }
 

@@ -649,14 +649,8 @@ void RequireCroppingPeriodItsCropLives(const std::string& FileName, int RunNr, c
 // its crop with the time set before and after it; the project windows write such runs there already.
 void MoveSimulationWithItsCrop(const RunBlock& b) {
     if (FileInUse(ClimFile) || Crop.FirstCropDay == b.FirstCropDay) return;
-    int d = 0, m = 0, cropYear = 0, writtenYear = 0;
-    DayNumberToDate(Crop.FirstCropDay, d, m, cropYear);
-    DayNumberToDate(b.FirstCropDay, d, m, writtenYear);
-    const auto moved = [years = cropYear - writtenYear](int DayNr) {
-        int day = 0, month = 0, year = 0;
-        DayNumberToDate(DayNr, day, month, year);
-        return DateToDayNumber(day, month, year + years);
-    };
+    const int years = YearOfDayNumber(Crop.FirstCropDay) - YearOfDayNumber(b.FirstCropDay);
+    const auto moved = [years](int DayNr) { return MovedByYears(DayNr, years); };
     Simulation.FirstSimDay = std::min(moved(Simulation.FirstSimDay), Crop.FirstCropDay);
     Simulation.LastSimDay = std::max(moved(Simulation.LastSimDay), Crop.LastCropDay);
 }

@@ -8,9 +8,7 @@ namespace {
 
 // DayNr's day and month in the year To + (DayNr's year - From).
 int MovedYears(int DayNr, int From, int To) {
-    int d = 0, m = 0, y = 0;
-    DayNumberToDate(DayNr, d, m, y);
-    return DateToDayNumber(d, m, To + (y - From));
+    return MovedByYears(DayNr, To - From);
 }
 
 } // namespace

@@ -124,8 +124,6 @@ std::vector<RunPeriod> ShownGrowingPeriods(const std::vector<RunPeriod>& Growing
 // A date chosen in day and month lists: a day past the end of its month (31 November) is the month's
 // last day, not a day of the next month.
 int DateWithinMonth(int Day, int Month, int Year);
-// DayNr moved by whole years, its day and month kept (29 February becomes 1 March out of leap years).
-int MovedByYears(int DayNr, int Years);
 // Last day of a growing period that starts on Day1; Ok false when the temperature data do not hold the
 // degree-days of the cycle (LastDay is then left as it was).
 void ComputeCropEndDay(const CropFileHeader& Crop, int Day1, bool& Ok, int& LastDay);

@@ -12,12 +12,6 @@
 
 using namespace runcalendar;
 
-int MovedByYears(int DayNr, int Years) {
-    int d = 0, m = 0, y = 0;
-    DayNumberToDate(DayNr, d, m, y);
-    return DateToDayNumber(d, m, y + Years);
-}
-
 RunPeriod EndAfterStart(RunPeriod Period) {
     return WithEndAfterStart(Period);
 }
