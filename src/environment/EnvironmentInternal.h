@@ -63,10 +63,10 @@ void KeepDaysOverFileReadAgain(const DaysSet& Days);
 // crop (`Days`) stays where the data hold it and it holds a day of the crop as it now stands; its end
 // moves to the crop's maturity when it no longer reaches it.
 void KeepPeriodOverFileReadAgain(const DaysSet& Days);
-// The growing period fitted after files of the kind of fit `Kind` (a climate's, a calendar) were read again
-// from disk, as the main window fits it after a choice (environment/ChangedOnDisk.cpp): a start refused, a
-// file that cannot be read or a conflict with the end of a perennial crop's season raises, refusing the
-// whole re-read.
+// The growing period fitted after files of the kind of fit `Kind` (a climate's, a calendar, a crop) were read
+// again from disk, as the main window fits it after a choice (environment/ChangedOnDisk.cpp): a start
+// refused, a file that cannot be read or a conflict with the end of a perennial crop's season raises,
+// refusing the whole re-read.
 void FitAfterReadAgain(ChoiceFit Kind);
 
 // The year of simulation of the crop's first day (the year of the onset window that reaches it, the year
