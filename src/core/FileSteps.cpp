@@ -274,7 +274,15 @@ void TakeCropFileOnItsDays(const std::string& Name, const std::string& FullName)
     if (c.CropKind != CropKindForage && CropCycleHasDays(c))
         c.LastCropDay =
             std::min(c.LastCropDay, std::max(c.FirstCropDay + c.DaysToMaturity - 1, c.FirstCropDay));
-    if (!FileInUse(ClimFile)) MoveCropToClimateYear(c.FirstCropDay, c.LastCropDay);
+    // Without a climate file the crop goes into the year its weather is read in with its period whole:
+    // where its end lies against the cycle is the end rule's (FitCroppingEndToCycle), as on a climate. Timed
+    // here, a longer cycle would leave the end rule nothing to follow, and the simulation on the old end.
+    if (!FileInUse(ClimFile)) {
+        const int first = c.FirstCropDay;
+        int maturity = c.LastCropDay;
+        MoveCropToClimateYear(c.FirstCropDay, maturity);
+        c.LastCropDay += c.FirstCropDay - first;
+    }
     ExtendAnyYearClimateToCrop();
     // A run's own simulation period replaces any fitted one, and fitting here would read the groundwater
     // of the previously loaded run (a file that may be gone) and could reset the soil water a run keeps.

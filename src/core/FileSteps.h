@@ -34,7 +34,8 @@ void TakeSoilFile(const std::string& Name, const std::string& FullName);
 // The crop of the file on the days and in the year of cultivation in use (Crop.FirstCropDay,
 // Crop.LastCropDay, Simulation.CultivationYear), as a project's run gives them: a perennial crop's season
 // is those days; a crop in degree-days gets the stages the temperatures give from its first day; without
-// climate data the crop moves into the climate's year. The simulation period is the caller's.
+// climate data the crop moves into the climate's year with its period whole (its end against the cycle is
+// FitCroppingEndToCycle's). The simulation period is the caller's.
 void TakeCropFileOnItsDays(const std::string& Name, const std::string& FullName);
 
 // Initial conditions: the file's soil water, salt, crop state and pond over the compartments in use, or

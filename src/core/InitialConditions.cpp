@@ -178,6 +178,39 @@ int OnsetWindowYear(int Day, const rep_Onset& Window) {
     return Day <= firstDayIn(windowYear) + Window.WindowLength - 1 ? windowYear : year;
 }
 
+namespace {
+
+// The first day of a generated onset's window placed in Year (29 February on 28 February of a common year).
+int WindowFirstDayIn(const rep_Onset& Window, int Year) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(Window.WindowFirstDay, d, m, y);
+    if (m == 2 && d == 29 && !IsLeapYear(Year)) d = 28;
+    return DateToDayNumber(d, m, Year);
+}
+
+} // namespace
+
+int OnsetWindowYearOfDay(int Day, const rep_Onset& Window) {
+    // Without climate data every crop lies in the one year of the weather, the onset across New Year in the
+    // next.
+    if (!ClimateDataInUse()) return YearNotLinked;
+    const int year = OnsetWindowYear(Day, Window);
+    if (!ClimateLinkedToYear()) return std::max(year, YearNotLinked);
+    if (!Window.OnsetGenerated) return year;
+    return SearchableOnsetWindowYear(Window, year, ClimRecord.PeriodStartDayNumber);
+}
+
+int OnsetOfCropDay(int Onset, const rep_Onset& Window, int Day) {
+    if (Onset < 1 || ClimateLinkedToYear()) return Onset;
+    return OnsetLaidInWindowYear(Onset, Window, OnsetWindowYearOfDay(Day, Window));
+}
+
+int OnsetLaidInWindowYear(int Onset, const rep_Onset& Window, int Year) {
+    const auto laidIn = [Onset](int In) { return MovedByYears(Onset, In - YearOfDayNumber(Onset)); };
+    const int laid = laidIn(Year);
+    return Window.OnsetGenerated && laid < WindowFirstDayIn(Window, Year) ? laidIn(Year + 1) : laid;
+}
+
 int YearOfSimulationOfCrop(int FirstCropDay, int YearNr, const rep_Onset& Window) {
     if (!ClimateLinkedToYear()) return YearNotLinked;
     if (YearNr != 1) return OnsetYearOfCropStart(FirstCropDay);
@@ -187,10 +220,7 @@ int YearOfSimulationOfCrop(int FirstCropDay, int YearNr, const rep_Onset& Window
 }
 
 int SearchableOnsetWindowYear(const rep_Onset& Window, int Year, int ClimateFirstDay) {
-    int d = 0, m = 0, y = 0;
-    DayNumberToDate(Window.WindowFirstDay, d, m, y);
-    if (m == 2 && d == 29 && !IsLeapYear(Year)) d = 28;
-    return DateToDayNumber(d, m, Year) < ClimateFirstDay ? Year + 1 : Year;
+    return WindowFirstDayIn(Window, Year) < ClimateFirstDay ? Year + 1 : Year;
 }
 
 void TakeCalendarFile(const std::string& Name, const std::string& FileFull) {

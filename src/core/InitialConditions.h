@@ -61,6 +61,21 @@ int OnsetWindowYear(int Day, const rep_Onset& Window);
 // common year.
 int SearchableOnsetWindowYear(const rep_Onset& Window, int Year, int ClimateFirstDay);
 
+// The one rule of the year an onset is laid in, which the loader, every choice and re-read of the growing
+// period, the calendar editor and the project's run calendar take, on a station, a typical year and without
+// climate data alike. The window that places a crop on Day lies in OnsetWindowYearOfDay (on dated data the
+// year it can be searched in); an onset the calendar gives lies in that window, on or after its first day:
+// one found after 31 December lies in the next year. A search on a climate of no date runs in its one year,
+// so that its day and month alone hold: OnsetOfCropDay lays them there. On dated data the search ran in that
+// year already and the onset stays as found.
+int OnsetWindowYearOfDay(int Day, const rep_Onset& Window);
+// The onset Onset (found in any year by a search of the settings Window, or a fixed onset) laid for the crop
+// on Day by the rule above; a day below 1 (no onset) as it is.
+int OnsetOfCropDay(int Onset, const rep_Onset& Window, int Day);
+// The day and month of Onset laid in the window Window placed in Year: in Year, or in the next year for a
+// generated onset's day before the window's first day there.
+int OnsetLaidInWindowYear(int Onset, const rep_Onset& Window, int Year);
+
 // The year of simulation of a crop that starts on FirstCropDay in its year of cultivation YearNr under a
 // calendar whose onset settings are Window: 1901 on climate data not linked to a year; in the first year of
 // cultivation the year of the onset window (OnsetWindowYear), the next one when that window would start

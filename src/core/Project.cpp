@@ -647,9 +647,12 @@ void RequireCroppingPeriodItsCropLives(const std::string& FileName, int RunNr, c
 // year, or the first year of dated series named without a climate file), whatever year the run is written
 // in. Its simulation goes along into that year, each end on its day and month, so that the run simulates
 // its crop with the time set before and after it; the project windows write such runs there already.
-void MoveSimulationWithItsCrop(const RunBlock& b) {
-    if (FileInUse(ClimFile) || Crop.FirstCropDay == b.FirstCropDay) return;
-    const int years = YearOfDayNumber(Crop.FirstCropDay) - YearOfDayNumber(b.FirstCropDay);
+// CropLoadedOn is the crop's first day as its load took it into that year: only that move is one of years.
+// A crop a calendar's onset moved since (the onset found anew, across New Year or not) keeps the
+// simulation the onset's rule gave it.
+void MoveSimulationWithItsCrop(const RunBlock& b, int CropLoadedOn) {
+    if (FileInUse(ClimFile) || CropLoadedOn == b.FirstCropDay) return;
+    const int years = YearOfDayNumber(CropLoadedOn) - YearOfDayNumber(b.FirstCropDay);
     const auto moved = [years](int DayNr) { return MovedByYears(DayNr, years); };
     Simulation.FirstSimDay = std::min(moved(Simulation.FirstSimDay), Crop.FirstCropDay);
     Simulation.LastSimDay = std::max(moved(Simulation.LastSimDay), Crop.LastCropDay);
@@ -733,16 +736,17 @@ void StartCropOnSeasonSearched(const std::string& FileName, int RunNr, const Run
     std::string message, dayText;
     if (restart) {
         DetermineRestartDay(Simulation.OnsetYear, onset, message, dayText, c.Tbase, c.Tupper);
+        // A climate of no date gives a restart searched in its one year: laid in the run's own year
+        // (successive typical years lie in 1901, 1902, ...), the year that brings it nearest the crop's day.
+        onset = OnsetNearCropDay(onset, c.FirstCropDay);
     } else if (!ownStart) {
         const rep_Onset window = Onset;
         DetermineOnsetDay(CalendarFileFull, Simulation.OnsetYear, onset, message, dayText, c.Tbase, c.Tupper);
         Onset = window;
+        // In the window that reaches the run's written first day, as every choice and re-read lays it.
+        onset = OnsetOfCropDay(onset, window, c.FirstCropDay);
     }
     if (onset < 1) return;
-    // A climate of no date gives an onset searched in its one year: laid in the run's own year (successive
-    // typical years lie in 1901, 1902, ...), as the project windows lay it, the year that brings it nearest
-    // the crop's day.
-    if (!ownStart) onset = OnsetNearCropDay(onset, c.FirstCropDay);
     const int end = forage ? ForageSeasonEnd(onset, Simulation.OnsetYear, message, dayText, c.Tbase, c.Tupper)
                            : c.LastCropDay;
     // A first day written too near the end of growth, or after it, holds no season: the growing-period
@@ -851,6 +855,7 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
     Onset = OnsetWindowInYear(Onset, Simulation.OnsetYear);
 
     LoadRunCrop(b[EntryCrop]);
+    const int cropLoadedOn = Crop.FirstCropDay;
     RequireCroppingPeriodItsCropLives(FileName, RunNr, b);
     // The crop's end as the files now give its cycle, as a re-read of the crop or the temperatures gives it.
     int lastSimDay = b.LastSimDay;
@@ -881,7 +886,7 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
     Simulation.LastSimDay = lastSimDay;
     if (firstSimDay != Crop.FirstCropDay || lastSimDay != Crop.LastCropDay)
         Simulation.PeriodFollowsCrop = false;
-    MoveSimulationWithItsCrop(b);
+    MoveSimulationWithItsCrop(b, cropLoadedOn);
 
     LoadRunSoilWater(b[EntryInitialConditions]);
 

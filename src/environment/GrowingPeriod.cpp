@@ -125,7 +125,14 @@ EnvironmentResult StartCropOn(int Day, int FromFirst, int FromLast) {
         if (!c.CalendarDaysMode && ClimateDataInUse() && Day != FromFirst) {
             // The default temperatures hold every day of every year: under rain or ETo data alone the day
             // typed stays in its year, where the record of no temperature series (of 1901) would move it.
-            StartCropOnDay(FileInUse(TemperatureFile) ? ShiftDayToTemperatureYear(Day, false) : Day);
+            const int timedOn = FileInUse(TemperatureFile) ? ShiftDayToTemperatureYear(Day, false) : Day;
+            StartCropOnDay(timedOn);
+            // Timed in the one year of temperatures of no date, the crop keeps its day's year, as the loader
+            // keeps it: an onset found after New Year, a later typical year of a project.
+            if (timedOn != Day) {
+                c.LastCropDay += Day - timedOn;
+                c.FirstCropDay = Day;
+            }
             // A forage crop's degree-days are those of its season: timed again from a timing, its stages
             // would part from the ones the loader derives from its file for these days.
             if (c.CropKind == CropKindForage && FileInUse(CropFile))
@@ -237,7 +244,7 @@ void FitGrowingPeriodSteps(GrowingPeriodFit& Fit) {
         const int near = c.FirstCropDay;
         DetermineOnsetDay(CalendarFileFull, Simulation.OnsetYear, c.FirstCropDay, Fit.OnsetMessage,
                           Fit.OnsetDayText, c.Tbase, c.Tupper);
-        c.FirstCropDay = OnsetNearCropDay(c.FirstCropDay, near);
+        c.FirstCropDay = OnsetOfCropDay(c.FirstCropDay, Onset, near);
         if (!perennial) {
             Fit.StartRefused = StartCropOrKeepReference(reference, c.LastCropDay);
             return;

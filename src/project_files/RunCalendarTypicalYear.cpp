@@ -260,32 +260,24 @@ rep_Onset OnsetWindowOrFixed(const std::string& CalendarFileFull) {
     }
 }
 
-int WindowFirstDayIn(const rep_Onset& Window, int Year) {
-    int d = 0, m = 0;
-    DayMonthOf(Window.WindowFirstDay, d, m);
-    return DateWithinMonth(d, m, Year);
-}
-
 } // namespace
 
 int OnsetWindowYearsPushedByClimate(int DayNr, const std::string& CalendarFileFull, int YearNr) {
     if (YearNr != 1 || !FileInUse(CalendarFileFull) || NoYear()) return 0;
     const rep_Onset window = OnsetWindowOrFixed(CalendarFileFull);
     if (!window.OnsetGenerated) return 0;
-    const int year = OnsetWindowYear(DayNr, window);
-    return SearchableOnsetWindowYear(window, year, ClimRecord.PeriodStartDayNumber) - year;
+    return OnsetWindowYearOfDay(DayNr, window) - OnsetWindowYear(DayNr, window);
 }
 
 int OnsetWindowYearOfRun(int DayNr, const std::string& CalendarFileFull, int YearNr) {
     if (YearNr != 1 || !FileInUse(CalendarFileFull)) return YearOf(DayNr);
     const rep_Onset window = OnsetWindowOrFixed(CalendarFileFull);
-    const int year = OnsetWindowYear(DayNr, window);
-    // A window that would start before a dated climate's first day cannot be searched: the loader places it
-    // in the next year, and so does every project window. Dated series without a climate file date it alike.
-    if (window.OnsetGenerated && !NoYear())
-        return SearchableOnsetWindowYear(window, year, ClimRecord.PeriodStartDayNumber);
-    // 1901 is the first year a project's date takes.
-    return std::max(year, 1901);
+    // Without climate data a run keeps its own year (1901 is the first a project's date takes), which the
+    // loader then takes into the one year of the weather.
+    if (!ClimateDataInUse()) return std::max(OnsetWindowYear(DayNr, window), 1901);
+    // The loader's year of the window: a window that would start before a dated climate's first day cannot
+    // be searched and lies in the next year. Dated series without a climate file date it alike.
+    return OnsetWindowYearOfDay(DayNr, window);
 }
 
 namespace {
@@ -313,7 +305,8 @@ int FirstOnsetWindowYearOnClimate(int Day, int Month, const std::string& Calenda
 int FirstOnsetDayOnClimate(int Day, int Month, const std::string& CalendarFileFull, int YearNr) {
     const int year = FirstOnsetWindowYearOnClimate(Day, Month, CalendarFileFull, YearNr);
     const int day = DateWithinMonth(Day, Month, year);
-    // An onset before the window's first day in its year is found after the end of that year.
+    // An onset before the window's first day in its year is found after the end of that year, as the loader
+    // lays it.
     const std::optional<rep_Onset> window = GeneratedWindow(CalendarFileFull, YearNr);
-    return window && day < WindowFirstDayIn(*window, year) ? DateWithinMonth(Day, Month, year + 1) : day;
+    return window ? OnsetLaidInWindowYear(day, *window, year) : day;
 }

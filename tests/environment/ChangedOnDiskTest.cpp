@@ -6,6 +6,7 @@
 #include "core/DayNumbers.h"
 #include "core/Management.h"
 #include "core/Project.h"
+#include "engine/SeasonRunner.h"
 #include "environment/ChooseFile.h"
 #include "environment/ClimateEnvironment.h"
 #include "environment/Environment.h"
@@ -13,11 +14,13 @@
 #include "environment/EnvironmentTable.h"
 #include "support/MeadowCrop.h"
 #include "support/RewrittenSeries.h"
+#include "support/TypicalYear.h"
 
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -871,6 +874,150 @@ TEST_F(OneSeasonOverAChange, AFileReadAgainLinksNoPeriodTheUserSetApart) {
     ASSERT_FALSE(ReadAgainWhatChanged());
     EXPECT_EQ(FieldManagement.FertilityStress, 40);
     EXPECT_FALSE(Simulation.PeriodFollowsCrop);
+}
+
+} // namespace
+
+namespace {
+
+// What a season run on the state in force gives: the days the run simulated its crop and itself on, and
+// the yield. The state is given back as it was.
+struct SeasonRun {
+    int FirstSimDay = 0, LastSimDay = 0, FirstCropDay = 0, LastCropDay = 0;
+    double Yield = 0.0;
+    bool operator==(const SeasonRun&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const SeasonRun& s) {
+    return out << "simulation " << s.FirstSimDay << ".." << s.LastSimDay << ", crop " << s.FirstCropDay
+               << ".." << s.LastCropDay << ", yield " << s.Yield;
+}
+SeasonRun RunSeasonInForce() {
+    const SharedStateSnapshot before;
+    SeasonRunner runner;
+    runner.Activate();
+    rep_StopPoint all;
+    all.RunNrToGo = 1;
+    runner.Continue(all);
+    const SeasonRun run{Simulation.FirstSimDay, Simulation.LastSimDay, Crop.FirstCropDay, Crop.LastCropDay,
+                        std::round(1000.0 * SeasonTotals[SeasonSum::Yield]) / 1000.0};
+    runner.Close(false);
+    before.Restore();
+    return run;
+}
+
+// One set of files gives one season whatever the climate and whatever the road: on a station, a typical
+// year and without a climate, a crop (in calendar days or degree-days) placed by a calendar whose window
+// opens early in the year or in December (its onset found before or after New Year), a file edited on disk
+// (the crop's maturity, its base temperature, the calendar's criterion, the window's first day) is read
+// again as the run reads it, chosen again, and the project written before the edit opened again: the
+// three states are one, and so are the seasons the run gives on them.
+class OneSeasonOnEveryClimate : public OneSeasonOverAChange {
+protected:
+    // An onset window of 90 days; a temperature criterion held on 10 successive days.
+    static std::string Calendar(const std::string& Description, int FirstDay, int Criterion,
+                                const std::string& Value) {
+        return test::GeneratedCalendarText(Description, FirstDay, 90, Criterion, Value,
+                                           Criterion > 10 ? 10 : -9);
+    }
+};
+
+TEST_F(OneSeasonOnEveryClimate, AFileEditedOnDiskGivesOneSeasonByEveryRoad) {
+    test::WriteTypicalYearClimate(folder, "Typical");
+    struct CalendarKind {
+        const char* Name;
+        int FirstDay, Criterion;
+        const char* Value;
+    };
+    // Rain of 120 mm from 1 December, a mean of 6 degrees on 10 days from 15 December (without a climate,
+    // whose default temperatures hold it every day, found on 24 December, or on 3 January once the window
+    // opens ten days later), 40 mm from 1 March.
+    const CalendarKind calendars[] = {{"rain from December", 335, 1, "120"},
+                                      {"warm days from mid-December", 349, 12, "6.0"},
+                                      {"rain from March", 60, 1, "40"}};
+    const std::pair<const char*, const char*> climates[] = {
+        {"a station", "Wageningen.CLI"}, {"a typical year", "Typical.CLI"}, {"no climate", ""}};
+    const std::pair<const char*, const char*> crops[] = {{"calendar days", "Generic.CRO"},
+                                                         {"degree-days", "GenericGDD.CRO"}};
+    struct Edit {
+        const char* Name;
+        const char* Kind;
+        std::function<void(const CalendarKind&, const std::string& Crop)> Apply;
+    };
+    const auto calendarAs = [this](const CalendarKind& c, int FirstDay, int Criterion, const char* Value) {
+        folder.WaitOutTheClockStep();
+        folder.Write("DATA/Onset.CAL", Calendar(c.Name, FirstDay, Criterion, Value));
+    };
+    const Edit edits[] = {
+        {"the crop's maturity lengthened", "CRO",
+         [this](const CalendarKind&, const std::string& crop) {
+             if (crop == "Generic.CRO")
+                 CropMaturity("   140");
+             else
+                 ChangedByHand("DATA/GenericGDD.CRO", "  1294         : GDDays: from sowing to maturity",
+                               "  1450         : GDDays: from sowing to maturity");
+         }},
+        {"the crop's base temperature from 5.5 to 8.2", "CRO",
+         [this](const CalendarKind&, const std::string& crop) {
+             ChangedByHand("DATA/" + crop, "     5.5       : Base temperature",
+                           "     8.2       : Base temperature");
+         }},
+        {"the calendar's criterion from rain to temperature or back", "CAL",
+         [calendarAs](const CalendarKind& c, const std::string&) {
+             if (c.Criterion > 10)
+                 calendarAs(c, c.FirstDay, 1, "40");
+             else
+                 calendarAs(c, c.FirstDay, 12, "6.0");
+         }},
+        {"the calendar's window ten days later", "CAL",
+         [calendarAs](const CalendarKind& c, const std::string&) {
+             calendarAs(c, c.FirstDay + 10, c.Criterion, c.Value);
+         }},
+        {"the calendar's window ten days earlier", "CAL",
+         [calendarAs](const CalendarKind& c, const std::string&) {
+             calendarAs(c, c.FirstDay - 10, c.Criterion, c.Value);
+         }},
+    };
+    const SharedStateSnapshot start;
+    const envtable::FolderBytes files = envtable::BytesOf(folder);
+    for (const auto& [climateName, climate] : climates)
+        for (const CalendarKind& calendar : calendars)
+            for (const auto& [cropName, crop] : crops)
+                for (const Edit& edit : edits) {
+                    SCOPED_TRACE(std::string(climateName) + ", a calendar of " + calendar.Name +
+                                 ", a crop in " + cropName + ": " + edit.Name);
+                    start.Restore();
+                    envtable::PutBack(folder, files);
+                    folder.Write("DATA/Onset.CAL", Calendar(calendar.Name, calendar.FirstDay,
+                                                            calendar.Criterion, calendar.Value));
+                    if (*climate) ASSERT_FALSE(ChooseFile("CLI", climate));
+                    GrowingPeriodFit fit;
+                    ASSERT_FALSE(ChooseFileAndFit("CRO", crop, fit));
+                    ASSERT_FALSE(ChooseFile("SOL", "DeepLoam.SOL"));
+                    ASSERT_FALSE(ChooseFileAndFit("CAL", "Onset.CAL", fit));
+                    ASSERT_FALSE(RefusalOfFit(fit)) << RefusalOfFit(fit)->Text;
+                    const ProjectRunBlock written = EnvironmentRunBlock();
+                    EXPECT_TRUE(OpenedAgain(written, SharedStateSnapshot()))
+                        << "opened again before the edit";
+                    const SharedStateSnapshot before;
+                    edit.Apply(calendar, crop);
+                    if (HasFatalFailure()) return;
+                    const std::string file = std::string(edit.Kind) == "CAL" ? "Onset.CAL" : crop;
+
+                    const EnvironmentResult refused = ReadAgainWhatChanged();
+                    ASSERT_FALSE(refused) << refused->Text;
+                    const SharedStateSnapshot readAgain;
+                    const SeasonRun run = RunSeasonInForce();
+
+                    before.Restore();
+                    ASSERT_FALSE(ChooseFileAndFit(edit.Kind, file, fit));
+                    EXPECT_FALSE(RefusalOfFit(fit));
+                    EXPECT_TRUE(test::StatesEqual(readAgain, SharedStateSnapshot())) << "chosen again";
+
+                    EXPECT_TRUE(OpenedAgain(written, readAgain)) << "opened again";
+                    EXPECT_EQ(RunSeasonInForce(), run) << "the season of the project opened again";
+                }
+    start.Restore();
+    envtable::PutBack(folder, files);
 }
 
 } // namespace

@@ -114,13 +114,9 @@ void TCalendarForm::FormActivate(ui::Control&) {
     // The year the window in force was placed in, which the main window settles on every road; never the
     // year of the onset it found, which for a window from December is the next one.
     year_ = Simulation.OnsetYear;
-    if (year_ < 1901) {
-        // The one onset rule: a window that would start before the climate's first day is searched in the
-        // next year, as the loader places it.
-        year_ = OnsetWindowYear(Crop.FirstCropDay, Onset);
-        if (Onset.OnsetGenerated && ClimateLinkedToYear())
-            year_ = SearchableOnsetWindowYear(Onset, year_, ClimRecord.PeriodStartDayNumber);
-    }
+    // The one onset rule: a window that would start before the climate's first day is searched in the next
+    // year, as the loader places it.
+    if (year_ < 1901) year_ = OnsetWindowYearOfDay(Crop.FirstCropDay, Onset);
     const bool climate = Climate.DescribeClimateForCalendar(year_);
     ShowClimatePeriod();
     RangeRainOnset.Enabled = climate;
