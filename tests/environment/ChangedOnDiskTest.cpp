@@ -908,7 +908,8 @@ SeasonRun RunSeasonInForce() {
 // One set of files gives one season whatever the climate and whatever the road: on a station, a typical
 // year and without a climate, a crop (in calendar days or degree-days) placed by a calendar whose window
 // opens early in the year or in December (its onset found before or after New Year), a file edited on disk
-// (the crop's maturity, its base temperature, the calendar's criterion, the window's first day) is read
+// (the crop's maturity, its base temperature, the calendar's criterion, the window's first day; a crop
+// without a calendar too) is read
 // again as the run reads it, chosen again, and the project written before the edit opened again: the
 // three states are one, and so are the seasons the run gives on them.
 class OneSeasonOnEveryClimate : public OneSeasonOverAChange {
@@ -933,7 +934,8 @@ TEST_F(OneSeasonOnEveryClimate, AFileEditedOnDiskGivesOneSeasonByEveryRoad) {
     // opens ten days later), 40 mm from 1 March.
     const CalendarKind calendars[] = {{"rain from December", 335, 1, "120"},
                                       {"warm days from mid-December", 349, 12, "6.0"},
-                                      {"rain from March", 60, 1, "40"}};
+                                      {"rain from March", 60, 1, "40"},
+                                      {"none", 0, 0, ""}};
     const std::pair<const char*, const char*> climates[] = {
         {"a station", "Wageningen.CLI"}, {"a typical year", "Typical.CLI"}, {"no climate", ""}};
     const std::pair<const char*, const char*> crops[] = {{"calendar days", "Generic.CRO"},
@@ -983,6 +985,8 @@ TEST_F(OneSeasonOnEveryClimate, AFileEditedOnDiskGivesOneSeasonByEveryRoad) {
         for (const CalendarKind& calendar : calendars)
             for (const auto& [cropName, crop] : crops)
                 for (const Edit& edit : edits) {
+                    const bool noCalendar = calendar.FirstDay == 0;
+                    if (noCalendar && std::string(edit.Kind) == "CAL") continue;
                     SCOPED_TRACE(std::string(climateName) + ", a calendar of " + calendar.Name +
                                  ", a crop in " + cropName + ": " + edit.Name);
                     start.Restore();
@@ -993,7 +997,7 @@ TEST_F(OneSeasonOnEveryClimate, AFileEditedOnDiskGivesOneSeasonByEveryRoad) {
                     GrowingPeriodFit fit;
                     ASSERT_FALSE(ChooseFileAndFit("CRO", crop, fit));
                     ASSERT_FALSE(ChooseFile("SOL", "DeepLoam.SOL"));
-                    ASSERT_FALSE(ChooseFileAndFit("CAL", "Onset.CAL", fit));
+                    if (!noCalendar) ASSERT_FALSE(ChooseFileAndFit("CAL", "Onset.CAL", fit));
                     ASSERT_FALSE(RefusalOfFit(fit)) << RefusalOfFit(fit)->Text;
                     const ProjectRunBlock written = EnvironmentRunBlock();
                     EXPECT_TRUE(OpenedAgain(written, SharedStateSnapshot()))
@@ -1016,6 +1020,37 @@ TEST_F(OneSeasonOnEveryClimate, AFileEditedOnDiskGivesOneSeasonByEveryRoad) {
                     EXPECT_TRUE(OpenedAgain(written, readAgain)) << "opened again";
                     EXPECT_EQ(RunSeasonInForce(), run) << "the season of the project opened again";
                 }
+    start.Restore();
+    envtable::PutBack(folder, files);
+}
+
+// A crop taken off the field 90 days after its first day under a simulation of the whole year keeps that end
+// on every climate, opened again and over a longer cycle read again: the end is the run's own, and the run
+// says the crop ends short of its maturity.
+TEST_F(OneSeasonOnEveryClimate, ACropTakenOffBeforeMaturityKeepsItsEndOnEveryClimate) {
+    test::WriteTypicalYearClimate(folder, "Typical");
+    const SharedStateSnapshot start;
+    const envtable::FolderBytes files = envtable::BytesOf(folder);
+    for (const char* climate : {"Wageningen.CLI", "Typical.CLI", ""}) {
+        SCOPED_TRACE(*climate ? climate : "no climate");
+        start.Restore();
+        envtable::PutBack(folder, files);
+        if (*climate) ASSERT_FALSE(ChooseFile("CLI", climate));
+        ASSERT_FALSE(ChooseFile("CRO", "Generic.CRO"));
+        ProjectRunBlock early = EnvironmentRunBlock();
+        const int year = YearOfDayNumber(early.FirstCropDay);
+        early.FirstSimDay = test::Day(1, 1, year);
+        early.LastSimDay = test::Day(31, 12, year);
+        early.LastCropDay = early.FirstCropDay + 89;
+        test::FreshStateUnderTheSameProjectName();
+        ASSERT_FALSE(LoadEnvironmentRunBlock(early));
+        EXPECT_EQ(Crop.LastCropDay, early.LastCropDay) << "opened again";
+        EXPECT_FALSE(CroppingEndShortOfMaturityText().empty());
+        CropMaturity("   140");
+        ASSERT_FALSE(ReadAgainWhatChanged());
+        EXPECT_EQ(Crop.LastCropDay, early.LastCropDay) << "read again";
+        EXPECT_TRUE(OpenedAgain(early, SharedStateSnapshot()));
+    }
     start.Restore();
     envtable::PutBack(folder, files);
 }
