@@ -100,9 +100,9 @@ bool ClimateOfAnyYear();
 int LastStartDayOfAnyYear();
 // The year of simulation of a crop that starts on Day: its year on dated climate data, else 1901.
 int OnsetYearOfCropStart(int Day);
-// An onset searched in the one year of a climate of no date, laid in the year that brings it nearest Day,
-// the crop's day (successive typical years of a project lie in 1901, 1902, ...), as the project windows lay
-// it; on dated data, as found.
+// A forage crop's restart searched in the one year of a climate of no date, laid in the year that brings it
+// nearest Day, the crop's day (successive typical years of a project lie in 1901, 1902, ...); on dated data,
+// as found. A calendar's onset is laid by the onset rule of core/InitialConditions.h (OnsetOfCropDay).
 int OnsetNearCropDay(int Onset, int Day);
 // A whole any-year climate in use (one year of 365 records not linked to a year) repeats up to
 // 31 December of the year of the crop's maturity.

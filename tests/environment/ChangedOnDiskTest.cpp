@@ -1,9 +1,11 @@
 // Files in use changed on disk read again: all of them before a run, or one kind's before its editor or
 // display opens; and whether any changed.
 #include "environment/ChangedOnDisk.h"
+#include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/CroppingEnd.h"
 #include "core/DayNumbers.h"
+#include "core/InitialConditions.h"
 #include "core/Management.h"
 #include "core/Project.h"
 #include "engine/SeasonRunner.h"
@@ -979,6 +981,24 @@ TEST_F(OneSeasonOnEveryClimate, AFileEditedOnDiskGivesOneSeasonByEveryRoad) {
              calendarAs(c, c.FirstDay - 10, c.Criterion, c.Value);
          }},
     };
+    // A calendar's onset lies in a window of the calendar that starts within the data (on or after 1 January
+    // 1901 on a climate of no date): an onset found after New Year lies in the year after the window's first
+    // day, never in a window before the data.
+    const auto inItsWindow = [] {
+        if (!FileInUse(CalendarFile) || !Onset.OnsetGenerated) return testing::AssertionSuccess();
+        const int day = Crop.FirstCropDay;
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(Onset.WindowFirstDay, d, m, y);
+        const int first = DateToDayNumber(d, m, OnsetWindowYear(day, Onset)),
+                  last = first + Onset.WindowLength - 1;
+        const int dataFirst =
+            ClimateLinkedToYear() ? ClimRecord.PeriodStartDayNumber : DateToDayNumber(1, 1, 1901);
+        return envtable::Holds(first <= day && day <= last && first >= dataFirst,
+                               "the crop starts on day " + std::to_string(day) +
+                                   ", in no onset window within the data (the one "
+                                   "before it holds days " +
+                                   std::to_string(first) + " to " + std::to_string(last) + ")");
+    };
     const SharedStateSnapshot start;
     const envtable::FolderBytes files = envtable::BytesOf(folder);
     for (const auto& [climateName, climate] : climates)
@@ -999,6 +1019,7 @@ TEST_F(OneSeasonOnEveryClimate, AFileEditedOnDiskGivesOneSeasonByEveryRoad) {
                     ASSERT_FALSE(ChooseFile("SOL", "DeepLoam.SOL"));
                     if (!noCalendar) ASSERT_FALSE(ChooseFileAndFit("CAL", "Onset.CAL", fit));
                     ASSERT_FALSE(RefusalOfFit(fit)) << RefusalOfFit(fit)->Text;
+                    EXPECT_TRUE(inItsWindow()) << "chosen";
                     const ProjectRunBlock written = EnvironmentRunBlock();
                     EXPECT_TRUE(OpenedAgain(written, SharedStateSnapshot()))
                         << "opened again before the edit";
@@ -1010,6 +1031,7 @@ TEST_F(OneSeasonOnEveryClimate, AFileEditedOnDiskGivesOneSeasonByEveryRoad) {
                     const EnvironmentResult refused = ReadAgainWhatChanged();
                     ASSERT_FALSE(refused) << refused->Text;
                     const SharedStateSnapshot readAgain;
+                    EXPECT_TRUE(inItsWindow()) << "read again";
                     const SeasonRun run = RunSeasonInForce();
 
                     before.Restore();
