@@ -438,3 +438,119 @@ bool TakeStageDaysAsRead(CropWorkingCopy& w) {
     c.StageLengths = read.StageLengths;
     return true;
 }
+
+void KeepFileValuesOfUnchangedInputs(CropWorkingCopy& w, const CropWorkingCopy& file) {
+    rep_Crop& c = w.c;
+    const rep_Crop& f = file.c;
+    if (c.CalendarDaysMode != f.CalendarDaysMode || w.SowingDay != file.SowingDay ||
+        c.CropKind != f.CropKind || c.PlantingMethod != f.PlantingMethod || c.Tbase != f.Tbase ||
+        c.Tupper != f.Tupper || w.TminDefault != file.TminDefault || w.TmaxDefault != file.TmaxDefault)
+        return;
+    // The canopy's start and top as the user sets them: the plants, their sizes and CCx.
+    const bool covers = c.PlantsPerHa == f.PlantsPerHa && c.SeedlingCover == f.SeedlingCover &&
+                        c.RegrowthPlantCover == f.RegrowthPlantCover && w.CCxPercent == file.CCxPercent;
+    const bool emergence = c.DaysToEmergence == f.DaysToEmergence;
+    const bool senescence = c.DaysToSenescenceStart == f.DaysToSenescenceStart;
+    const bool maturity = c.DaysToMaturity == f.DaysToMaturity;
+    // A coefficient per day shows a tenth of a percent, per degree-day a thousandth.
+    const auto shownAlike = [](double a, double b, double scale) { return SameAt(a, b, 100 * scale); };
+    if (c.CalendarDaysMode) {
+        const bool cgcAsFile = !w.CGCTyped || shownAlike(c.CGC, f.CGC, 10);
+        if (covers && emergence && c.DaysToCCx == f.DaysToCCx && cgcAsFile) {
+            c.CGC = f.CGC;
+            c.DaysSeedlingToRegrowthCC = f.DaysSeedlingToRegrowthCC;
+        }
+        if (shownAlike(c.CDC, f.CDC, 10) &&
+            DaysCanopyDecline(w.CCxPercent / 100, c.CDC) == DaysCanopyDecline(w.CCxPercent / 100, f.CDC))
+            c.CDC = f.CDC;
+        return;
+    }
+    // A degree-day crop's degree-days are its own: the days of a stage as the file's give back its
+    // degree-days.
+    if (emergence) c.GDDToEmergence = f.GDDToEmergence;
+    const bool fullCanopy = covers && emergence && c.DaysToCCx == f.DaysToCCx;
+    if (senescence) c.GDDToSenescenceStart = f.GDDToSenescenceStart;
+    if (maturity) c.GDDToMaturity = f.GDDToMaturity;
+    if (c.CropKind != CropKindForage)
+        c.GDDToSenescenceStart = std::min(c.GDDToSenescenceStart, c.GDDToMaturity);
+    if (c.DaysToMaxRootDepth == f.DaysToMaxRootDepth) c.GDDToMaxRootDepth = f.GDDToMaxRootDepth;
+    const bool flowering = c.DaysToFloweringStart == f.DaysToFloweringStart;
+    if (flowering) c.GDDToFloweringStart = f.GDDToFloweringStart;
+    if (flowering && c.FloweringDays == f.FloweringDays) c.GDDFlowering = f.GDDFlowering;
+    if (flowering && c.HIBuildUpDays == f.HIBuildUpDays) c.GDDHIBuildUp = f.GDDHIBuildUp;
+    // The growth per degree-day, the degree-days to full canopy reading takes from it, and the growth per
+    // day over those.
+    const bool cgcAsFile = !w.CGCPerGDDTyped || shownAlike(c.CGCPerGDD, f.CGCPerGDD, 1000);
+    if (fullCanopy && c.GDDToEmergence == f.GDDToEmergence && cgcAsFile) {
+        c.CGCPerGDD = f.CGCPerGDD;
+        c.GDDToCCx = f.GDDToCCx;
+        c.CGC = f.CGC;
+        w.DayCGC = file.DayCGC;
+        c.DaysSeedlingToRegrowthCC = f.DaysSeedlingToRegrowthCC;
+        c.GDDSeedlingToRegrowthCC = f.GDDSeedlingToRegrowthCC;
+    }
+    // The decline per degree-day over senescence to maturity, and the decline per day reading takes from
+    // it: the file's while no decline was typed, or one typed shows the file's.
+    const bool declineSpan = senescence && maturity && c.GDDToSenescenceStart == f.GDDToSenescenceStart &&
+                             c.GDDToMaturity == f.GDDToMaturity && w.CCxPercent == file.CCxPercent;
+    // One typed shows the file's in both its fields: the CDC and the length of the decline it gives.
+    const auto typedAs = [&](double cdc) {
+        return cdc > 0 && shownAlike(w.TypedCDC, cdc, 10) &&
+               DaysCanopyDecline(w.CCxPercent / 100, w.TypedCDC) ==
+                   DaysCanopyDecline(w.CCxPercent / 100, cdc);
+    };
+    const bool cdcAsFile = !w.CDCTyped || typedAs(f.CDC) || typedAs(file.DayCDC);
+    const bool cdcPerGDDAsFile = !w.CDCPerGDDTyped || shownAlike(c.CDCPerGDD, f.CDCPerGDD, 1000);
+    if (declineSpan && cdcAsFile && cdcPerGDDAsFile) {
+        c.CDCPerGDD = f.CDCPerGDD;
+        c.CDC = f.CDC;
+        w.DayCDC = file.DayCDC;
+        w.HeldCDC = file.HeldCDC;
+        w.ShownCDC = file.ShownCDC;
+    }
+}
+
+int PlantsForInitialCover(const CropWorkingCopy& w, double CCoPercent, const CropWorkingCopy* file) {
+    const rep_Crop& c = w.c;
+    if (file && c.PlantingMethod == file->c.PlantingMethod && c.SeedlingCover == file->c.SeedlingCover &&
+        SameAt(CCoPercent, file->CCoPercent, 100))
+        return file->c.PlantsPerHa;
+    return c.SeedlingCover > 0 ? static_cast<int>(rt::Round(1e6 * CCoPercent / c.SeedlingCover))
+                               : c.PlantsPerHa;
+}
+
+void KeepWrittenDaysOfFile(rep_Crop& stored, const rep_Crop& written) {
+    rep_Crop& c = stored;
+    const rep_Crop& f = written;
+    // A forage crop's days are those of its season, which its file keeps apart.
+    if (c.CalendarDaysMode || f.CalendarDaysMode || c.CropKind != f.CropKind ||
+        c.CropKind == CropKindForage || c.PlantingMethod != f.PlantingMethod)
+        return;
+    // The days go together, as the reader checks them against each other: all of them the file's, or
+    // none.
+    if (c.GDDToEmergence == f.GDDToEmergence && c.GDDToMaxRootDepth == f.GDDToMaxRootDepth &&
+        c.GDDToSenescenceStart == f.GDDToSenescenceStart && c.GDDToMaturity == f.GDDToMaturity &&
+        c.GDDToFloweringStart == f.GDDToFloweringStart && c.GDDFlowering == f.GDDFlowering &&
+        c.GDDHIBuildUp == f.GDDHIBuildUp) {
+        c.DaysToEmergence = f.DaysToEmergence;
+        c.DaysToMaxRootDepth = f.DaysToMaxRootDepth;
+        c.DaysToSenescenceStart = f.DaysToSenescenceStart;
+        c.DaysToMaturity = f.DaysToMaturity;
+        c.DaysToFloweringStart = f.DaysToFloweringStart;
+        c.FloweringDays = f.FloweringDays;
+        c.HIBuildUpDays = f.HIBuildUpDays;
+    }
+    const bool ccx = SameAt(c.CCx, f.CCx, 100);
+    if (ccx && c.GDDToEmergence == f.GDDToEmergence && c.PlantsPerHa == f.PlantsPerHa &&
+        SameAt(c.SeedlingCover, f.SeedlingCover, 100) &&
+        SameAt(c.RegrowthPlantCover, f.RegrowthPlantCover, 100) && SameAt(c.CGCPerGDD, f.CGCPerGDD, 1e6))
+        c.CGC = f.CGC;
+    if (ccx && c.GDDToSenescenceStart == f.GDDToSenescenceStart && c.GDDToMaturity == f.GDDToMaturity &&
+        SameAt(c.CDCPerGDD, f.CDCPerGDD, 1e6))
+        c.CDC = f.CDC;
+}
+
+bool GrowthCoefficientTypedAway(const CropWorkingCopy& w, const CropWorkingCopy& file) {
+    return (w.CGCTyped && !SameAt(w.c.CGC, file.c.CGC, 1e5)) ||
+           (w.CGCPerGDDTyped && !SameAt(w.c.CGCPerGDD, file.c.CGCPerGDD, 1e6));
+}

@@ -23,7 +23,41 @@ struct CropWorkingCopy {
     // file's) is held apart, so that stages moved and put back give the crop its own CDC per degree-day.
     double HeldCDC = -9.0;
     double ShownCDC = -9.0;
+    // Coefficients the user typed or stepped since the editor opened, as against derived from other values:
+    // one typed stands as typed unless it shows what the file's shows (KeepFileValuesOfUnchangedInputs).
+    bool CGCTyped = false;  // per day
+    bool CDCTyped = false;  // per day, also through the length of the decline
+    double TypedCDC = -9.0; // the last one set so (a degree-day crop shows the one read back)
+    bool CGCPerGDDTyped = false;
+    bool CDCPerGDDTyped = false;
 };
+
+// The values derived from others are the file's, bit for bit, wherever every value they derive from is
+// the file's again: a mode switched back, a spin stepped back, a field typed over with its own text or typed
+// away and back give back what the file holds, not the same value derived again from whole days or rounded
+// covers. `file` is the working copy as the editor showed the file. Degree-days follow the days of their
+// stage, the coefficients per day and per degree-day the stages and the covers they are taken over, the
+// decline its coefficient per day as shown; a coefficient typed stands unless it shows the file's text.
+// Nothing is given back across another mode, first day, temperatures, kind or planting method, which time
+// every derived value anew.
+void KeepFileValuesOfUnchangedInputs(CropWorkingCopy& w, const CropWorkingCopy& file);
+
+// A degree-day crop's file holds beside its degree-days the days and the coefficients per day of the first
+// day it was written for, which reading derives anew for the crop's own first day. Saved (`stored`), each
+// keeps what the file holds (`written`, its record as read without deriving) while what it derives from is
+// the file's: the days of the stages (together, as the reader checks them against each other; a forage
+// crop's are its season's) their degree-days, the CGC per day the CGC per degree-day over the
+// degree-days to full canopy and the covers, the CDC per day the CDC per degree-day over senescence to
+// maturity and CCx.
+void KeepWrittenDaysOfFile(rep_Crop& stored, const rep_Crop& written);
+
+// True when a CGC (per day or per degree-day) typed or stepped since the editor opened differs from the
+// file's, as the file writes it: an edit to save where the coefficients are otherwise left to the season.
+bool GrowthCoefficientTypedAway(const CropWorkingCopy& w, const CropWorkingCopy& file);
+
+// The plants per hectare for an initial canopy cover (%) typed for sown or transplanted plants: the file's
+// when the cover shows the file's with the file's seedlings, else those the cover gives.
+int PlantsForInitialCover(const CropWorkingCopy& w, double CCoPercent, const CropWorkingCopy* file);
 
 // The working copy of `crop` with the default air temperatures of `ProgramSettings`.
 CropWorkingCopy FillWorkingCopy(const rep_Crop& crop, bool LimitedSet);

@@ -21,6 +21,7 @@
 #include "environment/SaveEdited.h"
 #include "environment/windows/EditorExit.h"
 #include "environment/windows/SaveAsTaken.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
@@ -215,15 +216,16 @@ void TCropNewMenu::FormShow(ui::Control&) {
     newShowing_ = true;
 }
 
+bool TCropNewMenu::SameState(const StageEditState& a, const StageEditState& b) {
+    const CropWorkingCopy &x = a.Work, &y = b.Work;
+    return x.c == y.c && x.CCoPercent == y.CCoPercent && x.CCxPercent == y.CCxPercent &&
+           x.TminDefault == y.TminDefault && x.TmaxDefault == y.TmaxDefault && x.SowingDay == y.SowingDay &&
+           x.CGCInput == y.CGCInput && x.DayCGC == y.DayCGC && x.DayCDC == y.DayCDC &&
+           x.HeldCDC == y.HeldCDC && x.ShownCDC == y.ShownCDC && a.AlignedDays == b.AlignedDays &&
+           a.GDDAligned == b.GDDAligned;
+}
+
 void TCropNewMenu::ApplyFieldExit(ui::Edit& e, const std::function<void()>& apply) {
-    const auto SameState = [](const StageEditState& a, const StageEditState& b) {
-        const CropWorkingCopy &x = a.Work, &y = b.Work;
-        return x.c == y.c && x.CCoPercent == y.CCoPercent && x.CCxPercent == y.CCxPercent &&
-               x.TminDefault == y.TminDefault && x.TmaxDefault == y.TmaxDefault &&
-               x.SowingDay == y.SowingDay && x.CGCInput == y.CGCInput && x.DayCGC == y.DayCGC &&
-               x.DayCDC == y.DayCDC && x.HeldCDC == y.HeldCDC && x.ShownCDC == y.ShownCDC &&
-               a.AlignedDays == b.AlignedDays && a.GDDAligned == b.GDDAligned;
-    };
     const StageEditState before = StageState();
     const std::string textBefore = e.ProgramText();
     std::vector<std::string> textsBefore = TypableTexts();
@@ -270,6 +272,8 @@ void TCropNewMenu::FormActivate(ui::Control&) {
     }
     newShowing_ = false;
     typedField_.reset();
+    fileWork_.reset();
+    modeSwitch_.reset();
     salinityShownWith_ = Simulation.SalinityConsidered;
     gddVariationPlotted_ = false;
     // Each crop's preview starts between its own thresholds, in the first soil horizon.
@@ -304,6 +308,16 @@ void TCropNewMenu::FormActivate(ui::Control&) {
     onsetDayText_.clear();
     ShowCalendarFile();
     FillControls();
+    fileWork_ = Work;
+    fileRecord_.reset();
+    if (FileExists(CropFileFull)) {
+        try {
+            rep_Crop record;
+            ReadCropRecord(CropFileFull, record);
+            fileRecord_ = record;
+        } catch (const rt::InOutError&) {
+        }
+    }
     ShowParameterSet();
     CloseExplanations();
     CloseProductionPanels();
@@ -563,6 +577,7 @@ void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesCh
     if (!daysMissing && TakeStageDaysAsRead(Work)) alignedDays_ = StageLengthsOf(c);
     // A forage crop's CDC per day as its saved file is read for the season shown.
     if (!daysMissing) TakeForageDeclineAsRead(Work);
+    KeepFileValues();
     // The stages of the CGC taken, not of the one the days gave before it: those the crop opened again has.
     if (cgcAsRead) {
         double cgc = c.CGC;
@@ -575,6 +590,10 @@ void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesCh
     ShowCanopy();
     ShowStages();
     ShowSheetFields();
+}
+
+void TCropNewMenu::KeepFileValues() {
+    if (fileWork_) KeepFileValuesOfUnchangedInputs(Work, *fileWork_);
 }
 
 void TCropNewMenu::RefreshCycleTemperatures() {
@@ -651,6 +670,16 @@ void TCropNewMenu::RefuseModeSwitch(ui::RadioButton& refused, ui::RadioButton& k
     kept.SetFocus();
 }
 
+bool TCropNewMenu::SwitchedBack() {
+    if (!modeSwitch_ || !SameState(modeSwitch_->After, StageState())) return false;
+    const StageEditState before = modeSwitch_->Before;
+    modeSwitch_.reset();
+    GiveBackStageState(before);
+    SetCropFormLanguage();
+    ShowInitialCanopyTexts();
+    return true;
+}
+
 void TCropNewMenu::RadioCalendarDaysClick(ui::Control&) {
     if (CropFormActivating || Work.c.CalendarDaysMode) return;
     // The lengths in days held in the working copy are used as they stand; but where the temperature record
@@ -664,6 +693,13 @@ void TCropNewMenu::RadioCalendarDaysClick(ui::Control&) {
         RefuseModeSwitch(RadioCalendarDays, RadioGDDays);
         return;
     }
+    if (SwitchedBack()) return;
+    const StageEditState before = StageState();
+    struct Switched {
+        TCropNewMenu& Menu;
+        const StageEditState& Before;
+        ~Switched() { Menu.modeSwitch_ = ModeSwitch{Before, Menu.StageState()}; }
+    } switched{*this, before};
     Work.c.CalendarDaysMode = true;
     Work.CGCInput = 0;
     SetCropFormLanguage();
@@ -706,6 +742,13 @@ void TCropNewMenu::RadioGDDaysClick(ui::Control&) {
         RefuseModeSwitch(RadioGDDays, RadioCalendarDays);
         return;
     }
+    if (SwitchedBack()) return;
+    const StageEditState before = StageState();
+    struct Switched {
+        TCropNewMenu& Menu;
+        const StageEditState& Before;
+        ~Switched() { Menu.modeSwitch_ = ModeSwitch{Before, Menu.StageState()}; }
+    } switched{*this, before};
     // The coefficients per day it has now stay its own, for the crop file and for a switch back.
     Work.DayCGC = c.CGC;
     Work.DayCDC = c.CDC;
@@ -886,6 +929,8 @@ void TCropNewMenu::EditCDCExit(ui::Control&) {
     double cdc = RealOf(EditCDC, 7.5);
     if (!CheckRealRange(cdc, 7, 1, 3, 30, EditCDC)) return;
     Work.c.CDC = cdc / 100.0;
+    Work.CDCTyped = true;
+    Work.TypedCDC = Work.c.CDC;
     UpdateCropDevelopment(false, false);
 }
 
@@ -914,6 +959,7 @@ void TCropNewMenu::EditCGCExit(ui::Control&) {
     if (!CheckRealRange(cgc, 7, 1, 2, 40, EditCGC)) return;
     const StageEditState before = StageState();
     Work.c.CGC = cgc / 100.0;
+    Work.CGCTyped = true;
     FullCanopyFromCGC();
     if (!KeepStagesOrGiveBack(before)) EditCGC.SetFocus();
 }
@@ -929,18 +975,24 @@ void TCropNewMenu::StepCGC(int delta) {
     }
     const StageEditState before = StageState();
     Work.c.CGC = cgc;
+    Work.CGCTyped = true;
     FullCanopyFromCGC();
     KeepStagesOrGiveBack(before);
 }
 
 void TCropNewMenu::StepCDC(int delta) {
-    const double cdc = static_cast<double>(rt::Round(1000 * Work.c.CDC + delta)) / 1000.0;
+    // A step from the value shown: a file's 0.1275 shows 12.8, one step up 12.9 and back 12.8 again.
+    const double shown =
+        rt::ParseReal(rt::Trim(rt::FormatReal(100 * Work.c.CDC, 7, 1))).value_or(100 * Work.c.CDC);
+    const double cdc = static_cast<double>(rt::Round(10 * shown + delta)) / 1000.0;
     // A step past an end of the field's range is told as the same value typed is told.
     if (cdc < 0.03 || cdc > 0.3) {
         SayStepBeyondLimit(EditCDC, cdc > 0.3, cdc > 0.3 ? 30 : 3, 7, 1);
         return;
     }
     Work.c.CDC = cdc;
+    Work.CDCTyped = true;
+    Work.TypedCDC = Work.c.CDC;
     EditCDC.SetText(rt::FormatReal(100 * cdc, 7, 1));
     UpdateCropDevelopment(false, false);
 }
@@ -1051,6 +1103,7 @@ bool TCropNewMenu::StoreAndWrite(const std::string& fileName) {
     // A degree-day crop's file keeps its own coefficients per day beside the degree-day ones; reading it
     // derives those it runs with from its degree-days.
     if (!stored.CalendarDaysMode) TakeOwnDayCoefficients(Work, stored);
+    if (fileRecord_) KeepWrittenDaysOfFile(stored, *fileRecord_);
     const rep_Crop before = Crop;
     // The file takes the user's place only once the crop it holds is taken: a refusal leaves the file,
     // the crop and the session as they were, and the window open with the edits.

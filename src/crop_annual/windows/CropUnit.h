@@ -1273,6 +1273,13 @@ protected:
     // refused with the same word: true then.
     bool RefusedStepAsTooSlow(long long Steps, bool DegreeDays);
     bool newShowing_ = false;
+    // The working copy as the editor showed the file it opened on (none while it opens): the values derived
+    // from others are its own wherever what they derive from is its own again (KeepFileValues).
+    std::optional<CropWorkingCopy> fileWork_;
+    // The record its file holds, as written (none for a crop not written yet): what a save keeps of it.
+    std::optional<rep_Crop> fileRecord_;
+    void KeepFileValues();
+    std::optional<double> FileCDCForDecline(int Days) const;
     // The salinity flag of the simulation as the window was shown: the editor sets it as it shows the crop,
     // and Cancel gives it back.
     bool salinityShownWith_ = false;
@@ -1335,6 +1342,14 @@ protected:
     };
     std::vector<std::string> TypableTexts() const;
     std::optional<TypedField> typedField_;
+    static bool SameState(const StageEditState& a, const StageEditState& b);
+    // The last switch of mode, with the crop before and after it: switched back with nothing changed since,
+    // the crop is the one it was, not converted again from the other mode's rounded lengths.
+    struct ModeSwitch {
+        StageEditState Before, After;
+    };
+    std::optional<ModeSwitch> modeSwitch_;
+    bool SwitchedBack();
     // Applies the exit of field `e` under that rule.
     void ApplyFieldExit(ui::Edit& e, const std::function<void()>& apply);
     // The crop and its days as they were before an edit not taken, shown again.

@@ -274,7 +274,7 @@ void TCropNewMenu::PlotCanopy() {
 void TCropNewMenu::ApplyCCoPercent(double ccoPercent) {
     rep_Crop& c = Work.c;
     const StageEditState before = StageState();
-    if (c.SeedlingCover > 0) c.PlantsPerHa = static_cast<int>(rt::Round(1e6 * ccoPercent / c.SeedlingCover));
+    c.PlantsPerHa = PlantsForInitialCover(Work, ccoPercent, fileWork_ ? &*fileWork_ : nullptr);
     if (Work.CGCInput == 1 && !TimeFullCanopyFromTypedCGC(before, FieldCaption(EditCCo))) return;
     ShowInitialCanopy();
     UpdateCropDevelopment(Work.CGCInput == 0);
@@ -420,6 +420,7 @@ void TCropNewMenu::CGCComboBoxChange(ui::Control&) {
     const int i = CGCComboBox.ItemIndex();
     const StageEditState before = StageState();
     Work.c.CGC = i >= 0 && i < 5 ? CGCClassValue[i] : 0.10;
+    Work.CGCTyped = true;
     if (FullCanopyAfterSenescence(false)) {
         const int slowest = SlowestCanopyGrowth(false);
         GiveBackStageState(before);
@@ -531,6 +532,7 @@ void TCropNewMenu::EditGDDCGCExit(ui::Control&) {
     double cgc = RealOf(EditGDDCGC, 2.0);
     if (!CheckRealRange(cgc, 7, 3, 0.1, 20, EditGDDCGC)) return;
     Work.c.CGCPerGDD = cgc / 100.0;
+    Work.CGCPerGDDTyped = true;
     FullCanopyFromGDDCGC();
 }
 
@@ -544,6 +546,7 @@ void TCropNewMenu::StepGDDCGC(int delta) {
         return;
     }
     Work.c.CGCPerGDD = cgc;
+    Work.CGCPerGDDTyped = true;
     FullCanopyFromGDDCGC();
 }
 
@@ -599,6 +602,8 @@ static double CDCPerDayOf(const CropWorkingCopy& w) {
 void TCropNewMenu::ApplyCDC(double cdc) {
     rep_Crop& c = Work.c;
     c.CDC = std::clamp(cdc, 0.03, 0.3);
+    Work.CDCTyped = true;
+    Work.TypedCDC = Work.c.CDC;
     if (!c.CalendarDaysMode) {
         DeriveCDCPerGDD(Work, gddAligned_);
         // A decline per day the cycle's few degree-days turn into more per degree-day than its field takes
@@ -627,13 +632,23 @@ void TCropNewMenu::EditL4Exit(ui::Control&) {
     if (Work.c.CDC > 0 && typed == DaysCanopyDecline(Work.CCxPercent / 100.0, Work.c.CDC)) return;
     int days = typed.value_or(21);
     if (!CheckIntegerRange(days, 1, 200, EditL4, 6)) return;
-    ApplyCDC(CDCForDeclineDays(Work.CCxPercent / 100.0, days));
+    ApplyCDC(FileCDCForDecline(days).value_or(CDCForDeclineDays(Work.CCxPercent / 100.0, days)));
 }
 
 void TCropNewMenu::StepL4(int delta) {
     const int days = DaysCanopyDecline(Work.CCxPercent / 100.0, Work.c.CDC);
     if (days < 0 || (delta < 0 && days <= 3) || (delta > 0 && days >= 200)) return;
-    ApplyCDC(CDCForDeclineStep(Work.CCxPercent / 100.0, days + delta));
+    ApplyCDC(
+        FileCDCForDecline(days + delta).value_or(CDCForDeclineStep(Work.CCxPercent / 100.0, days + delta)));
+}
+
+// The length of the decline the file's CDC gives, at the file's CCx: the file's CDC, not one derived again
+// from the whole days.
+std::optional<double> TCropNewMenu::FileCDCForDecline(int Days) const {
+    if (!fileWork_ || fileWork_->CCxPercent != Work.CCxPercent || !(fileWork_->c.CDC > 0))
+        return std::nullopt;
+    if (DaysCanopyDecline(Work.CCxPercent / 100.0, fileWork_->c.CDC) != Days) return std::nullopt;
+    return fileWork_->c.CDC;
 }
 
 void TCropNewMenu::EditGDDCDCExit(ui::Control&) {
@@ -641,13 +656,15 @@ void TCropNewMenu::EditGDDCDCExit(ui::Control&) {
     double cdc = RealOf(EditGDDCDC, 0.8);
     if (!CheckRealRange(cdc, 7, 3, 0.003, 2, EditGDDCDC)) return;
     c.CDCPerGDD = cdc / 100.0;
+    Work.CDCPerGDDTyped = true;
     const double perDay = CDCPerDayOf(Work);
     if (perDay >= 0.03 && perDay <= 0.3) {
         c.CDC = perDay;
         EditCDC.SetText(rt::FormatReal(100 * c.CDC, 7, 1));
         UpdateCropDevelopment(false, false);
-        // The value typed stands: the CDC per day was taken from it.
+        // The value typed stands: the CDC per day was taken from it, unless it shows the file's.
         c.CDCPerGDD = cdc / 100.0;
+        KeepFileValues();
         ShowCanopy();
         return;
     }

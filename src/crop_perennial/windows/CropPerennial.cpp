@@ -291,6 +291,8 @@ void TCropPlusMenu::FormActivate(ui::Control& sender) {
     } opened{stagesTimedAfterOpening_};
     TCropNewMenu::FormActivate(sender);
     if (!fresh) return;
+    // The crop as its file gives it is the one of the year and season shown at the end of the opening.
+    fileWork_.reset();
     CropFormActivating = true;
     periodShownWith_ = PerennialPeriod;
     ForgetStoredCalendar();
@@ -316,6 +318,7 @@ void TCropPlusMenu::FormActivate(ui::Control& sender) {
     ApplyCultivationYear();
     stagesTimedAfterOpening_ = false;
     UpdatePerennialCalendar(Work.SowingDay);
+    fileWork_ = Work;
 }
 
 // The year of cultivation decides how the crop starts; the rest of the crop stays as edited.
@@ -517,7 +520,8 @@ void TCropPlusMenu::UpdateButtonGPClick(ui::Control&) {
 }
 
 bool TCropPlusMenu::StoreAndWrite(const std::string& fileName) {
-    const rep_Crop stored = StoredPerennialCrop(Work, ControlStates());
+    rep_Crop stored = StoredPerennialCrop(Work, ControlStates());
+    if (fileRecord_) KeepWrittenDaysOfFile(stored, *fileRecord_);
     const int firstBefore = Crop.FirstCropDay;
     // The file takes the user's place only once the season it holds is taken, in the year of cultivation
     // shown: a refusal leaves the file, the crop and the session as they were, and the window open. The
@@ -584,8 +588,12 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
     if (protected_) return;
     bool stored = false;
     KeepSenescenceToMaturity();
-    const bool changed = calendarStored_ || PerennialEditsDiffer(Work, ControlStates(), Lengths, Crop,
-                                                                 lengthsShownWith_, CropDescription);
+    // A CGC typed is an edit, though the coefficients otherwise follow the year shown: one a change of
+    // the CDC per degree-day came with was saved with it.
+    const bool changed =
+        calendarStored_ ||
+        PerennialEditsDiffer(Work, ControlStates(), Lengths, Crop, lengthsShownWith_, CropDescription) ||
+        (fileWork_ && GrowthCoefficientTypedAway(Work, *fileWork_));
     const int firstBefore = Crop.FirstCropDay;
     const bool dayChanged = Work.SowingDay != firstBefore;
     // Main Menu takes a new first day whatever the answer about the parameters; a close box leaves no such
