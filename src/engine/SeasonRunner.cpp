@@ -1135,8 +1135,10 @@ void SeasonRunner::EndRun() {
     season_.SeasonBin = biomass_.SeasonBin;
     WriteSeasonalLine(RunNumber_, season_);
     // The next run that keeps its soil water starts after the last day this run simulated, wherever its
-    // load or its days placed that day.
-    runBeforeEndedPast_ = CurrentDayNr_;
+    // load or its days placed that day, on a climate of dated years. A typical year's days do not order the
+    // runs (a run of an earlier year comes after the run before): there only a run that went past its days
+    // (a late germination lengthened it, or it was moved) is followed.
+    runBeforeEndedPast_ = ClimateLinkedToYear() || NextRunFirstDay_ != -9 || runMoved_ ? CurrentDayNr_ : -9;
     runBeforeDated_ = ClimateLinkedToYear();
     if (MultipleRunProject()) RunNumber_ += 1;
     if (!MultipleRunProject() || RunNumber_ > Simulation.RunCount) {

@@ -39,10 +39,10 @@ ModuleState<LoadedState> LoadedShare;
 }
 
 // Every run after the first is loaded as the run window loads it, in order (a run that keeps the soil
-// water takes it from the run before, and is placed after the days that run ends on once loaded, as the
-// runner places it), and its climate held as its start holds it, after the last move of its days: a run its
-// files refuse is refused when the project is chosen, naming the run and the line, not after the runs
-// before it have run. The state is the one run 1 gave, whatever happens.
+// water takes it from the run before, and on a climate of dated years is placed after the days that run
+// ends on once loaded, as the runner places it), and its climate held as its start holds it, after the last
+// move of its days: a run its files refuse is refused when the project is chosen, naming the run and the
+// line, not after the runs before it have run. The state is the one run 1 gave, whatever happens.
 void HoldLaterRuns(const ProjectContents& Contents, const std::string& FullName, int Runs) {
     if (Runs < 2) return;
     struct PutBack {
@@ -65,7 +65,7 @@ void HoldLaterRuns(const ProjectContents& Contents, const std::string& FullName,
         }
         KeptRunPlacement placed;
         try {
-            if (datedBefore == ClimateLinkedToYear())
+            if (datedBefore && ClimateLinkedToYear())
                 placed = PlaceKeptRunAfterRunBefore(&Contents, FullName, r, endedPast);
         } catch (const rt::InOutError& e) {
             if (e.FileName() != FullName || e.Line() > 0) throw;
