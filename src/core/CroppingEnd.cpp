@@ -94,3 +94,28 @@ std::string CroppingEndShortOfMaturityText() {
                     "jour-là. Choisissez de nouveau la culture ou son premier jour pour qu'elle atteigne la "
                     "maturité.");
 }
+
+std::string SimulationEndShortOfCropText() {
+    const rep_Crop& c = Crop;
+    if (c.CropKind == CropKindForage || !CropCycleHasDays(c)) return {};
+    const int maturity = MaturityDayOfCrop();
+    const int cropEnd = std::min(c.LastCropDay, maturity);
+    const int simEnd = Simulation.LastSimDay;
+    if (simEnd >= cropEnd || simEnd < c.FirstCropDay) return {};
+    if (ClimateLinkedToYear() && simEnd >= ClimRecord.PeriodEndDayNumber) return {};
+    const auto date = [](int Day) { return rt::Trim(DayNumberToText(Day)); };
+    const bool atMaturity = cropEnd == maturity;
+    return LangText("The simulation ends on ", "La simulation se termine le ") + date(simEnd) +
+           LangText(", ", ", ") + rt::IntToStr(cropEnd - simEnd) +
+           (atMaturity ? LangText(" days before the crop reaches maturity (",
+                                  " jours avant que la culture n'atteigne la maturité (")
+                       : LangText(" days before the end of the cropping period (",
+                                  " jours avant la fin de la période de culture (")) +
+           date(cropEnd) +
+           LangText("): the crop is cut short on that day. Set the last day of the simulation period on or "
+                    "after ",
+                    ") : la culture est interrompue ce jour-là. Placez le dernier jour de la période de "
+                    "simulation le ") +
+           date(cropEnd) +
+           LangText(" to run the crop to its end.", " ou après pour mener la culture à son terme.");
+}

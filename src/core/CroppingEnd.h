@@ -53,6 +53,11 @@ std::string CroppingEndMovedWords(int WrittenLast);
 // What the run says at its start when its annual crop ends before its maturity, other than where the
 // last day of dated climate data cuts it; empty otherwise. In the language in use.
 std::string CroppingEndShortOfMaturityText();
+// What the run says at its start when its simulation ends before its annual crop's end (its maturity, or
+// the earlier end of its cropping period), so that the crop is cut short on the simulation's last day,
+// other than where the last day of dated climate data ends the simulation; empty otherwise. In the language
+// in use.
+std::string SimulationEndShortOfCropText();
 // What the run says at its start when its forage crop's season holds no more days (or degree-days) than the
 // crop's time from the start of senescence to maturity, so that its canopy senesces from the first day, in
 // the words the forage crop's editor refuses such a season with; empty otherwise.

@@ -781,7 +781,13 @@ void StartCropOnSeasonSearched(const std::string& FileName, int RunNr, const Run
     int first = c.FirstCropDay, last = c.LastCropDay;
     if (!linked && CropHasDayInSimulation(c.FirstCropDay, c.LastCropDay, simFirstSet, simLastSet))
         PeriodOverCropDaysNow(cropFirstSet, cropLastSet, simFirstSet, simLastSet, first, last);
-    if (!held(first, last)) first = c.FirstCropDay, last = c.LastCropDay;
+    // A period the move takes out of the data shrinks to the crop's days; one the data never held stays
+    // as set, and is refused naming the series, as it is without a calendar.
+    if (!held(first, last)) {
+        const bool heldAsSet = held(simFirstSet, simLastSet);
+        first = heldAsSet ? c.FirstCropDay : simFirstSet;
+        last = heldAsSet ? c.LastCropDay : simLastSet;
+    }
     SimFirst = first;
     SimLast = last;
 }
@@ -976,19 +982,20 @@ void LoadProjectRunOnItsDays(const ProjectContents& Project, const std::string& 
 }
 } // namespace
 
-void LoadProjectRunMoved(const std::string& FileName, int RunNr, int DaysLater) {
-    const std::shared_ptr<const HeldProject> held = ProjectHeldShare.Value.Held;
-    const bool kept = held && held->FileName == FileName &&
-                      RememberedDigest(FileName) == held->Contents.Digest &&
-                      rt::StampOfFile(FileName) == held->Contents.Stamp;
-    ProjectContents moved = kept ? held->Contents : ReadProjectFile(FileName);
+namespace {
+// Run RunNr of Project loaded on its days moved DaysLater days later, the files read as Kept holds them
+// (null: from the disk).
+void LoadRunMovedFrom(ProjectContents moved, const std::string& FileName, int RunNr, int DaysLater,
+                      const rt::KeptReads* Kept) {
     RunOf(moved, FileName, RunNr);
     // The run as written is the state here, loaded for its start: whether its crop reached its maturity on
     // the days written decides whether the moved crop keeps its cycle or its period's length.
     const bool reachedMaturity = Crop.LastCropDay >= MaturityDayOfCrop();
     ProjectRunBlock& b = moved.Runs[static_cast<size_t>(RunNr - 1)];
-    // A run on a calendar is moved from the days its load placed on the onset, not from the written ones.
-    if (FileInUse(b[EntryCalendar].Name) && Crop.FirstCropDay != b.FirstCropDay) {
+    // A run its load placed elsewhere than written (on its calendar's onset, on the restart searched for a
+    // meadow, in the year of the weather read without a climate file) is moved from the days it was placed
+    // on: moved from the written ones, it could still start within the run before.
+    if (Crop.FirstCropDay != b.FirstCropDay) {
         b.FirstCropDay = Crop.FirstCropDay;
         b.LastCropDay = Crop.LastCropDay;
         b.FirstSimDay = Simulation.FirstSimDay;
@@ -996,13 +1003,75 @@ void LoadProjectRunMoved(const std::string& FileName, int RunNr, int DaysLater) 
     }
     for (int* day : {&b.FirstSimDay, &b.LastSimDay, &b.FirstCropDay, &b.LastCropDay})
         *day += DaysLater;
-    if (kept) {
-        const rt::TakingKeptReads taking(held->Files, &NotKnownOtherwise);
+    if (Kept) {
+        const rt::TakingKeptReads taking(*Kept, &NotKnownOtherwise);
         LoadProjectRunOnItsDays(moved, FileName, RunNr, false);
     } else {
         LoadProjectRunOnItsDays(moved, FileName, RunNr, false);
     }
     KeepCycleOfMovedCrop(reachedMaturity);
+}
+} // namespace
+
+void LoadProjectRunMoved(const std::string& FileName, int RunNr, int DaysLater) {
+    const std::shared_ptr<const HeldProject> held = ProjectHeldShare.Value.Held;
+    const bool kept = held && held->FileName == FileName &&
+                      RememberedDigest(FileName) == held->Contents.Digest &&
+                      rt::StampOfFile(FileName) == held->Contents.Stamp;
+    LoadRunMovedFrom(kept ? held->Contents : ReadProjectFile(FileName), FileName, RunNr, DaysLater,
+                     kept ? &held->Files : nullptr);
+}
+
+KeptRunPlacement PlaceKeptRunAfterRunBefore(const ProjectContents* Project, const std::string& FileName,
+                                            int RunNr, int EndedPast) {
+    KeptRunPlacement placed;
+    if (SWCIniFile != KeepSWCName || EndedPast == -9 || RunNr < 2) return placed;
+    const int days = EndedPast - Crop.FirstCropDay;
+    if (days > 0) {
+        const rep_Crop asWritten = Crop;
+        if (Project)
+            LoadRunMovedFrom(*Project, FileName, RunNr, days, nullptr);
+        else
+            LoadProjectRunMoved(FileName, RunNr, days);
+        placed.DaysLater = days;
+        // Moved past the last day of a climate with years, the run ends there, its crop cut by the data, as a
+        // late germination in the data's last season ends; only a run left without a day of the data is
+        // refused.
+        const int dataEnd = ClimRecord.PeriodEndDayNumber;
+        placed.CutByData = ClimateLinkedToYear() && Simulation.LastSimDay > dataEnd;
+        if (placed.CutByData && Crop.FirstCropDay > dataEnd) {
+            const std::string runBefore = rt::IntToStr(RunNr - 1);
+            throw rt::InOutError(
+                FileName, 0,
+                LangText("run ", "la simulation ") + rt::IntToStr(RunNr) +
+                    LangText(" keeps the soil water of run ", " garde l'eau du sol de la simulation ") +
+                    runBefore + LangText(", which now ends on ", ", qui se termine maintenant le ") +
+                    rt::Trim(DayNumberToText(EndedPast - 1)) +
+                    LangText(", the last day of the climate data: moved past that day, it has no day left to "
+                             "run. End run ",
+                             ", le dernier jour des données climatiques: déplacée au-delà de ce jour, il ne "
+                             "lui reste aucun jour à simuler. Terminez la simulation ") +
+                    runBefore + LangText(" earlier.", " plus tôt."));
+        }
+        if (placed.CutByData) {
+            // A degree-day crop whose stages the temperatures no longer hold from its new first day keeps
+            // its stage lengths in days as written, as a crop a late germination moves keeps them.
+            if (!CropCycleHasDays(Crop) && CropCycleHasDays(asWritten)) {
+                const int first = Crop.FirstCropDay, last = Crop.LastCropDay;
+                Crop = asWritten;
+                Crop.FirstCropDay = first;
+                Crop.LastCropDay = last;
+                placed.StagesKept = true;
+            }
+            Simulation.LastSimDay = dataEnd;
+            Crop.LastCropDay = std::min(Crop.LastCropDay, dataEnd);
+        }
+    }
+    // A run whose crop starts after the run before but whose simulation would start within it starts the
+    // day after it. A run written with days between the two keeps its own start: the soil water waits over
+    // the gap.
+    if (Crop.FirstCropDay >= EndedPast) Simulation.FirstSimDay = std::max(Simulation.FirstSimDay, EndedPast);
+    return placed;
 }
 
 namespace {

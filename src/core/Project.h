@@ -172,6 +172,24 @@ void LoadProjectRun(const ProjectContents& Project, const std::string& FileName,
 // simulation and cropping periods move together, and the crop is timed from its new first day.
 void LoadProjectRunMoved(const std::string& FileName, int RunNr, int DaysLater);
 
+// How a run that keeps the soil water was placed after the run before it (PlaceKeptRunAfterRunBefore).
+struct KeptRunPlacement {
+    int DaysLater = 0; // moved whole so many days later; 0: on its own days
+    bool CutByData =
+        false; // moved past the last day of dated climate data, its simulation and crop end there
+    bool StagesKept = false; // so cut, its degree-day crop keeps the stage lengths in days it was loaded with
+};
+// Run RunNr, loaded, keeps the soil water of the run before, which simulated its last day on the day before
+// EndedPast (-9: no day to follow): a run that starts on what the run before leaves simulates none of its
+// days again. Its crop starting before EndedPast, it is moved whole, crop and simulation, so that its crop
+// starts on that day (LoadProjectRunMoved, from the project held or read from FileName, or from *Project);
+// its simulation starting before EndedPast, it starts there. The one rule of the loader, which places each
+// run after the run before as it ends on the days loaded, and of the runner, on the days run. A run moved
+// past the last day of dated climate data ends there; one left without a day of it is refused, naming the
+// run before. A run that keeps no soil water is left as it is.
+KeptRunPlacement PlaceKeptRunAfterRunBefore(const ProjectContents* Project, const std::string& FileName,
+                                            int RunNr, int EndedPast);
+
 // The trimmed first line of a file.
 void ReadFileDescription(const std::string& FileName, std::string& Description);
 

@@ -168,14 +168,15 @@ void SeasonRunner::StartRun() {
     const rt::FolderBatch simul(SimulPath); // the run's work and output files are made here
     StartDayValuesOfRun();
     StartPeriodOfRun();
-    // A cropping end the files moved past the project's, or one that takes the crop off the field before
-    // its maturity, is said, and so is a forage season too short for the crop's senescence.
+    // A cropping end the files moved past the project's, one that takes the crop off the field before its
+    // maturity, or a simulation that ends before the crop does, is said, and so is a forage season too short
+    // for the crop's senescence.
     // A crop its calendar now starts on another day than the project writes is said too, unless the run
     // was moved past the run before, which says so itself.
     for (std::string note :
          {runMoved_ ? std::string() : CroppingStartMovedText(ProjectFileOfRuns(), RunNumber_),
           CroppingEndMovedText(ProjectFileOfRuns(), RunNumber_), CroppingEndShortOfMaturityText(),
-          ForageSeasonShortOfSenescenceText()})
+          SimulationEndShortOfCropText(), ForageSeasonShortOfSenescenceText()})
         if (!note.empty()) startMessages_.push_back(std::move(note));
     StartGroundwaterOfRun();
     StartCropOfRun();
@@ -227,66 +228,37 @@ void SeasonRunner::StartDayValuesOfRun() {
     BudgetDay.Reset();
 }
 
-// Soil water kept from the previous run, which ran past the days its file gives: a run whose crop starts
-// before the day after it would simulate days of that run again (their rain counted twice). It is moved
-// whole, crop and simulation, so that its crop starts on that day, as if written so many days later, and
-// the user is told; StartPeriodOfRun then starts its simulation there too. A run on a climate that dates
-// its days otherwise than the run before (a typical year's after a station's) shares no day with it.
+// Soil water kept from the previous run: a run whose crop starts before the day after that run's last would
+// simulate days of it again (their rain counted twice), whether the run before ran past its written days
+// (its load took it to its crop's maturity, a late germination lengthened it) or this run's load moved it
+// earlier (its calendar's onset). It is moved whole, crop and simulation, so that its crop starts on that
+// day, as if written so many days later, and the user is told; one whose simulation alone starts within
+// the run before starts the day after it. A run on a climate that dates its days otherwise than the run
+// before (a typical year's after a station's) shares no day with it.
 void SeasonRunner::MoveRunPastTheRunBefore() {
     runMoved_ = false;
     stagesKept_ = false;
-    if (SWCIniFile != KeepSWCName || runBeforeEndedPast_ == -9 || runBeforeDated_ != ClimateLinkedToYear())
-        return;
-    const int days = runBeforeEndedPast_ - Crop.FirstCropDay;
-    if (days <= 0) return;
-    const int runBefore = RunNumber_ - 1;
-    const std::string lastDayBefore = rt::Trim(DayNumberToText(runBeforeEndedPast_ - 1));
-    const rep_Crop asWritten = Crop;
-    LoadProjectRunMoved(ProjectFileOfRuns(), RunNumber_, days);
-    // Moved past the last day of a climate with years, the run ends there, its crop cut by the data, as a
-    // late germination in the data's last season ends; only a run left without a day of the data is refused.
-    const int dataEnd = ClimRecord.PeriodEndDayNumber;
-    const bool cutByData = ClimateLinkedToYear() && Simulation.LastSimDay > dataEnd;
-    if (cutByData && Crop.FirstCropDay > dataEnd)
-        throw rt::InOutError(
-            ProjectFileOfRuns(), 0,
-            LangText("run ", "la simulation ") + rt::IntToStr(RunNumber_) +
-                LangText(" keeps the soil water of run ", " garde l'eau du sol de la simulation ") +
-                rt::IntToStr(runBefore) +
-                LangText(", which now ends on ", ", qui se termine maintenant le ") + lastDayBefore +
-                LangText(
-                    ", the last day of the climate data: moved past that day, it has no day left to run. "
-                    "End run ",
-                    ", le dernier jour des données climatiques: déplacée au-delà de ce jour, il ne lui "
-                    "reste aucun jour à simuler. Terminez la simulation ") +
-                rt::IntToStr(runBefore) + LangText(" earlier.", " plus tôt."));
-    if (cutByData) {
-        // A degree-day crop whose stages the temperatures no longer hold from its new first day keeps its
-        // stage lengths in days as written, as a crop a late germination moves keeps them.
-        if (!CropCycleHasDays(Crop) && CropCycleHasDays(asWritten)) {
-            const int first = Crop.FirstCropDay, last = Crop.LastCropDay;
-            Crop = asWritten;
-            Crop.FirstCropDay = first;
-            Crop.LastCropDay = last;
-            stagesKept_ = true;
-        }
-        Simulation.LastSimDay = dataEnd;
-        Crop.LastCropDay = std::min(Crop.LastCropDay, dataEnd);
-    }
+    if (runBeforeDated_ != ClimateLinkedToYear()) return;
+    const int endedPast = runBeforeEndedPast_;
+    const KeptRunPlacement placed =
+        PlaceKeptRunAfterRunBefore(nullptr, ProjectFileOfRuns(), RunNumber_, endedPast);
+    if (placed.DaysLater == 0) return;
+    stagesKept_ = placed.StagesKept;
     runMoved_ = true;
     std::string told =
         LangText("Run ", "La simulation ") + rt::IntToStr(RunNumber_) +
         LangText(" keeps the soil water of run ", " garde l'eau du sol de la simulation ") +
-        rt::IntToStr(runBefore) + LangText(", which now ends on ", ", qui se termine maintenant le ") +
-        lastDayBefore +
+        rt::IntToStr(RunNumber_ - 1) + LangText(", which now ends on ", ", qui se termine maintenant le ") +
+        rt::Trim(DayNumberToText(endedPast - 1)) +
         LangText(". So that no day is simulated twice, run ",
                  ". Pour qu'aucun jour ne soit simulé deux fois, la simulation ") +
-        rt::IntToStr(RunNumber_) + LangText(" is moved ", " est déplacée de ") + rt::IntToStr(days) +
+        rt::IntToStr(RunNumber_) + LangText(" is moved ", " est déplacée de ") +
+        rt::IntToStr(placed.DaysLater) +
         LangText(" days later: its crop starts on ", " jours plus tard: sa culture commence le ") +
         rt::Trim(DayNumberToText(Crop.FirstCropDay)) +
         LangText(" and the run ends on ", " et la simulation se termine le ") +
         rt::Trim(DayNumberToText(Simulation.LastSimDay));
-    if (cutByData)
+    if (placed.CutByData)
         told += LangText(", the last day of the climate data: the cropping period and the simulation end on "
                          "that day, cut by the data",
                          ", le dernier jour des données climatiques: la période de culture et la simulation "
@@ -295,13 +267,6 @@ void SeasonRunner::MoveRunPastTheRunBefore() {
 }
 
 void SeasonRunner::StartPeriodOfRun() {
-    // Soil water kept from the previous run, which ran past the days its file gives: a run whose crop starts
-    // after it but whose simulation would start within it starts the day after it, so that no day is
-    // simulated twice (MoveRunPastTheRunBefore moved a run whose crop started within it). A run written with
-    // days between the two keeps its own start: the soil water waits over the gap, as it does without the
-    // lengthening (its day numbers may be another climate's, a typical year's before a station's).
-    if (SWCIniFile == KeepSWCName && runBeforeEndedPast_ != -9 && Crop.FirstCropDay >= runBeforeEndedPast_)
-        Simulation.FirstSimDay = std::max(Simulation.FirstSimDay, runBeforeEndedPast_);
     runBeforeEndedPast_ = -9;
     NextRunFirstDay_ = -9;
     CheckClimateOfRun();
@@ -1169,9 +1134,11 @@ void SeasonRunner::EndRun() {
                      cuts_.YieldAtLastCut);
     season_.SeasonBin = biomass_.SeasonBin;
     WriteSeasonalLine(RunNumber_, season_);
-    // A run that went past the days its file gives ends where the next run that keeps its soil water may
-    // start.
-    runBeforeEndedPast_ = NextRunFirstDay_ != -9 || runMoved_ ? CurrentDayNr_ : -9;
+    // The next run that keeps its soil water starts after the last day this run simulated, wherever its
+    // load or its days placed that day, on a climate of dated years. A typical year's days do not order the
+    // runs (a run of an earlier year comes after the run before): there only a run that went past its days
+    // (a late germination lengthened it, or it was moved) is followed.
+    runBeforeEndedPast_ = ClimateLinkedToYear() || NextRunFirstDay_ != -9 || runMoved_ ? CurrentDayNr_ : -9;
     runBeforeDated_ = ClimateLinkedToYear();
     if (MultipleRunProject()) RunNumber_ += 1;
     if (!MultipleRunProject() || RunNumber_ > Simulation.RunCount) {

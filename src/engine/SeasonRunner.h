@@ -283,9 +283,8 @@ private:
     int CurrentDayNr_ = 0;
     int StartDayNr_ = 0;
     int NextRunFirstDay_ = -9;
-    // The day after the last day of the run that ended last, when that run ran past the days its file gives
-    // (a late germination lengthened it, or it was moved past the run before it), and whether its climate
-    // dates its days; -9 otherwise. A run that keeps its soil water simulates none of its days again.
+    // The day after the last day of the run that ended last (-9: none), and whether its climate dates its
+    // days. A run that keeps its soil water simulates none of its days again.
     int runBeforeEndedPast_ = -9;
     bool runBeforeDated_ = false;
     bool runMoved_ = false;   // the run in hand was moved past the run before it

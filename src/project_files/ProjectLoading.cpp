@@ -1,5 +1,6 @@
 #include "project_files/ProjectLoading.h"
 
+#include "core/ClimateFile.h"
 #include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/InitialConditions.h"
@@ -38,15 +39,18 @@ ModuleState<LoadedState> LoadedShare;
 }
 
 // Every run after the first is loaded as the run window loads it, in order (a run that keeps the soil
-// water takes it from the run before), and its climate held as its start holds it: a run its files refuse
-// is refused when the project is chosen, naming the run and the line, not after the runs before it have
-// run. The state is the one run 1 gave, whatever happens.
+// water takes it from the run before, and on a climate of dated years is placed after the days that run
+// ends on once loaded, as the runner places it), and its climate held as its start holds it, after the last
+// move of its days: a run its files refuse is refused when the project is chosen, naming the run and the
+// line, not after the runs before it have run. The state is the one run 1 gave, whatever happens.
 void HoldLaterRuns(const ProjectContents& Contents, const std::string& FullName, int Runs) {
     if (Runs < 2) return;
     struct PutBack {
         SharedStateSnapshot first;
         ~PutBack() { first.Restore(); }
     } putBack;
+    int endedPast = Simulation.LastSimDay + 1;
+    bool datedBefore = ClimateLinkedToYear();
     for (int r = 2; r <= Runs; ++r) {
         const ProjectRunBlock& run = Contents.Runs[static_cast<size_t>(r - 1)];
         const int firstLine = run.FirstLine;
@@ -59,11 +63,21 @@ void HoldLaterRuns(const ProjectContents& Contents, const std::string& FullName,
                 if (entry.IsFile() && entry.Full() == e.FileName()) line = entry.NameLine;
             RefuseRun(FullName, r, line, e);
         }
+        KeptRunPlacement placed;
         try {
-            HoldClimateOfRun();
+            if (datedBefore && ClimateLinkedToYear())
+                placed = PlaceKeptRunAfterRunBefore(&Contents, FullName, r, endedPast);
+        } catch (const rt::InOutError& e) {
+            if (e.FileName() != FullName || e.Line() > 0) throw;
+            throw rt::InOutError(FullName, firstLine + 1, e.What());
+        }
+        try {
+            HoldClimateOfRun(placed.StagesKept);
         } catch (const rt::InOutError& e) {
             RefuseRun(FullName, r, firstLine + 1, e);
         }
+        endedPast = Simulation.LastSimDay + 1;
+        datedBefore = ClimateLinkedToYear();
     }
 }
 

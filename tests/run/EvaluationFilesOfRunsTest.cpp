@@ -72,6 +72,12 @@ protected:
         runenv::WriteProject(DataPath + name, "short runs of the example", runs);
     }
 
+    // Each run stopped 20 days into its crop's cycle says so as it starts, in the order the runs start.
+    void ExpectCutShort(std::initializer_list<int> years) {
+        for (const int year : years)
+            user.ExpectMessage(testing::StartsWith("The simulation ends on 20 May " + std::to_string(year)));
+    }
+
     static std::vector<std::string> EvaluationWorkFiles() {
         return rt::ListFiles(SimulPath, "EvalData*.OUT");
     }
@@ -104,6 +110,7 @@ TEST_F(EvaluationFilesOfRuns, ARepeatStoppedInRunOneLeavesNoRunsDataForALaterPro
     WriteProject("Observed.PRM", {true, true, true});
     test::SelectProject(user, "Observed.PRM");
     ASSERT_EQ(Simulation.RunCount, 3);
+    ExpectCutShort({1992, 1993, 1994, 1992});
     test::RunInWindow(
         user,
         [&](TRunMenu& r) {
@@ -126,6 +133,7 @@ TEST_F(EvaluationFilesOfRuns, ARepeatStoppedInRunOneLeavesNoRunsDataForALaterPro
 
     WriteProject("Later.PRM", {true, false, false});
     test::SelectProject(user, "Later.PRM");
+    ExpectCutShort({1992, 1993, 1994});
     test::RunInWindow(
         user,
         [&](TRunMenu& r) {
@@ -141,6 +149,7 @@ TEST_F(EvaluationFilesOfRuns, ARepeatStoppedInRunOneLeavesNoRunsDataForALaterPro
 TEST_F(EvaluationFilesOfRuns, ARepeatRefusedAtItsStartKeepsTheDataOfTheFinishedRuns) {
     WriteProject("Observed.PRM", {true, true, true});
     test::SelectProject(user, "Observed.PRM");
+    ExpectCutShort({1992, 1993, 1994});
     user.ExpectMessage(testing::HasSubstr("plot.OBS"));
     user.ExpectMessage(testing::HasSubstr("Save output on disk ?"), ui::mrYes);
     test::RunInWindow(user, [&](TRunMenu& r) {
@@ -152,7 +161,7 @@ TEST_F(EvaluationFilesOfRuns, ARepeatRefusedAtItsStartKeepsTheDataOfTheFinishedR
                                                          "          120.0      4.0\n"));
         r.ContinueButton.Click();
     });
-    EXPECT_EQ(user.Messages().size(), 2u);
+    EXPECT_EQ(user.Messages().size(), 5u);
     ExpectSavedEvaluation({true, true, true});
 }
 
@@ -176,6 +185,7 @@ TEST_F(EvaluationFilesOfRuns, AViewerOpenedAfterARunMakesNoDataOfAnotherRun) {
         SCOPED_TRACE(std::string(row.viewer) + " after run " + std::to_string(row.after));
         WriteProject("Observed.PRM", row.observed);
         test::SelectProject(user, "Observed.PRM");
+        ExpectCutShort({1992, 1993, 1994});
         test::RunInWindow(
             user,
             [&](TRunMenu& r) {

@@ -159,6 +159,9 @@ protected:
         test::PrepareRunWindow(folder);
         WriteRunFiles(folder);
         user.Show(*MainMenu);
+        // The short runs say at their starts that they stop before their crop's maturity, as many times as
+        // a road starts them; RunAlong lets nothing else be shown.
+        user.AllowMessages();
     }
 
     // The project chosen in the main window, run along the road; what each run wrote.
@@ -191,6 +194,9 @@ protected:
             written = WrittenRuns(folder);
             r.Runner()->ReopenOutputsAfterViewing();
         });
+        for (const std::string& text : user.MessageTexts())
+            EXPECT_THAT(text, testing::StartsWith("The simulation ends on "));
+        user.ForgetMessages();
         return written;
     }
 };

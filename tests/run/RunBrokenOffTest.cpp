@@ -69,7 +69,10 @@ TEST_F(RunBrokenOff, ARunBrokenOffInItsDaysOffersTheOutputsOfTheRunsBeforeIt) {
     OutputFilesSelected.fill(true);
     auto overTheMainWindow =
         testing::Truly([](const std::string&) { return MainMenu->Showing() && !RunMenu->Showing(); });
-    // The refusal names the work file; then the exit question about run 1, answered Yes.
+    // Each run says as it starts that it stops 20 days into its crop's cycle. The refusal names the work
+    // file; then the exit question about run 1, answered Yes.
+    user.ExpectMessage(testing::StartsWith("The simulation ends on 20 May 1992"));
+    user.ExpectMessage(testing::StartsWith("The simulation ends on 20 May 1993"));
     user.ExpectMessage(testing::AllOf(HasSubstr("The simulation stopped on a file error"),
                                       HasSubstr("EToData.SIM"), overTheMainWindow));
     user.ExpectMessage(testing::AllOf(testing::StartsWith("Run 1 of 2 ended"),
@@ -91,7 +94,7 @@ TEST_F(RunBrokenOff, ARunBrokenOffInItsDaysOffersTheOutputsOfTheRunsBeforeIt) {
         r.ContinueButton.Click();
         EXPECT_FALSE(r.Showing()) << "the window of the broken run stayed open";
     });
-    EXPECT_EQ(user.Messages().size(), 2u);
+    EXPECT_EQ(user.Messages().size(), 4u);
     EXPECT_FALSE(folder.Exists("SIMUL/Wabal.OUT")) << "the work files are gone";
     // Run 1 is kept whole, with nothing of run 2.
     const std::string wabal = folder.Read("OUTP/" + OutputFilePrefix + "Wabal.OUT");
