@@ -282,7 +282,8 @@ ImportScanResult ScanImportFile(RepClimateFile& Settings) {
             }
             const std::string& text = lines[static_cast<size_t>(result.Line - 1)];
             if (result.Status == ifsUnequalColumns) {
-                result.Reason = FieldsMissingText(text, fields, Settings.NrColumns);
+                // FieldsMissingText compares a line with line 1: line 1 itself is told by the other lines.
+                if (result.Line > 1) result.Reason = FieldsMissingText(text, fields, Settings.NrColumns);
                 if (result.Reason.empty()) result.Reason = UnequalFieldsText(fields, Settings.NrColumns);
             } else {
                 result.Reason = RefusedImportLine(text);

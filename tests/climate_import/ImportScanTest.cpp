@@ -133,6 +133,8 @@ TEST_F(ImportScanTest, ARefusedLineSaysWhatIsWrongWithIt) {
         {"4.6 12.1\r\n5.1 13.0 0.5\r\n5.2 13.1 0.0\r\n", ifsUnequalColumns, 1,
          "the line holds 2 values where the other lines hold 3: write the missing value, or -999 where it is "
          "missing"},
+        {"4.6\t\t0.0\r\n5.1\t13.0\t0.5\r\n5.2\t13.1\t0.0\r\n", ifsUnequalColumns, 1,
+         "the line holds 2 values where the other lines hold 3: write the missing value"},
         {"4.6 12.1 0.0\r\n5.1 13.0 0.5\r\n5.2 13.1\r\n", ifsUnequalColumns, 3,
          "the line holds 2 values where the other lines hold 3: write the missing value"},
         // A row saved as CSV is said to be so whatever it starts with: a date or a heading as much as a
