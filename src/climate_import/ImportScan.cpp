@@ -8,6 +8,7 @@
 #include "runtime/TextFile.h"
 
 #include <algorithm>
+#include <array>
 
 ModuleState<ImportScanState> ImportScan;
 
@@ -133,6 +134,29 @@ std::string FieldsMissingText(std::string_view Line, int Fields, int FirstLineFi
            rt::FloatToStr(UndefinedValue) + " where it is missing";
 }
 
+// The number of values most lines hold (FirstLineFields, line 1's, where as many hold it as any other).
+int UsualFieldCount(const std::vector<std::string>& Lines, int FirstLineFields) {
+    std::array<int, MaxImportColumns + 1> counts{};
+    for (const std::string& text : Lines) {
+        const ImportLine line = ParseImportLine(text);
+        if (line.Status == ifsGood) ++counts[static_cast<size_t>(line.NrFields)];
+    }
+    int usual = FirstLineFields;
+    for (int n = 0; n <= MaxImportColumns; ++n)
+        if (counts[static_cast<size_t>(n)] > counts[static_cast<size_t>(usual)]) usual = n;
+    return usual;
+}
+
+// Why a line holds another number of values than the file's other lines.
+std::string UnequalFieldsText(int Fields, int UsualFields) {
+    const std::string counts = "the line holds " + rt::IntToStr(Fields) +
+                               " values where the other lines hold " + rt::IntToStr(UsualFields);
+    if (Fields < UsualFields)
+        return counts + ": write the missing value, or " + rt::FloatToStr(UndefinedValue) +
+               " where it is missing";
+    return counts + ": remove the value too many, or give every line the same values";
+}
+
 } // namespace
 
 // ---- Scan ---------------------------------------------------------------------------------------------
@@ -245,10 +269,25 @@ ImportScanResult ScanImportFile(RepClimateFile& Settings) {
             result.Status = line.Status;
         if (result.Status != ifsGood) {
             result.Line = i;
-            result.Reason =
-                result.Status == ifsUnequalColumns
-                    ? FieldsMissingText(lines[static_cast<size_t>(i - 1)], line.NrFields, Settings.NrColumns)
-                    : RefusedImportLine(lines[static_cast<size_t>(i - 1)]);
+            int fields = line.NrFields;
+            if (result.Status == ifsUnequalColumns) {
+                // The count most lines hold is the file's: a value missing on line 1 is line 1's fault, not
+                // that of the complete line after it.
+                const int usual = UsualFieldCount(lines, Settings.NrColumns);
+                if (usual != Settings.NrColumns) {
+                    result.Line = 1;
+                    fields = Settings.NrColumns;
+                    Settings.NrColumns = usual;
+                }
+            }
+            const std::string& text = lines[static_cast<size_t>(result.Line - 1)];
+            if (result.Status == ifsUnequalColumns) {
+                // FieldsMissingText compares a line with line 1: line 1 itself is told by the other lines.
+                if (result.Line > 1) result.Reason = FieldsMissingText(text, fields, Settings.NrColumns);
+                if (result.Reason.empty()) result.Reason = UnequalFieldsText(fields, Settings.NrColumns);
+            } else {
+                result.Reason = RefusedImportLine(text);
+            }
             ShowImportFileStatus(Settings);
             return result;
         }

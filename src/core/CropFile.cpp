@@ -795,8 +795,10 @@ void ReadCanopyAndCalendarDayLines(rt::TextReader& f, rep_Crop& c) {
     c.DaysToMaturity = HeldInt(f, "days to maturity", limits::DaysToMaturity);
     // Senescence starts within the cycle.
     HeldRelation(f, c.DaysToMaturity, limits::DaysToMaturity, c.DaysToSenescenceStart, NAN);
-    c.DaysToFloweringStart = HeldInt(f, "days to flowering", limits::DaysToStage);
-    c.FloweringDays = HeldInt(f, "length of flowering", limits::DaysToStage);
+    // A leafy crop has no flowering: its lines may hold the -9 of a value not given, which no formula takes.
+    c.DaysToFloweringStart =
+        HeldIntIf(!LeafyOrForage(c.CropKind), f, "days to flowering", limits::DaysToStage);
+    c.FloweringDays = HeldIntIf(!LeafyOrForage(c.CropKind), f, "length of flowering", limits::DaysToStage);
     if (LeafyOrForage(c.CropKind)) {
         c.DaysToFloweringStart = 0;
         c.FloweringDays = 0;

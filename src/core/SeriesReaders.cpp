@@ -35,13 +35,22 @@ bool Blank(std::string_view line) {
 // A record is its numbers and nothing else, for the series are written by the program, the import and
 // spreadsheets, never with a note: a date or a day count before the day's rain would be read as the rain,
 // a third number on a temperature line dropped, and a word after them is no part of the weather.
+// Why a record with a comma or a semicolon among its numbers is refused: as a record saved as CSV ("2.7,",
+// "3.6,8.1,", "2.7;"), or, where that wording finds nothing to say ("3.6  8, 1"), the separator named.
+std::string SeparatorInRecordText(std::string_view text, char separator) {
+    if (std::string why = rt::RefusedShortRow(rt::Trim(text), {}); !why.empty()) return why;
+    return "\"" + rt::Trim(text) + "\"" +
+           (separator == ';'
+                ? " holds a semicolon among its numbers: write the numbers with blanks between them"
+                : " holds a comma among its numbers: write a decimal point, no thousands "
+                  "separator, and blanks between the numbers");
+}
+
 void HoldRecordNumbersOnly(std::string_view text, size_t stop, int count, const std::string& file, int line) {
     rt::HoldRecordEnd(text, stop, count, file, line);
     if (Blank(text.substr(stop))) return;
-    // A comma or a semicolon after the numbers is the separator of a record saved as CSV ("2.7,", "3.6,8.1,",
-    // "2.7;").
     if (text[stop] == ',' || text[stop] == ';')
-        throw rt::InOutError(file, line, rt::RefusedShortRow(rt::Trim(text), {}));
+        throw rt::InOutError(file, line, SeparatorInRecordText(text, text[stop]));
     throw rt::InOutError(file, line,
                          "\"" + rt::Trim(text) +
                              "\" holds more than the numbers of its record: a record of a series is its "
@@ -237,7 +246,7 @@ rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_vie
             // A record saved with semicolons ("3.6;8.1"), or with commas and blanks ("3.6, 8.1"), has its
             // first number end before the first separator.
             if (const char separator = rest[0].front(); k > 0 && (separator == ';' || separator == ','))
-                throw rt::InOutError(file, line, rt::RefusedShortRow(rt::Trim(text), {}));
+                throw rt::InOutError(file, line, SeparatorInRecordText(text, separator));
             RefuseRecord(file, line, rest[0]);
         }
         stop += used;

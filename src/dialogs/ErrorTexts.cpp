@@ -361,6 +361,14 @@ const Phrase WithValues[] = {
      "la ligne contient {} valeurs là où la ligne 1 en contient {}: un champ entre deux tabulations est "
      "vide: "
      "écrivez sa valeur, ou {} là où elle manque"},
+    {"the line holds {} values where the other lines hold {}: write the missing value, or {} where it is "
+     "missing",
+     "la ligne contient {} valeurs là où les autres lignes en contiennent {}: écrivez la valeur manquante, "
+     "ou {} là où elle manque"},
+    {"the line holds {} values where the other lines hold {}: remove the value too many, or give every line "
+     "the same values",
+     "la ligne contient {} valeurs là où les autres lignes en contiennent {}: supprimez la valeur en trop, "
+     "ou donnez à chaque ligne les mêmes valeurs"},
     // A file written beside the user's that cannot take its place; the system's reason follows.
     {"cannot rename to \"{}\": {}", "impossible de renommer en \"{}\": {}"},
     {"the heading \"{}\" stands where a file name or its folder belongs: remove the repeated line, or "
@@ -601,6 +609,12 @@ const Phrase WithValues[] = {
      "after them with a word",
      "\"{}\" contient plus que les {} nombres de sa ligne: gardez les {} nombres de la ligne, et commencez "
      "par un mot le commentaire qui les suit"},
+    {"\"{}\" holds a comma among its numbers: write a decimal point, no thousands separator, and blanks "
+     "between the numbers",
+     "\"{}\" contient une virgule parmi ses nombres: écrivez un point décimal, aucun séparateur de "
+     "milliers, et des espaces entre les nombres"},
+    {"\"{}\" holds a semicolon among its numbers: write the numbers with blanks between them",
+     "\"{}\" contient un point-virgule parmi ses nombres: écrivez les nombres avec des espaces entre eux"},
     {"\"{}\" holds more than the numbers of its record: a record of a series is its numbers and nothing "
      "else: remove what follows them",
      "\"{}\" contient plus que les nombres de son enregistrement: un enregistrement d'une série ne contient "

@@ -359,6 +359,12 @@ std::string NotANumberText(const std::string& Text) {
                LangText(
                    " is written with a comma: write a decimal point, and no thousands separator",
                    " est écrit avec une virgule: écrivez un point décimal, et aucun séparateur de milliers");
+    // A date typed where a day's number belongs is told what to write, as the files' readers tell it.
+    if (rt::IsWrittenDate(Text))
+        return "\"" + Text + "\"" +
+               LangText(" is a date where a number belongs: write a number (a day as its day number)",
+                        " est une date là où doit figurer un nombre : écrivez un nombre (un jour par son "
+                        "numéro)");
     return "\"" + Text + "\"" + LangText(" is not a number", " n'est pas un nombre");
 }
 

@@ -16,7 +16,6 @@ namespace {
 const char* const VersionLine = "     7.1   : Selvanor Version (August 2023)";
 
 constexpr int EmptyTableRows = 20;
-constexpr int MaxTableRows = 100;
 
 void WriteHeading(rt::TextWriter& f) {
     f.WriteLn();
@@ -85,7 +84,8 @@ void LoadGwtHeader(const std::string& FileName, int& Kind, int& FirstDayNr, int&
     Kind = file.Kind;
     FirstDayNr = file.FirstDayNr;
     RowCount = EmptyTableRows;
-    if (Kind == GwtVariable) RowCount = std::min(static_cast<int>(file.Rows.size()), MaxTableRows);
+    // Every observation the run reads is held, so that a save keeps them all.
+    if (Kind == GwtVariable) RowCount = static_cast<int>(file.Rows.size());
 }
 
 void LoadGwtObservations(const std::string& FileName, int& FirstDayNr,

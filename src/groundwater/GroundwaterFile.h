@@ -47,7 +47,7 @@ void SaveGroundWaterFile(const std::string& FullName, int Kind, int FirstDayNr,
                          const std::vector<rep_GwtObservation>& Observations);
 
 // The kind, for a variable table its first day of observations as a day number, and the number of rows the
-// observation table gets: the number of observations, at most 100 (20 for another kind). The file is read
+// observation table gets: the number of observations, all of them (20 for another kind). The file is read
 // by ReadGroundwaterFile (core/Groundwater.h), which refuses what the editor cannot give.
 void LoadGwtHeader(const std::string& FileName, int& Kind, int& FirstDayNr, int& RowCount);
 

@@ -233,7 +233,7 @@ void ReadEvaluationPairs(int Kind, int FirstDay, int LastDay, const std::string&
         double simulated = numbers[3 + before];
         double observed = numbers[3 + before + 1];
         double stdev = numbers[3 + before + 2];
-        if (rt::Round(observed) == -9 || n >= MaxEvaluationPairs) continue;
+        if (rt::Round(observed) == -9) continue;
         EvaluationPair pair;
         pair.Observed = observed;
         pair.StDev = stdev;

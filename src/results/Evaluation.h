@@ -18,8 +18,6 @@ struct EvaluationPair {
     int Year = 0; // as written in the data file; 1901 or less is not linked to a specific year
 };
 
-inline constexpr int MaxEvaluationPairs = 100; // further observation days of a period are ignored
-
 // Variable kinds.
 inline constexpr int EvalCanopyCover = 0; // %
 inline constexpr int EvalBiomass = 1;     // ton/ha
@@ -38,7 +36,7 @@ int EvaluationDataFirstDay(const std::string& RunText);
 std::vector<double> ReadSimulatedOfDays(int Kind, int FirstDay, int LastDay, const std::string& RunText);
 
 // The pairs of one variable for the days FirstDay..LastDay (day numbers) of the run's evaluation data file:
-// days whose observed value rounds to -9 give no pair; at most MaxEvaluationPairs pairs. The averages stay
+// days whose observed value rounds to -9 give no pair; every other day gives one. The averages stay
 // 0 without pairs. A missing or malformed file raises rt::InOutError naming it.
 void ReadEvaluationPairs(int Kind, int FirstDay, int LastDay, const std::string& RunText,
                          std::vector<EvaluationPair>& Pairs, int& n, double& AverageObserved,

@@ -200,7 +200,7 @@ void ReadObservationsHeader(double& Depth, int& Day1, int& RowCount) {
     Depth = file.Depth;
     Day1 = file.Day1;
     const int count = static_cast<int>(file.Rows.size());
-    RowCount = count == 0 ? EmptyObservationRows : std::min(count, MaxObservationRows);
+    RowCount = count == 0 ? EmptyObservationRows : count;
 }
 
 int SplitObservationLine(const std::string& Line, double& DayNr, double& CCMean, double& CCStd, double& BMean,
@@ -217,7 +217,7 @@ void LoadObservationRows(ObservationRows& Rows, int& Day1, const std::array<std:
     const int widths[ValueCount] = {9, 9, BiomassWidth, BiomassWidth, 9, 9};
     const FieldObservations file = ReadObservationFile(ObservationsFileFull);
     Day1 = file.Day1;
-    const size_t rows = std::min({file.Rows.size(), Rows.size(), static_cast<size_t>(MaxObservationRows)});
+    const size_t rows = std::min(file.Rows.size(), Rows.size());
     for (size_t row = 0; row < rows; ++row) {
         const FieldObservation& line = file.Rows[row];
         ObservationRow& cells = Rows[row];

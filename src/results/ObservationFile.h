@@ -1,6 +1,6 @@
 #pragma once
 // The field observation file (".OBS" in the observations folder): the field measurements of one
-// experiment, for up to 100 observation days the mean and standard deviation of green canopy cover (%),
+// experiment, for each observation day the mean and standard deviation of green canopy cover (%),
 // dry above-ground biomass (ton/ha) and the soil water content (mm) of a sampled soil depth.
 //
 // Layout: line 1 the description, line 2 the version, line 3 the sampled depth (m), lines 4-6 day, month
@@ -52,7 +52,8 @@ inline constexpr int ObsColumns = 9;
 using ObservationRow = std::array<std::string, ObsColumns>;
 using ObservationRows = std::vector<ObservationRow>;
 
-inline constexpr int MaxObservationRows = 100;    // rows a window loads and the editor keeps
+inline constexpr int MaxObservationRows =
+    100; // rows the editor's Add tool reaches; a file's rows are all held
 inline constexpr int EmptyObservationRows = 9;    // rows offered for a file without observations
 inline constexpr int ObservationHeaderLines = 10; // the data lines start on line 11
 
@@ -99,8 +100,9 @@ std::string ObservationRunDateText(const RunDating& Run, int Day1, int DayNr,
 void SaveObservationsFile(const std::string& FileName, const ObservationRows& Rows);
 
 // Reads the header of `ObservationsFileFull`: the sampled depth (m), the first day of observations (day
-// number) and the number of rows a grid must offer: the number of data lines, 9 when there are none and
-// at most 100. A missing or malformed file raises rt::InOutError naming it.
+// number) and the number of rows a grid must offer: the number of data lines (all of them, so that a
+// save keeps every observation the run reads), 9 when there are none. A missing or malformed file raises
+// rt::InOutError naming it.
 void ReadObservationsHeader(double& Depth, int& Day1, int& RowCount);
 
 // Splits a data line into its numbers: a run of characters above the blank is one token, at most seven
@@ -110,7 +112,7 @@ void ReadObservationsHeader(double& Depth, int& Day1, int& RowCount);
 int SplitObservationLine(const std::string& Line, double& DayNr, double& CCMean, double& CCStd, double& BMean,
                          double& BStd, double& SWCMean, double& SWCStd);
 
-// Reads the rows of `ObservationsFileFull` into Rows (at most 100, and no further than the rows it has;
+// Reads the rows of `ObservationsFileFull` into Rows (no further than the rows it has;
 // rows may be left partly filled when the file turns out malformed) and sets Day1 to the file's first day of
 // observations. Column 1 gets the date text (with MonthNames), column 2 the day number right-aligned in 10
 // characters, columns 3-8 the values with widths 9, 9, BiomassWidth, BiomassWidth, 9, 9 and 1, 1, 3, 3, 1, 1

@@ -430,6 +430,10 @@ std::string MarkOrLocaleText(const std::string& piece, size_t stop, const std::s
 
 } // namespace
 
+bool IsWrittenDate(std::string_view piece) {
+    return IsAnyDate(piece);
+}
+
 std::string RefusedNumberText(std::string_view piece, double limit, std::string_view subject) {
     const std::string text = Trim(piece);
     if (IsAnyDate(text))
@@ -510,7 +514,12 @@ std::string DateAfterValue(std::string_view line, size_t stop) {
     if (comment == stop ? !(IsDateSeparator(line[comment]) || line[comment] == ':')
                         : !(IsDigit(line[comment]) || std::isalpha(c) || c >= 0x80))
         return {};
-    size_t from = PieceStart(line, stop), end = MonthDateEnd(line, stop);
+    size_t from = PieceStart(line, stop);
+    // A value with decimals is no day: a month's name after it and a blank starts a note ("2.7 May storm").
+    const std::string_view number = line.substr(from, stop - from);
+    const size_t point = number.find('.');
+    const bool fraction = point != std::string_view::npos && DigitAt(number, point + 1);
+    size_t end = fraction && comment > stop ? 0 : MonthDateEnd(line, stop);
     if (end == 0) end = OrdinalDateEnd(line, stop, false);
     // Glued to the number, a date's separator before a digit ("14/04"); after a blank, a date of digits.
     if (end == 0 && comment == stop && IsDateSeparator(line[stop]) && DigitAt(line, stop + 1))
@@ -625,8 +634,9 @@ std::string DateShapeAfterDayNumber(std::string_view line, size_t stop, int valu
     while (DigitAt(line, digits))
         ++digits;
     // In a row a short number after the month is the next value rather than a year.
+    // No day is below 1: "-9   Day 1 is the first day" is a value and its note.
     if (year > wordEnd && digits > year && digits - year <= 4 && (rowValues == 0 || digits - year == 4) &&
-        (digits == line.size() || BlankAt(line, digits) > 0))
+        (digits == line.size() || BlankAt(line, digits) > 0) && value >= 1)
         return refuse(digits);
     if (value >= 1 && value <= 31) return refuse(wordEnd);
     return {};

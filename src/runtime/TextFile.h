@@ -147,6 +147,10 @@ bool NumberBeyond(std::string_view text, double limit = MaxReal);
 // "\"9x\" is not a number".
 // A subject such as "the day" takes the place of "the number", and stands before the quoted text.
 std::string RefusedNumberText(std::string_view piece, double limit = MaxReal, std::string_view subject = {});
+
+// Whether the piece is a date, in numbers ("14/04", "01.05.1992") or with a month's name ("1May", "Jan-92"),
+// as RefusedNumberText tells one.
+bool IsWrittenDate(std::string_view piece);
 // What to say of a row of a table that holds fewer blank-separated pieces than it has values: a row saved
 // as CSV ("45,25,0.5", "1992,356", "45;25;0,5") is said to hold values separated by commas or semicolons,
 // quoted whole; a first piece

@@ -124,7 +124,19 @@ TEST_F(ImportScanTest, ARefusedLineSaysWhatIsWrongWithIt) {
         // What the data end on stays as it was: an empty line that no record follows, a note after it.
         {"1 2\r\n3 4\r\n\r\n\r\n", ifsGood, 0, ""},
         {"1 2\r\n3 4\r\n\r\nMeasured at the station; 2 gaps filled\r\n", ifsGood, 0, ""},
-        {"1 2\r\n3 4 5\r\n", ifsUnequalColumns, 2, ""},
+        // A line of another count of values than the file's other lines is named, with what to write: a
+        // value missing on line 1 is line 1's, not the complete line after it.
+        {"1 2\r\n3 4 5\r\n", ifsUnequalColumns, 2,
+         "the line holds 3 values where the other lines hold 2: remove the value too many, or give every "
+         "line "
+         "the same values"},
+        {"4.6 12.1\r\n5.1 13.0 0.5\r\n5.2 13.1 0.0\r\n", ifsUnequalColumns, 1,
+         "the line holds 2 values where the other lines hold 3: write the missing value, or -999 where it is "
+         "missing"},
+        {"4.6\t\t0.0\r\n5.1\t13.0\t0.5\r\n5.2\t13.1\t0.0\r\n", ifsUnequalColumns, 1,
+         "the line holds 2 values where the other lines hold 3: write the missing value"},
+        {"4.6 12.1 0.0\r\n5.1 13.0 0.5\r\n5.2 13.1\r\n", ifsUnequalColumns, 3,
+         "the line holds 2 values where the other lines hold 3: write the missing value"},
         // A row saved as CSV is said to be so whatever it starts with: a date or a heading as much as a
         // number, where the first two were told only that the row was no number.
         {"01/01/2019;4,6;12,1\r\n", ifsBadLine, 1,
@@ -144,7 +156,8 @@ TEST_F(ImportScanTest, ARefusedLineSaysWhatIsWrongWithIt) {
          "the line holds 2 values where line 1 holds 3"},
         {"4.6\t12.1\t0.0\r\n\t13.0\t2.5\r\n", ifsUnequalColumns, 2,
          "the line holds 2 values where line 1 holds 3"},
-        {"4.6\t12.1\t0.0\r\n5.1 13.0\r\n", ifsUnequalColumns, 2, ""},
+        {"4.6\t12.1\t0.0\r\n5.1 13.0\r\n", ifsUnequalColumns, 2,
+         "the line holds 2 values where the other lines hold 3: write the missing value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -491,6 +491,20 @@ TEST_F(CropFileTest, LeafyCropHasNoFloweringAndNoFruitExcess) {
     EXPECT_EQ(Crop.HIBuildUpDays, 52);
 }
 
+// A leafy crop's flowering lines do not apply to it: written -9, the mark of a value not given, they are
+// read and no formula takes the -9; a crop with flowers still refuses it.
+TEST_F(CropFileTest, LeafyCropTakesItsFloweringLinesWrittenAsNotGiven) {
+    std::vector<std::string> lines = test::SplitLines(GoldenCropText);
+    lines[55] = "    -9         : Calendar Days: from sowing to flowering";
+    lines[56] = "    -9         : Length of the flowering stage (days)";
+    EXPECT_THROW(ReadCropFile(Put("grain.CRO", test::JoinLf(lines))), rt::InOutError);
+    lines[3] = "     1         : leafy vegetable crop";
+    ReadCropFile(Put("leafy.CRO", test::JoinLf(lines)));
+    EXPECT_EQ(Crop.CropKind, CropKindLeafy);
+    EXPECT_EQ(Crop.DaysToFloweringStart, 0);
+    EXPECT_EQ(Crop.FloweringDays, 0);
+}
+
 TEST_F(CropFileTest, MinimumRootingDepthBelowTheMaximumIsCut) {
     std::vector<std::string> lines = test::SplitLines(GoldenCropText);
     lines[36] = "     1.20      : Minimum effective rooting depth (m)";

@@ -1053,4 +1053,43 @@ TEST_F(NumbersInFiles, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
     EXPECT_EQ(CropDescription, description);
 }
 
+// A record or a value with more on its line is told what is wrong and what to write, not called a date
+// where no date stands: a comma among the numbers of a record is named, a note whose words hold a month's
+// name after a value with decimals is a note, and a note that starts with a word and a number after a
+// negative value ("-9   Day 1 is ...") is read as the note it is.
+TEST_F(NumbersInFiles, ANoteOrACommaAfterAValueIsToldAsWhatItIs) {
+    const auto minMax = [](const std::string& p) { ReadSeriesRecords(p, SeriesValues::MinMax); };
+    const auto rain = [](const std::string& p) { ReadSeriesRecords(p, SeriesValues::Rain); };
+    struct Case {
+        const char* name;
+        std::function<std::string()> write;
+        std::function<void(const std::string&)> read;
+        int line;
+        const char* refusal;
+    };
+    const Case refused[] = {
+        {"a temperature record with a comma and a blank",
+         [&] { return Write("DATA/x.Tnx", Shipped("DATA/Wageningen.Tnx", 12, "       3.6  8, 1")); }, minMax,
+         12,
+         "\"3.6  8, 1\" holds a comma among its numbers: write a decimal point, no thousands separator, and "
+         "blanks between the numbers"},
+        {"a rain record and a note of a month",
+         [&] { return Write("DATA/x.PLU", Shipped("DATA/Wageningen.PLU", 12, "       2.7   May storm")); },
+         rain, 12, "\"2.7   May storm\" holds more than the numbers of its record"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        const std::string path = c.write();
+        EXPECT_TRUE(test::RefusedNaming([&] { c.read(path); }, path, c.line, c.refusal));
+    }
+
+    // A schedule's Day 1 line written without its colon is read as the line with it.
+    const std::string day1 = Write(
+        "DATA/Day1.IRR", Shipped("DATA/Sprinkler.IRR", 6, "      -9   Day 1 is first day of growing period"));
+    IrrigationDay1 = 5;
+    EXPECT_NO_THROW(LoadIrrigationHeader(day1));
+    EXPECT_EQ(IrrigationDay1, -9);
+    EXPECT_EQ(LoadIrrigationEvents(day1, 0.0).size(), 4u);
+}
+
 } // namespace

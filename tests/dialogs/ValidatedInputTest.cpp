@@ -266,6 +266,40 @@ TEST_F(ValidatedInput, AGridCellRefusesTextThatIsNoNumber) {
     EXPECT_EQ(Messages().size(), 1u);
 }
 
+// A date typed in a day's cell is told what to write in its place, in the screen's language, as the files'
+// readers tell it; other text stays "no number".
+TEST_F(ValidatedInput, ADateTypedInAGridCellIsToldToBeWrittenAsADayNumber) {
+    ui::StringGrid grid{&form, "Grid"};
+    grid.Options |= ui::goEditing;
+    grid.Cells(1, 0) = "   Day No.";
+    const auto range = [](bool) {};
+    struct Case {
+        int language;
+        const char* typed;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{0, "15/05",
+               "ERROR:\nDay No.: \"15/05\" is a date where a number belongs: write a number (a day as "
+               "its day number)"},
+          Case{0, "1 May",
+               "ERROR:\nDay No.: \"1May\" is a date where a number belongs: write a number (a day as "
+               "its day number)"},
+          Case{1, "01.05.2014",
+               "ERREUR:\nDay No. : \"01.05.2014\" est une date là où doit figurer un nombre : "
+               "écrivez un nombre (un jour par son numéro)"},
+          Case{0, "3x", "ERROR:\nDay No.: \"3x\" is not a number"}}) {
+        SCOPED_TRACE(c.typed);
+        Language = c.language;
+        const size_t before = Messages().size();
+        ASSERT_TRUE(grid.EditCell(1, 1, c.typed));
+        EXPECT_FALSE(CellHoldsNumber(grid, 1, 1, range));
+        ASSERT_EQ(Messages().size(), before + 1);
+        EXPECT_EQ(Messages().back(), c.message);
+    }
+    Language = 0;
+}
+
 TEST(TypedWholeNumber, ReadsWithoutBlanksRoundsHalvesToEvenAndLeavesTheValueOnText) {
     struct Case {
         const char* Text;

@@ -318,7 +318,7 @@ TEST(GroundwaterFile, TableRowsAreCountedAndBadLinesNamed) {
     LoadGwtHeader(folder.Path("DATA/Many.GWT"), kind, firstDay, rows);
     EXPECT_EQ(kind, GwtVariable);
     EXPECT_EQ(firstDay, DateToDayNumber(15, 6, 1901));
-    EXPECT_EQ(rows, 100);
+    EXPECT_EQ(rows, 120) << "every observation the run reads, so that a save keeps them all";
     // The run refuses a variable table without observations: the editor opens none either.
     EXPECT_THROW(LoadGwtHeader(folder.Path("DATA/Empty.GWT"), kind, firstDay, rows), rt::InOutError);
 

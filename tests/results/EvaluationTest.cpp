@@ -108,13 +108,15 @@ TEST_F(Evaluation, StatisticsAtTheirLimits) {
         EXPECT_DOUBLE_EQ(v, -9.0);
 }
 
-TEST_F(Evaluation, PairsOfAPeriodAtMostAHundred) {
+TEST_F(Evaluation, PairsOfAPeriodAreEveryObservedDayPastAHundred) {
+    // The days past the hundredth miss by 10.5 where the others miss by 0.5: the statistics take them.
     std::vector<Day> days;
     for (int i = 0; i < 120; ++i)
-        days.push_back({double(i), double(i) + 0.5, N, 0, N, N, 0, N, N});
+        days.push_back({double(i), double(i) + (i < 100 ? 0.5 : 10.5), N, 0, N, N, 0, N, N});
     Stats s = Compute(EvalCanopyCover, days);
-    EXPECT_EQ(s.n, 100);
-    EXPECT_DOUBLE_EQ(s.pairs.back().Observed, 99.5);
+    EXPECT_EQ(s.n, 120);
+    EXPECT_DOUBLE_EQ(s.pairs.back().Observed, 129.5);
+    EXPECT_NEAR(s.rmse, std::sqrt((100 * 0.25 + 20 * 110.25) / 120.0), 1e-12);
 
     // A period that starts later skips the lines before it and ends where asked.
     std::vector<EvaluationPair> pairs;

@@ -128,7 +128,7 @@ TEST_F(ObservationFile, HeaderGivesDepthFirstDayAndRowsToOffer) {
         int dataLines;
         int rows;
     };
-    for (const Case& c : {Case{0, 9}, Case{3, 3}, Case{100, 100}, Case{150, 100}}) {
+    for (const Case& c : {Case{0, 9}, Case{3, 3}, Case{100, 100}, Case{150, 150}}) {
         std::string header = Golden.substr(0, Golden.find("=\n") + 2);
         Use("Rows.OBS", header + DataLines(c.dataLines));
         double depth = 0;
@@ -162,7 +162,7 @@ TEST_F(ObservationFile, LoadingFillsTheGridInItsFormatsWithEmptyCellsForMissingV
     EXPECT_EQ(e.Grid.Cells(ObsColBMean, 1), "    0.125");
 }
 
-TEST_F(ObservationFile, ReadersTakeOlderVersionsYearlessFilesShortLinesAndAtMostAHundredRows) {
+TEST_F(ObservationFile, ReadersTakeOlderVersionsYearlessFilesShortLinesAndEveryRow) {
     // Written by hand with an older version number, not linked to a year, tab separated, the last line
     // short: what it lacks is not measured.
     Use("Old.obs", "old plot\n"
@@ -186,13 +186,15 @@ TEST_F(ObservationFile, ReadersTakeOlderVersionsYearlessFilesShortLinesAndAtMost
     EXPECT_EQ(w.Cells(2),
               (std::vector<std::string>{"12 March ", "         8", "     55.5", "", "", "", "", ""}));
 
-    // 150 data lines: the header offers 100 rows and only 100 are loaded.
+    // 150 data lines, as the run reads them all: the header offers 150 rows and every one is loaded, so
+    // that the editor's save keeps them.
     Use("Long.OBS", Golden.substr(0, Golden.find("=\n") + 2) + DataLines(150));
     ReadObservationsHeader(depth, day1, rows);
+    EXPECT_EQ(rows, 150);
     GridWindow big(rows + 5);
     LoadObservationsIntoGrid(big.Grid, ObsDay1Stored);
-    EXPECT_EQ(rt::Trim(big.Grid.Cells(ObsColDayNr, 100)), "100");
-    EXPECT_EQ(big.Grid.Cells(ObsColDayNr, 101), "");
+    EXPECT_EQ(rt::Trim(big.Grid.Cells(ObsColDayNr, 150)), "150");
+    EXPECT_EQ(big.Grid.Cells(ObsColDayNr, 151), "");
 }
 
 TEST_F(ObservationFile, MalformedFilesNameFileAndLine) {

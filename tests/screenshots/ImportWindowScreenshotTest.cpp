@@ -29,6 +29,9 @@ TEST(ImportWindowOnScreen, EverySheetFitsItsTextInBothLanguages) {
     // The longest line the window quotes whole: a day of eight values saved as CSV.
     folder.Write("IMPORT/WEATHER.TXT",
                  "1992,1,0.35,3.6,8.1,0.80,5.8,0.0\r\n1992,2,0.76,5.5,7.3,0.79,6.3,-999\r\n");
+    // A value missing on line 1: the line named is 1, with what to write.
+    folder.Write("IMPORT/WEATHER2.TXT", "1992 1 0.35 3.6 8.1 0.80 5.8\r\n1992 2 0.76 5.5 7.3 0.79 6.3 1.2\r\n"
+                                        "1992 3 0.70 5.0 7.0 0.79 6.0 0.0\r\n");
     CreateClimateImportForms();
     ImportPath = folder.Path("IMPORT/");
     DataPath = folder.Path("DATA/");
@@ -144,6 +147,14 @@ TEST(ImportWindowOnScreen, EverySheetFitsItsTextInBothLanguages) {
         driver.Synchronise();
         test::ExpectUsableLayout(w, lang + " refused line");
         driver.SavePng(w, out + "/ImportClimMenu-refused-line-" + lang + ".png");
+        ASSERT_EQ(w.FileImportStringGrid.Cells(0, 4), "WEATHER2.TXT");
+        ASSERT_TRUE(w.FileImportStringGrid.SetRow(4));
+        w.FileImportStringGridDblClick(w);
+        w.PageControlImport.SetActivePageIndex(0);
+        ASSERT_NE(w.LabelLineReason.Caption(), "");
+        driver.Synchronise();
+        test::ExpectUsableLayout(w, lang + " value missing on line 1");
+        driver.SavePng(w, out + "/ImportClimMenu-short-first-line-" + lang + ".png");
     }
 }
 

@@ -417,6 +417,24 @@ TEST(QuestionsOnScreen, TheStopYearRefusal) {
     Language = 0;
 }
 
+// A date typed in a day's cell: what to write stands whole in the box, in both languages.
+TEST(QuestionsOnScreen, ADateTypedWhereADayNumberBelongs) {
+    ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
+    user.AllowMessages();
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    for (int language : {0, 1}) {
+        Language = language;
+        user.ForgetMessages();
+        ShowNotANumber(language == 1 ? "Jour No." : "Day No.", "01.05.2014");
+        ASSERT_EQ(user.Messages().size(), 1u);
+        const DrawnMessage date = DrawMessage(driver, user.Messages()[0],
+                                              out + "/Grid-date-in-day-cell-" + Lang(language) + ".png");
+        ExpectWholeLines(date);
+    }
+    Language = 0;
+}
+
 // The evaluation of a poor simulation: an efficiency of -9.1 stands whole in its box beside its grades.
 TEST(QuestionsOnScreen, AnEfficiencyOfMinusNineShownAndGraded) {
     test::ProgramFolder folder;

@@ -28,7 +28,7 @@ inline constexpr int GwtColDate = 1;
 inline constexpr int GwtColDay = 2;
 inline constexpr int GwtColDepth = 3;
 inline constexpr int GwtColECw = 4;
-inline constexpr int GwtMaxRows = 100;     // rows below the heading
+inline constexpr int GwtMaxRows = 100;     // rows the Add tool reaches; a file's rows are all held
 inline constexpr int GwtAutoRowLimit = 98; // a day typed in the last row appends a row up to this count
 inline constexpr int GwtEmptyTableRows = 20;
 

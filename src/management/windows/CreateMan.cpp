@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 TCreateManagementMenu* CreateManagementMenu = nullptr;
@@ -343,15 +344,16 @@ void TCreateManagementMenu::CreateButtonClick(ui::Control&) {
         EditFileName.SetFocus();
         return;
     }
-    // The cuttings carried over keep their list, read from the practices in use before the new file
-    // replaces them: a file with cuttings on and no list is refused by its reader.
+    // The cuttings carried over keep their whole list, read from the practices in use before the new file
+    // replaces them: a file with cuttings on and no list is refused by its reader, and one cut short would
+    // run without the cuttings after the editor's limit.
     std::vector<int> days;
     std::vector<rep_CuttingsRule> rules;
     if (FieldManagement.CuttingsOn) {
         if (FieldManagement.CuttingsGenerated)
-            rules = ReadCuttingsRules(MaxCuttingsRules);
+            rules = ReadCuttingsRules(std::numeric_limits<int>::max());
         else
-            days = ReadCuttingsDays(MaxCuttingsDays);
+            days = ReadCuttingsDays(std::numeric_limits<int>::max());
     }
     // Through the editors' one save step: a new file that cannot be written, read back or taken never
     // becomes the practices in use, and leaves nothing on disk; the dialog stays open. The new practices

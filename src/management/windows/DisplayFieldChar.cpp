@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 TDisplayFieldForm* DisplayFieldForm = nullptr;
@@ -738,10 +739,12 @@ void TDisplayFieldForm::FillCuttings() {
     ShowCuttingWindowBar(WindowBar(), m.CuttingWindowStart, m.CuttingWindowLength);
 
     if (!m.CuttingsGenerated) {
-        const int count = CountCuttingsEntries(false);
-        const std::vector<int> days = count > 0 ? ReadCuttingsDays(100) : std::vector<int>{};
-        // An empty schedule shows the 20 numbered rows the editor offers.
-        EventGrid.SetRowCount((count == 0 ? 20 : std::min(count, 100)) + 1);
+        // Every cutting the run takes is shown; an empty schedule shows the 20 numbered rows the editor
+        // offers.
+        const std::vector<int> days = CountCuttingsEntries(false) > 0
+                                          ? ReadCuttingsDays(std::numeric_limits<int>::max())
+                                          : std::vector<int>{};
+        EventGrid.SetRowCount((days.empty() ? 20 : static_cast<int>(days.size())) + 1);
         EventGrid.Cells(0, 0) = LangText("Event", "Appl.");
         EventGrid.Cells(1, 0) = "Date";
         EventGrid.Cells(2, 0) = LangText("     Day No.", "    Jour No.");
@@ -760,7 +763,7 @@ void TDisplayFieldForm::FillCuttings() {
         LabelCriterion.SetCaption(CriterionText(m.CuttingCriterion));
         const int count = CountCuttingsEntries(true);
         const std::vector<rep_CuttingsRule> rules =
-            count > 0 ? ReadCuttingsRules(31) : std::vector<rep_CuttingsRule>{};
+            count > 0 ? ReadCuttingsRules(std::numeric_limits<int>::max()) : std::vector<rep_CuttingsRule>{};
         ParamGrid.SetRowCount(count <= 10 ? count + 1 : 10);
         ParamGrid.Cells(0, 0) = "Date";
         ParamGrid.Cells(1, 0) = LangText("     Day No.", "    Jour No.");

@@ -17,9 +17,7 @@ TDisplayIrriForm* DisplayIrriForm = nullptr;
 
 namespace {
 
-constexpr int MaxEventsShown = 100;
 constexpr int EmptyEventRows = 20;
-constexpr int MaxRulesShown = 31;
 
 const char* MethodText(int Method) {
     switch (Method) {
@@ -341,8 +339,8 @@ std::string TDisplayIrriForm::EventDateText(int Day) const {
 void TDisplayIrriForm::FillEventGrid() {
     SetEventGridHeadings(EventGrid);
     const auto events = LoadIrrigationEvents(IrrigationFileInUse(), 0.0);
-    const int count =
-        events.empty() ? EmptyEventRows : std::min(static_cast<int>(events.size()), MaxEventsShown);
+    // Every event the run applies is shown.
+    const int count = events.empty() ? EmptyEventRows : static_cast<int>(events.size());
     EventGrid.SetRowCount(count + 1);
     ClearRows(EventGrid, 1);
     for (int r = 1; r <= count; ++r) {
@@ -366,8 +364,7 @@ void TDisplayIrriForm::ClearRuleGrid() {
 }
 
 void TDisplayIrriForm::FillRuleGrid() {
-    auto rules = LoadIrrigationRules(IrrigationFileInUse(), 0.0);
-    if (rules.size() > MaxRulesShown) rules.resize(MaxRulesShown);
+    const auto rules = LoadIrrigationRules(IrrigationFileInUse(), 0.0);
     ParamGrid.SetRowCount(std::max(10, static_cast<int>(rules.size()) + 1));
     ClearRuleGrid();
     for (size_t i = 0; i < rules.size(); ++i) {

@@ -13,8 +13,10 @@
 
 namespace {
 
-constexpr int MaxEvents = 100;   // rows of events the table shows and the Add button reaches
-constexpr int MaxRulesRead = 31; // rules taken from a file
+// Rows of events the Add button reaches, and rules a table grows to by itself; a file's events and rules
+// are all held, so that a save keeps every one the run reads.
+constexpr int MaxEvents = 100;
+constexpr int MaxRulesRead = 31;
 constexpr int GrowRowsUpTo = 98; // typing in the last row appends a row while the grid has this many or fewer
 constexpr int EventDefaultCount = 20;
 
@@ -168,8 +170,7 @@ int TIrrigationMenu::CountScheduleEvents() const {
         n = static_cast<int>(LoadIrrigationEvents(IrrigationFileFull, WorkIrriECw).size());
     else if (IrrigationWorkFileFits(1, 0, 0))
         n = static_cast<int>(LoadIrrigationEvents(IrrigationFileInUse(), WorkIrriECw).size());
-    if (n == 0) return EventDefaultCount;
-    return std::min(n, MaxEvents);
+    return n == 0 ? EventDefaultCount : n;
 }
 
 void TIrrigationMenu::FillEventGrid(int Count) {
@@ -501,7 +502,7 @@ void TIrrigationMenu::FillRuleGrid(int Mode) {
         SetDefaultFirstRule();
         return;
     }
-    if (rules.size() > MaxRulesRead) rules.resize(MaxRulesRead);
+    ParamGrid.SetRowCount(std::max(ParamGrid.RowCount(), static_cast<int>(rules.size()) + 1));
     for (size_t i = 0; i < rules.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
         const rep_IrriGenerationRule& rule = rules[i];

@@ -637,6 +637,7 @@ TEST_F(ImportWindow, ARefusedLineIsToldWithTheFileTheLineAndTheFaultInBothLangua
     folder.Write("IMPORT/COMMAS.TXT", "1992,1,0.35,3.6,8.1\r\n1992,2,0.76,5.5,7.3\r\n");
     folder.Write("IMPORT/SEMI.TXT", "1992;1;0,35;3,6;8,1\r\n");
     folder.Write("IMPORT/GAP.TXT", "1992 1 0.35\r\n1992 2 0.76\r\n\r\n1992 3 0.51\r\n");
+    folder.Write("IMPORT/SHORT.TXT", "1992 1\r\n1992 2 0.76\r\n1992 3 0.51\r\n");
     struct Case {
         const char* file;
         const char* english;
@@ -659,6 +660,11 @@ TEST_F(ImportWindow, ARefusedLineIsToldWithTheFileTheLineAndTheFaultInBothLangua
          "the record of its day or period",
          "\"GAP.TXT\", ligne 3: la ligne est vide, mais des enregistrements la suivent: supprimez la "
          "ligne, ou écrivez-y l'enregistrement de son jour ou de sa période"},
+        {"SHORT.TXT",
+         "\"SHORT.TXT\", line 1: the line holds 2 values where the other lines hold 3: write the missing "
+         "value, or -999 where it is missing",
+         "\"SHORT.TXT\", ligne 1: la ligne contient 2 valeurs là où les autres lignes en contiennent 3: "
+         "écrivez la valeur manquante, ou -999 là où elle manque"},
     };
     for (const int language : {2, 1}) {
         Language = language;

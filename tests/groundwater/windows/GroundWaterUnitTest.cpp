@@ -701,3 +701,40 @@ TEST_F(GroundwaterEditor, EveryLayoutIsUsableInBothLanguages) {
 }
 
 } // namespace
+
+// A table of more observations than the Add button reaches, as the run reads it whole: the editor holds
+// them all, and a save of a changed description writes every one back.
+TEST_F(GroundwaterEditor, HoldsEveryObservationOfALongTableAndSavesThemAll) {
+    std::string text = "Daily water table\n"
+                       "     7.1   : Selvanor Version (August 2023)\n"
+                       "     2     : variable groundwater table\n"
+                       "     1     : first day of observations\n"
+                       "     1     : first month of observations\n"
+                       "  2005     : first year of observations (1901 if not linked to a specific year)\n"
+                       "\n"
+                       "   Day    Depth (m)    ECw (dS/m)\n"
+                       "====================================\n";
+    for (int day = 1; day <= 150; ++day)
+        text += rt::FormatInt(2 * day, 6) + rt::FormatReal(1.0 + day % 9 / 10.0, 10, 2) + "          0.5\n";
+    UseFile("Daily.GWT", text);
+    const std::string path = folder.Path("DATA/Daily.GWT");
+    const auto rows = [](const std::string& file) {
+        std::vector<std::string> read;
+        for (const GroundwaterFileRows::Row& r : ReadGroundwaterFile(file).Rows)
+            read.push_back(std::to_string(r.Day) + " " + rt::FloatToStr(r.Depth) + " " +
+                           rt::FloatToStr(r.ECw));
+        return read;
+    };
+    const std::vector<std::string> before = rows(path);
+    ASSERT_EQ(before.size(), 150u);
+    test::OpenModal(
+        user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
+        [&](TGroundWaterMenu& f) {
+            EXPECT_EQ(Days(f).size(), 150u);
+            test::TypeOver(f.EditDescription, "Daily water table, checked");
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            f.SaveButton.Click();
+        });
+    EXPECT_EQ(GroundWaterDescription, "Daily water table, checked");
+    EXPECT_EQ(rows(path), before);
+}

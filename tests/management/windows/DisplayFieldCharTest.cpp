@@ -257,6 +257,25 @@ TEST(FieldManagementDisplay, MultipleHarvestsScheduleWithAFixedDay1) {
     });
 }
 
+// A schedule longer than the editor's table, as the run reads it whole: every cutting is shown.
+TEST(FieldManagementDisplay, EveryCuttingOfALongScheduleIsShown) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    SetCrop();
+    ManagementFile = "(None)";
+    FieldManagement.CuttingsOn = true;
+    FieldManagement.CuttingsGenerated = false;
+    FieldManagement.CuttingListDay1 = DateToDayNumber(15, 6, 2020);
+    std::vector<int> days;
+    for (int k = 1; k <= 120; ++k)
+        days.push_back(2 * k);
+    SaveCuttingsList(days, {});
+    ShowDisplay(user, [](TDisplayFieldForm& d) {
+        ASSERT_EQ(d.EventGrid.RowCount(), 121);
+        EXPECT_EQ(d.EventGrid.Cells(2, 120), "       240");
+    });
+}
+
 TEST(FieldManagementDisplay, AnEmptyCuttingScheduleShowsTheTwentyRowsOfTheEditor) {
     test::ProgramFolder folder;
     test::ScriptedUser user;

@@ -1121,3 +1121,72 @@ TEST(IrrigationEditor, ARefusedSaveThenCancelKeepsTheDescriptionInUse) {
     EXPECT_EQ(IrrigationDescription, "Trial schedule");
     EXPECT_EQ(test::WithoutCr(folder.Read("DATA/sched.IRR")), ScheduleFile);
 }
+
+// A schedule or a rules table longer than the Add button reaches, as the run reads it whole: the editor
+// holds every event and rule, and a save of a changed description writes them all back.
+TEST(IrrigationEditor, HoldsEveryEventAndRuleOfALongFileAndSavesThemAll) {
+    struct Case {
+        const char* Name;
+        std::string Head; // lines 2-10 up to the ruler
+        int Rows;
+        std::function<std::string(int)> Row;
+    };
+    const std::string common = "   7.1   : Selvanor Version (August 2023)\n"
+                               "   1     : Sprinkler irrigation\n"
+                               " 100     : Percentage of soil surface wetted by irrigation\n";
+    const Case cases[] = {
+        {"events",
+         common + "   1     : Irrigation schedule\n"
+                  "      -9 : Day 1 is first day of growing period\n"
+                  "   Day    Depth (mm)   ECw (dS/m)\n"
+                  "====================================\n",
+         120, [](int r) { return rt::FormatInt(r, 6) + rt::FormatInt(10 + r % 7, 10) + "          0.5\n"; }},
+        {"rules",
+         common + "   2     : Generate irrigation schedule\n"
+                  "   1     : Time criterion = fixed intervals\n"
+                  "   1     : Back to Field Capacity\n"
+                  "\n"
+                  "  From day   Interval (days)   Back to FC (+/- mm)   ECw (dS/m)\n"
+                  "==================================================================\n",
+         40,
+         [](int r) {
+             return rt::FormatInt(2 * r - 1, 8) + rt::FormatInt(2 + r % 5, 12) + rt::FormatInt(r % 3, 20) +
+                    "                  0.5\n";
+         }},
+    };
+    const auto contents = [](const std::string& path) {
+        std::vector<std::string> rows;
+        for (const rep_IrriScheduleEvent& e : LoadIrrigationEvents(path, 0.0))
+            rows.push_back(std::to_string(e.Day) + " " + std::to_string(e.Depth) + " " +
+                           rt::FloatToStr(e.ECw));
+        return rows;
+    };
+    const auto rules = [](const std::string& path) {
+        std::vector<std::string> rows;
+        for (const rep_IrriGenerationRule& r : LoadIrrigationRules(path, 0.0))
+            rows.push_back(std::to_string(r.FromDay) + " " + std::to_string(r.TimeValue) + " " +
+                           std::to_string(r.DepthValue) + " " + rt::FloatToStr(r.ECw));
+        return rows;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        std::string text = "Long table\n" + c.Head;
+        for (int r = 1; r <= c.Rows; ++r)
+            text += c.Row(r);
+        UseFile(folder, "long.IRR", text.c_str());
+        const bool events = std::string(c.Name) == "events";
+        const std::vector<std::string> before =
+            events ? contents(IrrigationFileFull) : rules(IrrigationFileFull);
+        ASSERT_EQ(before.size(), static_cast<size_t>(c.Rows));
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        OpenEditor(user, [&](TIrrigationMenu& f) {
+            test::SelectPage(f.TabDescription);
+            test::TypeOver(f.IrriDescriptionEdit, "Long table, checked");
+            f.SaveButton.Click();
+        });
+        EXPECT_EQ(IrrigationDescription, "Long table, checked");
+        EXPECT_EQ(events ? contents(IrrigationFileFull) : rules(IrrigationFileFull), before);
+    }
+}

@@ -604,3 +604,60 @@ TEST(ManagementEditor, ANewFileIsDescribedByWhatItHoldsAlsoWhatItKeeps) {
         CreateManagementMenu->ShowModal();
     }
 }
+
+// A new file made from practices in use whose cuttings list is longer than the editor's table carries the
+// whole list, as the run reads it: none of the cuttings after the hundredth is left out of the new file.
+TEST(ManagementEditor, TheCreationCarriesEveryCuttingOfTheListInUse) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    std::string text =
+        "cuttings\n"
+        "     7.1       : version\n"
+        "     0         : mulches\n"
+        "    50         : effect of mulches\n"
+        "     0         : fertility stress\n"
+        "     0.00      : bunds\n"
+        "     0         : runoff affected\n"
+        "     0         : CN\n"
+        "     0         : weeds at canopy closure\n"
+        "     0         : weeds in mid-season\n"
+        "   100.00      : weed shape\n"
+        "   100         : replacement by weeds\n"
+        "     1         : Multiple cuttings are considered\n"
+        "    35         : Canopy cover (%) after cutting\n"
+        "    -9         : parameter no longer considered\n"
+        "     1         : First day of window for multiple cuttings (1 = start of growth cycle)\n"
+        "    -9         : Number of days in window for multiple cuttings (-9 = total growth cycle)\n"
+        "     0         : Multiple cuttings schedule is specified\n"
+        "     0         : Time criterion: Not Applicable\n"
+        "     0         : final harvest at crop maturity is not considered\n"
+        " 33359         : dayNr for Day 1 of list of cuttings\n"
+        "\n"
+        " Harvest Day\n"
+        "==============\n";
+    std::vector<int> days;
+    for (int k = 1; k <= 120; ++k) {
+        days.push_back(3 * k);
+        text += rt::FormatInt(3 * k, 6) + "\n";
+    }
+    folder.Write("DATA/Cuts.MAN", text);
+    ManagementFile = "Cuts.MAN";
+    ManagementFileFull = folder.Path("DATA/Cuts.MAN");
+    LoadFieldManagement(ManagementFileFull);
+    ASSERT_TRUE(FieldManagement.CuttingsOn);
+    ASSERT_EQ(ReadCuttingsDays(1000), days);
+    CreateShellDialogs();
+    CreateManagementForms();
+    user.OnModal("CreateManagementMenu", [](ui::Form& form) {
+        auto& f = static_cast<TCreateManagementMenu&>(form);
+        test::TypeOver(f.EditFileName, "copy");
+        f.CreateButton.Click();
+    });
+    user.OnModal("ManagementMenu",
+                 [](ui::Form& form) { static_cast<TManagementMenu&>(form).CancelButton.Click(); });
+    CreateManagementMenu->ShowModal();
+    ManagementFile = "copy.MAN";
+    ManagementFileFull = folder.Path("DATA/copy.MAN");
+    LoadFieldManagement(ManagementFileFull);
+    EXPECT_EQ(ReadCuttingsDays(1000), days);
+}

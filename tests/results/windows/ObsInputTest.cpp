@@ -462,6 +462,36 @@ TEST_F(FieldDataEditor, TheConfirmDialogDecidesWhatIsWritten) {
     EXPECT_FALSE(DialogAccepted);
 }
 
+// A file of more rows than the Add button reaches, as the run reads it whole: every row is held, and a save
+// of a changed description writes them all back.
+TEST_F(FieldDataEditor, HoldsEveryRowOfALongFileAndSavesThemAll) {
+    const auto fileOf = [](const std::string& description) {
+        std::string text = description +
+                           "\n"
+                           "     7.1   : Selvanor Version (August 2023)\n"
+                           "     1.20  : depth of sampled soil profile\n"
+                           "    15     : first day of observations\n"
+                           "     4     : first month of observations\n"
+                           "  2014     : first year of observations (1901 if not linked to a "
+                           "specific year)\n" +
+                           Heads;
+        for (int day = 1; day <= 150; ++day)
+            text += rt::FormatInt(day, 6) + rt::FormatReal(10.0 + day % 80, 10, 1) + "    -9.0" +
+                    "        -9.000   -9.000           -9.0     -9.0\n";
+        return text;
+    };
+    UseFile("Long.OBS", fileOf("Daily canopy"));
+    test::OpenModal(
+        user, *ObsInputForm, [&] { OpenObsInputForm(ObsInputOpening::Edit); },
+        [&](TObsInputForm& f) {
+            EXPECT_EQ(Days(f).size(), 150u);
+            test::TypeOver(f.ObsDescriptionEdit, "Daily canopy, checked");
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            f.MainMenuButton.Click();
+        });
+    EXPECT_EQ(test::ReadBytes(folder.Path("OBS/Long.OBS")), WithCRLF(fileOf("Daily canopy, checked")));
+}
+
 // A row whose last mean is emptied stays on screen with its day; Cancel at the question keeps it there, and
 // Yes writes it, so the editor opened again shows the rows it showed.
 TEST_F(FieldDataEditor, ARowWhoseMeansAreEmptiedIsSavedAsShown) {
