@@ -590,6 +590,42 @@ TEST_F(EditorRoads, ANewForageCropsFirstSeasonEndsWhereTheEditorSays) {
     EXPECT_EQ(Crop.LastCropDay, endInEditor);
 }
 
+// A forage crop whose annual cycle starts in November or December, created on the example climate: its end
+// of growth falls in the year after its first day, a season longer than the loader takes in a project. The
+// creation refuses it in the same words in both languages, with nothing written and the state as it was.
+TEST_F(EditorRoads, ANewForageCropsSeasonLongerThanARunIsRefusedAsTheLoaderRefusesIt) {
+    CreateCropPerennialForms();
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    for (const int language : {0, 1})
+        for (const int cycleMonth : {10, 11}) {
+            SCOPED_TRACE(std::to_string(language) + ", the cycle from month " +
+                         std::to_string(cycleMonth + 1));
+            Language = language;
+            const SharedStateSnapshot chosen;
+            bool refused = false;
+            user.OnModal("SelectMenu",
+                         [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+            user.OnModal("CreateCropMenu", [&](ui::Form& f) {
+                auto& d = static_cast<TCreateCropMenu&>(f);
+                ASSERT_TRUE(d.EditFileName.Click());
+                test::TypeOver(d.EditFileName, "Meadow");
+                ASSERT_TRUE(d.RadioForage.Click());
+                ASSERT_TRUE(d.ComboBoxMonth.Pick(cycleMonth));
+                user.ExpectMessage(testing::HasSubstr(language == 0 ? "more than the 366 days a season lasts"
+                                                                    : "plus que les 366 jours"));
+                ASSERT_TRUE(d.CreateButton.Click());
+                refused = d.Showing();
+                if (refused) ASSERT_TRUE(d.CancelButton.Click());
+            });
+            ASSERT_TRUE(m->CropButton.Click());
+            ASSERT_TRUE(m->SelectButton.Click());
+            user.DropScripts("SelectMenu");
+            EXPECT_TRUE(refused) << "the dialog stays open";
+            EXPECT_FALSE(folder.Exists("DATA/Meadow.CRO"));
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), chosen));
+        }
+}
+
 // A new forage crop opens its internal calendar from its first year: the year shown is the year of sowing,
 // so the calendar does not call it a year that is not one; from a later year of cultivation it does.
 TEST_F(EditorRoads, ANewForageCropsCalendarCallsOnlyLaterYearsNotSowingYears) {
