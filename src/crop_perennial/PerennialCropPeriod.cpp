@@ -96,17 +96,6 @@ bool TakePerennialFirstDay(rep_Crop& Work, const rep_CycleLengths& Lengths, cons
                 ForageSenescenceWords(p.Onset, p.End, p.Length, Lengths.DaysSenescenceToMaturity, true));
             return false;
         }
-        // The canopy senesces once it is full: a season that leaves less than the days to full canopy before
-        // the senescence would see it pushed back to maturity, and the crop's distance from senescence to
-        // maturity lost.
-        const int canopy = std::max(Work.DaysToCCx, 0) + Lengths.DaysSenescenceToMaturity;
-        if (p.Length < canopy) {
-            Error = ErrorOf(SeasonTooShortWords(p.Onset, p.End, p.Length, canopy,
-                                                "to full canopy and from the start of senescence to maturity",
-                                                "jusqu'à la couverture maximale et du début de la sénescence "
-                                                "à la maturité"));
-            return false;
-        }
         c.DaysToMaturity = p.Length;
         c.DaysToSenescenceStart = std::min(p.Length - Lengths.DaysSenescenceToMaturity, p.Length);
     } else {

@@ -627,64 +627,50 @@ TEST_F(EditorRoads, ANewForageCropsSeasonLongerThanARunIsRefusedAsTheLoaderRefus
 }
 
 // A lucerne made in the creation window (calendar days), its first day moved to 15 September 1992: a season
-// of 34 days, shorter than the days it stores assimilates in, or (without the transfer) than its days to full
-// canopy and from senescence to maturity. The move is refused in words in both languages, the editor keeps
-// the crop's own lengths, and Main Menu leaves the file as created.
+// of 34 days, shorter than the 49 days it stores assimilates in. The move is refused in words in both
+// languages, the editor keeps the crop's own lengths, and Main Menu leaves the file as created.
 TEST_F(EditorRoads, ASeasonTooShortForANewForageCropsOwnLengthsIsRefusedInWords) {
     CreateCropPerennialForms();
     Choose(m->ClimateButton, "Wageningen.CLI");
-    for (const int language : {0, 1})
-        for (const bool transfer : {true, false}) {
-            SCOPED_TRACE(std::to_string(language) + (transfer ? ", storing assimilates" : ", no transfer"));
-            Language = language;
-            const std::string name =
-                std::string("Lucerne") + (transfer ? "T" : "N") + std::to_string(language);
-            std::string created;
-            user.OnModal("SelectMenu",
-                         [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
-            user.OnModal("CreateCropMenu", [&](ui::Form& f) {
-                auto& d = static_cast<TCreateCropMenu&>(f);
-                ASSERT_TRUE(d.EditFileName.Click());
-                test::TypeOver(d.EditFileName, name);
-                ASSERT_TRUE(d.RadioForage.Click());
-                ASSERT_TRUE(d.CreateButton.Click());
-                created = folder.Read("DATA/" + name + ".CRO");
-            });
-            user.OnModal("CropPlusMenu", [&](ui::Form& f) {
-                auto& e = static_cast<TCropPlusMenu&>(f);
-                ASSERT_TRUE(e.Work.c.CalendarDaysMode);
-                if (!transfer) {
-                    test::ShowSheetsOf(e.RadioTransferOFF);
-                    ASSERT_TRUE(e.RadioTransferOFF.Click());
-                }
-                const int firstDay = e.Work.SowingDay, senescence = e.Work.c.DaysToSenescenceStart,
-                          maturity = e.Work.c.DaysToMaturity,
-                          storage = e.Work.c.AssimilateTransfer.StorageDays;
-                user.ExpectMessage(testing::HasSubstr(
-                    language == 0
-                        ? (transfer ? "fewer than the 49 days in which the crop stores assimilates"
-                                    : "days to full canopy and from the start of senescence")
-                        : (transfer ? "moins que les 49 jours pendant lesquels la culture stocke"
-                                    : "jusqu'à la couverture maximale et du début de la sénescence")));
-                test::ShowSheetsOf(e.ComboDay);
-                e.ComboDay.SetItemIndex(14);
-                e.ComboMonth.SetItemIndex(8);
-                e.FirstDayChange(e.ComboMonth);
-                EXPECT_EQ(e.Work.SowingDay, firstDay);
-                EXPECT_EQ(e.Work.c.DaysToSenescenceStart, senescence);
-                EXPECT_EQ(e.Work.c.DaysToMaturity, maturity);
-                EXPECT_EQ(e.Work.c.AssimilateTransfer.StorageDays, storage);
-                if (!transfer) { // the transfer as created
-                    test::ShowSheetsOf(e.RadioTransferON);
-                    ASSERT_TRUE(e.RadioTransferON.Click());
-                }
-                ASSERT_TRUE(e.SaveButton.Click()); // nothing changed: nothing asked
-                if (e.Showing()) ASSERT_TRUE(e.CancelButton.Click());
-            });
-            ASSERT_TRUE(m->CropButton.Click());
-            ASSERT_TRUE(m->SelectButton.Click());
-            EXPECT_EQ(folder.Read("DATA/" + name + ".CRO"), created);
-        }
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Language = language;
+        const std::string name = "Lucerne" + std::to_string(language);
+        std::string created;
+        user.OnModal("SelectMenu",
+                     [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+        user.OnModal("CreateCropMenu", [&](ui::Form& f) {
+            auto& d = static_cast<TCreateCropMenu&>(f);
+            ASSERT_TRUE(d.EditFileName.Click());
+            test::TypeOver(d.EditFileName, name);
+            ASSERT_TRUE(d.RadioForage.Click());
+            ASSERT_TRUE(d.CreateButton.Click());
+            created = folder.Read("DATA/" + name + ".CRO");
+        });
+        user.OnModal("CropPlusMenu", [&](ui::Form& f) {
+            auto& e = static_cast<TCropPlusMenu&>(f);
+            ASSERT_TRUE(e.Work.c.CalendarDaysMode);
+            ASSERT_TRUE(e.Work.c.AssimilateTransfer.Considered);
+            const int firstDay = e.Work.SowingDay, senescence = e.Work.c.DaysToSenescenceStart,
+                      maturity = e.Work.c.DaysToMaturity, storage = e.Work.c.AssimilateTransfer.StorageDays;
+            user.ExpectMessage(testing::HasSubstr(
+                language == 0 ? "fewer than the 49 days in which the crop stores assimilates"
+                              : "moins que les 49 jours pendant lesquels la culture stocke"));
+            test::ShowSheetsOf(e.ComboDay);
+            e.ComboDay.SetItemIndex(14);
+            e.ComboMonth.SetItemIndex(8);
+            e.FirstDayChange(e.ComboMonth);
+            EXPECT_EQ(e.Work.SowingDay, firstDay);
+            EXPECT_EQ(e.Work.c.DaysToSenescenceStart, senescence);
+            EXPECT_EQ(e.Work.c.DaysToMaturity, maturity);
+            EXPECT_EQ(e.Work.c.AssimilateTransfer.StorageDays, storage);
+            ASSERT_TRUE(e.SaveButton.Click()); // nothing changed: nothing asked
+            if (e.Showing()) ASSERT_TRUE(e.CancelButton.Click());
+        });
+        ASSERT_TRUE(m->CropButton.Click());
+        ASSERT_TRUE(m->SelectButton.Click());
+        EXPECT_EQ(folder.Read("DATA/" + name + ".CRO"), created);
+    }
 }
 
 // A new forage crop opens its internal calendar from its first year: the year shown is the year of sowing,
