@@ -624,6 +624,7 @@ TEST_F(EditorRoads, ANewForageCropsSeasonLongerThanARunIsRefusedAsTheLoaderRefus
             EXPECT_FALSE(folder.Exists("DATA/Meadow.CRO"));
             EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), chosen));
         }
+    Language = 0;
 }
 
 // A lucerne made in the creation window (calendar days), its first day moved to 15 September 1992: a season
@@ -671,6 +672,7 @@ TEST_F(EditorRoads, ASeasonTooShortForANewForageCropsOwnLengthsIsRefusedInWords)
         ASSERT_TRUE(m->SelectButton.Click());
         EXPECT_EQ(folder.Read("DATA/" + name + ".CRO"), created);
     }
+    Language = 0;
 }
 
 // A new forage crop opens its internal calendar from its first year: the year shown is the year of sowing,
