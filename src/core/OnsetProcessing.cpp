@@ -869,6 +869,23 @@ std::string ForageSenescenceWords(int First, int Last, int Held, int Needed, boo
            "\n\nChoose an earlier start day, or a later end of growth in the internal crop calendar.";
 }
 
+std::string ForageSeasonTooLong(int First, int Last) {
+    const int length = Last - First + 1;
+    if (length <= LongestForageSeason) return {};
+    const std::string from = rt::Trim(DayNumberToText(First));
+    const std::string to = rt::Trim(DayNumberToText(Last));
+    const std::string days = std::to_string(length);
+    if (Language == 1)
+        return "La saison de la culture fourragère du " + from + " au " + to + " compte " + days +
+               " jours, plus que les 366 jours qu'une saison dure dans une simulation : sa fin de croissance "
+               "tombe l'année suivante. Choisissez un cycle annuel qui commence avant le début, ou un début "
+               "plus tard dans le cycle.";
+    return "The forage crop's season from " + from + " to " + to + " holds " + days +
+           " days, more than the 366 days a season lasts in one run: its end of growth falls in the year "
+           "after. Choose an annual cycle that starts before the first day, or a first day later in the "
+           "cycle.";
+}
+
 std::string ForageSeasonProblem(int First, int Last) {
     if (Last - First + 1 > 20) return {};
     const std::string from = rt::Trim(DayNumberToText(First));

@@ -98,6 +98,13 @@ int ForageSeasonEnd(int FirstDay, int Year, std::string& Message, std::string& D
 // of growth before its end, as the crop windows hold it. Empty when it can.
 std::string ForageSeasonProblem(int First, int Last);
 
+// The longest forage season one run holds: a year, leap day included. A cycle whose end of growth is
+// found in the year after its first day gives a longer one, which the loader refuses in a project.
+inline constexpr int LongestForageSeason = 366;
+// Why a forage crop cannot grow a season from First to Last in one run: longer than LongestForageSeason.
+// Empty when it can. In the language in use.
+std::string ForageSeasonTooLong(int First, int Last);
+
 // A date of a forage season as its texts give it, with its year unless it lies in the any-year (or in the
 // year after it, where an end across 31 December lies).
 std::string SeasonDate(int DayNr);

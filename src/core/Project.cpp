@@ -623,7 +623,7 @@ void RequireCroppingPeriodItsCropLives(const std::string& FileName, int RunNr, c
     const std::string first = std::to_string(b.FirstCropDay);
     const std::string last = std::to_string(b.LastCropDay);
     if (c.CropKind == CropKindForage) {
-        if (b.LastCropDay - b.FirstCropDay + 1 > 366)
+        if (b.LastCropDay - b.FirstCropDay + 1 > LongestForageSeason)
             throw rt::InOutError(FileName, line,
                                  "run " + run + " has a cropping period (days " + first + " to " + last +
                                      ") longer than the 366 days a forage crop's season lasts in one run: "

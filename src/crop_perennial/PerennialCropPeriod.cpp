@@ -17,6 +17,22 @@ std::string ErrorText(const char* en, const char* fr) {
     return ErrorOf(LangText(en, fr));
 }
 
+// Why the season from First to Last (Held days) cannot hold the crop: Needed days, what it names.
+std::string SeasonTooShortWords(int First, int Last, int Held, int Needed, const char* WhatEN,
+                                const char* WhatFR) {
+    const std::string from = SeasonDate(First), to = SeasonDate(Last);
+    const std::string held = std::to_string(Held), needed = std::to_string(Needed);
+    if (Language == 1)
+        return "Période de croissance trop courte pour la culture\n\nLa période de croissance du " + from +
+               " au " + to + " compte " + held + " jours, moins que les " + needed + " jours " + WhatFR +
+               " : enregistrée, la culture perdrait ses propres durées.\n\nChoisissez un jour de début plus "
+               "tôt, ou une fin de croissance plus tardive dans le calendrier interne de la culture.";
+    return "Growing period too short for the crop\n\nThe growing period from " + from + " to " + to +
+           " holds " + held + " days, fewer than the " + needed + " days " + WhatEN +
+           ": saved, the crop would lose its own lengths.\n\nChoose an earlier start day, or a later end of "
+           "growth in the internal crop calendar.";
+}
+
 } // namespace
 
 PerennialPeriodResult DeterminePerennialPeriod(const PerennialCycleInputs& In, int GivenOnset) {
@@ -66,6 +82,14 @@ bool TakePerennialFirstDay(rep_Crop& Work, const rep_CycleLengths& Lengths, cons
     Error = p.Error;
     if (!p.Accepted) return false;
     rep_Crop c = Work;
+    // The days the crop stores assimilates in are its own: a season shorter holds them only cut.
+    const rep_AssimilateTransfer& t = Work.AssimilateTransfer;
+    if (t.Considered && t.StorageDays > p.Length) {
+        Error = ErrorOf(SeasonTooShortWords(
+            p.Onset, p.End, p.Length, t.StorageDays, "in which the crop stores assimilates in its roots",
+            "pendant lesquels la culture stocke des assimilats dans ses racines"));
+        return false;
+    }
     if (In.CalendarDays) {
         if (p.Length <= Lengths.DaysSenescenceToMaturity) {
             Error = ErrorOf(

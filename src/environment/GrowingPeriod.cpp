@@ -261,6 +261,11 @@ void FitGrowingPeriodSteps(GrowingPeriodFit& Fit) {
     // timing from another day stays (a stage the season's degree-days cannot time keeps the file's value).
     c.LastCropDay = ForageSeasonEnd(c.FirstCropDay, Simulation.OnsetYear, Fit.EndMessage, Fit.EndDayText,
                                     c.Tbase, c.Tupper);
+    // A season longer than one run holds is refused as the loader refuses it in a project.
+    if (std::string problem = ForageSeasonTooLong(c.FirstCropDay, c.LastCropDay); !problem.empty()) {
+        Fit.StartRefused = EnvironmentRefusal{CropFileFull, 0, std::move(problem)};
+        return;
+    }
     // A first day of the crop's own (no calendar places it) too near the end of growth holds no season:
     // refused as the reader refuses it, not taken as a season of a few days.
     if (Simulation.CultivationYear == 1 && !FileInUse(CalendarFile)) {

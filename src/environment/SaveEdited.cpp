@@ -11,11 +11,13 @@
 #include "environment/ChooseFileTable.h"
 #include "environment/EnvironmentInternal.h"
 #include "runtime/Files.h"
+#include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"
 #include "runtime/WrittenFiles.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <exception>
 #include <optional>
 
@@ -222,6 +224,35 @@ EnvironmentResult SaveEditedFiles(const std::vector<EditorSave>& Saves,
     // Written: the edits are on disk, no hand edit is held off them any more.
     ForgetHandEditsKept();
     return refused;
+}
+
+bool SaveWritesOtherBytes(const std::vector<EditorSave>& Saves) {
+    std::vector<std::string> names;
+    for (const EditorSave& save : Saves)
+        names.push_back(save.FullName);
+    const StepWriting writing(names);
+    const SharedStateSnapshot before;
+    bool differs = false;
+    for (const EditorSave& save : Saves) {
+        const std::string copy = SaveCopyOf(save.FullName);
+        try {
+            const std::optional<std::uint64_t> onDisk = rt::DigestOfFile(save.FullName);
+            rt::EraseIfExists(copy);
+            save.Write(copy);
+            differs = !onDisk || rt::DigestOfFile(copy) != onDisk;
+        } catch (const std::exception&) {
+            // What cannot be written is for the save step to refuse, with its words.
+            differs = true;
+        }
+        try {
+            rt::EraseIfExists(copy);
+        } catch (const std::exception&) {
+            // A copy left is no file of the user's; the save step writes it anew.
+        }
+        if (differs) break;
+    }
+    before.Restore();
+    return differs;
 }
 
 std::function<void(const std::string& Path)> ReaderOfKind(EnvironmentKind Kind) {

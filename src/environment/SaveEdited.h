@@ -75,6 +75,11 @@ struct EditorSave {
 [[nodiscard]] EnvironmentResult SaveEditedFiles(const std::vector<EditorSave>& Saves,
                                                 const std::function<EnvironmentResult()>& Take);
 
+// Whether the save would give a file other bytes than it holds on disk: each Write made to its copy (the
+// state put back after it, the copy erased) and compared with the file; a file not on disk, or a Write that
+// fails, differs. What the exit step asks "Save changes?" by: an edit undone writes the file's own bytes.
+bool SaveWritesOtherBytes(const std::vector<EditorSave>& Saves);
+
 // The reader of a kind of file, as ReadBack: the one the loader reads that kind by. None for the climate
 // and the field data, whose readers their editors give.
 std::function<void(const std::string& Path)> ReaderOfKind(EnvironmentKind Kind);

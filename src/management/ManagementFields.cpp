@@ -181,6 +181,12 @@ void SetWeedCoverAtEnd(ManagementWorkingCopy& w, int CoverAtEnd) {
                        : 0;
 }
 
+int SurfaceChoiceOf(const rep_FieldManagement& F) {
+    if (F.BundHeight >= limits::LowestBundHeight) return 3;
+    if (!F.RunoffNotAffected) return 2;
+    return F.CNChange != 0 ? 1 : 0;
+}
+
 rep_FieldManagement FieldManagementFromWork(const ManagementWorkingCopy& Work,
                                             const rep_FieldManagement& Stored, int SurfaceChoice,
                                             double BundHeight) {
@@ -189,8 +195,14 @@ rep_FieldManagement FieldManagementFromWork(const ManagementWorkingCopy& Work,
     F.MulchEffect = Work.MulchEffect;
     F.FertilityStress = Work.FertilityStress;
     F.BundHeight = BundHeight;
-    F.RunoffNotAffected = SurfaceChoice <= 1;
-    F.CNChange = SurfaceChoice == 1 ? Work.CNChange : 0;
+    // The practice the file gives keeps its runoff line as the file has it (a file's bunds or prevented
+    // runoff may hold a flag or a change of the curve number the editor does not show): a practice chosen
+    // anew writes its own.
+    if (SurfaceChoice != SurfaceChoiceOf(Stored)) {
+        F.RunoffNotAffected = SurfaceChoice <= 1;
+        F.CNChange = 0;
+    }
+    if (SurfaceChoice == 1) F.CNChange = Work.CNChange;
     F.WeedCoverClosure = Work.WeedCover;
     F.WeedCoverChange = Work.WeedCover != 0 ? Work.WeedChange : 0;
     F.WeedShape = Work.WeedShape;

@@ -80,6 +80,9 @@ int AdjustedCurveNumber(int SoilCN, int Change);
 int CNChangeFromValue(int Adjusted, int SoilCN);
 inline constexpr int MaxCNChange = limits::CNChange.HighWhole();
 
+// The practice of the field's surface F gives, as the editor shows it (0 none, 1 runoff changed by
+// CNChange, 2 runoff prevented, 3 bunds).
+int SurfaceChoiceOf(const rep_FieldManagement& F);
 // The field management that storing the editor's work makes of Stored: SurfaceChoice is the practice
 // chosen (0 none, 1 runoff changed by CNChange, 2 runoff prevented, 3 bunds) and BundHeight (m) the bunds
 // it keeps. What the editor does not show (the mulches of the off-season) stays as Stored has it; what a

@@ -33,6 +33,7 @@
 #include "soil/windows/SoilUnit.h"
 #include "support/ConfirmAnswer.h"
 #include "support/DataFiles.h"
+#include "support/DrawEveryControl.h"
 #include "support/EnvironmentFiles.h"
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
@@ -40,10 +41,13 @@
 #include "support/LoaderReference.h"
 #include "support/MeadowCrop.h"
 #include "support/ProgramFolder.h"
+#include "support/RoundTrip.h"
 #include "support/ScriptedUser.h"
 #include "support/StatesEqual.h"
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -575,6 +579,102 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
 // Save as offers what the editor shows: the name of its file and the description in its field, typed or
 // left as the file gives it, and writes that description rather than one the editor would give (a
 // calendar's onset criterion).
+// Every editor with a file but the crop editors x sequences of changes that end where they began (a value
+// typed and typed back, or typed over with itself, an item picked and picked back, a mode switched and
+// switched back, a cell typed and typed back): what the save would write is the file's bytes, so its exit
+// asks nothing and leaves them.
+TEST_F(EditorExitStep, ChangesThatEndWhereTheyBeganAskNothingAndLeaveTheFilesBytes) {
+    // Not drawn: the name of a file, which is no value of it.
+    const std::set<std::string> notDrawn = {"FileNameEdit", "EditFileName", "EditCreateName"};
+    // What each editor still rewrites when picked back: a class or a mode chosen again sets the class's own
+    // values, not the file's (left out here until the editors keep the file's values apart from the
+    // user's); a table sorted by its days moves the row typed back to, which the draw would type over.
+    const std::map<std::string, std::set<std::string>> stillRewritten = {
+        {"Shallow.GWT", {"ObservationsGrid"}},
+        {"Pond.SW0", {"ComboBoxSWC"}},
+        {"Before.OFF", {"ComboBoxTypeMulch"}},
+        {"May.CAL", {"RadioOnsetDay", "RadioOnsetRain", "RadioOnsetTemp"}},
+    };
+    user.AllowMessages(); // a value typed beyond its field's limits is refused in words, and typed back
+    const SharedStateSnapshot start;
+    for (const EditorRow& row : Rows())
+        for (unsigned seed : test::RoundTripSeeds(12)) {
+            // The crop editors derive values again from a class, a mode or a field given back (plants, CGC,
+            // CDC, rooting depth, the season's days of a perennial crop): left out until they keep the file's
+            // values apart from the user's.
+            if (row.MovesDefaults) continue;
+            std::set<std::string> skip = notDrawn;
+            if (const auto rewritten = stillRewritten.find(row.File); rewritten != stillRewritten.end())
+                skip.insert(rewritten->second.begin(), rewritten->second.end());
+            SCOPED_TRACE(test::RoundTripCase(row.File, seed));
+            test::Dice dice(seed);
+            user.DropScripts("ConfirmForm");
+            start.Restore();
+            const std::string path = row.Folder + std::string(row.File);
+            const std::string shipped = folder.Read(path);
+            Prepare(row);
+            std::string made;
+            bool undone = false;
+            Open(row, [&](ui::Form& f) {
+                made = test::DrawChangeSequence(f, dice, skip, {}, &undone, true);
+                // Asked, the question is cancelled and the editor left by Cancel: a failure, not a save.
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel);
+                if (undone) EXPECT_TRUE(PressAsking(f, row, Exit::MainMenu)) << made;
+                EXPECT_EQ(user.DropScripts("ConfirmForm"), 1u) << "asked after " << made;
+                if (f.Showing()) row.Cancel(f).Click();
+            });
+            if (undone) EXPECT_EQ(folder.Read(path), shipped) << "written after " << made;
+        }
+}
+
+// A field management whose runoff line holds what the editor does not show (bunds with runoff written as
+// not affected, or a change of the curve number beside bunds or prevented runoff): opened and left, or
+// left after its practice picked again, nothing is asked and the line stays as written.
+TEST_F(EditorExitStep, AManagementsRunoffLineIsKeptAsWritten) {
+    const struct {
+        const char* What;
+        double Bunds;
+        bool RunoffNotAffected;
+        int CNChange;
+    } cases[] = {
+        {"bunds, runoff not affected", 0.25, true, 0},
+        {"bunds and a change of the curve number", 0.25, false, 15},
+        {"runoff prevented and a change of the curve number", 0.0, false, -20},
+    };
+    const EditorRow row = [] {
+        for (const EditorRow& r : Rows())
+            if (std::string(r.File) == "Field.MAN") return r;
+        return EditorRow{};
+    }();
+    const SharedStateSnapshot start;
+    for (const auto& c : cases)
+        for (const bool pickedAgain : {false, true}) {
+            SCOPED_TRACE(std::string(c.What) + (pickedAgain ? ", its practice picked again" : ""));
+            user.DropScripts("ConfirmForm");
+            start.Restore();
+            FieldManagement.BundHeight = c.Bunds;
+            FieldManagement.RunoffNotAffected = c.RunoffNotAffected;
+            FieldManagement.CNChange = c.CNChange;
+            SaveFieldManagement(DataPath + "Field.MAN");
+            const std::string written = folder.Read("DATA/Field.MAN");
+            Prepare(row);
+            Open(row, [&](ui::Form& f) {
+                auto& g = static_cast<TManagementMenu&>(f);
+                if (pickedAgain) {
+                    ui::RadioButton& practice = c.Bunds > 0 ? g.RadioBunds : g.RadioROno;
+                    test::ShowSheetsOf(g.RadioROsoil);
+                    ASSERT_TRUE(g.RadioROsoil.Click());
+                    ASSERT_TRUE(practice.Click());
+                }
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel);
+                EXPECT_TRUE(PressAsking(f, row, Exit::MainMenu));
+                EXPECT_EQ(user.DropScripts("ConfirmForm"), 1u) << "asked";
+                if (f.Showing()) row.Cancel(f).Click();
+            });
+            EXPECT_EQ(folder.Read("DATA/Field.MAN"), written);
+        }
+}
+
 TEST_F(EditorExitStep, SaveAsOffersWhatTheEditorShows) {
     const SharedStateSnapshot start;
     for (const EditorRow& row : Rows()) {

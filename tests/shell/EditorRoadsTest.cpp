@@ -590,6 +590,91 @@ TEST_F(EditorRoads, ANewForageCropsFirstSeasonEndsWhereTheEditorSays) {
     EXPECT_EQ(Crop.LastCropDay, endInEditor);
 }
 
+// A forage crop whose annual cycle starts in November or December, created on the example climate: its end
+// of growth falls in the year after its first day, a season longer than the loader takes in a project. The
+// creation refuses it in the same words in both languages, with nothing written and the state as it was.
+TEST_F(EditorRoads, ANewForageCropsSeasonLongerThanARunIsRefusedAsTheLoaderRefusesIt) {
+    CreateCropPerennialForms();
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    for (const int language : {0, 1})
+        for (const int cycleMonth : {10, 11}) {
+            SCOPED_TRACE(std::to_string(language) + ", the cycle from month " +
+                         std::to_string(cycleMonth + 1));
+            Language = language;
+            const SharedStateSnapshot chosen;
+            bool refused = false;
+            user.OnModal("SelectMenu",
+                         [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+            user.OnModal("CreateCropMenu", [&](ui::Form& f) {
+                auto& d = static_cast<TCreateCropMenu&>(f);
+                ASSERT_TRUE(d.EditFileName.Click());
+                test::TypeOver(d.EditFileName, "Meadow");
+                ASSERT_TRUE(d.RadioForage.Click());
+                ASSERT_TRUE(d.ComboBoxMonth.Pick(cycleMonth));
+                user.ExpectMessage(testing::HasSubstr(language == 0 ? "more than the 366 days a season lasts"
+                                                                    : "plus que les 366 jours"));
+                ASSERT_TRUE(d.CreateButton.Click());
+                refused = d.Showing();
+                if (refused) ASSERT_TRUE(d.CancelButton.Click());
+            });
+            ASSERT_TRUE(m->CropButton.Click());
+            ASSERT_TRUE(m->SelectButton.Click());
+            user.DropScripts("SelectMenu");
+            EXPECT_TRUE(refused) << "the dialog stays open";
+            EXPECT_FALSE(folder.Exists("DATA/Meadow.CRO"));
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), chosen));
+        }
+    Language = 0;
+}
+
+// A lucerne made in the creation window (calendar days), its first day moved to 15 September 1992: a season
+// of 34 days, shorter than the 49 days it stores assimilates in. The move is refused in words in both
+// languages, the editor keeps the crop's own lengths, and Main Menu leaves the file as created.
+TEST_F(EditorRoads, ASeasonTooShortForANewForageCropsOwnLengthsIsRefusedInWords) {
+    CreateCropPerennialForms();
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Language = language;
+        const std::string name = "Lucerne" + std::to_string(language);
+        std::string created;
+        user.OnModal("SelectMenu",
+                     [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+        user.OnModal("CreateCropMenu", [&](ui::Form& f) {
+            auto& d = static_cast<TCreateCropMenu&>(f);
+            ASSERT_TRUE(d.EditFileName.Click());
+            test::TypeOver(d.EditFileName, name);
+            ASSERT_TRUE(d.RadioForage.Click());
+            ASSERT_TRUE(d.CreateButton.Click());
+            created = folder.Read("DATA/" + name + ".CRO");
+        });
+        user.OnModal("CropPlusMenu", [&](ui::Form& f) {
+            auto& e = static_cast<TCropPlusMenu&>(f);
+            ASSERT_TRUE(e.Work.c.CalendarDaysMode);
+            ASSERT_TRUE(e.Work.c.AssimilateTransfer.Considered);
+            const int firstDay = e.Work.SowingDay, senescence = e.Work.c.DaysToSenescenceStart,
+                      maturity = e.Work.c.DaysToMaturity, storage = e.Work.c.AssimilateTransfer.StorageDays;
+            user.ExpectMessage(testing::HasSubstr(
+                language == 0 ? "fewer than the 49 days in which the crop stores assimilates"
+                              : "moins que les 49 jours pendant lesquels la culture stocke"));
+            test::ShowSheetsOf(e.ComboDay);
+            e.ComboDay.SetItemIndex(14);
+            e.ComboMonth.SetItemIndex(8);
+            e.FirstDayChange(e.ComboMonth);
+            EXPECT_EQ(e.Work.SowingDay, firstDay);
+            EXPECT_EQ(e.Work.c.DaysToSenescenceStart, senescence);
+            EXPECT_EQ(e.Work.c.DaysToMaturity, maturity);
+            EXPECT_EQ(e.Work.c.AssimilateTransfer.StorageDays, storage);
+            ASSERT_TRUE(e.SaveButton.Click()); // nothing changed: nothing asked
+            if (e.Showing()) ASSERT_TRUE(e.CancelButton.Click());
+        });
+        ASSERT_TRUE(m->CropButton.Click());
+        ASSERT_TRUE(m->SelectButton.Click());
+        EXPECT_EQ(folder.Read("DATA/" + name + ".CRO"), created);
+    }
+    Language = 0;
+}
+
 // A new forage crop opens its internal calendar from its first year: the year shown is the year of sowing,
 // so the calendar does not call it a year that is not one; from a later year of cultivation it does.
 TEST_F(EditorRoads, ANewForageCropsCalendarCallsOnlyLaterYearsNotSowingYears) {

@@ -160,9 +160,11 @@ inline std::string MovedFrom(Dice& dice, const std::string& shown) {
 // clicked back, a cell of a table typed over and typed back; and now and then one of the editor's `own`
 // changes (a record of a series, a tool with its button). A change undone must leave what a save writes as
 // it was: `allUndone` tells whether every change made was given back. The changes' words, for the trace.
+// `givenBackOnly` draws only changes that end where they began (a spin is left out: at a bound its first
+// click does nothing and the second moves), with a field typed over with its own text among them.
 inline std::string DrawChangeSequence(ui::Form& form, Dice& dice, const std::set<std::string>& skip,
                                       const std::vector<std::function<std::string()>>& own = {},
-                                      bool* allUndone = nullptr) {
+                                      bool* allUndone = nullptr, bool givenBackOnly = false) {
     using detail::OneReachable;
     // Whether every change made was given back: what a save then writes is the file as it was.
     bool undone = true;
@@ -177,6 +179,15 @@ inline std::string DrawChangeSequence(ui::Form& form, Dice& dice, const std::set
         if (taken && !(form.Showing() && c->CanUserAct() && detail::TypeAndLeave(*c, was))) undone = false;
         return c->Name + " typed \"" + typed + "\"" + (taken ? "" : " (refused)") + " and back to \"" + was +
                "\"";
+    };
+    const auto typedOver = [&]() -> std::string {
+        ui::Control* c = OneReachable(form, dice, skip, [](const ui::Control& c) {
+            return c.Type() == ui::ControlType::Edit || c.Type() == ui::ControlType::MaskEdit;
+        });
+        if (!c) return "no field to type";
+        const std::string was = static_cast<ui::CustomEdit&>(*c).Text();
+        if (!detail::TypeAndLeave(*c, was)) undone = false;
+        return c->Name + " typed over with its own \"" + was + "\"";
     };
     const auto pickedBack = [&]() -> std::string {
         ui::Control* c = OneReachable(form, dice, skip, [](const ui::Control& c) {
@@ -260,6 +271,16 @@ inline std::string DrawChangeSequence(ui::Form& form, Dice& dice, const std::set
     const int count = dice.Int(2, 4);
     for (int i = 0; i < count && form.Showing(); ++i) {
         std::string step;
+        if (givenBackOnly) {
+            const int kind = dice.Int(0, 4);
+            step = kind == 0   ? typedBack()
+                   : kind == 1 ? pickedBack()
+                   : kind == 2 ? switchedBack()
+                   : kind == 3 ? cellBack()
+                               : typedOver();
+            made += (i ? "; " : "") + step;
+            continue;
+        }
         switch (dice.Int(0, own.empty() ? 5 : 6)) {
         case 0:
             step = "drew " + DrawOneReachable(form, dice, skip);

@@ -15,6 +15,7 @@
 #include "core/CalendarFile.h"
 #include "core/OnsetProcessing.h"
 #include "core/RunDays.h"
+#include "environment/SaveEdited.h"
 #include "ui/Ui.h"
 
 #include <string>
@@ -276,6 +277,8 @@ private:
     void ChangeYear(int NewYear);
     // False, the refusal shown and the file and state as they were, when the save step refuses it.
     bool SaveCalendar(const std::string& FileName);
+    // The calendar and the presets of its criteria as a save into FileName writes them.
+    std::vector<EditorSave> CalendarSaves(const std::string& FileName);
     // The exit step of a calendar file in use (Main Menu, the close box): true when the window may close,
     // `Saved` when Yes saved it.
     bool LeaveCalendarFile(bool& Saved);

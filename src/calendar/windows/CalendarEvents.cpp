@@ -847,30 +847,40 @@ bool TCalendarForm::CalendarChanged() const {
            window_.WindowLength != Onset.WindowLength;
 }
 
-bool TCalendarForm::SaveCalendar(const std::string& FileName) {
-    CalendarDescriptionEdit.SetText(
-        DescriptionKept(CalendarDescriptionEdit.Text(), generatedDescription_, DescribeOnsetCriterion()));
+std::vector<EditorSave> TCalendarForm::CalendarSaves(const std::string& FileName) {
+    const std::string description =
+        DescriptionKept(CalendarDescriptionEdit.Text(), generatedDescription_, DescribeOnsetCriterion());
     rep_CalendarOnset settings = loaded_;
     settings.CriterionNr = criterionNr_;
     settings.FixedOnsetDay = onsetDay_;
     settings.Occurrences = occurrences_;
-    // Through the editors' one save step: the growing period is then fitted to the calendar by the road
-    // that opened the editor, which puts the file back when the crop cannot start on its onset. The presets
-    // of the criteria go in place with the calendar, or neither does.
+    const rep_OnsetCriteria values = values_;
+    const rep_Onset window = window_;
     const EditorSave calendar =
-        EditorSaveOf(EnvironmentKind::Calendar, FileName, [&](const std::string& Path) {
-            CalendarDescription = CalendarDescriptionEdit.Text();
-            SaveCalendarFile(Path, settings, values_, window_);
-        });
+        EditorSaveOf(EnvironmentKind::Calendar, FileName,
+                     [description, settings, values, window](const std::string& Path) {
+                         CalendarDescription = description;
+                         SaveCalendarFile(Path, settings, values, window);
+                     });
     const EditorSave presets{.FullName = OnsetPARFile(),
-                             .Write = [&](const std::string& Path) { WriteOnsetPAR(values_, Path); },
+                             .Write = [values](const std::string& Path) { WriteOnsetPAR(values, Path); },
                              .ReadBack =
                                  [](const std::string& Path) {
                                      rep_OnsetCriteria read;
                                      ReadOnsetPAR(read, Path);
                                  },
                              .Take = {}};
-    const EnvironmentResult refused = SaveEditedFilesAsked({calendar, presets}, calendar.Take);
+    return {calendar, presets};
+}
+
+bool TCalendarForm::SaveCalendar(const std::string& FileName) {
+    CalendarDescriptionEdit.SetText(
+        DescriptionKept(CalendarDescriptionEdit.Text(), generatedDescription_, DescribeOnsetCriterion()));
+    // Through the editors' one save step: the growing period is then fitted to the calendar by the road
+    // that opened the editor, which puts the file back when the crop cannot start on its onset. The presets
+    // of the criteria go in place with the calendar, or neither does.
+    const std::vector<EditorSave> saves = CalendarSaves(FileName);
+    const EnvironmentResult refused = SaveEditedFilesAsked(saves, saves.front().Take);
     if (refused) {
         ShowRefusal(*refused);
         return false;
@@ -913,10 +923,12 @@ bool TCalendarForm::OnsetFitsSeason() {
 // the state as they were, and No leaves it. `Saved` tells whether Yes saved.
 bool TCalendarForm::LeaveCalendarFile(bool& Saved) {
     Saved = false;
-    return LeaveEditor({SaveTarget::Calendar, CalendarChanged(), [this, &Saved] {
+    EditorExitStep exit{SaveTarget::Calendar, CalendarChanged(), [this, &Saved] {
                             Saved = OnsetFitsSeason() && SaveCalendar(CalendarFileFull);
                             return Saved;
-                        }}) == EditorLeaving::Leave;
+                        }};
+    exit.Written = [this] { return CalendarSaves(CalendarFileFull); };
+    return LeaveEditor(exit) == EditorLeaving::Leave;
 }
 
 // Without a file, the one exit step of the editors without one: "Keep changes for the simulation ?" on

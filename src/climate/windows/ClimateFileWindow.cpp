@@ -1062,18 +1062,26 @@ bool TDisplayClimMenu::ClimateFileChanged() const {
 
 // No gives back the climate the window was shown with, the file untouched, as Cancel does.
 bool TDisplayClimMenu::StoreClimateFileAsked() {
-    const EditorExitStep exit{SaveTarget::Climate, ClimateFileChanged(),
-                              [this] {
-                                  const std::string descriptionBefore = ClimDescription;
-                                  ClimDescription = DescriptionEdit.Text();
-                                  if (WriteShownClimateFile()) return true;
-                                  // Refused: the description goes back, unless the state took a hand
-                                  // edit kept on disk meanwhile, whose description stands.
-                                  if (ClimDescription == DescriptionEdit.Text())
-                                      ClimDescription = descriptionBefore;
-                                  return false;
-                              },
-                              [this] { CancelButtonClick(CancelButton); }};
+    EditorExitStep exit{SaveTarget::Climate, ClimateFileChanged(),
+                        [this] {
+                            const std::string descriptionBefore = ClimDescription;
+                            ClimDescription = DescriptionEdit.Text();
+                            if (WriteShownClimateFile()) return true;
+                            // Refused: the description goes back, unless the state took a hand
+                            // edit kept on disk meanwhile, whose description stands.
+                            if (ClimDescription == DescriptionEdit.Text())
+                                ClimDescription = descriptionBefore;
+                            return false;
+                        },
+                        [this] { CancelButtonClick(CancelButton); }};
+    exit.Written = [this] {
+        EditorSave save;
+        save.FullName = ClimFileFull;
+        save.Write = [description = DescriptionEdit.Text()](const std::string& Path) {
+            SaveClimateFile(Path, description, TemperatureFile, EToFile, RainFile, CO2File);
+        };
+        return std::vector<EditorSave>{save};
+    };
     return LeaveEditor(exit) == EditorLeaving::Leave;
 }
 

@@ -1098,23 +1098,28 @@ CropEditControls TCropNewMenu::ControlStates() const {
     return k;
 }
 
-bool TCropNewMenu::StoreAndWrite(const std::string& fileName) {
+EditorSave TCropNewMenu::CropFileSave(const std::string& fileName) const {
     rep_Crop stored = StoredCrop(Work, ControlStates());
     // A degree-day crop's file keeps its own coefficients per day beside the degree-day ones; reading it
     // derives those it runs with from its degree-days.
     if (!stored.CalendarDaysMode) TakeOwnDayCoefficients(Work, stored);
     if (fileRecord_) KeepWrittenDaysOfFile(stored, *fileRecord_);
-    const rep_Crop before = Crop;
-    // The file takes the user's place only once the crop it holds is taken: a refusal leaves the file,
-    // the crop and the session as they were, and the window open with the edits.
     EditorSave save;
     save.FullName = fileName;
-    save.Write = [&](const std::string& copy) {
+    save.Write = [stored, description = CropDescriptionEdit.Text()](const std::string& copy) {
         Crop = stored;
-        CropDescription = CropDescriptionEdit.Text();
+        CropDescription = description;
         WriteCropFile(copy);
     };
     save.ReadBack = ReaderOfKind(EnvironmentKind::Crop);
+    return save;
+}
+
+bool TCropNewMenu::StoreAndWrite(const std::string& fileName) {
+    const rep_Crop before = Crop;
+    // The file takes the user's place only once the crop it holds is taken: a refusal leaves the file,
+    // the crop and the session as they were, and the window open with the edits.
+    EditorSave save = CropFileSave(fileName);
     save.Take = [&] {
         // The module measures a moved first day from the days the crop had: the period and the year of
         // simulation follow it.
@@ -1160,13 +1165,24 @@ void TCropNewMenu::SaveButtonClick(ui::Control&) {
     const bool byCloseBox = CloseBoxPressing();
     bool stored = false; // the crop took the edits
     bool no = false;
-    const EditorExitStep exit{SaveTarget::Crop, changed || (dayChanged && byCloseBox),
-                              [&] {
-                                  if (!changed) return true; // the first day alone, taken below
-                                  stored = StoreOnExit();
-                                  return stored;
-                              },
-                              [&] { no = true; }};
+    EditorExitStep exit{SaveTarget::Crop, changed || (dayChanged && byCloseBox),
+                        [&] {
+                            if (!changed) return true; // the first day alone, taken below
+                            stored = StoreOnExit();
+                            return stored;
+                        },
+                        [&] { no = true; }};
+    // Edits that write the file's own bytes again are none; a first day moved is asked about all the same.
+    if (!dayChanged)
+        exit.Written = [this] {
+            // As the save stores it, on the day shown.
+            const int firstDay = Work.c.FirstCropDay;
+            Work.c.FirstCropDay = Work.SowingDay;
+            std::vector<EditorSave> saves{CropFileSave(CropFileFull)};
+            Work.c.FirstCropDay = firstDay;
+            WithDefaultTemperatures(saves);
+            return saves;
+        };
     if (LeaveEditor(exit) == EditorLeaving::Stay) return;
     if (no && byCloseBox) {
         CancelButtonClick(SaveButton);

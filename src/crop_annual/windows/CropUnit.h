@@ -1381,6 +1381,8 @@ protected:
     // (asked by the step before anything is written), the window then open with its edits. A refusal is
     // raised.
     virtual bool StoreAndWrite(const std::string& fileName);
+    // The crop file as a save into fileName writes it.
+    EditorSave CropFileSave(const std::string& fileName) const;
     // Yes to the exit step's question with edits: the crop's own questions, then the save step; false
     // when the window stays open.
     bool StoreOnExit();

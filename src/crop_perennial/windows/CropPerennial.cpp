@@ -519,26 +519,17 @@ void TCropPlusMenu::UpdateButtonGPClick(ui::Control&) {
     ShowCalendarRules();
 }
 
-bool TCropPlusMenu::StoreAndWrite(const std::string& fileName) {
+std::vector<EditorSave> TCropPlusMenu::PerennialSaves(const std::string& fileName) const {
     rep_Crop stored = StoredPerennialCrop(Work, ControlStates());
     if (fileRecord_) KeepWrittenDaysOfFile(stored, *fileRecord_);
-    const int firstBefore = Crop.FirstCropDay;
-    // The file takes the user's place only once the season it holds is taken, in the year of cultivation
-    // shown: a refusal leaves the file, the crop and the session as they were, and the window open. The
-    // presets its calendar window stored go in place with it, or none of them.
     EditorSave save;
     save.FullName = fileName;
-    save.Write = [&](const std::string& copy) {
+    save.Write = [stored, description = CropDescriptionEdit.Text()](const std::string& copy) {
         Crop = stored;
-        CropDescription = CropDescriptionEdit.Text();
+        CropDescription = description;
         WritePerennialCropFile(copy);
     };
     save.ReadBack = ReaderOfKind(EnvironmentKind::Crop);
-    save.Take = [&]() -> EnvironmentResult {
-        Simulation.CultivationYear = yearShown_;
-        TakeCropOfSeason(firstBefore);
-        return std::nullopt;
-    };
     std::vector<EditorSave> saves{save};
     if (onsetPresets_) {
         const rep_OnsetCriteria onset = *onsetPresets_;
@@ -565,8 +556,22 @@ bool TCropPlusMenu::StoreAndWrite(const std::string& fileName) {
                              },
                          .Take = {}});
     }
+    return saves;
+}
+
+bool TCropPlusMenu::StoreAndWrite(const std::string& fileName) {
+    const int firstBefore = Crop.FirstCropDay;
+    // The file takes the user's place only once the season it holds is taken, in the year of cultivation
+    // shown: a refusal leaves the file, the crop and the session as they were, and the window open. The
+    // presets its calendar window stored go in place with it, or none of them.
+    std::vector<EditorSave> saves = PerennialSaves(fileName);
+    saves.front().Take = [&]() -> EnvironmentResult {
+        Simulation.CultivationYear = yearShown_;
+        TakeCropOfSeason(firstBefore);
+        return std::nullopt;
+    };
     WithDefaultTemperatures(saves);
-    const EnvironmentResult refused = SaveEditedFilesAsked(saves, save.Take);
+    const EnvironmentResult refused = SaveEditedFilesAsked(saves, saves.front().Take);
     if (refused && refused->Answered) return false;
     RaiseIfRefused(refused);
     ForgetStoredCalendar();
@@ -600,13 +605,24 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
     // intent, so there the day is asked about as any other edit, and No leaves as Cancel does.
     const bool byCloseBox = CloseBoxPressing();
     bool no = false;
-    const EditorExitStep exit{SaveTarget::Crop, changed || (dayChanged && byCloseBox),
-                              [&] {
-                                  if (!changed) return true; // the first day alone, taken below
-                                  stored = StoreOnExit();
-                                  return stored;
-                              },
-                              [&] { no = true; }};
+    EditorExitStep exit{SaveTarget::Crop, changed || (dayChanged && byCloseBox),
+                        [&] {
+                            if (!changed) return true; // the first day alone, taken below
+                            stored = StoreOnExit();
+                            return stored;
+                        },
+                        [&] { no = true; }};
+    // Edits that write the file's own bytes again are none; a first day moved is asked about all the same.
+    if (!dayChanged)
+        exit.Written = [this] {
+            // As the save stores it, on the day shown.
+            const int firstDay = Work.c.FirstCropDay;
+            Work.c.FirstCropDay = Work.SowingDay;
+            std::vector<EditorSave> saves = PerennialSaves(CropFileFull);
+            Work.c.FirstCropDay = firstDay;
+            WithDefaultTemperatures(saves);
+            return saves;
+        };
     if (LeaveEditor(exit) == EditorLeaving::Stay) return;
     if (no && byCloseBox) {
         PerennialPeriod = periodShownWith_;

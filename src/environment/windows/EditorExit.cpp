@@ -37,7 +37,10 @@ bool ApplyAsTransition(const std::function<void()>& Apply) {
 }
 
 EditorLeaving LeaveEditor(const EditorExitStep& Step) {
-    if (Step.Changed) {
+    if (Step.Changed && Step.Written && !SaveWritesOtherBytes(Step.Written())) {
+        // The edits would write the file's own bytes: nothing to ask, and the editor leaves as No leaves.
+        if (Step.GiveBack) Step.GiveBack();
+    } else if (Step.Changed) {
         switch (AskedOnLeaving(Step)) {
         case ConfirmAnswer::Yes:
             if (!Step.Save || !Step.Save()) return EditorLeaving::Stay;

@@ -41,6 +41,11 @@ struct EditorExitStep {
     // The question of edits that no environment holds without a file (field data): asked on every exit
     // in place of the ones above.
     std::function<ConfirmAnswer()> Ask = {};
+    // What the save on Yes would write (the editor's saves, of which only FullName and Write are used):
+    // given, edits that would write the file's own bytes again (a value set and set back, a mode switched
+    // and switched back) are none, and the editor leaves unasked as No leaves it (GiveBack), the file's
+    // bytes and the state as they were (SaveWritesOtherBytes).
+    std::function<std::vector<EditorSave>()> Written = {};
 };
 
 enum class EditorLeaving { Leave, Stay };

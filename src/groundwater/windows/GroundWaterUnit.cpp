@@ -852,13 +852,17 @@ bool TGroundWaterMenu::ObservationsMissing() {
 }
 
 bool TGroundWaterMenu::SaveAndTake(const std::string& FullName, const std::function<void()>& Store) {
-    const EnvironmentResult refused = SaveEditedFileAsked(
-        EditorSaveOf(EnvironmentKind::Groundwater, FullName, [&](const std::string& Path) {
-            if (Store) Store();
-            SaveGroundWaterFile(Path);
-        }));
+    const EnvironmentResult refused = SaveEditedFileAsked(GroundWaterSave(FullName, Store));
     if (refused) ShowRefusal(*refused);
     return !refused;
+}
+
+EditorSave TGroundWaterMenu::GroundWaterSave(const std::string& FullName,
+                                             const std::function<void()>& Store) {
+    return EditorSaveOf(EnvironmentKind::Groundwater, FullName, [this, Store](const std::string& Path) {
+        if (Store) Store();
+        SaveGroundWaterFile(Path);
+    });
 }
 
 bool TGroundWaterMenu::CreateGroundWaterFile() {
@@ -886,11 +890,14 @@ void TGroundWaterMenu::SaveButtonClick(ui::Control&) {
         if (!CreateGroundWaterFile()) return;
     } else if (FileInUse(GroundWaterFile)) {
         // The question first; the table is checked by the save, so No leaves whatever the table holds.
-        const EditorExitStep exit{SaveTarget::Groundwater, GroundWaterTableDiffers(), [this] {
-                                      return !ObservationsMissing() &&
-                                             SaveAndTake(GroundWaterFileFull,
-                                                         [this] { StoreGroundWaterEdits(); });
-                                  }};
+        EditorExitStep exit{SaveTarget::Groundwater, GroundWaterTableDiffers(), [this] {
+                                return !ObservationsMissing() &&
+                                       SaveAndTake(GroundWaterFileFull, [this] { StoreGroundWaterEdits(); });
+                            }};
+        exit.Written = [this] {
+            return std::vector<EditorSave>{
+                GroundWaterSave(GroundWaterFileFull, [this] { StoreGroundWaterEdits(); })};
+        };
         if (LeaveEditor(exit) == EditorLeaving::Stay) return;
     } else {
         // Without a file, by the same step: the close box asks whether to keep the table, then the table

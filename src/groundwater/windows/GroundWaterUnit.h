@@ -8,6 +8,7 @@
 //
 // Topic files: GroundWaterUnitTable.cpp (observation table), GroundWaterUnitPlot.cpp (chart and kind
 // picture), GroundWaterUnit.cpp (the editor window).
+#include "environment/SaveEdited.h"
 #include "groundwater/GroundwaterFile.h"
 #include "ui/Ui.h"
 
@@ -300,6 +301,8 @@ public:
     // The file written by the editors' one save step, with Store's values in the state; false, the
     // refusal shown and the file and state as they were, when the reader or the loader refuses it.
     bool SaveAndTake(const std::string& FullName, const std::function<void()>& Store = {});
+    // The save of the table shown into FullName (Store first), as the exit writes it.
+    EditorSave GroundWaterSave(const std::string& FullName, const std::function<void()>& Store);
     void CheckObservationCell();
     void ObservationCellEdited();
     void AddObservationRows(int Count);

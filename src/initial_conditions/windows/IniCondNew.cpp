@@ -1101,26 +1101,30 @@ void TIniCondMenu::MainMenuButtonClick(ui::Control&) {
             CloseByButton();
         return;
     }
-    const EditorExitStep exit{SaveTarget::InitialConditions, IniCondChanged(),
-                              [this] {
-                                  return SaveAndTake(SWCIniFileFull,
-                                                     [this] { SWCIniDescription = EditDescription.Text(); });
-                              },
-                              [this] { RestoreSurfaceWater(); }};
+    const auto storeDescription = [this] { SWCIniDescription = EditDescription.Text(); };
+    EditorExitStep exit{SaveTarget::InitialConditions, IniCondChanged(),
+                        [this, storeDescription] { return SaveAndTake(SWCIniFileFull, storeDescription); },
+                        [this] { RestoreSurfaceWater(); }};
+    exit.Written = [this, storeDescription] {
+        return std::vector<EditorSave>{IniCondSave(SWCIniFileFull, storeDescription)};
+    };
     if (LeaveEditor(exit) == EditorLeaving::Stay) return;
     CloseByButton();
 }
 
 bool TIniCondMenu::SaveAndTake(const std::string& FullName, const std::function<void()>& Store) {
-    const EnvironmentResult refused = SaveEditedFileAsked(
-        EditorSaveOf(EnvironmentKind::InitialConditions, FullName, [&](const std::string& Path) {
-            if (Store) Store();
-            TakeOverWorkingCopies();
-            SaveInitialConditions(Path, crop_.CCiniWork, crop_.BiniWork, crop_.ZriniWork);
-            StoreIniCondEdits();
-        }));
+    const EnvironmentResult refused = SaveEditedFileAsked(IniCondSave(FullName, Store));
     if (refused) ShowRefusal(*refused);
     return !refused;
+}
+
+EditorSave TIniCondMenu::IniCondSave(const std::string& FullName, const std::function<void()>& Store) {
+    return EditorSaveOf(EnvironmentKind::InitialConditions, FullName, [this, Store](const std::string& Path) {
+        if (Store) Store();
+        TakeOverWorkingCopies();
+        SaveInitialConditions(Path, crop_.CCiniWork, crop_.BiniWork, crop_.ZriniWork);
+        StoreIniCondEdits();
+    });
 }
 
 void TIniCondMenu::CreateIniCondFile() {

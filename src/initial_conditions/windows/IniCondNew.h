@@ -11,6 +11,7 @@
 #include "core/Compartments.h"
 #include "core/CropResponse.h"
 #include "core/Global.h"
+#include "environment/SaveEdited.h"
 #include "initial_conditions/windows/IniCropState.h"
 #include "initial_conditions/windows/IniSoilWater.h"
 #include "ui/Ui.h"
@@ -445,6 +446,8 @@ private:
     // The file written by the editors' one save step, with Store's values in the state; false, the
     // refusal shown and the file and state as they were, when the reader or the loader refuses it.
     bool SaveAndTake(const std::string& FullName, const std::function<void()>& Store = {});
+    // The save of the conditions shown into FullName (Store first), as the exit writes it.
+    EditorSave IniCondSave(const std::string& FullName, const std::function<void()>& Store);
     void CloseByButton();
 };
 

@@ -13,6 +13,7 @@
 // Topic files: IrriUnit.cpp (layout and captions), IrriUnitExits.cpp (opening, modes, fields, change
 // tests and exits), IrriUnitTables.cpp (event and rule grids), IrriUnitDrawings.cpp (plots and panels).
 #include "dialogs/ConfirmUnit.h"
+#include "environment/SaveEdited.h"
 #include "management/IrrigationFile.h"
 #include "management/windows/IrriPanels.h"
 #include "ui/Ui.h"
@@ -330,6 +331,8 @@ private:
     // The file written by the editors' one save step, with Store's values in the state; false, the
     // refusal shown and the file and state as they were, when the reader or the loader refuses it.
     bool SaveAndTake(const std::string& FullName, const std::function<void()>& Store = {});
+    // The save of the irrigation shown into FullName (Store first), as the exit writes it.
+    EditorSave IrrigationSave(const std::string& FullName, const std::function<void()>& Store);
     rep_IrriEditorSettings EditorSettings() const;
     std::vector<rep_IrriScheduleEvent> EventsOfGrid(const std::string& FileName) const;
     std::vector<rep_IrriGenerationRule> RulesOfGrid(const std::string& FileName) const;

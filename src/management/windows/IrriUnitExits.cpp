@@ -484,13 +484,16 @@ bool TIrrigationMenu::ChangeTest() {
 // ---------------------------------------------------------------------------------------------------
 
 bool TIrrigationMenu::SaveAndTake(const std::string& FullName, const std::function<void()>& Store) {
-    const EnvironmentResult refused =
-        SaveEditedFileAsked(EditorSaveOf(EnvironmentKind::Irrigation, FullName, [&](const std::string& Path) {
-            if (Store) Store();
-            SaveToFile(Path);
-        }));
+    const EnvironmentResult refused = SaveEditedFileAsked(IrrigationSave(FullName, Store));
     if (refused) ShowRefusal(*refused);
     return !refused;
+}
+
+EditorSave TIrrigationMenu::IrrigationSave(const std::string& FullName, const std::function<void()>& Store) {
+    return EditorSaveOf(EnvironmentKind::Irrigation, FullName, [this, Store](const std::string& Path) {
+        if (Store) Store();
+        SaveToFile(Path);
+    });
 }
 
 void TIrrigationMenu::SaveToFile(const std::string& FullName) {
@@ -654,15 +657,17 @@ void TIrrigationMenu::SaveButtonClick(ui::Control&) {
             // A cell that holds no number differs from the file.
         }
         bool answeredNo = false;
-        const EditorExitStep exit{SaveTarget::Irrigation, changed,
-                                  [this] {
-                                      // A refused save leaves the irrigation in use with its own
-                                      // description, and the window.
-                                      return SaveAndTake(IrrigationFileFull, [this] {
-                                          IrrigationDescription = IrriDescriptionEdit.Text();
-                                      });
-                                  },
-                                  [&answeredNo] { answeredNo = true; }};
+        const auto storeDescription = [this] { IrrigationDescription = IrriDescriptionEdit.Text(); };
+        EditorExitStep exit{SaveTarget::Irrigation, changed,
+                            [this, storeDescription] {
+                                // A refused save leaves the irrigation in use with its own description,
+                                // and the window.
+                                return SaveAndTake(IrrigationFileFull, storeDescription);
+                            },
+                            [&answeredNo] { answeredNo = true; }};
+        exit.Written = [this, storeDescription] {
+            return std::vector<EditorSave>{IrrigationSave(IrrigationFileFull, storeDescription)};
+        };
         if (LeaveEditor(exit) == EditorLeaving::Stay) return;
         if (answeredNo && (IrrigationMode == ModeSchedule || IrrigationMode == ModeGeneration) &&
             rt::Round(10.0 * ReadFileVersion(IrrigationFileFull)) < 32) {

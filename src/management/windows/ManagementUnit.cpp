@@ -263,14 +263,18 @@ bool TManagementMenu::StoreAndWrite(const std::string& FileName) {
     if (Work.CuttingsOn && !ReadCuttingsTables(days, rules)) return false;
     // The practices as the file gives them, with what they change of the initial conditions in use (the
     // water between new bunds); a file the reader or the loader refuses stays as it was.
-    const EnvironmentResult refused =
-        SaveEditedFileAsked(EditorSaveOf(EnvironmentKind::Management, FileName, [&](const std::string& Path) {
-            StoreManagementEdits();
-            SaveFieldManagement(Path);
-            if (FieldManagement.CuttingsOn) AppendCuttingsList(Path, days, rules);
-        }));
+    const EnvironmentResult refused = SaveEditedFileAsked(ManagementSave(FileName, days, rules));
     if (refused) ShowRefusal(*refused);
     return !refused;
+}
+
+EditorSave TManagementMenu::ManagementSave(const std::string& FileName, const std::vector<int>& Days,
+                                           const std::vector<rep_CuttingsRule>& Rules) {
+    return EditorSaveOf(EnvironmentKind::Management, FileName, [this, Days, Rules](const std::string& Path) {
+        StoreManagementEdits();
+        SaveFieldManagement(Path);
+        if (FieldManagement.CuttingsOn) AppendCuttingsList(Path, Days, Rules);
+    });
 }
 
 // Both exits ask as the other editors do: only when something changed, with a Cancel that keeps the
@@ -281,9 +285,17 @@ bool TManagementMenu::SaveBeforeLeaving() {
         ManagementEditsChanged(changed);
         // The question first: a list the file cannot hold is refused by the save on Yes, the window kept
         // open rather than the list lost or cut short; No leaves it.
-        return LeaveEditor({SaveTarget::Management, changed, [this] {
+        EditorExitStep exit{SaveTarget::Management, changed, [this] {
                                 return CheckCuttingsBeforeStore() && StoreAndWrite(ManagementFileFull);
-                            }}) == EditorLeaving::Leave;
+                            }};
+        std::vector<int> days;
+        std::vector<rep_CuttingsRule> rules;
+        // A list the file cannot hold is for the save to refuse: asked about.
+        if (!Work.CuttingsOn || ReadCuttingsTables(days, rules, false))
+            exit.Written = [this, days, rules] {
+                return std::vector<EditorSave>{ManagementSave(ManagementFileFull, days, rules)};
+            };
+        return LeaveEditor(exit) == EditorLeaving::Leave;
     }
     // Without a file the practices are taken at once, by the same step: the question (the close box's)
     // first, then a list they cannot hold keeps the window open.

@@ -13,6 +13,7 @@
 //
 // Each page is laid out, wired, captioned and shown in a file of its own beside ManagementUnit.cpp.
 #include "crop_tools/windows/CropPlots.h"
+#include "environment/SaveEdited.h"
 #include "management/CuttingsFile.h"
 #include "management/FertilityStressSearch.h"
 #include "management/ManagementFields.h"
@@ -540,6 +541,9 @@ private:
     void FieldStepped(const ManagementFieldSpec& f, int Direction, void (TManagementMenu::*Changed)());
     // Stores and writes FileName; false when the list of cuttings is refused (nothing stored or written).
     bool StoreAndWrite(const std::string& FileName);
+    // The save of the practices, with the list of cuttings read from its table, into FileName.
+    EditorSave ManagementSave(const std::string& FileName, const std::vector<int>& Days,
+                              const std::vector<rep_CuttingsRule>& Rules);
     // The one question of both exits, "Main Menu" and the close box; false: the window stays open.
     bool SaveBeforeLeaving();
     void Leave();

@@ -15,6 +15,7 @@
 //
 // The routines below the window class are shared with the off-season display (DisplayOffChar).
 #include "dialogs/ConfirmUnit.h"
+#include "environment/SaveEdited.h"
 #include "ui/Ui.h"
 
 #include <string>
@@ -205,6 +206,8 @@ private:
     // The file written by the editors' one save step; false, the refusal shown and the file and state
     // as they were, when the reader or the loader refuses it.
     bool SaveAndTake(const std::string& FullName);
+    // The save of the conditions shown into FullName, as the exit writes it.
+    EditorSave OffSeasonSave(const std::string& FullName);
 };
 
 extern TOffSeasonForm* OffSeasonForm; // created by CreateManagementForms()

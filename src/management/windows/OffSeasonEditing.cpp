@@ -587,13 +587,16 @@ void TOffSeasonForm::StoreAndDescribe() {
 
 bool TOffSeasonForm::SaveAndTake(const std::string& FullName) {
     if (RefusedForEventsBeyond()) return false;
-    const EnvironmentResult refused = SaveEditedFileAsked(
-        EditorSaveOf(EnvironmentKind::OffSeason, FullName, [this](const std::string& Path) {
-            StoreOffSeasonEdits();
-            SaveOffSeasonFile(Path);
-        }));
+    const EnvironmentResult refused = SaveEditedFileAsked(OffSeasonSave(FullName));
     if (refused) ShowRefusal(*refused);
     return !refused;
+}
+
+EditorSave TOffSeasonForm::OffSeasonSave(const std::string& FullName) {
+    return EditorSaveOf(EnvironmentKind::OffSeason, FullName, [this](const std::string& Path) {
+        StoreOffSeasonEdits();
+        SaveOffSeasonFile(Path);
+    });
 }
 
 void TOffSeasonForm::Leave() {
@@ -604,11 +607,12 @@ void TOffSeasonForm::MainButtonClick(ui::Control&) {
     // The current cells are checked on Yes only: the question comes first, and Cancel or No leave the
     // tables as the user left them.
     if (FileInUse(OffSeasonFile)) {
-        if (LeaveEditor({SaveTarget::OffSeason, OffSeasonChanged(), [this] {
-                             CheckCurrentCells();
-                             return SaveAndTake(OffSeasonFileFull);
-                         }}) == EditorLeaving::Stay)
-            return;
+        EditorExitStep exit{SaveTarget::OffSeason, OffSeasonChanged(), [this] {
+                                CheckCurrentCells();
+                                return SaveAndTake(OffSeasonFileFull);
+                            }};
+        exit.Written = [this] { return std::vector<EditorSave>{OffSeasonSave(OffSeasonFileFull)}; };
+        if (LeaveEditor(exit) == EditorLeaving::Stay) return;
     } else {
         // Without a file, by the same step: the close box asks whether to keep the conditions.
         const auto apply = [this] { StoreAndDescribe(); };

@@ -749,19 +749,24 @@ void TObsInputForm::StoreEditedHeader() {
 bool TObsInputForm::SaveAndTake(const std::string& FullName, const std::function<void()>& Store) {
     const int day1Before = ObsDay1Stored;
     const double depthBefore = ObsDepthStored;
-    EditorSave save = EditorSaveOf(EnvironmentKind::Observations, FullName, [&](const std::string& Path) {
-        if (Store) Store();
-        StoreEditedHeader();
-        SaveObservationsFile(Path, ObservationsGrid);
-    });
-    save.ReadBack = [](const std::string& Path) { ReadObservationFile(Path); };
-    const EnvironmentResult refused = SaveEditedFileAsked(save);
+    const EnvironmentResult refused = SaveEditedFileAsked(ObservationsSave(FullName, Store));
     if (refused) {
         ObsDay1Stored = day1Before;
         ObsDepthStored = depthBefore;
         ShowRefusal(*refused);
     }
     return !refused;
+}
+
+EditorSave TObsInputForm::ObservationsSave(const std::string& FullName, const std::function<void()>& Store) {
+    EditorSave save =
+        EditorSaveOf(EnvironmentKind::Observations, FullName, [this, Store](const std::string& Path) {
+            if (Store) Store();
+            StoreEditedHeader();
+            SaveObservationsFile(Path, ObservationsGrid);
+        });
+    save.ReadBack = [](const std::string& Path) { ReadObservationFile(Path); };
+    return save;
 }
 
 void TObsInputForm::CloseWindow() {
@@ -809,19 +814,23 @@ void TObsInputForm::MainMenuButtonClick(ui::Control&) {
         // The question first; a table without observations is refused by the save, so No leaves it.
         const bool changed = n == 0 || ObservationsGridChanged(ObsDescriptionEdit.Text(), ObservationsGrid);
         ObsWarnOnClose = false;
-        const EditorExitStep exit{SaveTarget::Observations, changed,
-                                  [this, n] {
-                                      if (n == 0) {
-                                          PageObs.SetActivePage(&TabObs);
-                                          ui::ShowMessage(NoObservationsText());
-                                          return false;
-                                      }
-                                      return SaveAndTake(ObservationsFileFull, [this] {
-                                          ObservationsDescription = ObsDescriptionEdit.Text();
-                                      });
-                                  },
-                                  // No gives the window's working values back as Cancel does.
-                                  [this] { CancelButtonClick(MainMenuButton); }};
+        const auto storeDescription = [this] { ObservationsDescription = ObsDescriptionEdit.Text(); };
+        EditorExitStep exit{SaveTarget::Observations, changed,
+                            [this, n, storeDescription] {
+                                if (n == 0) {
+                                    PageObs.SetActivePage(&TabObs);
+                                    ui::ShowMessage(NoObservationsText());
+                                    return false;
+                                }
+                                return SaveAndTake(ObservationsFileFull, storeDescription);
+                            },
+                            // No gives the window's working values back as Cancel does.
+                            [this] { CancelButtonClick(MainMenuButton); }};
+        // A table without observations is for the save to refuse: asked about.
+        if (n > 0)
+            exit.Written = [this, storeDescription] {
+                return std::vector<EditorSave>{ObservationsSave(ObservationsFileFull, storeDescription)};
+            };
         if (LeaveEditor(exit) == EditorLeaving::Stay) {
             ObsWarnOnClose = true;
             return;

@@ -11,6 +11,7 @@
 // row number, 1 the date, 2 the day number, 3-8 the values, row 0 the headings); the field data display
 // and the evaluation window use them on their own grids.
 #include "core/Global.h"
+#include "environment/SaveEdited.h"
 #include "management/windows/FieldDrawings.h"
 #include "ui/Ui.h"
 
@@ -198,6 +199,8 @@ private:
     // The file written by the editors' one save step, with Store's values in the state; false, the
     // refusal shown and the file and state as they were, when the reader or the loader refuses it.
     bool SaveAndTake(const std::string& FullName, const std::function<void()>& Store = {});
+    // The save of the field data shown into FullName (Store first), as the exit writes it.
+    EditorSave ObservationsSave(const std::string& FullName, const std::function<void()>& Store);
 };
 
 extern TObsInputForm* ObsInputForm; // created by CreateResultsForms()

@@ -1013,29 +1013,33 @@ bool TSoilNewMenu::EditsChanged() const {
 // Stores the copy, writes the ".SOL" file and takes it as choosing it would: every exit that keeps the
 // edits leaves the soil as the loader gives it, without the initial conditions of another soil, and with
 // compartments down to the crop's roots in a profile shallower than they reach.
+EditorSave TSoilNewMenu::SoilSave() {
+    return EditorSaveOf(EnvironmentKind::Soil, SoilFileFull, [this](const std::string& Path) {
+        StoreSoilProfileEdits();
+        DivideProfileIntoCompartments();
+        SaveSoilProfile(Path);
+    });
+}
+
 bool TSoilNewMenu::WriteSoilFile() {
-    const EnvironmentResult refused = SaveEditedFileAsked(
-        EditorSaveOf(EnvironmentKind::Soil, SoilFileFull, [this](const std::string& Path) {
-            StoreSoilProfileEdits();
-            DivideProfileIntoCompartments();
-            SaveSoilProfile(Path);
-        }));
+    const EnvironmentResult refused = SaveEditedFileAsked(SoilSave());
     if (refused) ShowRefusal(*refused);
     return !refused;
 }
 
 void TSoilNewMenu::SaveButtonClick(ui::Control&) {
-    const EditorExitStep exit{SaveTarget::Soil, EditsChanged(), [this] {
-                                  // The built-in default is written anew at the next start: the edits go
-                                  // into a file of the user's.
-                                  if (IsBuiltInDefaultFile(SoilFileFull)) {
-                                      if (!AskOwnNameForDefault(SoilFile, "SOL", ProfDescriptionEdit.Text()))
-                                          return false;
-                                      ProfDescriptionEdit.SetText(SoilDescription);
-                                      FileNameEdit.SetText(ShownFileName(SoilFile));
-                                  }
-                                  return WriteSoilFile();
-                              }};
+    EditorExitStep exit{SaveTarget::Soil, EditsChanged(), [this] {
+                            // The built-in default is written anew at the next start: the edits go
+                            // into a file of the user's.
+                            if (IsBuiltInDefaultFile(SoilFileFull)) {
+                                if (!AskOwnNameForDefault(SoilFile, "SOL", ProfDescriptionEdit.Text()))
+                                    return false;
+                                ProfDescriptionEdit.SetText(SoilDescription);
+                                FileNameEdit.SetText(ShownFileName(SoilFile));
+                            }
+                            return WriteSoilFile();
+                        }};
+    exit.Written = [this] { return std::vector<EditorSave>{SoilSave()}; };
     const bool cancelled = LeaveEditor(exit) == EditorLeaving::Stay;
     SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Crop.Zmax);
     if (cancelled) return;

@@ -7,6 +7,7 @@
 // shared state when it is shown. Horizon i uses element [i - 1] of the per-horizon control arrays, whose
 // controls are named with the number ("EditWP1" .. "EditWP5").
 #include "core/Global.h"
+#include "environment/SaveEdited.h"
 #include "soil/windows/SoilUnitCharts.h"
 #include "ui/Ui.h"
 
@@ -335,6 +336,8 @@ private:
     bool EditsChanged() const;
     // False, the refusal shown and the file and state as they were, when the reader or the loader refuses it.
     bool WriteSoilFile();
+    // The save of the edits into the soil file in use, as the exit writes it.
+    EditorSave SoilSave();
     void ShowSoilSurfaceEstimates();
     void ShowCRParameters(int horizon);
     void EstimateAfresh(int horizon);

@@ -178,6 +178,22 @@ TEST_F(PerennialEditor, SaveAsksOnlyForTheChangesOfAPerennialCrop) {
     }
 }
 
+// A crop without a transfer of assimilates: switched on, the transfer gets usual values, switched off again
+// the file would hold none of them. Main Menu asks nothing (a question nobody expects fails the test) and
+// leaves the file's bytes.
+TEST_F(PerennialEditor, TheTransferSwitchedOnAndOffAsksNothing) {
+    WriteSenescentGrass(true);
+    ASSERT_FALSE(Crop.AssimilateTransfer.Considered);
+    const std::string file = folder.Read("DATA/Grass.CRO");
+    test::EditCropClosedByScript(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+        test::ShowSheetsOf(m.RadioTransferON);
+        ASSERT_TRUE(m.RadioTransferON.Click());
+        ASSERT_TRUE(m.RadioTransferOFF.Click());
+        ASSERT_TRUE(m.SaveButton.Click());
+    });
+    EXPECT_EQ(folder.Read("DATA/Grass.CRO"), file);
+}
+
 // The same edits of a working copy against the annual editor's comparison and storing: what differs.
 TEST_F(PerennialEditor, ComparedAndStoredUnlikeTheAnnualEditor) {
     struct Case {
