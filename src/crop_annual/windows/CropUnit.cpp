@@ -1056,11 +1056,7 @@ bool TCropNewMenu::StoreAndWrite(const std::string& fileName) {
     // the crop and the session as they were, and the window open with the edits.
     EditorSave save;
     save.FullName = fileName;
-    save.Write = [&](const std::string& copy) {
-        Crop = stored;
-        CropDescription = CropDescriptionEdit.Text();
-        WriteCropFile(copy);
-    };
+    save.Write = [&](const std::string& copy) { WriteCropFile(copy, stored, CropDescriptionEdit.Text()); };
     save.ReadBack = ReaderOfKind(EnvironmentKind::Crop);
     save.Take = [&] {
         // The module measures a moved first day from the days the crop had: the period and the year of

@@ -159,11 +159,12 @@ void ApplyCultivationYearToCopy(CropWorkingCopy& w, int Year) {
     }
 }
 
-void WritePerennialCropFile(const std::string& FileName) {
+void WritePerennialCropFile(const std::string& FileName, const rep_Crop& Values,
+                            const std::string& Description, const rep_PerennialPeriod& Calendar) {
     const std::string partial = FileName + ".new";
     try {
-        WriteCropFile(partial);
-        AppendPerennialPeriod(partial, PerennialPeriod);
+        WriteCropFile(partial, Values, Description);
+        AppendPerennialPeriod(partial, Calendar);
         rt::RenameFile(partial, FileName);
     } catch (...) {
         rt::EraseIfExists(partial);
@@ -525,9 +526,9 @@ bool TCropPlusMenu::StoreAndWrite(const std::string& fileName) {
     EditorSave save;
     save.FullName = fileName;
     save.Write = [&](const std::string& copy) {
+        // The season is taken from the crop written (TakeCropOfSeason times it from its maturity).
         Crop = stored;
-        CropDescription = CropDescriptionEdit.Text();
-        WritePerennialCropFile(copy);
+        WritePerennialCropFile(copy, stored, CropDescriptionEdit.Text(), PerennialPeriod);
     };
     save.ReadBack = ReaderOfKind(EnvironmentKind::Crop);
     save.Take = [&]() -> EnvironmentResult {

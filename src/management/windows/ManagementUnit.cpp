@@ -266,7 +266,7 @@ bool TManagementMenu::StoreAndWrite(const std::string& FileName) {
     const EnvironmentResult refused =
         SaveEditedFileAsked(EditorSaveOf(EnvironmentKind::Management, FileName, [&](const std::string& Path) {
             StoreManagementEdits();
-            SaveFieldManagement(Path);
+            SaveFieldManagement(Path, FieldManagement, ManagementDescription);
             if (FieldManagement.CuttingsOn) AppendCuttingsList(Path, days, rules);
         }));
     if (refused) ShowRefusal(*refused);

@@ -590,7 +590,7 @@ bool TOffSeasonForm::SaveAndTake(const std::string& FullName) {
     const EnvironmentResult refused = SaveEditedFileAsked(
         EditorSaveOf(EnvironmentKind::OffSeason, FullName, [this](const std::string& Path) {
             StoreOffSeasonEdits();
-            SaveOffSeasonFile(Path);
+            SaveOffSeasonFile(Path, OffSeasonInUse());
         }));
     if (refused) ShowRefusal(*refused);
     return !refused;

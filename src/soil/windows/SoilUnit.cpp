@@ -1018,7 +1018,7 @@ bool TSoilNewMenu::WriteSoilFile() {
         EditorSaveOf(EnvironmentKind::Soil, SoilFileFull, [this](const std::string& Path) {
             StoreSoilProfileEdits();
             DivideProfileIntoCompartments();
-            SaveSoilProfile(Path);
+            SaveSoilProfile(Path, SoilDescription, SoilProfile, SoilHorizons);
         }));
     if (refused) ShowRefusal(*refused);
     return !refused;
