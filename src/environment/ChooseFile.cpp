@@ -14,7 +14,6 @@
 #include "environment/GrowingPeriod.h"
 #include "environment/Transition.h"
 #include "project_files/ProjectLoading.h"
-#include "results/ObservationFile.h"
 #include "runtime/Files.h"
 #include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"
@@ -330,13 +329,14 @@ std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Ext
 }
 
 EnvironmentResult LoadChosenFile(const std::string& Kind, const std::string& Name, bool WithFit,
+                                 const std::function<void(const std::string& FullName)>& ReadFieldData,
                                  ChosenFileLoaded& Loaded) {
     const bool choice = IsChoosableFileKind(Kind);
     return Transition(
         Name,
         [&] {
             if (choice) {
-                if (Kind == "OBS" && FileInUse(Name)) ReadObservationFile(ObsPath + Name);
+                if (Kind == "OBS" && FileInUse(Name)) ReadFieldData(ObsPath + Name);
                 if (!WithFit) {
                     RaiseIfRefused(ChooseFile(Kind, Name));
                     return;

@@ -9,6 +9,7 @@
 #include "core/EnvironmentRefusal.h"
 #include "environment/ClimateEnvironment.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,9 +58,12 @@ struct ChosenFileLoaded {
 
 // The selection dialog's load of `Name` (no folder; "(None)" for none) of `Kind`, one transition. A file of
 // the environment's kinds is a choice (ChooseFile, or with `WithFit` ChooseFileAndFit), ending as the
-// loader; field data are read first, so that a file their reader refuses is never chosen. A project
-// ("PRO", "PRM") is loaded whole (LoadProject), the loader's own step; none chosen while one was loaded
-// undoes it, the initial settings in force again. Refused, the whole state is as it was; `Loaded` holds
-// the fit even so, as the choice told it.
-[[nodiscard]] EnvironmentResult LoadChosenFile(const std::string& Kind, const std::string& Name, bool WithFit,
-                                               ChosenFileLoaded& Loaded);
+// loader; field data are first read whole by `ReadFieldData`, the caller's reader of them, so that a file
+// it refuses is never chosen. A project ("PRO", "PRM")
+// is loaded whole (LoadProject), the loader's own step; none chosen while one was loaded undoes it, the
+// initial settings in force again. Refused, the whole state is as it was; `Loaded` holds the fit even
+// so, as the choice told it.
+[[nodiscard]] EnvironmentResult
+LoadChosenFile(const std::string& Kind, const std::string& Name, bool WithFit,
+               const std::function<void(const std::string& FullName)>& ReadFieldData,
+               ChosenFileLoaded& Loaded);

@@ -5,6 +5,7 @@
 #include "environment/ChooseFile.h"
 #include "environment/Environment.h"
 #include "project_files/ProjectLoading.h"
+#include "results/ObservationFile.h"
 #include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"
 
@@ -32,7 +33,8 @@ bool TSelectMenu::LoadSelection(bool Fit) {
     // One transition, all or nothing: a project is the loader's own step; a file of the environment's
     // kinds is a choice, which ends as the loader.
     ChosenFileLoaded loaded;
-    const EnvironmentResult refused = LoadChosenFile(kind, chosen, Fit, loaded);
+    const EnvironmentResult refused = LoadChosenFile(
+        kind, chosen, Fit, [](const std::string& FullName) { (void)ReadObservationFile(FullName); }, loaded);
     if (loaded.Fit) ChoiceFit = std::move(loaded.Fit);
     if (!refused) {
         if (loaded.ProjectRunFilesMissing) ShowProjectNotLoaded(DataPath + chosen);
