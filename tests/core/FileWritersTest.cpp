@@ -61,8 +61,8 @@ TEST_F(FileWriters, WriteTheValuesGivenAndLeaveTheState) {
          [](const std::string& Path) { SaveSoilProfile(Path); },
          [](const std::string& Path) {
              LoadSoilProfile(Path);
-             return SoilDescription == "a soil of its own" && SoilHorizons[0].FC == 31.0 && SoilProfile.REW == 7 &&
-                    SoilHorizons[0].Thickness == 1.20;
+             return SoilDescription == "a soil of its own" && SoilHorizons[0].FC == 31.0 &&
+                    SoilProfile.REW == 7 && SoilHorizons[0].Thickness == 1.20;
          }},
         {"field management", "DATA/Values.MAN",
          [](const std::string& Path) {
@@ -74,8 +74,8 @@ TEST_F(FileWriters, WriteTheValuesGivenAndLeaveTheState) {
          [](const std::string& Path) { SaveFieldManagement(Path); },
          [](const std::string& Path) {
              LoadFieldManagement(Path);
-             return ManagementDescription == "practices of their own" && FieldManagement.MulchCoverSeason == 40 &&
-                    FieldManagement.BundHeight == 0.25;
+             return ManagementDescription == "practices of their own" &&
+                    FieldManagement.MulchCoverSeason == 40 && FieldManagement.BundHeight == 0.25;
          }},
         {"off-season", "DATA/Values.OFF",
          [](const std::string& Path) {
@@ -90,9 +90,10 @@ TEST_F(FileWriters, WriteTheValuesGivenAndLeaveTheState) {
          [](const std::string& Path) { SaveOffSeasonFile(Path); },
          [](const std::string& Path) {
              LoadOffSeasonFile(Path);
-             return OffSeasonDescription == "an off-season of its own" && FieldManagement.MulchCoverAfter == 30 &&
-                    IrriECwBeforeSeason == 1.5 && ProgramSettings.WettedSurfaceOffSeason == 60 &&
-                    IrriBeforeSeason[0].EventDay == 12 && IrriBeforeSeason[0].EventDepth == 25;
+             return OffSeasonDescription == "an off-season of its own" &&
+                    FieldManagement.MulchCoverAfter == 30 && IrriECwBeforeSeason == 1.5 &&
+                    ProgramSettings.WettedSurfaceOffSeason == 60 && IrriBeforeSeason[0].EventDay == 12 &&
+                    IrriBeforeSeason[0].EventDepth == 25;
          }},
     };
     for (const WriterCase& c : cases) {
