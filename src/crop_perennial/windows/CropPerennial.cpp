@@ -526,14 +526,12 @@ bool TCropPlusMenu::StoreAndWrite(const std::string& fileName) {
     EditorSave save;
     save.FullName = fileName;
     save.Write = [&](const std::string& copy) {
-        // The season is taken from the crop written (TakeCropOfSeason times it from its maturity).
-        Crop = stored;
         WritePerennialCropFile(copy, stored, CropDescriptionEdit.Text(), PerennialPeriod);
     };
     save.ReadBack = ReaderOfKind(EnvironmentKind::Crop);
     save.Take = [&]() -> EnvironmentResult {
         Simulation.CultivationYear = yearShown_;
-        TakeCropOfSeason(firstBefore);
+        TakeCropOfSeason(firstBefore, stored.DaysToMaturity);
         return std::nullopt;
     };
     std::vector<EditorSave> saves{save};
@@ -573,9 +571,9 @@ bool TCropPlusMenu::StoreAndWrite(const std::string& fileName) {
 
 // The stored crop, or the crop file with the season of the first day shown, as the loader takes the
 // crop file for these days; `FirstDayBefore` is the day the crop started on, so that a moved season moves
-// the simulation with it.
-void TCropPlusMenu::TakeCropOfSeason(int FirstDayBefore) {
-    const int last = Work.SowingDay + Crop.DaysToMaturity - 1;
+// the simulation with it; `DaysToMaturity` the length of the season taken.
+void TCropPlusMenu::TakeCropOfSeason(int FirstDayBefore, int DaysToMaturity) {
+    const int last = Work.SowingDay + DaysToMaturity - 1;
     Crop.FirstCropDay = FirstDayBefore;
     Crop.LastCropDay = last;
     RaiseIfRefused(TakeEditedCrop(Work.SowingDay));
@@ -618,7 +616,7 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
         dayChanged && !stored && yearShown_ == std::max(1, Simulation.CultivationYear) &&
         TakeGrowingPeriodIntoCrop(Work.SowingDay, yearShown_, Work.TminDefault, Work.TmaxDefault);
     if (dayTaken) {
-        TakeCropOfSeason(firstBefore);
+        TakeCropOfSeason(firstBefore, Crop.DaysToMaturity);
     } else if (stored) {
         // Taken by the save.
     } else if (newDefaults) {

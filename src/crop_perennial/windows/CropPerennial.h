@@ -326,7 +326,7 @@ private:
     void BuildDateSpins();
     void StepStageDate(ui::SpinButton& spin, int delta);
     void ShowDateSpins();
-    void TakeCropOfSeason(int FirstDayBefore);
+    void TakeCropOfSeason(int FirstDayBefore, int DaysToMaturity);
 };
 
 extern TCropPlusMenu* CropPlusMenu; // created by CreateCropPerennialForms(), at the latest when first opened
