@@ -145,8 +145,8 @@ void SetProfileRootLimit() {
 }
 
 // Lines 1-3: description, version and protection.
-void WriteHeadingLines(rt::TextWriter& f) {
-    f.WriteLn(CropDescription);
+void WriteHeadingLines(rt::TextWriter& f, const std::string& Description) {
+    f.WriteLn(Description);
     f.Write(CropFileVersion, 8, 1);
     f.WriteLn(Gap(8) + "Selvanor Version (August 2023)");
     IntLine(f, 1, "File not protected");
@@ -485,9 +485,8 @@ void WritePerennialLines(rt::TextWriter& f, const rep_Crop& c) {
 }
 
 // The crop file, one group of lines after the other in the order the readers expect them.
-void WriteCropLines(rt::TextWriter& f) {
-    const rep_Crop& c = Crop;
-    WriteHeadingLines(f);
+void WriteCropLines(rt::TextWriter& f, const rep_Crop& c, const std::string& Description) {
+    WriteHeadingLines(f, Description);
     WriteKindLines(f, c);
     WriteTemperatureLines(f, c);
     WriteWaterStressLines(f, c);
@@ -581,10 +580,14 @@ void SetCropCycleLengths() {
     }
 }
 
-void WriteCropFile(const std::string& FileName) {
+void WriteCropFile(const std::string& FileName, const rep_Crop& Values, const std::string& Description) {
     rt::TextWriter f(FileName, rt::TextWriter::Mode::Replace);
-    WriteCropLines(f);
+    WriteCropLines(f, Values, Description);
     f.Close();
+}
+
+void WriteCropFile(const std::string& FileName) {
+    WriteCropFile(FileName, Crop, CropDescription);
     SetProfileRootLimit();
     SetCropCycleLengths();
 }

@@ -12,8 +12,12 @@
 // The version written on line 2 of every crop file.
 inline constexpr double CropFileVersion = 7.1;
 
-// Writes `Crop` and `CropDescription` to FileName (created or replaced), then sets the profile's
-// rooting limit for the crop and `CropCycleLengths`. Failures raise rt::InOutError.
+// Writes the crop `Values` with its `Description` to FileName (created or replaced), the state untouched:
+// an editor writes the crop it holds, never the one in use. Failures raise rt::InOutError.
+void WriteCropFile(const std::string& FileName, const rep_Crop& Values, const std::string& Description);
+// The crop in use (`Crop`, `CropDescription`) written as above, then the profile's rooting limit for it and
+// `CropCycleLengths` set as reading the file sets them: for a program that composes the state in code (the
+// example data, the tests' files); the editors write their own values.
 void WriteCropFile(const std::string& FileName);
 
 // Appends the internal calendar of a perennial crop to a crop file just written by WriteCropFile.

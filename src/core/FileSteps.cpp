@@ -19,6 +19,7 @@
 #include "runtime/Files.h"
 #include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"
+#include "runtime/InstalledHooks.h"
 #include "runtime/Numbers.h"
 #include "runtime/WrittenFiles.h"
 
@@ -27,6 +28,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string_view>
 
 namespace {
@@ -88,13 +90,36 @@ void RememberFileWritten(const std::string& FullName) {
         FilesRead().erase(read);
 }
 
+bool MessagesInFrench() {
+    return Language == 1;
+}
+
 } // namespace
 
 void InstallModelHooks() {
     // A file's failure is told in the windows' language.
-    rt::SetFileMessagesInFrench([] { return Language == 1; });
+    rt::SetFileMessagesInFrench(&MessagesInFrench);
     // A file the program writes itself is known as written, so that it is never taken for a hand edit.
     rt::WatchWrittenFiles(&RememberFileWritten);
+}
+
+std::string MissingModelHooks() {
+    std::string missing;
+    const auto add = [&missing](const char* Hook) {
+        missing += (missing.empty() ? "" : "; ") + std::string(Hook);
+    };
+    if (rt::FileMessagesInFrenchInstalled() != &MessagesInFrench)
+        add("the language of file messages (rt::SetFileMessagesInFrench)");
+    if (rt::WrittenFilesWatcherInstalled() != &RememberFileWritten)
+        add("the record of files the program writes (rt::WatchWrittenFiles)");
+    return missing;
+}
+
+void RequireModelHooks(const std::string& Step) {
+    const std::string missing = MissingModelHooks();
+    if (missing.empty()) return;
+    throw std::logic_error(
+        Step + " needs the model's hooks, which InstallModelHooks() installs; missing: " + missing);
 }
 
 void RememberFileRead(const std::string& /*Kind*/, const std::string& FullName) {

@@ -133,10 +133,10 @@ void SetFieldManagementToNone() {
     Simulation.BundWaterECStart = 0.0;
 }
 
-void SaveFieldManagement(const std::string& FileName) {
-    const rep_FieldManagement& m = FieldManagement;
+void SaveFieldManagement(const std::string& FileName, const rep_FieldManagement& m,
+                         const std::string& Description) {
     rt::TextWriter f(FileName, rt::TextWriter::Mode::Replace);
-    f.WriteLn(ManagementDescription);
+    f.WriteLn(Description);
     f.WriteLn(VersionLine);
     WriteInt(f, m.MulchCoverSeason,
              "         : percentage (%) of ground surface covered by mulches IN growing period");
@@ -195,6 +195,10 @@ void SaveFieldManagement(const std::string& FileName) {
              m.CuttingListDay1 == -9 ? "         : Start of the growing cycle is Day 1 in list of cuttings"
                                      : "         : dayNr for Day 1 of list of cuttings");
     f.Close();
+}
+
+void SaveFieldManagement(const std::string& FileName) {
+    SaveFieldManagement(FileName, FieldManagement, ManagementDescription);
 }
 
 void LoadFieldManagement(const std::string& FileName) {
@@ -330,42 +334,54 @@ void SetOffSeasonToNone() {
     ClearOffSeasonEvents();
 }
 
-void SaveOffSeasonFile(const std::string& FileName) {
-    int before = CountEvents(IrriBeforeSeason);
-    int after = CountEvents(IrriAfterSeason);
+void SaveOffSeasonFile(const std::string& FileName, const OffSeasonValues& v) {
+    int before = CountEvents(v.IrriBefore);
+    int after = CountEvents(v.IrriAfter);
     rt::TextWriter f(FileName, rt::TextWriter::Mode::Replace);
-    f.WriteLn(OffSeasonDescription);
+    f.WriteLn(v.Description);
     f.WriteLn(VersionLine);
-    WriteInt(f, FieldManagement.MulchCoverBefore,
+    WriteInt(f, v.MulchCoverBefore,
              "         : percentage (%) of ground surface covered by mulches BEFORE growing period");
-    WriteInt(f, FieldManagement.MulchCoverAfter,
+    WriteInt(f, v.MulchCoverAfter,
              "         : percentage (%) of ground surface covered by mulches AFTER growing period");
-    WriteInt(f, FieldManagement.OffSeasonMulchEffect,
-             "         : effect (%) of mulches on reduction of soil evaporation");
+    WriteInt(f, v.MulchEffect, "         : effect (%) of mulches on reduction of soil evaporation");
     WriteInt(f, before, "         : number of irrigation events BEFORE growing period");
-    WriteReal(f, IrriECwBeforeSeason, 8, 1,
-              "       : quality of irrigation water BEFORE growing period (dS/m)");
+    WriteReal(f, v.ECwBefore, 8, 1, "       : quality of irrigation water BEFORE growing period (dS/m)");
     WriteInt(f, after, "         : number of irrigation events AFTER growing period");
-    WriteReal(f, IrriECwAfterSeason, 8, 1,
-              "       : quality of irrigation water AFTER growing period (dS/m)");
-    WriteInt(f, ProgramSettings.WettedSurfaceOffSeason,
-             "         : percentage (%) of soil surface wetted by off-season irrigation");
+    WriteReal(f, v.ECwAfter, 8, 1, "       : quality of irrigation water AFTER growing period (dS/m)");
+    WriteInt(f, v.WettedSurface, "         : percentage (%) of soil surface wetted by off-season irrigation");
     if (before + after > 0) {
         f.WriteLn();
         f.WriteLn("   Day    Depth(mm)    When         ");
         f.WriteLn("   =================================");
-        for (const rep_IrriEvent& e : IrriBeforeSeason)
+        for (const rep_IrriEvent& e : v.IrriBefore)
             if (e.EventDay > 0) {
                 f.Write(e.EventDay, 6).Write(e.EventDepth, 10);
                 f.WriteLn("       before season");
             }
-        for (const rep_IrriEvent& e : IrriAfterSeason)
+        for (const rep_IrriEvent& e : v.IrriAfter)
             if (e.EventDay > 0) {
                 f.Write(e.EventDay, 6).Write(e.EventDepth, 10);
                 f.WriteLn("       after season");
             }
     }
     f.Close();
+}
+
+OffSeasonValues OffSeasonInUse() {
+    return {OffSeasonDescription,
+            FieldManagement.MulchCoverBefore,
+            FieldManagement.MulchCoverAfter,
+            FieldManagement.OffSeasonMulchEffect,
+            IrriBeforeSeason,
+            IrriAfterSeason,
+            IrriECwBeforeSeason,
+            IrriECwAfterSeason,
+            ProgramSettings.WettedSurfaceOffSeason};
+}
+
+void SaveOffSeasonFile(const std::string& FileName) {
+    SaveOffSeasonFile(FileName, OffSeasonInUse());
 }
 
 void LoadOffSeasonFile(const std::string& FileName) {

@@ -10,8 +10,13 @@
 // left as they are. The caller sets ManagementFile and ManagementFileFull.
 void SetFieldManagementToNone();
 
-// Writes FieldManagement with ManagementDescription as line 1 (version 7.1). The list of cuttings that
-// the field management editor appends is not written here.
+// Writes the practices `Values` with `Description` as line 1 (version 7.1), the state untouched: an editor
+// writes the practices it holds. The list of cuttings that the field management editor appends is not
+// written here.
+void SaveFieldManagement(const std::string& FileName, const rep_FieldManagement& Values,
+                         const std::string& Description);
+// The practices in use (FieldManagement, ManagementDescription) written as above: for a program that
+// composes the state in code (the example data, the tests' files).
 void SaveFieldManagement(const std::string& FileName);
 // Reads a ".MAN" file of any version into ManagementDescription and FieldManagement and derives the
 // fertility stress effects for the current crop; lines that an older version lacks get fixed values.
@@ -27,8 +32,21 @@ void SetIrrigationToNone();
 void LoadIrrigationHeader(const std::string& FileName);
 // No specific off-season conditions.
 void SetOffSeasonToNone();
-// Writes the off-season mulches and the irrigation events (those with a day above 0) with
-// OffSeasonDescription as line 1 (version 7.1).
+// What an off-season file holds.
+struct OffSeasonValues {
+    std::string Description;
+    int MulchCoverBefore = 0, MulchCoverAfter = 0, MulchEffect = 50; // %
+    std::array<rep_IrriEvent, MaxIrriEvents> IrriBefore{}, IrriAfter{};
+    double ECwBefore = 0.0, ECwAfter = 0.0; // dS/m
+    int WettedSurface = 100;                // %
+};
+// The off-season conditions in use, as their file would hold them.
+OffSeasonValues OffSeasonInUse();
+// Writes the off-season mulches and the irrigation events (those with a day above 0) of `Values`, with
+// their description as line 1 (version 7.1), the state untouched.
+void SaveOffSeasonFile(const std::string& FileName, const OffSeasonValues& Values);
+// The off-season conditions in use (OffSeasonInUse) written as above: for a program that composes the
+// state in code.
 void SaveOffSeasonFile(const std::string& FileName);
 // Reads a ".OFF" file of any version. More than 5 events on either side of the season, or a negative
 // count, raises rt::InOutError naming the file and the line.

@@ -89,28 +89,34 @@ void SetProfileRootLimit() {
 
 } // namespace
 
-void SaveSoilProfile(const std::string& fileName) {
-    const int count = SoilProfile.HorizonCount;
+void SaveSoilProfile(const std::string& fileName, const std::string& Description,
+                     const rep_SoilProfile& Profile,
+                     const std::array<rep_SoilHorizon, MaxHorizons>& Horizons) {
+    const int count = Profile.HorizonCount;
     if (count < 1 || count > MaxHorizons)
         throw rt::InOutError(fileName, 0,
                              "number of soil horizons must be 1 to 5, not " + std::to_string(count));
     rt::TextWriter f(fileName, rt::TextWriter::Mode::Replace);
-    f.WriteLn(SoilDescription);
+    f.WriteLn(Description);
     f.WriteLn(VersionLine);
-    f.Write(SoilProfile.CurveNumber, 9).WriteLn("                   : CN (Curve Number)");
-    f.Write(SoilProfile.REW, 9).WriteLn("                   : Readily evaporable water from top layer (mm)");
+    f.Write(Profile.CurveNumber, 9).WriteLn("                   : CN (Curve Number)");
+    f.Write(Profile.REW, 9).WriteLn("                   : Readily evaporable water from top layer (mm)");
     f.Write(count, 9).WriteLn("                   : number of soil horizons");
     f.Write(-9, 9).WriteLn("                   : variable no longer applicable");
     f.WriteLn("  Thickness  Sat   FC    WP     Ksat   Penetrability  Gravel  CRa       CRb           desc");
     f.WriteLn("  ---(m)-   ----(vol %)-----  (mm/day)      (%)        (%)    ----------------------------");
     for (int h = 0; h < count; ++h) {
-        const rep_SoilHorizon& s = SoilHorizons[h];
+        const rep_SoilHorizon& s = Horizons[h];
         f.Write(s.Thickness, 8, 2).Write(s.SAT, 8, 1).Write(s.FC, 6, 1).Write(s.WP, 6, 1).Write(s.Ksat, 8, 1);
         f.Write(s.Penetrability, 11).Write(s.GravelMass, 10).Write(s.CRa, 14, 6).Write(s.CRb, 10, 6);
         f.Write("   ").WriteLn(rt::PadLeft(s.HorizonName, 15));
     }
     f.Close();
-    SoilProfile.LastHorizonInFile = SoilHorizons[count - 1].Thickness;
+}
+
+void SaveSoilProfile(const std::string& fileName) {
+    SaveSoilProfile(fileName, SoilDescription, SoilProfile, SoilHorizons);
+    SoilProfile.LastHorizonInFile = SoilHorizons[SoilProfile.HorizonCount - 1].Thickness;
     SetProfileRootLimit();
 }
 

@@ -6,8 +6,14 @@
 
 #include <string>
 
-// Writes SoilDescription, SoilProfile and SoilHorizons in the current layout (version 7.1) and sets the
-// profile's rooting limit for the current crop. A horizon count outside 1..5 raises rt::InOutError.
+// Writes the soil `Description`, `Profile` and `Horizons` in the current layout (version 7.1), the state
+// untouched: an editor writes the profile it holds. A horizon count outside 1..5 raises rt::InOutError.
+void SaveSoilProfile(const std::string& fileName, const std::string& Description,
+                     const rep_SoilProfile& Profile,
+                     const std::array<rep_SoilHorizon, MaxHorizons>& Horizons);
+// The soil in use (SoilDescription, SoilProfile, SoilHorizons) written as above, then its last horizon as
+// the file holds it and the profile's rooting limit for the current crop set: for a program that composes
+// the state in code (the example data, the tests' files).
 void SaveSoilProfile(const std::string& fileName);
 
 // Reads a soil profile file of any version into SoilDescription, SoilProfile and SoilHorizons with the

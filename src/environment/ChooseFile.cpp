@@ -13,6 +13,7 @@
 #include "environment/EnvironmentInternal.h"
 #include "environment/GrowingPeriod.h"
 #include "environment/Transition.h"
+#include "project_files/ProjectLoading.h"
 #include "runtime/Files.h"
 #include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"
@@ -325,4 +326,33 @@ EnvironmentResult ChooseCreatedCrop(const std::string& Name, int FirstDay, Growi
 std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Extension) {
     const FileKindRow* row = FileKindRowOf(Extension);
     return row ? row->Environment : std::nullopt;
+}
+
+EnvironmentResult LoadChosenFile(const std::string& Kind, const std::string& Name, bool WithFit,
+                                 const std::function<void(const std::string& FullName)>& ReadFieldData,
+                                 ChosenFileLoaded& Loaded) {
+    const bool choice = IsChoosableFileKind(Kind);
+    return Transition(
+        Name,
+        [&] {
+            if (choice) {
+                if (Kind == "OBS" && FileInUse(Name)) ReadFieldData(ObsPath + Name);
+                if (!WithFit) {
+                    RaiseIfRefused(ChooseFile(Kind, Name));
+                    return;
+                }
+                GrowingPeriodFit fit;
+                RaiseIfRefused(ChooseFileAndFit(Kind, Name, fit));
+                Loaded.Fit = std::move(fit);
+                return;
+            }
+            if (Kind != "PRO" && Kind != "PRM") return;
+            if (!FileInUse(Name)) {
+                if (FileInUse(ProjectFile) || FileInUse(MultipleProjectFile)) LoadInitialSettings();
+                return;
+            }
+            Loaded.ProjectRunFilesMissing =
+                LoadProject(DataPath + Name) == ProjectLoadResult::RunFilesMissing;
+        },
+        choice ? TransitionEnd::AsTheLoader : TransitionEnd::ByTheLoader);
 }

@@ -9,6 +9,8 @@
 #include "core/EnvironmentRefusal.h"
 #include "environment/ClimateEnvironment.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,3 +47,23 @@ std::string FullNameOfKindInUse(const std::string& Kind);
 // was, the calendar too. Fit holds what the fit tells, for the window to show.
 [[nodiscard]] EnvironmentResult ChooseCreatedCrop(const std::string& Name, int FirstDay,
                                                   GrowingPeriodFit& Fit);
+
+// What the selection dialog's load of a file gives besides the state, for the window to show.
+struct ChosenFileLoaded {
+    // What the fit of the growing period told, when the file was loaded with its fit.
+    std::optional<GrowingPeriodFit> Fit;
+    // The project chosen names a file of a run that is not there: the initial settings are in force.
+    bool ProjectRunFilesMissing = false;
+};
+
+// The selection dialog's load of `Name` (no folder; "(None)" for none) of `Kind`, one transition. A file of
+// the environment's kinds is a choice (ChooseFile, or with `WithFit` ChooseFileAndFit), ending as the
+// loader; field data are first read whole by `ReadFieldData`, the caller's reader of them, so that a file
+// it refuses is never chosen. A project ("PRO", "PRM")
+// is loaded whole (LoadProject), the loader's own step; none chosen while one was loaded undoes it, the
+// initial settings in force again. Refused, the whole state is as it was; `Loaded` holds the fit even
+// so, as the choice told it.
+[[nodiscard]] EnvironmentResult
+LoadChosenFile(const std::string& Kind, const std::string& Name, bool WithFit,
+               const std::function<void(const std::string& FullName)>& ReadFieldData,
+               ChosenFileLoaded& Loaded);

@@ -17,6 +17,7 @@
 #include "core/TempProcessing.h"
 #include "environment/ChooseFileTable.h"
 #include "environment/EnvironmentInternal.h"
+#include "environment/Transition.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -275,4 +276,9 @@ ClimateInForce ClimateInForce::Now() {
 GrowingPeriodFit FitGrowingPeriodToChangedClimate(const ClimateInForce& Before) {
     if (ClimateInForce::Now() == Before) return {};
     return FitGrowingPeriodToClimateWhole();
+}
+
+EnvironmentResult GiveBackKeepingSettings(const std::string& File, const SharedStateSnapshot& Held,
+                                          const rep_param& Settings) {
+    return GiveBack(File, Held, [&Settings] { ProgramSettings = Settings; });
 }

@@ -84,3 +84,8 @@ struct ClimateInForce {
 // window open, or the climate it was shown with given back). An empty fit, nothing done, when the climate
 // in force is `Before`.
 [[nodiscard]] GrowingPeriodFit FitGrowingPeriodToChangedClimate(const ClimateInForce& Before);
+
+// The state `Held` given back (GiveBack), the program settings `Settings` (those reached, which the climate
+// window's settings dialog may have changed) kept over it.
+[[nodiscard]] EnvironmentResult
+GiveBackKeepingSettings(const std::string& File, const SharedStateSnapshot& Held, const rep_param& Settings);

@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
+#include "core/InitialSettings.h"
 #include "core/Project.h"
 #include "core/SoilFile.h"
 #include "environment/EnvironmentInternal.h"
@@ -223,4 +224,18 @@ EnvironmentResult SettleSoilWater() {
 
 EnvironmentResult ChooseNoInitialConditions() {
     return Transition(SWCIniFileFull, [] { NoInitialConditionsSteps(); });
+}
+
+EnvironmentResult TakeInitialSettings(const std::string& File) {
+    return Transition(
+        File, [] { LoadInitialSettings(); }, TransitionEnd::ByTheLoader);
+}
+
+EnvironmentResult FitProfileToTableHeld() {
+    return Transition(GroundwaterFileInUse(), [] {
+        if (ProgramSettings.GroundwaterConstant)
+            FitProfileToGroundwater();
+        else
+            FitProfileToGroundwaterOfFirstDay();
+    });
 }

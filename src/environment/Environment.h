@@ -61,3 +61,11 @@ std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Ext
 // salt are spread over them instead.
 [[nodiscard]] EnvironmentResult ChangeCompartments(int Count, const CompartmentValues& Thickness,
                                                    bool ResetAtStart);
+
+// The environment before any project: the initial settings with the program's settings of the SIMUL
+// folder (LoadInitialSettings), the loader's own step; refusals name `File`.
+[[nodiscard]] EnvironmentResult TakeInitialSettings(const std::string& File);
+
+// A water table held without a file (typed in the groundwater editor and kept): the profile fitted to it
+// as the loader fits it, a varying table to its depth on the first day.
+[[nodiscard]] EnvironmentResult FitProfileToTableHeld();

@@ -1,10 +1,14 @@
 #include "environment/ProjectRuns.h"
 
 #include "core/Global.h"
+#include "core/ModelHooks.h"
 #include "core/Project.h"
 #include "environment/ChangedOnDisk.h"
 #include "environment/EnvironmentInternal.h"
 #include "environment/Transition.h"
+#include "project_files/ProjectLoading.h"
+#include "project_files/RunCalendar.h"
+#include "runtime/Files.h"
 #include "runtime/InOutError.h"
 
 namespace {
@@ -23,6 +27,7 @@ void LoadOneRunBlock(const ProjectRunBlock& Run, const std::string& ProjectFile)
 } // namespace
 
 EnvironmentResult LoadRunOfProject(const std::string& ProjectFile, int RunNr) {
+    RequireModelHooks("The project loader");
     return Transition(
         ProjectFile, [&] { LoadProjectRun(ProjectFile, RunNr); }, TransitionEnd::ByTheLoader);
 }
@@ -77,4 +82,78 @@ EnvironmentResult ComposeProject(const ComposedProject& Project) {
     if (EnvironmentResult refused = ReadAgainWhatChanged()) return refused;
     return Transition(
         file, [&] { WriteComposedProject(Project); }, TransitionEnd::ByTheLoader);
+}
+
+EnvironmentResult StoreSingleRunProject(const ProjectWork& Work, const std::string& Description) {
+    return Transition(
+        ProjectFileFull,
+        [&] {
+            ProjectDescription = Description;
+            StoreProject(ProjectFileFull, [](const std::string& copy) {
+                WriteProjectRun(copy, 1, Simulation.CultivationYear);
+            });
+            LoadProjectOrThrow(Work.SavedProjectFileFull);
+        },
+        TransitionEnd::ByTheLoader);
+}
+
+EnvironmentResult StoreMultipleRunProject(ProjectWork& Work, const std::vector<RunDayNumbers>& Shown,
+                                          const std::string& Description) {
+    return Transition(
+        MultipleProjectFileFull,
+        [&] {
+            Work.RewriteRunsApplyToAll(Shown);
+            Work.SavedMultipleProjectDescription = Description;
+            StoreProject(MultipleProjectFileFull, [&Work](const std::string& copy) {
+                Work.StoreEditedProject(Work.CopyAFileFull, copy);
+            });
+            Work.SavedNrRuns = Simulation.RunCount;
+            LoadProjectOrThrow(Work.SavedMultipleProjectFileFull);
+        },
+        TransitionEnd::ByTheLoader);
+}
+
+EnvironmentResult ChangeRunDaysExchanged(const ProjectWork& Work) {
+    return Transition(Work.SavedProjectFileFull, [&] {
+        RaiseIfRefused(
+            ChangeRunDays(ReadDayNumbersFile(Work.DayNumbersFileFull, 1).at(0), Work.SavedProjectFileFull));
+    });
+}
+
+EnvironmentResult MergeExchangedRuns(ProjectWork& Work, bool KeepChecked, int NrRuns,
+                                     const ExchangedFiles& Exchanged) {
+    return Transition(
+        Work.CopyAFileFull,
+        [&] {
+            Work.MergeDayNumbersIntoProject(KeepChecked, NrRuns, Exchanged);
+            RaiseIfRefused(LoadRunOfProject(Work.CopyAFileFull, 1));
+        },
+        TransitionEnd::ByTheLoader);
+}
+
+EnvironmentResult TakeClimateOfRun1(const std::string& FileFull) {
+    const std::string name = rt::ExtractFileName(FileFull);
+    return Transition(
+        FileFull,
+        [&] {
+            ClimFile = FileInUse(name) ? name : std::string(NoFileName);
+            ClimFileFull = FileFull;
+            LoadProjectClimate();
+        },
+        TransitionEnd::ByTheLoader);
+}
+
+EnvironmentResult ChooseClimateForRuns(const std::string& Name, const std::string& FileFull,
+                                       const std::string& Description,
+                                       const std::function<std::string()>& RunLeftOut) {
+    return Transition(
+        FileFull,
+        [&] {
+            ClimFile = Name;
+            ClimFileFull = FileFull;
+            ClimDescription = Description;
+            LoadProjectClimate();
+            if (const std::string left = RunLeftOut(); !left.empty()) throw rt::InOutError(FileFull, 0, left);
+        },
+        TransitionEnd::ByTheLoader);
 }

@@ -7,6 +7,7 @@
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
 #include "core/Management.h"
+#include "core/ModelHooks.h"
 #include "core/SoilFile.h"
 #include "environment/ChooseFileTable.h"
 #include "environment/EnvironmentInternal.h"
@@ -153,6 +154,7 @@ EnvironmentResult SaveEditedFile(const EditorSave& Save) {
 
 EnvironmentResult SaveEditedFiles(const std::vector<EditorSave>& Saves,
                                   const std::function<EnvironmentResult()>& Take) {
+    RequireModelHooks("The save step");
     std::vector<std::string> names;
     for (const EditorSave& save : Saves)
         names.push_back(save.FullName);

@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/InitialConditions.h"
 #include "core/InitialSettings.h"
+#include "core/ModelHooks.h"
 #include "core/ModuleState.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
@@ -85,6 +86,7 @@ void HoldLaterRuns(const ProjectContents& Contents, const std::string& FullName,
 // about to take its place). The names are values: the initial settings taken first reset the project's
 // names in the shared state, which a caller may have handed in.
 ProjectLoadResult LoadProjectAs(const std::string Source, const std::string FullName) {
+    RequireModelHooks("The project loader");
     const size_t slash = FullName.find_last_of('/');
     const std::string name = slash == std::string::npos ? FullName : FullName.substr(slash + 1);
     const std::string extension = name.size() >= 3 ? rt::UpperCase(name.substr(name.size() - 3)) : "";

@@ -1,4 +1,5 @@
 #include "runtime/InOutError.h"
+#include "runtime/InstalledHooks.h"
 
 namespace rt {
 
@@ -16,6 +17,10 @@ std::string Describe(const std::string& file, int line, const std::string& what)
 
 void SetFileMessagesInFrench(bool (*inFrench)()) {
     messagesInFrench = inFrench;
+}
+
+FileMessagesLanguage FileMessagesInFrenchInstalled() {
+    return messagesInFrench;
 }
 
 InOutError::InOutError(std::string fileName, int line, std::string what)

@@ -4,6 +4,7 @@
 #include "runtime/Files.h"
 #include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"
+#include "runtime/InstalledHooks.h"
 #include "runtime/MonthNames.h"
 #include "runtime/Numbers.h"
 #include "runtime/WrittenFiles.h"
@@ -1299,6 +1300,10 @@ void TextWriter::Close() {
 
 void WatchWrittenFiles(void (*Watcher)(const std::string& Path)) {
     WrittenFilesWatcher = Watcher;
+}
+
+WrittenFileWatcher WrittenFilesWatcherInstalled() {
+    return WrittenFilesWatcher;
 }
 
 void GuardFileWrites(void (*Guard)(const std::string& Path)) {

@@ -467,10 +467,9 @@ void TMainMenu::RestoreEnvironmentBeforeProject() {
     // Given back through one transition: refused (settings that can no longer be read), the project stays
     // in force whole and the refusal is shown.
     const std::string project = FileInUse(MultipleProjectFile) ? MultipleProjectFileFull : ProjectFileFull;
-    const EnvironmentResult refused =
-        environmentBeforeProject_ ? GiveBack(project, *environmentBeforeProject_, GivingBack::Undo)
-                                  : Transition(
-                                        project, [] { LoadInitialSettings(); }, TransitionEnd::ByTheLoader);
+    const EnvironmentResult refused = environmentBeforeProject_
+                                          ? GiveBack(project, *environmentBeforeProject_, GivingBack::Undo)
+                                          : TakeInitialSettings(project);
     if (refused) {
         ShowRefusal(*refused);
         return;

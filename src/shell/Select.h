@@ -121,7 +121,6 @@ private:
     bool LoadSelection(bool Fit = true);
     // How a message names a file of the kind ("Groundwater file"), in the user's language.
     static std::string FileOfKindText(const std::string& kind);
-    void LoadSelectedFile(bool Fit);
 };
 
 extern TSelectMenu* SelectMenu; // created by CreateShellDialogs()

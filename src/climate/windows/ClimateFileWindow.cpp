@@ -1131,7 +1131,7 @@ void TDisplayClimMenu::CancelButtonClick(ui::Control&) {
     if (!shownWith_) return;
     climateTaken_ = climateShownWith_;
     const rep_param settings = ProgramSettings;
-    RaiseIfRefused(GiveBack(ClimFileFull, *shownWith_, [&settings] { ProgramSettings = settings; }));
+    RaiseIfRefused(GiveBackKeepingSettings(ClimFileFull, *shownWith_, settings));
     const bool newTemperatureSettings = settings.DefaultTmin != settingsShownWith_.DefaultTmin ||
                                         settings.DefaultTmax != settingsShownWith_.DefaultTmax ||
                                         settings.GDDMethod != settingsShownWith_.GDDMethod;

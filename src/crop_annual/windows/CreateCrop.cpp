@@ -395,20 +395,13 @@ void TCreateCropMenu::CreateButtonClick(ui::Control&) {
     EditorSave save;
     save.FullName = fileFull;
     save.Write = [&](const std::string& Path) {
-        // The new crop's values are the state only for the file's writer: the crop in use is then the one
-        // its file gives, chosen from the state the user had. A borrow, not a change: nothing is shown
-        // before it is put back, and a writer that fails halfway has the save step put the whole state back
-        // as it held it, so no transition is needed here; the crop is taken through one by ChooseCreatedCrop.
-        const SharedStateSnapshot inUse;
-        CropDescription = EditDescription.Text();
-        Crop = NewCropDefaults(Crop, New, RadioC3.Checked());
-        Simulation.CultivationYear = 1;
-        WriteCropFile(Path);
+        // The new crop is written from the dialog's values, the state untouched: the crop in use is then the
+        // one its file gives, taken through a transition by ChooseCreatedCrop.
+        WriteCropFile(Path, NewCropDefaults(Crop, New, RadioC3.Checked()), EditDescription.Text());
         if (New.Kind == CropKindForage) {
             ComputeCycleFromMonth();
             AppendPerennialCalendar(Path, New.Calendar);
         }
-        inUse.Restore();
     };
     save.ReadBack = ReaderOfKind(EnvironmentKind::Crop);
     save.Take = [&] { return ChooseCreatedCrop(name + ".CRO", New.FirstDay, fit); };

@@ -1107,9 +1107,7 @@ EditorSave TCropNewMenu::CropFileSave(const std::string& fileName) const {
     EditorSave save;
     save.FullName = fileName;
     save.Write = [stored, description = CropDescriptionEdit.Text()](const std::string& copy) {
-        Crop = stored;
-        CropDescription = description;
-        WriteCropFile(copy);
+        WriteCropFile(copy, stored, description);
     };
     save.ReadBack = ReaderOfKind(EnvironmentKind::Crop);
     return save;

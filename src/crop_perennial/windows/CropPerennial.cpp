@@ -159,11 +159,12 @@ void ApplyCultivationYearToCopy(CropWorkingCopy& w, int Year) {
     }
 }
 
-void WritePerennialCropFile(const std::string& FileName) {
+void WritePerennialCropFile(const std::string& FileName, const rep_Crop& Values,
+                            const std::string& Description, const rep_PerennialPeriod& Calendar) {
     const std::string partial = FileName + ".new";
     try {
-        WriteCropFile(partial);
-        AppendPerennialPeriod(partial, PerennialPeriod);
+        WriteCropFile(partial, Values, Description);
+        AppendPerennialPeriod(partial, Calendar);
         rt::RenameFile(partial, FileName);
     } catch (...) {
         rt::EraseIfExists(partial);
@@ -519,15 +520,20 @@ void TCropPlusMenu::UpdateButtonGPClick(ui::Control&) {
     ShowCalendarRules();
 }
 
-std::vector<EditorSave> TCropPlusMenu::PerennialSaves(const std::string& fileName) const {
+// The crop the file would hold: the editor's values, with the day lines of the file kept while its
+// degree-days are the file's.
+rep_Crop TCropPlusMenu::CropToSave() const {
     rep_Crop stored = StoredPerennialCrop(Work, ControlStates());
     if (fileRecord_) KeepWrittenDaysOfFile(stored, *fileRecord_);
+    return stored;
+}
+
+std::vector<EditorSave> TCropPlusMenu::PerennialSaves(const std::string& fileName) const {
+    const rep_Crop stored = CropToSave();
     EditorSave save;
     save.FullName = fileName;
     save.Write = [stored, description = CropDescriptionEdit.Text()](const std::string& copy) {
-        Crop = stored;
-        CropDescription = description;
-        WritePerennialCropFile(copy);
+        WritePerennialCropFile(copy, stored, description, PerennialPeriod);
     };
     save.ReadBack = ReaderOfKind(EnvironmentKind::Crop);
     std::vector<EditorSave> saves{save};
@@ -565,9 +571,10 @@ bool TCropPlusMenu::StoreAndWrite(const std::string& fileName) {
     // shown: a refusal leaves the file, the crop and the session as they were, and the window open. The
     // presets its calendar window stored go in place with it, or none of them.
     std::vector<EditorSave> saves = PerennialSaves(fileName);
+    const int maturity = CropToSave().DaysToMaturity;
     saves.front().Take = [&]() -> EnvironmentResult {
         Simulation.CultivationYear = yearShown_;
-        TakeCropOfSeason(firstBefore);
+        TakeCropOfSeason(firstBefore, maturity);
         return std::nullopt;
     };
     WithDefaultTemperatures(saves);
@@ -581,9 +588,9 @@ bool TCropPlusMenu::StoreAndWrite(const std::string& fileName) {
 
 // The stored crop, or the crop file with the season of the first day shown, as the loader takes the
 // crop file for these days; `FirstDayBefore` is the day the crop started on, so that a moved season moves
-// the simulation with it.
-void TCropPlusMenu::TakeCropOfSeason(int FirstDayBefore) {
-    const int last = Work.SowingDay + Crop.DaysToMaturity - 1;
+// the simulation with it; `DaysToMaturity` the length of the season taken.
+void TCropPlusMenu::TakeCropOfSeason(int FirstDayBefore, int DaysToMaturity) {
+    const int last = Work.SowingDay + DaysToMaturity - 1;
     Crop.FirstCropDay = FirstDayBefore;
     Crop.LastCropDay = last;
     RaiseIfRefused(TakeEditedCrop(Work.SowingDay));
@@ -641,7 +648,7 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
         dayChanged && !stored && yearShown_ == std::max(1, Simulation.CultivationYear) &&
         TakeGrowingPeriodIntoCrop(Work.SowingDay, yearShown_, Work.TminDefault, Work.TmaxDefault);
     if (dayTaken) {
-        TakeCropOfSeason(firstBefore);
+        TakeCropOfSeason(firstBefore, Crop.DaysToMaturity);
     } else if (stored) {
         // Taken by the save.
     } else if (newDefaults) {

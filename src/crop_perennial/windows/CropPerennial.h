@@ -22,9 +22,10 @@ rep_Crop StoredPerennialCrop(const CropWorkingCopy& w, const CropEditControls& c
 // regrows from full rooting depth with a plant at least ten times a seedling and at most its share of
 // full canopy; year 1 is planted as in the first year.
 void ApplyCultivationYearToCopy(CropWorkingCopy& w, int Year);
-// Writes the crop file with its internal calendar through a file beside it, so that the file is complete
-// or left as it was.
-void WritePerennialCropFile(const std::string& FileName);
+// Writes the crop `Values`, its `Description` and its internal `Calendar` through a file beside FileName,
+// so that the file is complete or left as it was.
+void WritePerennialCropFile(const std::string& FileName, const rep_Crop& Values,
+                            const std::string& Description, const rep_PerennialPeriod& Calendar);
 
 class TCropPlusMenu : public TCropNewMenu {
 public:
@@ -327,7 +328,8 @@ private:
     void BuildDateSpins();
     void StepStageDate(ui::SpinButton& spin, int delta);
     void ShowDateSpins();
-    void TakeCropOfSeason(int FirstDayBefore);
+    rep_Crop CropToSave() const;
+    void TakeCropOfSeason(int FirstDayBefore, int DaysToMaturity);
 };
 
 extern TCropPlusMenu* CropPlusMenu; // created by CreateCropPerennialForms(), at the latest when first opened

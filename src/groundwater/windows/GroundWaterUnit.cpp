@@ -924,12 +924,7 @@ void TGroundWaterMenu::SaveButtonClick(ui::Control&) {
     // file; a table held without one is fitted through a transition too.
     if (FileInUse(GroundWaterFile)) {
         RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Groundwater));
-    } else if (const EnvironmentResult refused = Transition(GroundwaterFileInUse(), [] {
-                   if (ProgramSettings.GroundwaterConstant)
-                       FitProfileToGroundwater();
-                   else
-                       FitProfileToGroundwaterOfFirstDay();
-               })) {
+    } else if (const EnvironmentResult refused = FitProfileToTableHeld()) {
         ShowRefusal(*refused);
         return;
     }

@@ -374,7 +374,7 @@ void TCreateManagementMenu::CreateButtonClick(ui::Control&) {
             F.WeedCoverClosure = WeedCover;
             F.WeedCoverChange = 0;
             F.WeedShape = 100.0;
-            SaveFieldManagement(Path);
+            SaveFieldManagement(Path, F, ManagementDescription);
             if (F.CuttingsOn) AppendCuttingsList(Path, days, rules);
         }));
     if (refused) {

@@ -272,7 +272,7 @@ EditorSave TManagementMenu::ManagementSave(const std::string& FileName, const st
                                            const std::vector<rep_CuttingsRule>& Rules) {
     return EditorSaveOf(EnvironmentKind::Management, FileName, [this, Days, Rules](const std::string& Path) {
         StoreManagementEdits();
-        SaveFieldManagement(Path);
+        SaveFieldManagement(Path, FieldManagement, ManagementDescription);
         if (FieldManagement.CuttingsOn) AppendCuttingsList(Path, Days, Rules);
     });
 }

@@ -595,7 +595,7 @@ bool TOffSeasonForm::SaveAndTake(const std::string& FullName) {
 EditorSave TOffSeasonForm::OffSeasonSave(const std::string& FullName) {
     return EditorSaveOf(EnvironmentKind::OffSeason, FullName, [this](const std::string& Path) {
         StoreOffSeasonEdits();
-        SaveOffSeasonFile(Path);
+        SaveOffSeasonFile(Path, OffSeasonInUse());
     });
 }
 

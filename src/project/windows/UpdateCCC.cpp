@@ -11,6 +11,7 @@
 #include "dialogs/SelectSimple.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/ProjectRuns.h"
 #include "environment/Transition.h"
 #include "project_files/ProjectWorkFiles.h"
 #include "runtime/Files.h"
@@ -525,10 +526,6 @@ void TUpdateCCCform::SetUpdateCCCCaptions() {
 
 // ---------------------------------------------------------------------------------------------- Climate
 
-void TUpdateCCCform::LoadClimateForProject() {
-    RunPeriods::LoadProjectClimate();
-}
-
 // A climate chosen here loads its series over those of the shown run, even when its name is the one the
 // run had (whose own series may differ from the climate file's): what is given back is the whole state.
 void TUpdateCCCform::RestoreStateAtOpening() {
@@ -550,17 +547,8 @@ void TUpdateCCCform::TakeRun1Climate() {
     const std::vector<RunClimate> climates = RunPeriods::ClimatesOfRuns(files, shown.FileFull);
     periods_.TakeClimates(climates, shown);
     if (climates.empty() || RunPeriods::SameClimateFile(climates.front().FileFull, shown.FileFull)) return;
-    const std::string run1 = climates.front().FileFull, name = rt::ExtractFileName(run1);
     // Run 1's climate that cannot be read leaves the shown run's in force.
-    if (!Transition(
-            run1,
-            [&] {
-                ClimFile = FileInUse(name) ? name : std::string(NoFileName);
-                ClimFileFull = run1;
-                LoadClimateForProject();
-            },
-            TransitionEnd::ByTheLoader))
-        periods_.SetOnRun1Climate(true);
+    if (!TakeClimateOfRun1(climates.front().FileFull)) periods_.SetOnRun1Climate(true);
 }
 
 void TUpdateCCCform::FormActivate(ui::Control&) {
@@ -781,17 +769,10 @@ void TUpdateCCCform::SelectFileButtonClick(ui::Control&) {
         // a dated one that leaves out a run of their own before one it holds, is refused, nothing of the
         // choice kept: the runs are as they were before it.
         std::string gap;
-        const EnvironmentResult refused = Transition(
-            full,
-            [&] {
-                ClimFile = name;
-                ClimFileFull = full;
-                ClimDescription = s.LabelDescription.Caption();
-                LoadClimateForProject();
-                gap = periods_.RunLeftOutByNewClimate(Shown(), ownRuns);
-                if (!gap.empty()) throw rt::InOutError(full, 0, gap);
-            },
-            TransitionEnd::ByTheLoader);
+        const EnvironmentResult refused = ChooseClimateForRuns(name, full, s.LabelDescription.Caption(), [&] {
+            gap = periods_.RunLeftOutByNewClimate(Shown(), ownRuns);
+            return gap;
+        });
         if (refused) {
             periods_.NoteClimateChosen(chosenBefore);
             if (gap.empty())

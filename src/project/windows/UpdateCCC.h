@@ -183,7 +183,6 @@ public:
     bool CloseCheckPending = false;
 
     void SetUpdateCCCCaptions();
-    void LoadClimateForProject();
     // Works the periods of every run out again (the growing periods too when RecomputeCrop) and shows them;
     // false, said to the user and with nothing moved, when the crop cannot grow a season of them.
     bool UpdateRunCalendar(bool RecomputeCrop);

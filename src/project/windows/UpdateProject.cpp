@@ -822,26 +822,9 @@ bool TUpdateProjectForm::StoreProject() {
     const std::string project = Work.SingleRunProject ? ProjectFileFull : MultipleProjectFileFull;
     // A project that cannot be stored or loaded back leaves the program as it was before the attempt: the
     // store and the load are one transition, the loader's own.
-    const EnvironmentResult refused = Transition(
-        project,
-        [this] {
-            if (Work.SingleRunProject) {
-                ProjectDescription = EditDescription.Text();
-                ::StoreProject(ProjectFileFull, [](const std::string& copy) {
-                    WriteProjectRun(copy, 1, Simulation.CultivationYear);
-                });
-                LoadProjectOrThrow(Work.SavedProjectFileFull);
-            } else {
-                Work.RewriteRunsApplyToAll(ShownRuns());
-                Work.SavedMultipleProjectDescription = EditDescription.Text();
-                ::StoreProject(MultipleProjectFileFull, [this](const std::string& copy) {
-                    Work.StoreEditedProject(Work.CopyAFileFull, copy);
-                });
-                Work.SavedNrRuns = Simulation.RunCount;
-                LoadProjectOrThrow(Work.SavedMultipleProjectFileFull);
-            }
-        },
-        TransitionEnd::ByTheLoader);
+    const EnvironmentResult refused =
+        Work.SingleRunProject ? StoreSingleRunProject(Work, EditDescription.Text())
+                              : StoreMultipleRunProject(Work, ShownRuns(), EditDescription.Text());
     if (!refused) return true;
     Work = kept;
     ShowRefusal({ProjectFileOfFailure(refused->File, project), refused->Line, refused->Text},
@@ -962,11 +945,7 @@ void TUpdateProjectForm::UpdateButtonCCCClick(ui::Control& sender) {
     x.ShowModal();
     if (DialogAccepted) {
         if (Work.SingleRunProject) {
-            const EnvironmentResult refused = Transition(Work.SavedProjectFileFull, [this] {
-                RaiseIfRefused(ChangeRunDays(ReadDayNumbersFile(Work.DayNumbersFileFull, 1).at(0),
-                                             Work.SavedProjectFileFull));
-            });
-            if (refused) {
+            if (const EnvironmentResult refused = ChangeRunDaysExchanged(Work)) {
                 // Nothing of the exchange is kept: a run named but not loaded is no run.
                 RaiseIfRefused(GiveBack(Work.SavedProjectFileFull, opened));
                 ShowRefusal(*refused);
@@ -983,13 +962,8 @@ void TUpdateProjectForm::UpdateButtonCCCClick(ui::Control& sender) {
             const ProjectWork kept = Work;
             rt::HeldFiles copy;
             copy.HoldBytes(Work.CopyAFileFull);
-            const EnvironmentResult refused = Transition(
-                Work.CopyAFileFull,
-                [&] {
-                    Work.MergeDayNumbersIntoProject(x.CheckBoxKeep.Checked(), x.NrRuns, exchanged);
-                    RaiseIfRefused(LoadRunOfProject(Work.CopyAFileFull, 1));
-                },
-                TransitionEnd::ByTheLoader);
+            const EnvironmentResult refused =
+                MergeExchangedRuns(Work, x.CheckBoxKeep.Checked(), x.NrRuns, exchanged);
             if (refused) {
                 Work = kept;
                 copy.PutBack();

@@ -287,7 +287,7 @@ void TCreateSoilMenu::CreateButtonClick(ui::Control&) {
             SoilFile = name + ".SOL";
             SoilFileFull = fileFull;
             StoreNewProfile();
-            SaveSoilProfile(Path);
+            SaveSoilProfile(Path, SoilDescription, SoilProfile, SoilHorizons);
         }));
     if (refused) {
         ShowRefusal(*refused);

@@ -1017,7 +1017,7 @@ EditorSave TSoilNewMenu::SoilSave() {
     return EditorSaveOf(EnvironmentKind::Soil, SoilFileFull, [this](const std::string& Path) {
         StoreSoilProfileEdits();
         DivideProfileIntoCompartments();
-        SaveSoilProfile(Path);
+        SaveSoilProfile(Path, SoilDescription, SoilProfile, SoilHorizons);
     });
 }
 
