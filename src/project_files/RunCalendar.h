@@ -276,6 +276,9 @@ struct OwnRun {
     // It moves with run 1's year: it lay on run 1's climate, or run 1 and it lay on dated climates (a
     // rotation of stations); a run of a typical year beside a station's run 1 stays in its year.
     bool MovesWithRun1 = true;
+    // It was written in the season of the run before, on the same climate (a study of sowing dates or
+    // treatments in one year): placed anew, it stays in the season of the run before.
+    bool SharesSeasonOfRunBefore = false;
 };
 // What changes the growing periods of runs of their own.
 struct OwnRunsChange {
@@ -294,10 +297,12 @@ struct OwnRunsChange {
 // its own sowing day, run 1 from Run1Sowing, each on its own climate: the runs that move with run 1 move by
 // the years it moved (on a dated climate, whichever station), so that a rotation stays whole and in its
 // order; a run on another climate that does not move keeps its days until a crop or calendar is chosen, then
-// its sowing day. Runs added follow the last one. The runs end at the first run its climate does not hold;
-// when that run was moved on a climate other than run 1's, *Problem says so, naming the run and its climate
-// file. The climate in use is run 1's. A run whose season its crop cannot grow ends them as well, its reason
-// in *Problem.
+// its sowing day. On run 1's dated climate every run is placed by one rule: a run that lies on it keeps its
+// days; a run that does not (or that a run placed anew before it would overlap) is placed where the climate
+// holds its season, after the run before (in its season where it shared it). Runs added follow the last one.
+// The runs end at the first run the climate holds no season for; when that run was moved on a climate other
+// than run 1's, *Problem says so, naming the run and its climate file. The climate in use is run 1's. A run
+// whose season its crop cannot grow ends them as well, its reason in *Problem.
 std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const OwnRunsChange& Change,
                                          std::string* Problem = nullptr);
 
@@ -360,14 +365,6 @@ int FirstOnsetWindowYearOnClimate(int Day, int Month, const std::string& Calenda
 // onset, whose window starts within the climate; in 1901 without a climate (dated series without a
 // climate file date it as a climate does).
 int FirstOnsetDayOnClimate(int Day, int Month, const std::string& CalendarFileFull, int YearNr = 1);
-
-// A dated climate Chosen for every run of runs of their own leaves out a held run (of the first NrRuns)
-// that lies outside its days while a later run lies within them: the runs after it would be dropped though
-// the climate holds some of them. The refusal names the climate (ClimateName), the run, its growing period
-// and the climate's days in the current language; empty when no run is left out so (runs left out at the
-// end are cut, and said so). Run 1 is laid on the climate from its day and month and is not checked.
-std::string RunLeftOutByClimate(const std::vector<RunDayNumbers>& Held, int NrRuns, const RunClimate& Chosen,
-                                const std::string& ClimateName);
 
 // RunOrderProblem of the runs a window is about to save (Runs), held runs at the start of it
 // (AtOpening, as the project was written) sharing a season as they did then; Climates names each run's

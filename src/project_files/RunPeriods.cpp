@@ -127,6 +127,13 @@ bool RunPeriods::MovesWithRun1(size_t Run) const {
     return SameClimateFile(own.FileFull, run1.FileFull) || (DatedClimate(own) && DatedClimate(run1));
 }
 
+bool RunPeriods::SharedSeasonAtOpening(size_t Run) const {
+    if (Run == 0 || Run >= runsAtOpening_.size() || Run >= runClimates_.size()) return false;
+    if (!SameClimateFile(runClimates_[Run].FileFull, runClimates_[Run - 1].FileFull)) return false;
+    const RunDayNumbers &run = runsAtOpening_[Run], &before = runsAtOpening_[Run - 1];
+    return run.FirstCropDay <= ::EndAfterStart({before.FirstCropDay, before.LastCropDay}).LastDay;
+}
+
 bool RunPeriods::RunsOnOwnClimates() const {
     for (size_t i = 0; i < runsAtOpening_.size(); ++i)
         if (OnOtherClimate(i)) return true;
@@ -184,8 +191,8 @@ std::vector<RunPeriod> RunPeriods::OwnGrowingPeriods(const Shown& S, int& Asked,
     std::vector<OwnRun> runs;
     const std::vector<HeldRun> held = HeldRuns(S.NrRuns);
     for (size_t i = 0; i < held.size(); ++i)
-        runs.push_back(
-            {held[i], runCrops_[i], files_[i].CalendarFileFull, runsDerivedAtOpening_[i], MovesWithRun1(i)});
+        runs.push_back({held[i], runCrops_[i], files_[i].CalendarFileFull, runsDerivedAtOpening_[i],
+                        MovesWithRun1(i), SharedSeasonAtOpening(i)});
     OwnRunsChange c;
     c.Run1Sowing = S.FirstCropDay;
     c.NrRuns = S.NrRuns;
@@ -269,7 +276,13 @@ int RunPeriods::NextRunsDayAtOpening() const {
     return NextStartAtOpening() == NextRunStart::Link ? run2.FirstCropDay : run2.FirstSimDay;
 }
 
+bool RunPeriods::BackOnOpeningClimate() const {
+    return !runsAtOpening_.empty() && !ClimateExchanged();
+}
+
 int RunPeriods::Run1SowingOnNewClimate(const Shown& S) const {
+    // Back on the climate the window opened with, run 1 is where it was written, whatever the design.
+    if (BackOnOpeningClimate()) return runsAtOpening_.front().FirstCropDay;
     // Runs of their own stay in their years where the new data hold run 1's sowing day, as its copy does;
     // and where they hold run 1 as it was written (a station chosen again after a typical year took run 1
     // to 1901), run 1 goes back to its own years rather than to the first the data hold.
@@ -282,12 +295,18 @@ int RunPeriods::Run1SowingOnNewClimate(const Shown& S) const {
     return FirstOnsetDayOnClimate(S.OnsetDay, S.OnsetMonth, S.CalendarShownFull(), S.YearNrFirstRun);
 }
 
-std::string RunPeriods::RunLeftOutByNewClimate(const Shown& S, bool OwnRunsBefore) const {
-    if (S.SingleRun || !OwnRunsBefore) return {};
-    return RunLeftOutByClimate(runsAtOpening_, S.NrRuns, ClimateInUse(), ClimFile);
+std::optional<RunPeriod> RunPeriods::Run1SimulationOnNewClimate() const {
+    if (!BackOnOpeningClimate()) return std::nullopt;
+    const RunDayNumbers& run1 = runsAtOpening_.front();
+    return RunPeriod{run1.FirstSimDay, run1.LastSimDay, run1.YearNr};
 }
 
 int RunPeriods::RunsOnNewClimate(const Shown& S, bool OwnRunsBefore) {
+    // Back on the climate the window opened with, the project has its runs again.
+    if (!S.SingleRun && BackOnOpeningClimate()) {
+        runsTyped_ = 0;
+        return static_cast<int>(runsAtOpening_.size());
+    }
     // A project of one crop fills a new dated climate with runs, as many as it holds; a climate without
     // years holds any number of them, and the project keeps its own. Runs of their own stay as many.
     if (S.SingleRun || (OwnRunsBefore && FileInUse(ClimFile))) return S.NrRuns;

@@ -120,14 +120,16 @@ public:
     // How the next runs started as the window opened, and the day their date control shows.
     NextRunStart NextStartAtOpening() const;
     int NextRunsDayAtOpening() const;
-    // Run 1's sowing on a climate just chosen: runs of their own stay in their years where the data hold it,
-    // else the first onset of the day and month shown the climate holds.
+    // Run 1's sowing on a climate just chosen: back on the climate the window opened with, where run 1 was
+    // written; else runs of their own stay in their years where the data hold it, and otherwise the first
+    // onset of the day and month shown the climate holds.
     int Run1SowingOnNewClimate(const Shown& S) const;
-    // A dated climate chosen that leaves out a run of their own between runs it holds: why (empty: none).
-    std::string RunLeftOutByNewClimate(const Shown& S, bool OwnRunsBefore) const;
-    // The runs on a climate just chosen: one without a climate, as many as a dated climate holds (to be
-    // cut by the working out), the runs shown on a climate without years (a number typed before then
-    // forgotten); runs of their own stay as many.
+    // Run 1's simulation period back on the climate the window opened with: as it was written (none: the
+    // growing period worked out sets it).
+    std::optional<RunPeriod> Run1SimulationOnNewClimate() const;
+    // The runs on a climate just chosen: back on the climate the window opened with, the project's; one
+    // without a climate, as many as a dated climate holds (to be cut by the working out), the runs shown on
+    // a climate without years (a number typed before then forgotten); runs of their own stay as many.
     int RunsOnNewClimate(const Shown& S, bool OwnRunsBefore);
 
     // ---- Dates chosen in day, month and year controls ----
@@ -218,6 +220,10 @@ public:
 private:
     std::vector<RunPeriod> ComposedGrowingPeriods(const Shown& S, int& Asked, std::string& Problem) const;
     std::vector<RunPeriod> OwnGrowingPeriods(const Shown& S, int& Asked, std::string& Problem) const;
+    // The run was written in the season of the run before, on the same climate.
+    bool SharedSeasonAtOpening(size_t Run) const;
+    // The climate in use is again the one the window opened with, for every run.
+    bool BackOnOpeningClimate() const;
 
     Opened opened_;
     std::vector<RunDayNumbers> runsAtOpening_;

@@ -590,6 +590,54 @@ TEST_F(RunCalendar, ARunOnTheClimateItIsGivenKeepsItsYearsUnlessACropYearMovesIt
     }
 }
 
+// On run 1's station every run is placed by one rule, run 1 and the others alike: a run the station holds
+// where it lies keeps its days; one it does not hold there (a typical year's 1901, a year past its data), or
+// that would lie on the days of a run placed before it, goes to the first season the station holds after the
+// run before (in the run before's season where it shared it); only a run the station holds no such season
+// for is dropped, with the runs after it.
+TEST_F(RunCalendar, EveryRunIsPlacedOnTheStationAfterTheRunBefore) {
+    UseClimate("Wageningen.CLI");
+    const RunClimate station = ClimateInUse();
+    CropFileHeader crop;
+    ReadCropFileHeader(DataPath + "Generic.CRO", crop);
+    const auto may1 = [](int Year) { return DateToDayNumber(1, 5, Year); };
+    struct Case {
+        const char* name;
+        std::vector<int> written; // years of the sowings as opened, all on 1 May
+        int run1Sowing;
+        std::vector<int> sown; // years the runs come out in
+        bool sharesSeason = false;
+    } cases[] = {
+        {"a 1901 run after two station seasons", {1993, 1994, 1901}, 1993, {1993, 1994, 1995}},
+        {"a 1901 run between station seasons", {1993, 1901, 1994}, 1993, {1993, 1994, 1995}},
+        {"run 1 of 1901 before station seasons", {1901, 1992, 1993}, 1992, {1992, 1993, 1994}},
+        {"station seasons apart stay apart", {1993, 1901, 1997}, 1993, {1993, 1994, 1997}},
+        {"a one-season study a crop year apart", {1902, 1901, 1901}, 1992, {1992, 1992, 1992}, true},
+        {"no season after the last station year", {1998, 1999, 1901}, 1998, {1998, 1999}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<OwnRun> runs;
+        for (int year : c.written) {
+            const RunDayNumbers days{1, may1(year), may1(year) + 124, may1(year), may1(year) + 124};
+            runs.push_back({{days, station}, crop, NoFileName, true, true, !runs.empty() && c.sharesSeason});
+        }
+        OwnRunsChange change;
+        change.Run1Sowing = may1(c.run1Sowing);
+        change.NrRuns = static_cast<int>(runs.size());
+        std::string problem;
+        const std::vector<RunPeriod> growing = OwnGrowingPeriods(runs, change, &problem);
+        EXPECT_EQ(problem, "");
+        std::vector<int> sown;
+        for (const RunPeriod& p : growing) {
+            sown.push_back(YearOfDayNumber(p.FirstDay));
+            EXPECT_EQ(p.FirstDay, may1(sown.back()));
+            EXPECT_EQ(p.LastDay, p.FirstDay + 124);
+        }
+        EXPECT_EQ(sown, c.sown);
+    }
+}
+
 // A period worked out without years ends after its first day as the grids show it: across the end of 1901,
 // and from an onset found after that year's end (a window from December) into 1903. A dated period that ends
 // before it starts stays as typed, for the order check to refuse.
