@@ -276,8 +276,9 @@ struct OwnRun {
     // It moves with run 1's year: it lay on run 1's climate, or run 1 and it lay on dated climates (a
     // rotation of stations); a run of a typical year beside a station's run 1 stays in its year.
     bool MovesWithRun1 = true;
-    // It was written in the season of the run before, on the same climate (a study of sowing dates or
-    // treatments in one year): placed anew, it stays in the season of the run before.
+    // It was written in the season of the run before, on the same climate, their growing periods overlapping
+    // (a study of sowing dates or treatments in one year): placed anew, it stays in the season of the run
+    // before.
     bool SharesSeasonOfRunBefore = false;
 };
 // What changes the growing periods of runs of their own.
@@ -299,10 +300,10 @@ struct OwnRunsChange {
 // order; a run on another climate that does not move keeps its days until a crop or calendar is chosen, then
 // its sowing day. On run 1's dated climate every run is placed by one rule: a run that lies on it keeps its
 // days; a run that does not (or that a run placed anew before it would overlap) is placed where the climate
-// holds its season, after the run before (in its season where it shared it). Runs added follow the last one.
-// The runs end at the first run the climate holds no season for; when that run was moved on a climate other
-// than run 1's, *Problem says so, naming the run and its climate file. The climate in use is run 1's. A run
-// whose season its crop cannot grow ends them as well, its reason in *Problem.
+// holds its season, after the run before (in its season where it shared it). Runs
+// added follow the last one. The runs end at the first run the climate holds no season for; when that run was
+// moved on a climate other than run 1's, *Problem says so, naming the run and its climate file. The climate
+// in use is run 1's. A run whose season its crop cannot grow ends them as well, its reason in *Problem.
 std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const OwnRunsChange& Change,
                                          std::string* Problem = nullptr);
 

@@ -270,8 +270,9 @@ std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const 
             sown = MovedByYears(sown, YearOf(own.FirstCropDay) - YearOf(sown));
         std::optional<RunPeriod> p = HeldRunSownOn(run, Change, sown, Problem);
         if (Problem && !Problem->empty()) return runs;
-        // On run 1's dated climate a run it does not hold where it would lie, or that would lie on the days
-        // of a run placed anew before it, is placed where the climate holds its season after the run before.
+        // On run 1's dated climate a run it does not hold where it would lie is placed where the climate
+        // holds its season after the run before; so is a run that would lie on the days of a run placed anew
+        // before it, unless it shared that run's season as written: the runs keep their order.
         const bool placeable = i > 0 && onRun1Climate && DatedClimate(climate);
         const int lead = std::max(0, own.FirstCropDay - own.FirstSimDay);
         const int from = placeable ? FirstDayAfterRunBefore(run, Runs[i - 1], runs.back()) : 0;

@@ -131,7 +131,9 @@ bool RunPeriods::SharedSeasonAtOpening(size_t Run) const {
     if (Run == 0 || Run >= runsAtOpening_.size() || Run >= runClimates_.size()) return false;
     if (!SameClimateFile(runClimates_[Run].FileFull, runClimates_[Run - 1].FileFull)) return false;
     const RunDayNumbers &run = runsAtOpening_[Run], &before = runsAtOpening_[Run - 1];
-    return run.FirstCropDay <= ::EndAfterStart({before.FirstCropDay, before.LastCropDay}).LastDay;
+    const RunPeriod a = ::EndAfterStart({run.FirstCropDay, run.LastCropDay}),
+                    b = ::EndAfterStart({before.FirstCropDay, before.LastCropDay});
+    return a.FirstDay <= b.LastDay && a.LastDay >= b.FirstDay;
 }
 
 bool RunPeriods::RunsOnOwnClimates() const {
@@ -283,6 +285,10 @@ bool RunPeriods::BackOnOpeningClimate() const {
 int RunPeriods::Run1SowingOnNewClimate(const Shown& S) const {
     // Back on the climate the window opened with, run 1 is where it was written, whatever the design.
     if (BackOnOpeningClimate()) return runsAtOpening_.front().FirstCropDay;
+    // A typical year holds runs of their own in the years they lie in, run 1 as the others.
+    if (ClimateWithoutYears() && OwnRuns(S) && YearOf(S.FirstCropDay) >= 1901 &&
+        YearOf(S.FirstCropDay) <= 2099)
+        return S.FirstCropDay;
     // Runs of their own stay in their years where the new data hold run 1's sowing day, as its copy does;
     // and where they hold run 1 as it was written (a station chosen again after a typical year took run 1
     // to 1901), run 1 goes back to its own years rather than to the first the data hold.

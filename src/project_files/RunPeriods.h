@@ -220,7 +220,8 @@ public:
 private:
     std::vector<RunPeriod> ComposedGrowingPeriods(const Shown& S, int& Asked, std::string& Problem) const;
     std::vector<RunPeriod> OwnGrowingPeriods(const Shown& S, int& Asked, std::string& Problem) const;
-    // The run was written in the season of the run before, on the same climate.
+    // The run was written in the season of the run before, on the same climate: their growing periods
+    // overlap.
     bool SharedSeasonAtOpening(size_t Run) const;
     // The climate in use is again the one the window opened with, for every run.
     bool BackOnOpeningClimate() const;

@@ -606,13 +606,13 @@ TEST_F(RunCalendar, EveryRunIsPlacedOnTheStationAfterTheRunBefore) {
         std::vector<int> written; // years of the sowings as opened, all on 1 May
         int run1Sowing;
         std::vector<int> sown; // years the runs come out in
-        bool sharesSeason = false;
     } cases[] = {
         {"a 1901 run after two station seasons", {1993, 1994, 1901}, 1993, {1993, 1994, 1995}},
         {"a 1901 run between station seasons", {1993, 1901, 1994}, 1993, {1993, 1994, 1995}},
         {"run 1 of 1901 before station seasons", {1901, 1992, 1993}, 1992, {1992, 1993, 1994}},
         {"station seasons apart stay apart", {1993, 1901, 1997}, 1993, {1993, 1994, 1997}},
-        {"a one-season study a crop year apart", {1902, 1901, 1901}, 1992, {1992, 1992, 1992}, true},
+        {"a one-season study", {1901, 1901, 1901}, 1992, {1992, 1992, 1992}},
+        {"a one-season study a crop year apart", {1902, 1901, 1901}, 1992, {1992, 1993, 1993}},
         {"no season after the last station year", {1998, 1999, 1901}, 1998, {1998, 1999}},
     };
     for (const Case& c : cases) {
@@ -620,7 +620,9 @@ TEST_F(RunCalendar, EveryRunIsPlacedOnTheStationAfterTheRunBefore) {
         std::vector<OwnRun> runs;
         for (int year : c.written) {
             const RunDayNumbers days{1, may1(year), may1(year) + 124, may1(year), may1(year) + 124};
-            runs.push_back({{days, station}, crop, NoFileName, true, true, !runs.empty() && c.sharesSeason});
+            // Sown on one day of one year: written in the season of the run before.
+            const bool shares = !runs.empty() && runs.back().Held.Days.FirstCropDay == days.FirstCropDay;
+            runs.push_back({{days, station}, crop, NoFileName, true, true, shares});
         }
         OwnRunsChange change;
         change.Run1Sowing = may1(c.run1Sowing);

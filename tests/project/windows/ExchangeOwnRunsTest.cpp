@@ -941,8 +941,8 @@ TEST_F(ExchangeOwnRuns, AnOnsetWindowTakenIsPlacedWithinTheClimateAsTheLoaderPla
 // A rotation (a crop, a winter crop, the crop again) taken to a typical year and back to its station, across
 // two visits of the update window or within one visit of the exchange window: no run is dropped, each run
 // that the station holds keeps its years, and the question before saving names no change of the number of
-// runs. Across visits run 1 comes back from 1901 to the first year the station holds its sowing; within one
-// visit nothing is left to save.
+// runs. A typical year holds every run where it lies, run 1 too, so across visits the rotation comes back in
+// its own years; within one visit nothing is left to save.
 TEST_F(ExchangeOwnRuns, ARotationTakenToATypicalYearAndBackKeepsEveryRunInItsYears) {
     struct Case {
         const char* name;
@@ -1001,9 +1001,7 @@ TEST_F(ExchangeOwnRuns, ARotationTakenToATypicalYearAndBackKeepsEveryRunInItsYea
             });
             const std::vector<SavedRun> after = Saved();
             ASSERT_EQ(after.size(), 3u);
-            EXPECT_EQ(after[0].FirstCropDay, DateToDayNumber(1, 5, 1992));
-            EXPECT_EQ(after[0].LastCropDay, DateToDayNumber(2, 9, 1992));
-            for (size_t r = 1; r < 3; ++r) {
+            for (size_t r = 0; r < 3; ++r) {
                 EXPECT_EQ(after[r].FirstCropDay, before[r].FirstCropDay) << "run " << r + 1;
                 EXPECT_EQ(after[r].LastCropDay, before[r].LastCropDay) << "run " << r + 1;
             }

@@ -1187,7 +1187,7 @@ TEST_F(ClimateExchangedBeforeALink, EveryRunStartsWhereTheChoiceGivesItOnTheClim
 // taken to the station from another climate may come back with the more seasons it holds). Every run lies
 // on the station; the state loaded for each run is the file's, and every run runs its season.
 TEST_F(ProjectWindowsRoundTrip, AClimateTakenToATypicalYearAndBackKeepsEveryRunsSeason) {
-    for (unsigned seed : test::RoundTripSeeds(24)) {
+    for (unsigned seed : test::RoundTripSeeds(40)) {
         test::Dice dice(seed);
         Generated g = Generate(dice);
         // One crop over successive years from a later year than the station's first.
@@ -1237,8 +1237,10 @@ TEST_F(ProjectWindowsRoundTrip, AClimateTakenToATypicalYearAndBackKeepsEveryRuns
         user.AllowMessages();
         user.ForgetMessages();
         std::vector<std::string> questions;
-        // The question, if the Accept asks one, is answered Yes and kept.
-        const auto accept = [&](TUpdateCCCform& x) {
+        // The question, if the Accept asks one, is answered Yes and kept. A run without a climate between
+        // linked runs may be refused on a typical year (they would share its season): nothing is kept then.
+        const bool withoutClimate = g.name.find("without a climate") != std::string::npos;
+        const auto accept = [&](TUpdateCCCform& x, bool MayBeRefused = false) {
             user.OnModal("ConfirmForm", [&questions](ui::Form& f) {
                 auto& c = static_cast<TConfirmForm&>(f);
                 questions.push_back(c.LabelQuestion.Caption());
@@ -1246,6 +1248,13 @@ TEST_F(ProjectWindowsRoundTrip, AClimateTakenToATypicalYearAndBackKeepsEveryRuns
             });
             x.BitBtnAccept.Click();
             user.DropScripts("ConfirmForm");
+            if (MayBeRefused && x.Showing()) {
+                steps += ", refused on the typical year";
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+                x.BitBtnCancel.Click();
+                user.DropScripts("ConfirmForm");
+                user.ForgetMessages();
+            }
             EXPECT_FALSE(x.Showing()) << testing::PrintToString(user.MessageTexts());
         };
         const auto choose = [&](TUpdateCCCform& x, const std::string& climate) {
@@ -1281,14 +1290,16 @@ TEST_F(ProjectWindowsRoundTrip, AClimateTakenToATypicalYearAndBackKeepsEveryRuns
             for (const std::string& t : typical)
                 visit([&](TUpdateCCCform& x) {
                     choose(x, t);
-                    // A crop year stepped on the typical year moves run 1 from where it lay.
-                    if (!g.oneCropEveryYear && before.size() > 1 && dice.Chance(30) &&
+                    // A crop year stepped on the typical year of a study of one season moves run 1 from
+                    // where it lay.
+                    if (g.name.find("of one season") != std::string::npos && dice.Chance(30) &&
                         test::Reachable(x.SpinButtonCropYear)) {
                         x.SpinButtonCropYear.ClickUp();
                         onStation = 0;
+                        steps += ", crop year on";
                         if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
                     }
-                    accept(x);
+                    accept(x, withoutClimate);
                 });
             visit([&](TUpdateCCCform& x) {
                 choose(x, "Wageningen.CLI");
@@ -1309,9 +1320,15 @@ TEST_F(ProjectWindowsRoundTrip, AClimateTakenToATypicalYearAndBackKeepsEveryRuns
             EXPECT_GE(after.size(), before.size());
         else
             EXPECT_EQ(after.size(), before.size());
-        for (size_t r = 0; r < std::min(before.size(), after.size()); ++r) {
+        for (size_t r = 0; r < after.size(); ++r) {
             SCOPED_TRACE("run " + std::to_string(r + 1));
-            if (r < onStation) {
+            // One crop filling the station lays its seasons from the station's first year: the seasons it
+            // had there are among them.
+            if (r < onStation && fills)
+                EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const SavedRun& a) {
+                    return a.FirstCropDay == before[r].FirstCropDay && a.LastCropDay == before[r].LastCropDay;
+                })) << before[r];
+            else if (r < onStation) {
                 EXPECT_EQ(after[r].FirstCropDay, before[r].FirstCropDay) << after[r];
                 EXPECT_EQ(after[r].LastCropDay, before[r].LastCropDay) << after[r];
             }
