@@ -83,10 +83,10 @@ RunPeriod PeriodInYear(RunPeriod Period, int Year);
 
 // Whether the climate file in use has no years of its own (a typical year, written from 1901).
 bool ClimateWithoutYears();
-// Whether the climate file in use has years of its own (dates are typed with their year).
+// Whether the climate in use is dated (DatedClimate): a run's days lie within its data.
 bool ClimateWithYears();
-// Whether the climate record in use is dated (a climate file of its own years, or dated series chosen
-// without one): a run's dates are then typed and shown with their year.
+// Whether the climate record in use is dated (ClimateLinkedToYear, the same answer as ClimateWithYears): a
+// run's dates are then typed and shown with their year.
 bool DatedClimateRecord();
 
 // The days a run's simulation may cover around its growing period Crop: on a dated climate the days of
@@ -170,7 +170,8 @@ struct RunClimate {
 };
 // The climate of the shared state.
 RunClimate ClimateInUse();
-// Whether a run's climate is dated: a climate file of years of its own, whose days bound a run's.
+// Whether a run's climate is dated (DatedClimateData): dated series, of a climate file or chosen without one,
+// whose days bound a run's.
 bool DatedClimate(const RunClimate& Climate);
 // Whether a run's growing period lies within the days of its climate: any period does on a climate without
 // years or without a climate file.

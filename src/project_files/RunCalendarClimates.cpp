@@ -51,7 +51,7 @@ bool ClimateWithYears() {
 }
 
 bool DatedClimateRecord() {
-    return !NoYear();
+    return ClimateLinkedToYear();
 }
 
 DayRange RunClimateDays(RunPeriod Crop) {
@@ -60,8 +60,8 @@ DayRange RunClimateDays(RunPeriod Crop) {
 
 DayRange RunClimateDays(RunPeriod Crop, const RunClimate& Climate) {
     Crop = WithEndAfterStart(Crop);
+    if (DatedClimate(Climate)) return {Climate.FirstDay, Climate.LastDay};
     if (!Climate.InUse) return {std::min(Crop.FirstDay, 1) - MaxDayNumber, MaxDayNumber};
-    if (!Climate.WithoutYears) return {Climate.FirstDay, Climate.LastDay};
     const int year = YearOf(Crop.FirstDay);
     const int first = DateToDayNumber(1, 1, year), last = DateToDayNumber(31, 12, year);
     // A crop that crosses the end of its year (a winter crop) may be followed after maturity as on a station,
@@ -83,7 +83,7 @@ RunClimate ClimateInUse() {
 }
 
 bool DatedClimate(const RunClimate& Climate) {
-    return Climate.InUse && !Climate.WithoutYears;
+    return DatedClimateData(Climate.DataSet, Climate.StartYear);
 }
 
 bool WithinDatedClimate(const RunPeriod& Crop, const RunClimate& Climate) {

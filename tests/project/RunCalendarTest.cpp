@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -587,6 +588,51 @@ TEST_F(RunCalendar, ARunOnTheClimateItIsGivenKeepsItsYearsUnlessACropYearMovesIt
         ASSERT_EQ(growing.size(), 2u);
         EXPECT_EQ(growing[0].FirstDay, may1(c.run1Sowing));
         EXPECT_EQ(growing[1].FirstDay, may1(c.run2Sown));
+    }
+}
+
+// Whether climate data are dated is one answer for the loader and the project windows, on every kind of
+// data: a station, a typical year, no climate data, and dated series chosen without a climate file (dated:
+// they bound a run's days as a station's do).
+TEST_F(RunCalendar, TheLoaderAndTheWindowsGiveOneAnswerWhetherAClimateIsDated) {
+    test::WriteTypicalYearClimate(folder, "MeanYear");
+    const auto seriesWithoutAClimateFile = [] {
+        ClimFile = ClimFileFull = NoFileName;
+        TemperatureFile = TemperatureFileFull = NoFileName;
+        EToFile = "Wageningen.ETo";
+        RainFile = "Wageningen.PLU";
+        EToFileFull = DataPath + EToFile;
+        RainFileFull = DataPath + RainFile;
+        LoadClimateHeader(EToFileFull, EToDescription, EToRecord);
+        LoadClimateHeader(RainFileFull, RainDescription, RainRecord);
+        CombineClimateRecords();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> use;
+        bool dated;
+    };
+    const Case cases[] = {
+        {"a station", [this] { UseClimate("Wageningen.CLI"); }, true},
+        {"a typical year", [this] { UseClimate("MeanYear.CLI"); }, false},
+        {"dated series without a climate file", seriesWithoutAClimateFile, true},
+        {"no climate data",
+         [] {
+             ClimFile = ClimFileFull = NoFileName;
+             LoadProjectClimate();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.use();
+        EXPECT_EQ(ClimateLinkedToYear(), c.dated) << "the loader's";
+        EXPECT_EQ(DatedClimate(ClimateInUse()), c.dated) << "a run's climate";
+        EXPECT_EQ(ClimateWithYears(), c.dated) << "the windows' climate in use";
+        EXPECT_EQ(DatedClimateRecord(), c.dated) << "the windows' year typed";
+        // A dated climate holds a run within its days only.
+        const RunPeriod later{DateToDayNumber(1, 5, 2005), DateToDayNumber(1, 5, 2005) + 124, 1};
+        EXPECT_EQ(WithinDatedClimate(later, ClimateInUse()), !c.dated);
     }
 }
 
