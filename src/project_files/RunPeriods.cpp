@@ -1,5 +1,7 @@
 #include "project_files/RunPeriods.h"
 
+#include "project_files/RunCalendar.h"
+
 #include "core/DayNumbers.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -461,4 +463,71 @@ std::string RunPeriods::Run1EndText(int NrRuns) const {
             return " " + rt::Trim(DayNumberToText(simLast));
     }
     return LangText(" End of growing period", " Fin de la période de croissance");
+}
+
+// ---------------------------------------------------------------------------------------------- The rules
+
+RunPeriod RunPeriods::PeriodAsShown(const RunPeriod& Period) {
+    return ::PeriodAsShown(Period);
+}
+
+RunPeriod RunPeriods::EndAfterStart(const RunPeriod& Period) {
+    return ::EndAfterStart(Period);
+}
+
+std::vector<RunPeriod> RunPeriods::ShownGrowingPeriods(const std::vector<RunPeriod>& Growing, int NrRuns) {
+    return ::ShownGrowingPeriods(Growing, NrRuns);
+}
+
+bool RunPeriods::DatedRecord() {
+    return DatedClimateRecord();
+}
+
+bool RunPeriods::ClimateWithYears() {
+    return ::ClimateWithYears();
+}
+
+bool RunPeriods::ClimateWithoutYears() {
+    return ::ClimateWithoutYears();
+}
+
+RunClimate RunPeriods::ClimateInUse() {
+    return ::ClimateInUse();
+}
+
+bool RunPeriods::SameClimateFile(const std::string& A, const std::string& B) {
+    return ::SameClimateFile(A, B);
+}
+
+void RunPeriods::LoadProjectClimate() {
+    ::LoadProjectClimate();
+}
+
+DayRange RunPeriods::RunClimateDays(const RunPeriod& Crop) {
+    return ::RunClimateDays(Crop);
+}
+
+RunPeriod RunPeriods::SimulationMovedWithCrop(const RunPeriod& Sim, RunPeriod& Crop, int Years) {
+    return ::SimulationMovedWithCrop(Sim, Crop, Years);
+}
+
+GrowingPeriods RunPeriods::ComposedRuns(const GrowingSettings& Settings) {
+    return ComputeGrowingPeriods(Settings);
+}
+
+std::vector<RunPeriod> RunPeriods::SimulationPeriods(const std::vector<RunPeriod>& Growing,
+                                                     const SimulationChoices& Choices, int ProjectType) {
+    return ComputeSimulationPeriods(Growing, Choices, ProjectType);
+}
+
+std::string RunPeriods::ComposedOrderProblem(const std::vector<ComposedRunPeriods>& Runs) {
+    return RunOrderProblem(Runs);
+}
+
+int RunPeriods::FirstOnsetWindowYear(int Day, int Month, const std::string& CalendarFileFull, int YearNr) {
+    return FirstOnsetWindowYearOnClimate(Day, Month, CalendarFileFull, YearNr);
+}
+
+StandLifetime RunPeriods::LifetimeOf(const std::vector<RunDayNumbers>& Runs) {
+    return LifetimeOfRuns(Runs);
 }

@@ -2,6 +2,8 @@
 // 1999), a copy of it as a second station, and runs of the generic crop (125 days) sown on 1 May.
 #include "project_files/RunPeriods.h"
 
+#include "project_files/RunCalendar.h"
+
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
