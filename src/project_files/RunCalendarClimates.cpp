@@ -161,6 +161,17 @@ Run1Moves Run1Moved(const OwnRun& First, const OwnRunsChange& Change, const RunC
     return m;
 }
 
+// Where held run Index (from 0) is sown before its climate is asked whether it holds it: run 1 on the sowing
+// shown, a run that moves with run 1 by the years it moved (Years), another on its own day; without years of
+// the climate each run stays in the year the project gives it.
+int SownWhereItLies(size_t Index, const OwnRun& Run, const OwnRunsChange& Change, int Years) {
+    const RunDayNumbers& own = Run.Held.Days;
+    if (Index == 0) return Change.Run1Sowing;
+    const int sown = Run.MovesWithRun1 ? MovedByYears(own.FirstCropDay, Years) : own.FirstCropDay;
+    if (DatedClimate(Run.Held.Climate)) return sown;
+    return MovedByYears(sown, YearOf(own.FirstCropDay) - YearOf(sown));
+}
+
 // The growing period of a held run sown on Sown on its climate: from its crop and calendar where its days
 // were theirs (or a crop or calendar is chosen for every run), else its written days' length from Sown.
 std::optional<RunPeriod> HeldRunSownOn(const OwnRun& Run, const OwnRunsChange& Change, int Sown,
@@ -261,13 +272,7 @@ std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const 
             placedBefore = false;
             continue;
         }
-        int sown = i == 0              ? Change.Run1Sowing
-                   : run.MovesWithRun1 ? MovedByYears(own.FirstCropDay, years)
-                                       : own.FirstCropDay;
-        // Without years of the climate each run stays in the year the project gives it, run 1 in the year
-        // typed.
-        if (!DatedClimate(climate) && i > 0)
-            sown = MovedByYears(sown, YearOf(own.FirstCropDay) - YearOf(sown));
+        const int sown = SownWhereItLies(i, run, Change, years);
         std::optional<RunPeriod> p = HeldRunSownOn(run, Change, sown, Problem);
         if (Problem && !Problem->empty()) return runs;
         // On run 1's dated climate a run it does not hold where it would lie is placed where the climate
