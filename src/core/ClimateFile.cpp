@@ -537,8 +537,12 @@ bool ClimateDataInUse() {
     return FileInUse(ClimDataSetName);
 }
 
+bool DatedClimateData(bool SeriesInUse, int FirstYear) {
+    return SeriesInUse && !WithoutYears(FirstYear);
+}
+
 bool ClimateLinkedToYear() {
-    return ClimateDataInUse() && !WithoutYears(ClimRecord);
+    return DatedClimateData(ClimateDataInUse(), ClimRecord.PeriodStartYear);
 }
 
 bool ClimateOfAnyYear() {

@@ -90,8 +90,12 @@ void FitSimPeriodToCrop();
 // Whether climate data are in use: a climate file or series chosen on their own that give a period
 // (ClimDataSetName). A climate file whose series do not overlap holds no data: nothing is kept inside it.
 bool ClimateDataInUse();
-// Whether the climate data in use are dated: not so without climate data nor for data of a year without
-// date (1901).
+// Whether climate data are dated: series in use that give a period (SeriesInUse: a climate file's or series
+// chosen without one) and whose period starts in a year of its own (FirstYear, not the 1901 of a year without
+// date). Dated data bound a run's days and its dates take their year. The one answer the loader, the runner,
+// the kept-season check and the project windows give, whether a climate file names the series or not.
+bool DatedClimateData(bool SeriesInUse, int FirstYear);
+// Whether the climate data in use are dated (DatedClimateData of the shared state).
 bool ClimateLinkedToYear();
 // No climate data, or a whole any-year climate: the days of any year, which repeat into the next.
 bool ClimateOfAnyYear();

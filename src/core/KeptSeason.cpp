@@ -29,7 +29,7 @@ bool ClimateFileHasYears(const std::string& ClimateFull) {
             if (!FileInUse(name)) continue;
             rep_clim record;
             LoadClimateHeader(DataPath + name, description, record);
-            if (!WithoutYears(record)) return true;
+            if (DatedClimateData(true, record.PeriodStartYear)) return true;
         }
     } catch (const rt::InOutError&) {
     }

@@ -23,8 +23,9 @@ bool OneClimateFile(const std::string& A, const std::string& B);
 bool SharesSeasonOfRunBefore(const RunSeason& Before, const RunSeason& Run);
 
 // Whether a climate file (its full name, as RunSeason holds it) has years of its own: a series it names is
-// linked to a year. Only the file and its series' headers are read; one that cannot be read is taken as a
-// climate without years (its run's own load names it).
+// dated (DatedClimateData). Only the file and its series' headers are read; one that cannot be read is taken
+// as a climate without years (its run's own load names it), and so is no climate file: a run season names
+// its climate by the file alone, and series chosen without one are not compared.
 bool ClimateFileHasYears(const std::string& ClimateFull);
 
 // Why Run cannot start on what Before, the run before it, leaves: it shares its season, or it lies wholly

@@ -144,8 +144,7 @@ EnvironmentResult TakeClimateOfRun1(const std::string& FileFull) {
 }
 
 EnvironmentResult ChooseClimateForRuns(const std::string& Name, const std::string& FileFull,
-                                       const std::string& Description,
-                                       const std::function<std::string()>& RunLeftOut) {
+                                       const std::string& Description) {
     return Transition(
         FileFull,
         [&] {
@@ -153,7 +152,6 @@ EnvironmentResult ChooseClimateForRuns(const std::string& Name, const std::strin
             ClimFileFull = FileFull;
             ClimDescription = Description;
             LoadProjectClimate();
-            if (const std::string left = RunLeftOut(); !left.empty()) throw rt::InOutError(FileFull, 0, left);
         },
         TransitionEnd::ByTheLoader);
 }

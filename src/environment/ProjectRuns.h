@@ -62,8 +62,6 @@
 [[nodiscard]] EnvironmentResult TakeClimateOfRun1(const std::string& FileFull);
 
 // The climate `Name` (`FileFull`, `Description`) chosen in the exchange window, loaded as a project's
-// climate, then held against the runs: `RunLeftOut` says which run the climate leaves out, or nothing;
-// a run left out refuses the choice with those words. One transition, the loader's own.
+// climate; the runs are placed on it afterwards. One transition, the loader's own.
 [[nodiscard]] EnvironmentResult ChooseClimateForRuns(const std::string& Name, const std::string& FileFull,
-                                                     const std::string& Description,
-                                                     const std::function<std::string()>& RunLeftOut);
+                                                     const std::string& Description);

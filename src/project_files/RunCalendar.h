@@ -13,33 +13,12 @@
 #include "core/Global.h"
 #include "project_files/ProjectWorkFiles.h"
 #include "project_files/ProjectWriter.h"
+#include "project_files/RunPeriodTypes.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-// What the growing periods follow.
-struct GrowingSettings {
-    int ProjectType = ProjectTypeSingleRun;
-    int NrRuns = 1; // wanted
-    CropFileHeader Crop;
-    std::string CalendarFileFull = NoFileName; // "(None)": the onset is OnsetDay/OnsetMonth
-    // Onset year of run 1 (1901 without a climate file). On a climate without years any year: the runs
-    // are worked out in 1901 and lie in that year and the next ones.
-    int Year = 1901;
-    int OnsetDay = 1, OnsetMonth = 1;
-    int YearNrFirstRun = 1; // forage crops: year of the stand's lifetime of run 1
-    int Lifetime = 1;
-    bool RestartLifetime = false;
-};
-
-struct RunPeriod {
-    int FirstDay = 0;
-    int LastDay = 0;
-    int YearNr = 1; // year of the stand's lifetime (forage crops)
-    bool operator==(const RunPeriod&) const = default;
-};
 
 // The growing periods of the runs that lie within the climate data, at most NrRuns (with NrRuns below 1,
 // one). Complete is false when a run left the climate data before NrRuns were found. On a climate
@@ -47,11 +26,6 @@ struct RunPeriod {
 // date may take.
 // A forage season that its crop cannot grow (its end of growth before its first day) stops the runs too,
 // and Problem says why in the user's words.
-struct GrowingPeriods {
-    std::vector<RunPeriod> Runs;
-    bool Complete = true;
-    std::string Problem;
-};
 GrowingPeriods ComputeGrowingPeriods(const GrowingSettings& Settings);
 
 // Why a forage stand cannot grow from Season.FirstDay to its end of growth Season.LastDay on a climate with
@@ -83,10 +57,10 @@ RunPeriod PeriodInYear(RunPeriod Period, int Year);
 
 // Whether the climate file in use has no years of its own (a typical year, written from 1901).
 bool ClimateWithoutYears();
-// Whether the climate file in use has years of its own (dates are typed with their year).
+// Whether the climate in use is dated (DatedClimate): a run's days lie within its data.
 bool ClimateWithYears();
-// Whether the climate record in use is dated (a climate file of its own years, or dated series chosen
-// without one): a run's dates are then typed and shown with their year.
+// Whether the climate record in use is dated (ClimateLinkedToYear, the same answer as ClimateWithYears): a
+// run's dates are then typed and shown with their year.
 bool DatedClimateRecord();
 
 // The days a run's simulation may cover around its growing period Crop: on a dated climate the days of
@@ -94,10 +68,6 @@ bool DatedClimateRecord();
 // end of that year, on for its cycle into the next (a year and the crop's cycle from that year's first day);
 // without a climate file, any day. Crop's end may lie before
 // its first day (a period worked out in 1901 that crosses the end of the year).
-struct DayRange {
-    int First = 0;
-    int Last = 0;
-};
 DayRange RunClimateDays(RunPeriod Crop);
 // Whether Sim holds the growing period Crop and lies within RunClimateDays(Crop) (both periods as the
 // grids read them, ends after first days).
@@ -128,16 +98,6 @@ int DateWithinMonth(int Day, int Month, int Year);
 // degree-days of the cycle (LastDay is then left as it was).
 void ComputeCropEndDay(const CropFileHeader& Crop, int Day1, bool& Ok, int& LastDay);
 
-// How the simulation periods are chosen.
-enum class NextRunStart { Growth, Link, Date };
-struct SimulationChoices {
-    bool Run1StartOnDate = false;
-    int FirstSimDay = 0;
-    bool Run1EndOnDate = false; // single runs only
-    int LastSimDay = 0;
-    NextRunStart Next = NextRunStart::Growth;
-    int NextDay = 1, NextMonth = 1;
-};
 // One simulation period per growing period.
 std::vector<RunPeriod> ComputeSimulationPeriods(const std::vector<RunPeriod>& Growing,
                                                 const SimulationChoices& Choices, int ProjectType);
@@ -158,19 +118,10 @@ std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs,
 // A project's runs may name climates of their own (a typical year beside a station's years, two stations
 // in turn): each run's days are read, held and worked out on the climate it names, never on another run's.
 
-// What the periods of a run take of its climate: whether it names a climate file, whether that climate has
-// no years of its own, and the days it holds.
-struct RunClimate {
-    std::string FileFull = NoFileName;
-    bool InUse = false;
-    bool WithoutYears = false;
-    bool DataSet = false; // its series give a period (else the days of any year)
-    int StartYear = 1901;
-    int FirstDay = 0, LastDay = 0;
-};
 // The climate of the shared state.
 RunClimate ClimateInUse();
-// Whether a run's climate is dated: a climate file of years of its own, whose days bound a run's.
+// Whether a run's climate is dated (DatedClimateData): dated series, of a climate file or chosen without one,
+// whose days bound a run's.
 bool DatedClimate(const RunClimate& Climate);
 // Whether a run's growing period lies within the days of its climate: any period does on a climate without
 // years or without a climate file.
@@ -197,17 +148,6 @@ RunClimate ClimateOfRun(const std::string& ClimateFileFull);
 // The days of RunClimateDays on a run's own climate.
 DayRange RunClimateDays(RunPeriod Crop, const RunClimate& Climate);
 
-// A run of a project under revision as it was opened, and the climate it is worked out on (its own, or the
-// one chosen for every run once a climate is exchanged).
-struct HeldRun {
-    RunDayNumbers Days;
-    RunClimate Climate;
-};
-// What the user chose of the simulation periods since the window opened: run 1's start, run 1's end, how
-// the next runs start.
-struct ChoicesMade {
-    bool Run1Start = false, Run1End = false, NextStart = false;
-};
 // Where a run after the one before starts by the choice for the next runs: after the run before's
 // simulation period ends, at the latest on its own first day of growth.
 int StartAfter(const RunPeriod& Before, const RunPeriod& Growing, const SimulationChoices& Choices);
@@ -223,26 +163,6 @@ std::optional<RunPeriod> PatternOfHeldRuns(const std::vector<HeldRun>& Held, con
 // that year, on the same day and month.
 void KeepOwnSimulationPeriods(const std::vector<HeldRun>& Held, const std::vector<RunPeriod>& Growing,
                               std::vector<RunPeriod>& Sim);
-// A run that the choice for the next runs cannot start where it asks: it lies on another climate than the run
-// before, and the runs are to be linked (a run is linked to the one before on one climate only), or, for a
-// date, its crop starts before the run before ends (a typical year's run after a station's season, a second
-// station's run in the same season) or before an earlier run on its own climate ends (its days would be
-// simulated twice).
-struct NextStartNotTaken {
-    // What it starts on instead: the start it had, the day after the run before ends (linked to it as it was
-    // written), its first day of growth (a run added, or one that started on it and whose crop moved), the
-    // first day its own climate holds (linked to a run before on another climate that now ends before that
-    // day), or a start before its crop that moved with the crop.
-    enum class Stays { Kept, Linked, WithItsCrop, ClimateStart, BeforeItsCrop };
-    size_t Run = 0; // from 0
-    RunClimate Climate, ClimateBefore;
-    int RunBeforeEnds = 0; // the last day of the run it cannot start after (on ClimateBefore)
-    int CropStarts = 0;    // the run's first day of growth
-    int Start = 0;         // the first day of its simulation as it stays
-    Stays How = Stays::Kept;
-    // The earlier run on its own climate that it cannot start after (from 0); none: the run before.
-    std::optional<size_t> Over;
-};
 // What the user is told of the runs the choice Next for the next runs did not start, in the current language:
 // each run and its climate file, why, and the start it has instead; empty when there are none.
 std::string NextStartNotTakenText(const std::vector<NextStartNotTaken>& Runs, NextRunStart Next);
@@ -276,6 +196,10 @@ struct OwnRun {
     // It moves with run 1's year: it lay on run 1's climate, or run 1 and it lay on dated climates (a
     // rotation of stations); a run of a typical year beside a station's run 1 stays in its year.
     bool MovesWithRun1 = true;
+    // It was written in the season of the run before, on the same climate, their growing periods overlapping
+    // (a study of sowing dates or treatments in one year): placed anew, it stays in the season of the run
+    // before.
+    bool SharesSeasonOfRunBefore = false;
 };
 // What changes the growing periods of runs of their own.
 struct OwnRunsChange {
@@ -294,10 +218,12 @@ struct OwnRunsChange {
 // its own sowing day, run 1 from Run1Sowing, each on its own climate: the runs that move with run 1 move by
 // the years it moved (on a dated climate, whichever station), so that a rotation stays whole and in its
 // order; a run on another climate that does not move keeps its days until a crop or calendar is chosen, then
-// its sowing day. Runs added follow the last one. The runs end at the first run its climate does not hold;
-// when that run was moved on a climate other than run 1's, *Problem says so, naming the run and its climate
-// file. The climate in use is run 1's. A run whose season its crop cannot grow ends them as well, its reason
-// in *Problem.
+// its sowing day. On run 1's dated climate every run is placed by one rule: a run that lies on it keeps its
+// days; a run that does not (or that a run placed anew before it would overlap) is placed where the climate
+// holds its season, after the run before (in its season where it shared it). Runs
+// added follow the last one. The runs end at the first run the climate holds no season for; when that run was
+// moved on a climate other than run 1's, *Problem says so, naming the run and its climate file. The climate
+// in use is run 1's. A run whose season its crop cannot grow ends them as well, its reason in *Problem.
 std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const OwnRunsChange& Change,
                                          std::string* Problem = nullptr);
 
@@ -309,20 +235,8 @@ void LoadProjectClimate();
 // What the window reads of the runs held before any change: the values its period grids are drawn from and
 // its choices are worked on.
 
-// The lifetime of a forage stand laid over the runs in successive years: the highest year of cultivation
-// before the first fall back to an earlier one (Restart then set), at least run 1's year.
-struct StandLifetime {
-    int Lifetime = 1;
-    bool Restart = false;
-    bool operator==(const StandLifetime&) const = default;
-};
 StandLifetime LifetimeOfRuns(const std::vector<RunDayNumbers>& Runs);
 
-// The files a run held names that decide its growing period.
-struct HeldRunFiles {
-    std::string CropFile, CropFileFull, CalendarFileFull;
-    std::string ClimateFileFull; // the climate the run is worked out on
-};
 // What the runs held say of themselves: each run's crop header (none when its file cannot be read), whether
 // its days are those its crop and calendar give on its climate, and whether the runs differ from one crop,
 // calendar and onset laid over successive years: other crops or calendars than run 1's, climates of their
@@ -360,14 +274,6 @@ int FirstOnsetWindowYearOnClimate(int Day, int Month, const std::string& Calenda
 // onset, whose window starts within the climate; in 1901 without a climate (dated series without a
 // climate file date it as a climate does).
 int FirstOnsetDayOnClimate(int Day, int Month, const std::string& CalendarFileFull, int YearNr = 1);
-
-// A dated climate Chosen for every run of runs of their own leaves out a held run (of the first NrRuns)
-// that lies outside its days while a later run lies within them: the runs after it would be dropped though
-// the climate holds some of them. The refusal names the climate (ClimateName), the run, its growing period
-// and the climate's days in the current language; empty when no run is left out so (runs left out at the
-// end are cut, and said so). Run 1 is laid on the climate from its day and month and is not checked.
-std::string RunLeftOutByClimate(const std::vector<RunDayNumbers>& Held, int NrRuns, const RunClimate& Chosen,
-                                const std::string& ClimateName);
 
 // RunOrderProblem of the runs a window is about to save (Runs), held runs at the start of it
 // (AtOpening, as the project was written) sharing a season as they did then; Climates names each run's

@@ -51,7 +51,7 @@ bool ClimateWithYears() {
 }
 
 bool DatedClimateRecord() {
-    return !NoYear();
+    return ClimateLinkedToYear();
 }
 
 DayRange RunClimateDays(RunPeriod Crop) {
@@ -60,8 +60,8 @@ DayRange RunClimateDays(RunPeriod Crop) {
 
 DayRange RunClimateDays(RunPeriod Crop, const RunClimate& Climate) {
     Crop = WithEndAfterStart(Crop);
+    if (DatedClimate(Climate)) return {Climate.FirstDay, Climate.LastDay};
     if (!Climate.InUse) return {std::min(Crop.FirstDay, 1) - MaxDayNumber, MaxDayNumber};
-    if (!Climate.WithoutYears) return {Climate.FirstDay, Climate.LastDay};
     const int year = YearOf(Crop.FirstDay);
     const int first = DateToDayNumber(1, 1, year), last = DateToDayNumber(31, 12, year);
     // A crop that crosses the end of its year (a winter crop) may be followed after maturity as on a station,
@@ -83,7 +83,7 @@ RunClimate ClimateInUse() {
 }
 
 bool DatedClimate(const RunClimate& Climate) {
-    return Climate.InUse && !Climate.WithoutYears;
+    return DatedClimateData(Climate.DataSet, Climate.StartYear);
 }
 
 bool WithinDatedClimate(const RunPeriod& Crop, const RunClimate& Climate) {
@@ -122,100 +122,117 @@ RunClimate ClimateOfRun(const std::string& ClimateFileFull) {
     return ClimateInUse();
 }
 
-std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const OwnRunsChange& Change,
-                                         std::string* Problem) {
-    std::vector<RunPeriod> runs;
-    if (Runs.empty()) return runs;
-    const RunClimate run1Climate = ClimateInUse();
-    const auto inClimate = [](const RunPeriod& p, const RunClimate& c) { return WithinDatedClimate(p, c); };
-    const bool exchanged = Change.Crop || Change.CalendarFileFull;
-    // Run 1's onset window that its climate cannot search in the winter its sowing gives (the window would
-    // start before the climate's first day) is searched a winter later: the runs that move with run 1 move
-    // with it, as the runs of one climate laid again do, so that none is left in the winter of the run after.
-    const OwnRun& first = Runs.front();
-    const bool run1Derived = (Change.Crop || first.Crop) && (first.Derived || exchanged);
-    const int pushed = DatedClimate(run1Climate) && run1Derived
-                           ? OnsetWindowYearsPushedByClimate(
-                                 Change.Run1Sowing,
-                                 Change.CalendarFileFull ? *Change.CalendarFileFull : first.CalendarFileFull,
-                                 first.Held.Days.YearNr)
-                           : 0;
-    const int shift = DatedClimate(run1Climate)
-                          ? YearOf(Change.Run1Sowing) - YearOf(first.Held.Days.FirstCropDay) + pushed
-                          : 0;
-    // Run 1 as written may lie off the climate it is given (a station chosen after a typical year took it to
-    // 1901): it is then placed anew where that climate first holds its onset, which is no crop year typed.
-    // A run that lies on the climate it is given keeps its years; only a crop year typed from that place
-    // moves it. A run its climate does not hold moves with run 1 all the way, so that a rotation stays whole.
-    const std::string run1Calendar =
-        Change.CalendarFileFull ? *Change.CalendarFileFull : first.CalendarFileFull;
-    const int typedShift = [&] {
-        if (!DatedClimate(run1Climate) || WithinDatedClimate(first.Held.Days, run1Climate)) return shift;
-        int d = 0, m = 0;
-        DayMonthOf(Change.Run1Sowing, d, m);
-        const int placed = FirstOnsetDayOnClimate(d, m, run1Calendar, first.Held.Days.YearNr);
-        return YearOf(Change.Run1Sowing) - YearOf(placed) + pushed;
-    }();
-    const size_t held = std::min(Runs.size(), static_cast<size_t>(std::max(Change.NrRuns, 0)));
-    for (size_t i = 0; i < held; ++i) {
-        const OwnRun& run = Runs[i];
-        const RunDayNumbers& own = run.Held.Days;
-        const RunClimate& climate = run.Held.Climate;
-        const bool onRun1Climate = SameClimateFile(climate.FileFull, run1Climate.FileFull);
-        const int runShift = DatedClimate(climate) && WithinDatedClimate(own, climate) ? typedShift : shift;
-        // A rotation of stations moves whole with run 1's year, whichever station a run lies on.
-        const bool moves = i > 0 && runShift != 0 && run.MovesWithRun1;
-        if (!onRun1Climate && !exchanged && !moves) {
-            runs.push_back({own.FirstCropDay, own.LastCropDay, own.YearNr});
-            continue;
-        }
-        int sown = i == 0              ? Change.Run1Sowing
-                   : run.MovesWithRun1 ? MovedByYears(own.FirstCropDay, runShift)
-                                       : own.FirstCropDay;
-        // Without years of the climate each run stays in the year the project gives it, run 1 in the year
-        // typed.
-        if (!DatedClimate(climate) && i > 0)
-            sown = MovedByYears(sown, YearOf(own.FirstCropDay) - YearOf(sown));
-        const std::optional<CropFileHeader> crop = Change.Crop ? Change.Crop : run.Crop;
-        std::optional<RunPeriod> p;
-        if (crop && (run.Derived || exchanged)) {
-            OwnRunSettings s;
-            s.Crop = *crop;
-            s.CalendarFileFull = Change.CalendarFileFull ? *Change.CalendarFileFull : run.CalendarFileFull;
-            s.SowingDay = sown;
-            s.YearNr = own.YearNr;
-            const OnRunClimate on(climate.FileFull);
-            p = ComputeOwnGrowingPeriod(s, Problem);
-        } else {
-            // Days written apart from the crop's cycle keep their length.
-            p = RunPeriod{sown, sown + own.LastCropDay - own.FirstCropDay, own.YearNr};
-        }
-        if (!p || !inClimate(*p, climate)) {
-            // Runs that run 1's climate no longer holds are cut, as the question before saving says; a run
-            // moved on a climate of its own that does not hold it would drop the runs after it unsaid.
-            if (moves && !onRun1Climate && Problem && Problem->empty())
-                *Problem = RunNotHeldByItsClimate(i, sown, climate);
-            return runs;
-        }
-        runs.push_back(*p);
-    }
-    const int added = Change.NrRuns - static_cast<int>(held);
-    if (added <= 0 || runs.empty()) return runs;
+namespace {
 
+// The years of its onset window that run 1's climate cannot search in the winter its sowing gives (the window
+// would start before the climate's first day): the runs that move with run 1 move a winter later with it, as
+// the runs of one climate laid again do, so that none is left in the winter of the run after.
+int Run1OnsetYearsPushed(const OwnRun& First, const OwnRunsChange& Change, const RunClimate& Run1Climate) {
+    const bool exchanged = Change.Crop || Change.CalendarFileFull;
+    const bool derived = (Change.Crop || First.Crop) && (First.Derived || exchanged);
+    if (!DatedClimate(Run1Climate) || !derived) return 0;
+    return OnsetWindowYearsPushedByClimate(
+        Change.Run1Sowing, Change.CalendarFileFull ? *Change.CalendarFileFull : First.CalendarFileFull,
+        First.Held.Days.YearNr);
+}
+
+// How far run 1 moved on a dated climate: from where it was written (the years a run its climate does not
+// hold moves with it, so that a rotation stays whole), and from where it lies on the climate it is given
+// (the crop year typed, which alone moves a run that lies on that climate). Run 1 written off that climate
+// (a station chosen after a typical year took it to 1901) lies where the climate first holds its onset.
+struct Run1Moves {
+    int Years = 0;
+    int YearsTyped = 0;
+};
+Run1Moves Run1Moved(const OwnRun& First, const OwnRunsChange& Change, const RunClimate& Run1Climate) {
+    if (!DatedClimate(Run1Climate)) return {};
+    const int pushed = Run1OnsetYearsPushed(First, Change, Run1Climate);
+    Run1Moves m;
+    m.Years = YearOf(Change.Run1Sowing) - YearOf(First.Held.Days.FirstCropDay) + pushed;
+    m.YearsTyped = m.Years;
+    if (!WithinDatedClimate(First.Held.Days, Run1Climate)) {
+        int d = 0, m1 = 0;
+        DayMonthOf(Change.Run1Sowing, d, m1);
+        const std::string calendar =
+            Change.CalendarFileFull ? *Change.CalendarFileFull : First.CalendarFileFull;
+        const int placed = FirstOnsetDayOnClimate(d, m1, calendar, First.Held.Days.YearNr);
+        m.YearsTyped = YearOf(Change.Run1Sowing) - YearOf(placed) + pushed;
+    }
+    return m;
+}
+
+// Where held run Index (from 0) is sown before its climate is asked whether it holds it: run 1 on the sowing
+// shown, a run that moves with run 1 by the years it moved (Years), another on its own day; without years of
+// the climate each run stays in the year the project gives it.
+int SownWhereItLies(size_t Index, const OwnRun& Run, const OwnRunsChange& Change, int Years) {
+    const RunDayNumbers& own = Run.Held.Days;
+    if (Index == 0) return Change.Run1Sowing;
+    const int sown = Run.MovesWithRun1 ? MovedByYears(own.FirstCropDay, Years) : own.FirstCropDay;
+    if (DatedClimate(Run.Held.Climate)) return sown;
+    return MovedByYears(sown, YearOf(own.FirstCropDay) - YearOf(sown));
+}
+
+// The growing period of a held run sown on Sown on its climate: from its crop and calendar where its days
+// were theirs (or a crop or calendar is chosen for every run), else its written days' length from Sown.
+std::optional<RunPeriod> HeldRunSownOn(const OwnRun& Run, const OwnRunsChange& Change, int Sown,
+                                       std::string* Problem) {
+    const RunDayNumbers& own = Run.Held.Days;
+    const bool exchanged = Change.Crop || Change.CalendarFileFull;
+    const std::optional<CropFileHeader> crop = Change.Crop ? Change.Crop : Run.Crop;
+    if (!crop || !(Run.Derived || exchanged))
+        return RunPeriod{Sown, Sown + own.LastCropDay - own.FirstCropDay, own.YearNr};
+    OwnRunSettings s;
+    s.Crop = *crop;
+    s.CalendarFileFull = Change.CalendarFileFull ? *Change.CalendarFileFull : Run.CalendarFileFull;
+    s.SowingDay = Sown;
+    s.YearNr = own.YearNr;
+    const OnRunClimate on(Run.Held.Climate.FileFull);
+    return ComputeOwnGrowingPeriod(s, Problem);
+}
+
+// Where a held run goes on a dated climate that does not hold it where it would lie: its season (the day
+// and month of Sown) in the first year the climate holds it whole with its simulation starting on or after
+// From, the days it was written with before sowing (Lead) included. None when the climate holds no such
+// season.
+std::optional<RunPeriod> PlacedOnClimate(const OwnRun& Run, const OwnRunsChange& Change, int Sown, int From,
+                                         int Lead) {
+    const RunClimate& climate = Run.Held.Climate;
+    int d = 0, m = 0;
+    DayMonthOf(Sown, d, m);
+    for (int year = YearOf(std::max(From, climate.FirstDay)); year <= YearOf(climate.LastDay); ++year) {
+        const int sown = DateWithinMonth(d, m, year);
+        if (sown - Lead < From) continue;
+        std::string cannotGrow;
+        const std::optional<RunPeriod> p = HeldRunSownOn(Run, Change, sown, &cannotGrow);
+        if (p && cannotGrow.empty() && p->FirstDay - Lead >= From && WithinDatedClimate(*p, climate))
+            return p;
+    }
+    return std::nullopt;
+}
+
+// The first day a held run's simulation may take after the run before (Before, as now worked out): after
+// its end and the days it was written with after harvest; in its season's year where the run shared it.
+int FirstDayAfterRunBefore(const OwnRun& Run, const OwnRun& RunBefore, const RunPeriod& Before) {
+    if (Run.SharesSeasonOfRunBefore) return DateToDayNumber(1, 1, YearOf(Before.FirstDay));
+    const RunDayNumbers& written = RunBefore.Held.Days;
+    return WithEndAfterStart(Before).LastDay + std::max(0, written.LastSimDay - written.LastCropDay) + 1;
+}
+
+// The runs added after the held ones, as the composer lays them on their climate, following the simulation
+// period that ends last, its days after harvest included (a run on a typical year may stand before station
+// runs); without years of the climate they are laid in the years after it all the same.
+std::vector<RunPeriod> RunsAdded(const std::vector<OwnRun>& Runs, const OwnRunsChange& Change,
+                                 const std::vector<RunPeriod>& Held, int Added, std::string* Problem) {
     GrowingSettings s = Change.Added;
     s.ProjectType = ProjectTypeSuccessiveYears;
-    s.NrRuns = added;
+    s.NrRuns = Added;
     // A stand of the last run goes on in its next years; the runs asked are not cut by its lifetime.
-    s.YearNrFirstRun = s.Crop.CropKind == CropKindForage && Change.StandGoesOn ? runs.back().YearNr + 1 : 1;
-    s.Lifetime = std::max(s.Lifetime, s.YearNrFirstRun + added - 1);
-    // The runs added follow the simulation period that ends last, its days after harvest included (a run
-    // on a typical year may stand before station runs); without years of the climate they are laid in the
-    // years after it all the same.
-    const RunPeriod& lastRun = runs.back();
-    int lastDay = WithEndAfterStart(lastRun).LastDay;
-    for (size_t i = 0; i < runs.size(); ++i) {
+    s.YearNrFirstRun = s.Crop.CropKind == CropKindForage && Change.StandGoesOn ? Held.back().YearNr + 1 : 1;
+    s.Lifetime = std::max(s.Lifetime, s.YearNrFirstRun + Added - 1);
+    int lastDay = WithEndAfterStart(Held.back()).LastDay;
+    for (size_t i = 0; i < Held.size(); ++i) {
         const RunDayNumbers& own = Runs[i].Held.Days;
-        lastDay = std::max(lastDay, runs[i].LastDay + std::max(0, own.LastSimDay - own.LastCropDay));
+        lastDay = std::max(lastDay, Held[i].LastDay + std::max(0, own.LastSimDay - own.LastCropDay));
     }
     s.Year = YearOf(lastDay);
     const OnRunClimate on(Change.AddedOn.FileFull);
@@ -225,7 +242,67 @@ std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const 
         more = ComputeGrowingPeriods(s);
     }
     if (Problem && !more.Problem.empty()) *Problem = more.Problem;
-    runs.insert(runs.end(), more.Runs.begin(), more.Runs.end());
+    return more.Runs;
+}
+
+} // namespace
+
+std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const OwnRunsChange& Change,
+                                         std::string* Problem) {
+    std::vector<RunPeriod> runs;
+    if (Runs.empty()) return runs;
+    const RunClimate run1Climate = ClimateInUse();
+    const bool exchanged = Change.Crop || Change.CalendarFileFull;
+    const Run1Moves moved = Run1Moved(Runs.front(), Change, run1Climate);
+    // Run 1 is placed anew where it was written off the climate it is given; a run placed anew is followed
+    // by the runs after it, never overlapped.
+    bool placedBefore = DatedClimate(run1Climate) && !WithinDatedClimate(Runs.front().Held.Days, run1Climate);
+    const size_t held = std::min(Runs.size(), static_cast<size_t>(std::max(Change.NrRuns, 0)));
+    for (size_t i = 0; i < held; ++i) {
+        const OwnRun& run = Runs[i];
+        const RunDayNumbers& own = run.Held.Days;
+        const RunClimate& climate = run.Held.Climate;
+        const bool onRun1Climate = SameClimateFile(climate.FileFull, run1Climate.FileFull);
+        const int years =
+            DatedClimate(climate) && WithinDatedClimate(own, climate) ? moved.YearsTyped : moved.Years;
+        // A rotation of stations moves whole with run 1's year, whichever station a run lies on.
+        const bool moves = i > 0 && years != 0 && run.MovesWithRun1;
+        if (!onRun1Climate && !exchanged && !moves) {
+            runs.push_back({own.FirstCropDay, own.LastCropDay, own.YearNr});
+            placedBefore = false;
+            continue;
+        }
+        const int sown = SownWhereItLies(i, run, Change, years);
+        std::optional<RunPeriod> p = HeldRunSownOn(run, Change, sown, Problem);
+        if (Problem && !Problem->empty()) return runs;
+        // On run 1's dated climate a run it does not hold where it would lie is placed where the climate
+        // holds its season after the run before; so is a run that would lie on the days of a run placed anew
+        // before it, unless it shared that run's season as written: the runs keep their order.
+        const bool placeable = i > 0 && onRun1Climate && DatedClimate(climate);
+        const int lead = std::max(0, own.FirstCropDay - own.FirstSimDay);
+        const int from = placeable ? FirstDayAfterRunBefore(run, Runs[i - 1], runs.back()) : 0;
+        const bool off = !p || !WithinDatedClimate(*p, climate);
+        const bool onRunBefore =
+            placeable && placedBefore && p && !run.SharesSeasonOfRunBefore && p->FirstDay - lead < from;
+        placedBefore = i == 0 && placedBefore;
+        if (placeable && (off || onRunBefore)) {
+            p = PlacedOnClimate(run, Change, sown, from, run.SharesSeasonOfRunBefore ? 0 : lead);
+            placedBefore = true;
+        } else if (off) {
+            // A run moved on a climate of its own that does not hold it would drop the runs after it unsaid.
+            if (moves && !onRun1Climate && Problem && Problem->empty())
+                *Problem = RunNotHeldByItsClimate(i, sown, climate);
+            return runs;
+        }
+        // The climate holds no season for it: it and the runs after it are cut, as the question before
+        // saving says.
+        if (!p) return runs;
+        runs.push_back(*p);
+    }
+    const int added = Change.NrRuns - static_cast<int>(held);
+    if (added <= 0 || runs.empty()) return runs;
+    std::vector<RunPeriod> more = RunsAdded(Runs, Change, runs, added, Problem);
+    runs.insert(runs.end(), more.begin(), more.end());
     return runs;
 }
 
@@ -344,36 +421,4 @@ RunsAtOpening ReadRunsAtOpening(const std::vector<HeldRunFiles>& Files,
                    (Forage && p.YearNr != own.YearNr);
     }
     return a;
-}
-
-std::string RunLeftOutByClimate(const std::vector<RunDayNumbers>& Held, int NrRuns, const RunClimate& Chosen,
-                                const std::string& ClimateName) {
-    if (!Chosen.InUse || Chosen.WithoutYears || !Chosen.DataSet) return {};
-    const auto within = [&Chosen](const RunDayNumbers& r) {
-        return r.FirstCropDay >= Chosen.FirstDay && r.LastCropDay <= Chosen.LastDay;
-    };
-    const size_t runs = std::min(Held.size(), static_cast<size_t>(std::max(NrRuns, 0)));
-    for (size_t i = 1; i < runs; ++i) {
-        if (within(Held[i])) continue;
-        if (std::none_of(Held.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                         Held.begin() + static_cast<std::ptrdiff_t>(runs), within))
-            return {};
-        const RunDayNumbers& r = Held[i];
-        const auto date = [](int DayNr) { return rt::Trim(DayNumberToText(DayNr)); };
-        const std::string run = std::to_string(i + 1);
-        return Language == 1
-                   ? "Le climat " + ClimateName +
-                         " ne peut pas être pris pour toutes les simulations : la période de "
-                         "croissance de la simulation " +
-                         run + " (" + date(r.FirstCropDay) + " - " + date(r.LastCropDay) +
-                         ") est en dehors de ses données (" + date(Chosen.FirstDay) + " - " +
-                         date(Chosen.LastDay) +
-                         "), alors que des simulations suivantes s'y trouvent.\rRien n'a été modifié."
-                   : "The climate " + ClimateName +
-                         " cannot be taken for every run: the growing period of run " + run + " (" +
-                         date(r.FirstCropDay) + " - " + date(r.LastCropDay) + ") lies outside its data (" +
-                         date(Chosen.FirstDay) + " - " + date(Chosen.LastDay) +
-                         "), while later runs lie within them.\rNothing was changed.";
-    }
-    return {};
 }

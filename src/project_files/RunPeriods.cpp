@@ -1,5 +1,7 @@
 #include "project_files/RunPeriods.h"
 
+#include "project_files/RunCalendar.h"
+
 #include "core/DayNumbers.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -127,6 +129,15 @@ bool RunPeriods::MovesWithRun1(size_t Run) const {
     return SameClimateFile(own.FileFull, run1.FileFull) || (DatedClimate(own) && DatedClimate(run1));
 }
 
+bool RunPeriods::SharedSeasonAtOpening(size_t Run) const {
+    if (Run == 0 || Run >= runsAtOpening_.size() || Run >= runClimates_.size()) return false;
+    if (!SameClimateFile(runClimates_[Run].FileFull, runClimates_[Run - 1].FileFull)) return false;
+    const RunDayNumbers &run = runsAtOpening_[Run], &before = runsAtOpening_[Run - 1];
+    const RunPeriod a = ::EndAfterStart({run.FirstCropDay, run.LastCropDay}),
+                    b = ::EndAfterStart({before.FirstCropDay, before.LastCropDay});
+    return a.FirstDay <= b.LastDay && a.LastDay >= b.FirstDay;
+}
+
 bool RunPeriods::RunsOnOwnClimates() const {
     for (size_t i = 0; i < runsAtOpening_.size(); ++i)
         if (OnOtherClimate(i)) return true;
@@ -184,8 +195,8 @@ std::vector<RunPeriod> RunPeriods::OwnGrowingPeriods(const Shown& S, int& Asked,
     std::vector<OwnRun> runs;
     const std::vector<HeldRun> held = HeldRuns(S.NrRuns);
     for (size_t i = 0; i < held.size(); ++i)
-        runs.push_back(
-            {held[i], runCrops_[i], files_[i].CalendarFileFull, runsDerivedAtOpening_[i], MovesWithRun1(i)});
+        runs.push_back({held[i], runCrops_[i], files_[i].CalendarFileFull, runsDerivedAtOpening_[i],
+                        MovesWithRun1(i), SharedSeasonAtOpening(i)});
     OwnRunsChange c;
     c.Run1Sowing = S.FirstCropDay;
     c.NrRuns = S.NrRuns;
@@ -269,7 +280,17 @@ int RunPeriods::NextRunsDayAtOpening() const {
     return NextStartAtOpening() == NextRunStart::Link ? run2.FirstCropDay : run2.FirstSimDay;
 }
 
+bool RunPeriods::BackOnOpeningClimate() const {
+    return !runsAtOpening_.empty() && !ClimateExchanged();
+}
+
 int RunPeriods::Run1SowingOnNewClimate(const Shown& S) const {
+    // Back on the climate the window opened with, run 1 is where it was written, whatever the design.
+    if (BackOnOpeningClimate()) return runsAtOpening_.front().FirstCropDay;
+    // A typical year holds runs of their own in the years they lie in, run 1 as the others.
+    if (ClimateWithoutYears() && OwnRuns(S) && YearOf(S.FirstCropDay) >= 1901 &&
+        YearOf(S.FirstCropDay) <= 2099)
+        return S.FirstCropDay;
     // Runs of their own stay in their years where the new data hold run 1's sowing day, as its copy does;
     // and where they hold run 1 as it was written (a station chosen again after a typical year took run 1
     // to 1901), run 1 goes back to its own years rather than to the first the data hold.
@@ -282,12 +303,18 @@ int RunPeriods::Run1SowingOnNewClimate(const Shown& S) const {
     return FirstOnsetDayOnClimate(S.OnsetDay, S.OnsetMonth, S.CalendarShownFull(), S.YearNrFirstRun);
 }
 
-std::string RunPeriods::RunLeftOutByNewClimate(const Shown& S, bool OwnRunsBefore) const {
-    if (S.SingleRun || !OwnRunsBefore) return {};
-    return RunLeftOutByClimate(runsAtOpening_, S.NrRuns, ClimateInUse(), ClimFile);
+std::optional<RunPeriod> RunPeriods::Run1SimulationOnNewClimate() const {
+    if (!BackOnOpeningClimate()) return std::nullopt;
+    const RunDayNumbers& run1 = runsAtOpening_.front();
+    return RunPeriod{run1.FirstSimDay, run1.LastSimDay, run1.YearNr};
 }
 
 int RunPeriods::RunsOnNewClimate(const Shown& S, bool OwnRunsBefore) {
+    // Back on the climate the window opened with, the project has its runs again.
+    if (!S.SingleRun && BackOnOpeningClimate()) {
+        runsTyped_ = 0;
+        return static_cast<int>(runsAtOpening_.size());
+    }
     // A project of one crop fills a new dated climate with runs, as many as it holds; a climate without
     // years holds any number of them, and the project keeps its own. Runs of their own stay as many.
     if (S.SingleRun || (OwnRunsBefore && FileInUse(ClimFile))) return S.NrRuns;
@@ -436,4 +463,71 @@ std::string RunPeriods::Run1EndText(int NrRuns) const {
             return " " + rt::Trim(DayNumberToText(simLast));
     }
     return LangText(" End of growing period", " Fin de la période de croissance");
+}
+
+// ---------------------------------------------------------------------------------------------- The rules
+
+RunPeriod RunPeriods::PeriodAsShown(const RunPeriod& Period) {
+    return ::PeriodAsShown(Period);
+}
+
+RunPeriod RunPeriods::EndAfterStart(const RunPeriod& Period) {
+    return ::EndAfterStart(Period);
+}
+
+std::vector<RunPeriod> RunPeriods::ShownGrowingPeriods(const std::vector<RunPeriod>& Growing, int NrRuns) {
+    return ::ShownGrowingPeriods(Growing, NrRuns);
+}
+
+bool RunPeriods::DatedRecord() {
+    return DatedClimateRecord();
+}
+
+bool RunPeriods::ClimateWithYears() {
+    return ::ClimateWithYears();
+}
+
+bool RunPeriods::ClimateWithoutYears() {
+    return ::ClimateWithoutYears();
+}
+
+RunClimate RunPeriods::ClimateInUse() {
+    return ::ClimateInUse();
+}
+
+bool RunPeriods::SameClimateFile(const std::string& A, const std::string& B) {
+    return ::SameClimateFile(A, B);
+}
+
+void RunPeriods::LoadProjectClimate() {
+    ::LoadProjectClimate();
+}
+
+DayRange RunPeriods::RunClimateDays(const RunPeriod& Crop) {
+    return ::RunClimateDays(Crop);
+}
+
+RunPeriod RunPeriods::SimulationMovedWithCrop(const RunPeriod& Sim, RunPeriod& Crop, int Years) {
+    return ::SimulationMovedWithCrop(Sim, Crop, Years);
+}
+
+GrowingPeriods RunPeriods::ComposedRuns(const GrowingSettings& Settings) {
+    return ComputeGrowingPeriods(Settings);
+}
+
+std::vector<RunPeriod> RunPeriods::SimulationPeriods(const std::vector<RunPeriod>& Growing,
+                                                     const SimulationChoices& Choices, int ProjectType) {
+    return ComputeSimulationPeriods(Growing, Choices, ProjectType);
+}
+
+std::string RunPeriods::ComposedOrderProblem(const std::vector<ComposedRunPeriods>& Runs) {
+    return RunOrderProblem(Runs);
+}
+
+int RunPeriods::FirstOnsetWindowYear(int Day, int Month, const std::string& CalendarFileFull, int YearNr) {
+    return FirstOnsetWindowYearOnClimate(Day, Month, CalendarFileFull, YearNr);
+}
+
+StandLifetime RunPeriods::LifetimeOf(const std::vector<RunDayNumbers>& Runs) {
+    return LifetimeOfRuns(Runs);
 }

@@ -4,12 +4,14 @@
 // worked out again from what the window shows, and what leaving with them saves or refuses. The window shows
 // these values and hands its controls' values in (RunPeriods::Shown); it keeps none of the rules.
 //
-// Like the run calendar it works on the climate of the shared state: the one in use is run 1's.
+// Like the run calendar it works on the climate of the shared state: the one in use is run 1's. Its header
+// gives the windows the run calendar's values, not its rules: they reach those through its static members.
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "project_files/ProjectWorkFiles.h"
-#include "project_files/RunCalendar.h"
+#include "project_files/ProjectWriter.h"
+#include "project_files/RunPeriodTypes.h"
 
 #include <optional>
 #include <string>
@@ -120,14 +122,16 @@ public:
     // How the next runs started as the window opened, and the day their date control shows.
     NextRunStart NextStartAtOpening() const;
     int NextRunsDayAtOpening() const;
-    // Run 1's sowing on a climate just chosen: runs of their own stay in their years where the data hold it,
-    // else the first onset of the day and month shown the climate holds.
+    // Run 1's sowing on a climate just chosen: back on the climate the window opened with, where run 1 was
+    // written; else runs of their own stay in their years where the data hold it, and otherwise the first
+    // onset of the day and month shown the climate holds.
     int Run1SowingOnNewClimate(const Shown& S) const;
-    // A dated climate chosen that leaves out a run of their own between runs it holds: why (empty: none).
-    std::string RunLeftOutByNewClimate(const Shown& S, bool OwnRunsBefore) const;
-    // The runs on a climate just chosen: one without a climate, as many as a dated climate holds (to be
-    // cut by the working out), the runs shown on a climate without years (a number typed before then
-    // forgotten); runs of their own stay as many.
+    // Run 1's simulation period back on the climate the window opened with: as it was written (none: the
+    // growing period worked out sets it).
+    std::optional<RunPeriod> Run1SimulationOnNewClimate() const;
+    // The runs on a climate just chosen: back on the climate the window opened with, the project's; one
+    // without a climate, as many as a dated climate holds (to be cut by the working out), the runs shown on
+    // a climate without years (a number typed before then forgotten); runs of their own stay as many.
     int RunsOnNewClimate(const Shown& S, bool OwnRunsBefore);
 
     // ---- Dates chosen in day, month and year controls ----
@@ -175,11 +179,9 @@ public:
     // rules here only, so that no window keeps a date, year or climate rule of its own.
     // A period as the grids show it and as it ends (an end before its first day worked out without years
     // lies in the next year).
-    static RunPeriod PeriodAsShown(const RunPeriod& Period) { return ::PeriodAsShown(Period); }
-    static RunPeriod EndAfterStart(const RunPeriod& Period) { return ::EndAfterStart(Period); }
-    static std::vector<RunPeriod> ShownGrowingPeriods(const std::vector<RunPeriod>& Growing, int NrRuns) {
-        return ::ShownGrowingPeriods(Growing, NrRuns);
-    }
+    static RunPeriod PeriodAsShown(const RunPeriod& Period);
+    static RunPeriod EndAfterStart(const RunPeriod& Period);
+    static std::vector<RunPeriod> ShownGrowingPeriods(const std::vector<RunPeriod>& Growing, int NrRuns);
     static int YearOf(int DayNr) { return YearOfDayNumber(DayNr); }
     static int MovedByYears(int DayNr, int Years) { return ::MovedByYears(DayNr, Years); }
     // The year a year control shows (none readable: `Unreadable`, 2000 unless said), and the year a date
@@ -187,37 +189,30 @@ public:
     static int YearTyped(const std::string& Text, int Unreadable = 2000);
     static int YearOfDateChosen(const std::string& Text);
     // The climate record and file in use: dated (a year is typed), with years of its own, without.
-    static bool DatedRecord() { return DatedClimateRecord(); }
-    static bool ClimateWithYears() { return ::ClimateWithYears(); }
-    static bool ClimateWithoutYears() { return ::ClimateWithoutYears(); }
-    static RunClimate ClimateInUse() { return ::ClimateInUse(); }
-    static bool SameClimateFile(const std::string& A, const std::string& B) {
-        return ::SameClimateFile(A, B);
-    }
-    static void LoadProjectClimate() { ::LoadProjectClimate(); }
-    static DayRange RunClimateDays(const RunPeriod& Crop) { return ::RunClimateDays(Crop); }
-    static RunPeriod SimulationMovedWithCrop(const RunPeriod& Sim, RunPeriod& Crop, int Years) {
-        return ::SimulationMovedWithCrop(Sim, Crop, Years);
-    }
+    static bool DatedRecord();
+    static bool ClimateWithYears();
+    static bool ClimateWithoutYears();
+    static RunClimate ClimateInUse();
+    static bool SameClimateFile(const std::string& A, const std::string& B);
+    static void LoadProjectClimate();
+    static DayRange RunClimateDays(const RunPeriod& Crop);
+    static RunPeriod SimulationMovedWithCrop(const RunPeriod& Sim, RunPeriod& Crop, int Years);
     // The composer's runs: one crop laid over successive years, their simulation periods, their order.
-    static GrowingPeriods ComposedRuns(const GrowingSettings& Settings) {
-        return ComputeGrowingPeriods(Settings);
-    }
+    static GrowingPeriods ComposedRuns(const GrowingSettings& Settings);
     static std::vector<RunPeriod> SimulationPeriods(const std::vector<RunPeriod>& Growing,
-                                                    const SimulationChoices& Choices, int ProjectType) {
-        return ComputeSimulationPeriods(Growing, Choices, ProjectType);
-    }
-    static std::string ComposedOrderProblem(const std::vector<ComposedRunPeriods>& Runs) {
-        return RunOrderProblem(Runs);
-    }
-    static int FirstOnsetWindowYear(int Day, int Month, const std::string& CalendarFileFull, int YearNr) {
-        return FirstOnsetWindowYearOnClimate(Day, Month, CalendarFileFull, YearNr);
-    }
-    static StandLifetime LifetimeOf(const std::vector<RunDayNumbers>& Runs) { return LifetimeOfRuns(Runs); }
+                                                    const SimulationChoices& Choices, int ProjectType);
+    static std::string ComposedOrderProblem(const std::vector<ComposedRunPeriods>& Runs);
+    static int FirstOnsetWindowYear(int Day, int Month, const std::string& CalendarFileFull, int YearNr);
+    static StandLifetime LifetimeOf(const std::vector<RunDayNumbers>& Runs);
 
 private:
     std::vector<RunPeriod> ComposedGrowingPeriods(const Shown& S, int& Asked, std::string& Problem) const;
     std::vector<RunPeriod> OwnGrowingPeriods(const Shown& S, int& Asked, std::string& Problem) const;
+    // The run was written in the season of the run before, on the same climate: their growing periods
+    // overlap.
+    bool SharedSeasonAtOpening(size_t Run) const;
+    // The climate in use is again the one the window opened with, for every run.
+    bool BackOnOpeningClimate() const;
 
     Opened opened_;
     std::vector<RunDayNumbers> runsAtOpening_;

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -587,6 +588,101 @@ TEST_F(RunCalendar, ARunOnTheClimateItIsGivenKeepsItsYearsUnlessACropYearMovesIt
         ASSERT_EQ(growing.size(), 2u);
         EXPECT_EQ(growing[0].FirstDay, may1(c.run1Sowing));
         EXPECT_EQ(growing[1].FirstDay, may1(c.run2Sown));
+    }
+}
+
+// Whether climate data are dated is one answer for the loader and the project windows, on every kind of
+// data: a station, a typical year, no climate data, and dated series chosen without a climate file (dated:
+// they bound a run's days as a station's do).
+TEST_F(RunCalendar, TheLoaderAndTheWindowsGiveOneAnswerWhetherAClimateIsDated) {
+    test::WriteTypicalYearClimate(folder, "MeanYear");
+    const auto seriesWithoutAClimateFile = [] {
+        ClimFile = ClimFileFull = NoFileName;
+        TemperatureFile = TemperatureFileFull = NoFileName;
+        EToFile = "Wageningen.ETo";
+        RainFile = "Wageningen.PLU";
+        EToFileFull = DataPath + EToFile;
+        RainFileFull = DataPath + RainFile;
+        LoadClimateHeader(EToFileFull, EToDescription, EToRecord);
+        LoadClimateHeader(RainFileFull, RainDescription, RainRecord);
+        CombineClimateRecords();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> use;
+        bool dated;
+    };
+    const Case cases[] = {
+        {"a station", [this] { UseClimate("Wageningen.CLI"); }, true},
+        {"a typical year", [this] { UseClimate("MeanYear.CLI"); }, false},
+        {"dated series without a climate file", seriesWithoutAClimateFile, true},
+        {"no climate data",
+         [] {
+             ClimFile = ClimFileFull = NoFileName;
+             LoadProjectClimate();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.use();
+        EXPECT_EQ(ClimateLinkedToYear(), c.dated) << "the loader's";
+        EXPECT_EQ(DatedClimate(ClimateInUse()), c.dated) << "a run's climate";
+        EXPECT_EQ(ClimateWithYears(), c.dated) << "the windows' climate in use";
+        EXPECT_EQ(DatedClimateRecord(), c.dated) << "the windows' year typed";
+        // A dated climate holds a run within its days only.
+        const RunPeriod later{DateToDayNumber(1, 5, 2005), DateToDayNumber(1, 5, 2005) + 124, 1};
+        EXPECT_EQ(WithinDatedClimate(later, ClimateInUse()), !c.dated);
+    }
+}
+
+// On run 1's station every run is placed by one rule, run 1 and the others alike: a run the station holds
+// where it lies keeps its days; one it does not hold there (a typical year's 1901, a year past its data), or
+// that would lie on the days of a run placed before it, goes to the first season the station holds after the
+// run before (in the run before's season where it shared it); only a run the station holds no such season
+// for is dropped, with the runs after it.
+TEST_F(RunCalendar, EveryRunIsPlacedOnTheStationAfterTheRunBefore) {
+    UseClimate("Wageningen.CLI");
+    const RunClimate station = ClimateInUse();
+    CropFileHeader crop;
+    ReadCropFileHeader(DataPath + "Generic.CRO", crop);
+    const auto may1 = [](int Year) { return DateToDayNumber(1, 5, Year); };
+    struct Case {
+        const char* name;
+        std::vector<int> written; // years of the sowings as opened, all on 1 May
+        int run1Sowing;
+        std::vector<int> sown; // years the runs come out in
+    } cases[] = {
+        {"a 1901 run after two station seasons", {1993, 1994, 1901}, 1993, {1993, 1994, 1995}},
+        {"a 1901 run between station seasons", {1993, 1901, 1994}, 1993, {1993, 1994, 1995}},
+        {"run 1 of 1901 before station seasons", {1901, 1992, 1993}, 1992, {1992, 1993, 1994}},
+        {"station seasons apart stay apart", {1993, 1901, 1997}, 1993, {1993, 1994, 1997}},
+        {"a one-season study", {1901, 1901, 1901}, 1992, {1992, 1992, 1992}},
+        {"a one-season study a crop year apart", {1902, 1901, 1901}, 1992, {1992, 1993, 1993}},
+        {"no season after the last station year", {1998, 1999, 1901}, 1998, {1998, 1999}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<OwnRun> runs;
+        for (int year : c.written) {
+            const RunDayNumbers days{1, may1(year), may1(year) + 124, may1(year), may1(year) + 124};
+            // Sown on one day of one year: written in the season of the run before.
+            const bool shares = !runs.empty() && runs.back().Held.Days.FirstCropDay == days.FirstCropDay;
+            runs.push_back({{days, station}, crop, NoFileName, true, true, shares});
+        }
+        OwnRunsChange change;
+        change.Run1Sowing = may1(c.run1Sowing);
+        change.NrRuns = static_cast<int>(runs.size());
+        std::string problem;
+        const std::vector<RunPeriod> growing = OwnGrowingPeriods(runs, change, &problem);
+        EXPECT_EQ(problem, "");
+        std::vector<int> sown;
+        for (const RunPeriod& p : growing) {
+            sown.push_back(YearOfDayNumber(p.FirstDay));
+            EXPECT_EQ(p.FirstDay, may1(sown.back()));
+            EXPECT_EQ(p.LastDay, p.FirstDay + 124);
+        }
+        EXPECT_EQ(sown, c.sown);
     }
 }
 

@@ -2,6 +2,8 @@
 // 1999), a copy of it as a second station, and runs of the generic crop (125 days) sown on 1 May.
 #include "project_files/RunPeriods.h"
 
+#include "project_files/RunCalendar.h"
+
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -112,6 +114,7 @@ TEST_F(RunPeriodsTest, RunsCutToTheClimateAreSaidBeforeTheyAreSaved) {
     RunPeriods p = Open({Season(1992), Season(1993), Season(1994)}, {Files(), Files(), Files()});
     RunPeriods::Shown s = Generic(3);
     EXPECT_EQ(p.RunCountChange(s, 3), "");
+    UseClimate("Other.CLI");
     s.NrRuns = p.RunsOnNewClimate(s, false);
     EXPECT_EQ(s.NrRuns, 120);
     int asked = 0;
@@ -140,6 +143,7 @@ TEST_F(RunPeriodsTest, ANumberTypedThatTheStandsLifetimeDoesNotTakeIsSaidUntilAC
     EXPECT_TRUE(p.TypedRunsNotTaken(3));
     EXPECT_EQ(p.RunCountChange(s, 3),
               "The project keeps 3 runs, not the 5 typed: the stand lives 3 years and run 1 is its year 1.");
+    UseClimate("Other.CLI");
     EXPECT_EQ(p.RunsOnNewClimate(s, false), 120);
     EXPECT_FALSE(p.TypedRunsNotTaken(3));
     EXPECT_EQ(p.RunCountChange(s, 3), "");
@@ -597,7 +601,8 @@ TEST_F(RunPeriodsTest, Run1sEndIsItsGrowingPeriodsOrTheDateItKeepsApart) {
 }
 
 // Run 1's sowing on a climate just chosen: runs of their own keep it where the data hold it; one crop laid
-// over the runs starts on the first onset the climate holds.
+// over the runs starts on the first onset the climate holds. Back on the climate the window opened with,
+// run 1 is where it was written, its runs as many as the project had, whatever the design.
 TEST_F(RunPeriodsTest, Run1sSowingOnANewClimateKeepsItsYearOnlyForRunsOfTheirOwn) {
     RunDayNumbers later = Season(1994);
     later.FirstCropDay = later.FirstSimDay = DateToDayNumber(15, 5, 1994);
@@ -605,7 +610,14 @@ TEST_F(RunPeriodsTest, Run1sSowingOnANewClimateKeepsItsYearOnlyForRunsOfTheirOwn
     const RunPeriods own = Open({Season(1993), later}, {Files(), Files()});
     const RunPeriods composed = Open({Season(1992), Season(1993)}, {Files(), Files()});
     RunPeriods::Shown s = Generic(2);
+    s.FirstCropDay = May1(1994); // run 1's sowing moved on a typical year in between
+    RunPeriods back = Open({Season(1995), Season(1996), Season(1997)}, {Files(), Files(), Files()});
+    EXPECT_EQ(back.Run1SowingOnNewClimate(s), May1(1995));
+    EXPECT_EQ(back.RunsOnNewClimate(s, false), 3);
+    EXPECT_EQ(back.Run1SimulationOnNewClimate(), (RunPeriod{May1(1995), May1(1995) + 124, 1}));
     UseClimate("Other.CLI");
+    EXPECT_EQ(back.Run1SowingOnNewClimate(s), May1(1994));
+    EXPECT_EQ(back.Run1SimulationOnNewClimate(), std::nullopt);
     s.FirstCropDay = May1(1993); // run 1's sowing moved on before the climate was chosen
     EXPECT_EQ(own.Run1SowingOnNewClimate(s), May1(1993));
     EXPECT_EQ(composed.Run1SowingOnNewClimate(s), May1(1992));

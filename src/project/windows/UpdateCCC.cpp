@@ -15,7 +15,6 @@
 #include "environment/Transition.h"
 #include "project_files/ProjectWorkFiles.h"
 #include "runtime/Files.h"
-#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -765,20 +764,12 @@ void TUpdateCCCform::SelectFileButtonClick(ui::Control&) {
         const bool ownRuns = OwnRuns();
         const bool chosenBefore = periods_.ClimateChosen();
         periods_.NoteClimateChosen();
-        // The climate loaded and held against the runs, one transition: a climate that cannot be read, or
-        // a dated one that leaves out a run of their own before one it holds, is refused, nothing of the
+        // The climate loaded, one transition: a climate that cannot be read is refused, nothing of the
         // choice kept: the runs are as they were before it.
-        std::string gap;
-        const EnvironmentResult refused = ChooseClimateForRuns(name, full, s.LabelDescription.Caption(), [&] {
-            gap = periods_.RunLeftOutByNewClimate(Shown(), ownRuns);
-            return gap;
-        });
+        const EnvironmentResult refused = ChooseClimateForRuns(name, full, s.LabelDescription.Caption());
         if (refused) {
             periods_.NoteClimateChosen(chosenBefore);
-            if (gap.empty())
-                ShowRefusal(*refused);
-            else
-                ui::ShowMessage(gap);
+            ShowRefusal(*refused);
             return;
         }
         NrRuns = periods_.RunsOnNewClimate(Shown(), ownRuns);
@@ -885,8 +876,12 @@ void TUpdateCCCform::DeriveOnsetFromClimate() {
     settingDates_ = false;
     FirstSimDay = FirstCropDay;
     // An end of the simulation in the years of the previous climate means nothing in these: the growing
-    // period worked out next sets it.
+    // period worked out next sets it. Back on the climate the window opened with, run 1 is as written.
     LastSimDay = FirstSimDay;
+    if (const std::optional<RunPeriod> sim = periods_.Run1SimulationOnNewClimate()) {
+        FirstSimDay = sim->FirstDay;
+        LastSimDay = sim->LastDay;
+    }
     ShowDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
     EditSim1Year.Visible = linked && RadioSim1Date.Checked();
     EditPeriodY1.SetText(rt::FormatInt(year, 8));

@@ -17,6 +17,7 @@
 #include "project_files/ProjectLoading.h"
 #include "project_files/ProjectWorkFiles.h"
 #include "project_files/ProjectWriter.h"
+#include "project_files/RunCalendar.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"

@@ -195,6 +195,138 @@ TEST_F(ExchangeOwnRuns, AClimateOfFewerYearsKeepsTheRunsItHoldsAndSaysSo) {
     }
 }
 
+// A station chosen for every run places each run by one rule: a run it holds keeps its days; a run of a
+// typical year or without a climate, wherever it stands, goes to the first season the station holds after
+// the run before, and the runs after it follow it. No run is dropped, no count change is asked; the saved
+// runs are the ones the loader gives and each runs its season.
+TEST_F(ExchangeOwnRuns, AStationChosenForEveryRunPlacesEveryRunItHoldsAfterTheRunBefore) {
+    const auto run = [](int Year, const char* Climate) {
+        return RunSpec{"Generic.CRO", 1, DateToDayNumber(1, 5, Year), DateToDayNumber(1, 5, Year) + 124,
+                       Climate};
+    };
+    struct Case {
+        const char* name;
+        std::vector<RunSpec> runs;
+        int shown;
+        std::vector<int> years; // of every run's sowing, saved
+        int language = 0;
+    };
+    const Case cases[] = {
+        {"a typical year's run third",
+         {run(1993, ""), run(1994, ""), run(1901, "MeanYear")},
+         1,
+         {1993, 1994, 1995}},
+        {"in French", {run(1993, ""), run(1994, ""), run(1901, "MeanYear")}, 1, {1993, 1994, 1995}, 1},
+        {"a run without a climate third",
+         {run(1993, ""), run(1994, ""), run(1901, "(None)")},
+         1,
+         {1993, 1994, 1995}},
+        {"a typical year's run second",
+         {run(1993, ""), run(1901, "MeanYear"), run(1994, "")},
+         1,
+         {1993, 1994, 1995}},
+        {"a typical year's run first, shown",
+         {run(1901, "MeanYear"), run(1993, ""), run(1994, "")},
+         1,
+         {1992, 1993, 1994}},
+        {"shown from the typical year's run",
+         {run(1993, ""), run(1994, ""), run(1901, "MeanYear")},
+         3,
+         {1993, 1994, 1995}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAsTheProgramWrites(c.runs);
+        std::vector<std::string> asked;
+        Language = c.language;
+        Exchange(c.shown, true, [&](TUpdateCCCform& x) {
+            PickClimate(x, "Wageningen.CLI");
+            if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
+            EXPECT_EQ(x.NrRuns, 3);
+            user.OnModal("ConfirmForm", [&asked](ui::Form& f) {
+                auto& q = static_cast<TConfirmForm&>(f);
+                asked.push_back(q.LabelQuestion.Caption());
+                q.BitBtnYes.Click();
+            });
+            x.BitBtnAccept.Click();
+            user.DropScripts("ConfirmForm");
+            EXPECT_FALSE(x.Showing()) << testing::PrintToString(user.MessageTexts());
+        });
+        Language = 0;
+        for (const std::string& q : asked) {
+            EXPECT_EQ(q.find("instead of"), std::string::npos) << q;
+            EXPECT_EQ(q.find("au lieu de"), std::string::npos) << q;
+        }
+        const std::vector<SavedRun> after = Saved();
+        ASSERT_EQ(after.size(), c.years.size());
+        const ProjectContents saved = ReadProjectFile(DataPath + "Wageningen.PRM");
+        for (size_t r = 0; r < after.size(); ++r) {
+            SCOPED_TRACE("run " + std::to_string(r + 1));
+            EXPECT_EQ(saved.Runs[r][EntryClimate].Name, "Wageningen.CLI");
+            EXPECT_EQ(after[r].FirstCropDay, DateToDayNumber(1, 5, c.years[r])) << after[r];
+            EXPECT_EQ(after[r].LastCropDay, after[r].FirstCropDay + 124) << after[r];
+            if (r > 0) EXPECT_GT(after[r].FirstSimDay, after[r - 1].LastSimDay) << after[r];
+            ASSERT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", static_cast<int>(r) + 1));
+            EXPECT_EQ((std::array<int, 4>{Simulation.FirstSimDay, Simulation.LastSimDay, Crop.FirstCropDay,
+                                          Crop.LastCropDay}),
+                      (std::array<int, 4>{after[r].FirstSimDay, after[r].LastSimDay, after[r].FirstCropDay,
+                                          after[r].LastCropDay}));
+        }
+        EXPECT_EQ(SeasonsRun(), 3);
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
+// A project taken to a typical year (or its copy) and back to its station in one visit of the exchange window
+// is as it was, whatever its design: one crop over successive years from a later year than the station's
+// first, a forage stand in its later years, runs of their own. Nothing is asked and no byte changes.
+TEST_F(ExchangeOwnRuns, BackOnItsStationInOneVisitAProjectIsAsItWas) {
+    const auto years = [](const char* Crop, int From, int YearNr, int Day, int Month, int Days) {
+        std::vector<RunSpec> runs;
+        for (int y = From; y < From + 3; ++y)
+            runs.push_back({Crop, YearNr + y - From, DateToDayNumber(Day, Month, y),
+                            DateToDayNumber(Day, Month, y) + Days});
+        return runs;
+    };
+    struct Case {
+        const char* name;
+        std::vector<RunSpec> runs;
+        std::vector<const char*> through;
+    };
+    const Case cases[] = {
+        {"one crop sown 1 May 1995-1997", years("Generic.CRO", 1995, 1, 1, 5, 124), {"MeanYear.CLI"}},
+        {"one crop through two typical years",
+         years("Generic.CRO", 1995, 1, 1, 5, 124),
+         {"MeanYear.CLI", "MeanCopy.CLI"}},
+        {"a forage stand's years 2-4 on 1995-1997", years("Grass.CRO", 1995, 2, 1, 4, 213), {"MeanYear.CLI"}},
+        {"a rotation", Rotation(), {"MeanYear.CLI"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAsTheProgramWrites(c.runs);
+        const std::string before = folder.Read("DATA/Wageningen.PRM");
+        user.AllowMessages();
+        user.ForgetMessages();
+        Exchange(1, false, [&](TUpdateCCCform& x) {
+            for (const char* climate : c.through) {
+                PickClimate(x, climate);
+                if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
+            }
+            PickClimate(x, "Wageningen.CLI");
+            if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
+            EXPECT_EQ(x.NrRuns, 3);
+            EXPECT_FALSE(x.DayNumbersChanged());
+            // Any question asked is a fault: answered No, nothing is saved.
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+            x.BitBtnAccept.Click();
+            user.DropScripts("ConfirmForm");
+        });
+        EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
+        EXPECT_EQ(user.MessageTexts(), std::vector<std::string>{});
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
 // Runs that share one season are taken as they are: another copy of the climate keeps them, and a change
 // of the number of runs keeps the runs that stay; a run added follows the last one.
 TEST_F(ExchangeOwnRuns, RunsThatShareOneSeasonAreTakenAsTheyAre) {
@@ -809,8 +941,8 @@ TEST_F(ExchangeOwnRuns, AnOnsetWindowTakenIsPlacedWithinTheClimateAsTheLoaderPla
 // A rotation (a crop, a winter crop, the crop again) taken to a typical year and back to its station, across
 // two visits of the update window or within one visit of the exchange window: no run is dropped, each run
 // that the station holds keeps its years, and the question before saving names no change of the number of
-// runs. Across visits run 1 comes back from 1901 to the first year the station holds its sowing; within one
-// visit nothing is left to save.
+// runs. A typical year holds every run where it lies, run 1 too, so across visits the rotation comes back in
+// its own years; within one visit nothing is left to save.
 TEST_F(ExchangeOwnRuns, ARotationTakenToATypicalYearAndBackKeepsEveryRunInItsYears) {
     struct Case {
         const char* name;
@@ -869,9 +1001,7 @@ TEST_F(ExchangeOwnRuns, ARotationTakenToATypicalYearAndBackKeepsEveryRunInItsYea
             });
             const std::vector<SavedRun> after = Saved();
             ASSERT_EQ(after.size(), 3u);
-            EXPECT_EQ(after[0].FirstCropDay, DateToDayNumber(1, 5, 1992));
-            EXPECT_EQ(after[0].LastCropDay, DateToDayNumber(2, 9, 1992));
-            for (size_t r = 1; r < 3; ++r) {
+            for (size_t r = 0; r < 3; ++r) {
                 EXPECT_EQ(after[r].FirstCropDay, before[r].FirstCropDay) << "run " << r + 1;
                 EXPECT_EQ(after[r].LastCropDay, before[r].LastCropDay) << "run " << r + 1;
             }

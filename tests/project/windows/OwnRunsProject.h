@@ -44,7 +44,7 @@ struct RunSpec {
     const char* Crop;
     int YearNr;
     int FirstDay, LastDay;    // cropping and simulation period alike
-    const char* Climate = ""; // the climate's base name; empty: the example's
+    const char* Climate = ""; // the climate's base name; empty: the example's; "(None)": none
     int FirstSimDay = 0;      // when set, a simulation period of its own
     int LastSimDay = 0;
     const char* Calendar = ""; // empty: the example's
@@ -214,12 +214,15 @@ protected:
             ProjectRunEntry& crop = b.Entries[EntryCrop];
             crop = ProjectEntryOfLines(crop.Lines[0], std::string("   ") + s.Crop, "   DATA/");
             if (*s.Climate) {
+                // NoFileName: the run names no climate.
                 const std::string base = s.Climate;
+                const bool none = base == NoFileName;
                 for (auto [entry, ext] :
                      {std::pair{EntryClimate, ".CLI"}, std::pair{EntryTemperature, ".Tnx"},
                       std::pair{EntryETo, ".ETo"}, std::pair{EntryRain, ".PLU"}}) {
                     ProjectRunEntry& e = b.Entries[entry];
-                    e = ProjectEntryOfLines(e.Lines[0], "   " + base + ext, "   DATA/");
+                    e = none ? ProjectEntryOfLines(e.Lines[0], "   (None)", "   (None)")
+                             : ProjectEntryOfLines(e.Lines[0], "   " + base + ext, "   DATA/");
                 }
             }
             if (*s.Calendar) {

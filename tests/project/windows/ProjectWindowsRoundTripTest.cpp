@@ -1177,20 +1177,45 @@ TEST_F(ClimateExchangedBeforeALink, EveryRunStartsWhereTheChoiceGivesItOnTheClim
     }
 }
 
-// Generated projects on the station (rotations, sowing dates over years or in one season, one crop every
-// year, a single run, two stations in turn) taken to a typical year, at times on through a second one, and
-// back to the station, within one visit of the exchange window or across visits of the update window: no run
-// is dropped, and every run comes back to its own growing period (run 1, which a typical year lays in 1901,
-// to its sowing in the first year the station holds, where every generated project starts). A project of one
-// crop may come back with the more seasons the station holds. Each saved project loads.
+// Generated projects (rotations, sowing dates over years or in one season, one crop every year from the
+// station's first year or a later one, a single run, two stations in turn, station runs beside a typical
+// year, projects on a typical year, at times a run without a climate) taken to a typical year, at times on
+// through a second one with run 1's crop year stepped there, and to the station for every run, within one
+// visit of the exchange window or across visits of the update window: no run is dropped and nothing asks a
+// count change; the runs that lay on the station before any run off it keep their growing periods, and
+// within one visit a project that opened on the station comes back as it was, whatever its design (one crop
+// taken to the station from another climate may come back with the more seasons it holds). Every run lies
+// on the station; the state loaded for each run is the file's, and every run runs its season.
 TEST_F(ProjectWindowsRoundTrip, AClimateTakenToATypicalYearAndBackKeepsEveryRunsSeason) {
-    for (unsigned seed : test::RoundTripSeeds(24)) {
+    for (unsigned seed : test::RoundTripSeeds(40)) {
         test::Dice dice(seed);
         Generated g = Generate(dice);
-        // From the station: a run of a typical year to begin with is another round trip.
-        if (std::any_of(g.runs.begin(), g.runs.end(),
-                        [](const RunSpec& r) { return std::string(r.Climate) == "MeanYear"; }))
-            continue;
+        // One crop over successive years from a later year than the station's first.
+        if (g.oneCropEveryYear && dice.Chance(50)) {
+            const int years = dice.Int(1, 3);
+            g.name += ", from " + std::to_string(1992 + years);
+            for (RunSpec& r : g.runs)
+                for (int* day : {&r.FirstDay, &r.LastDay, &r.FirstSimDay, &r.LastSimDay})
+                    *day = MovedByYears(*day, years);
+        }
+        // A run of a project on the station without a climate, from 1901.
+        const bool onTypicalYear = std::all_of(g.runs.begin(), g.runs.end(), [](const RunSpec& r) {
+            return std::string(r.Climate) == "MeanYear";
+        });
+        if (g.runs.size() > 1 && !onTypicalYear && dice.Chance(30)) {
+            RunSpec& r = g.runs[static_cast<size_t>(dice.Int(0, static_cast<int>(g.runs.size()) - 1))];
+            const int years = 1901 - Year(std::min(r.FirstDay, r.FirstSimDay));
+            for (int* day : {&r.FirstDay, &r.LastDay, &r.FirstSimDay, &r.LastSimDay})
+                *day = MovedByYears(*day, years);
+            r.Climate = NoFileName;
+            g.name += ", a run without a climate";
+        }
+        // Runs off the station as written (of a typical year, without a climate) are placed anew: the runs
+        // that lay on it before any of them keep their days.
+        size_t onStation = 0;
+        while (onStation < g.runs.size() && *g.runs[onStation].Climate == '\0')
+            ++onStation;
+        const bool allOnStation = onStation == g.runs.size();
         folder.CopyResource("DATA/Wageningen.PRM");
         WriteAsTheProgramWrites(g.runs);
         const std::vector<SavedRun> before = Saved();
@@ -1212,8 +1237,10 @@ TEST_F(ProjectWindowsRoundTrip, AClimateTakenToATypicalYearAndBackKeepsEveryRuns
         user.AllowMessages();
         user.ForgetMessages();
         std::vector<std::string> questions;
-        // The question, if the Accept asks one, is answered Yes and kept.
-        const auto accept = [&](TUpdateCCCform& x) {
+        // The question, if the Accept asks one, is answered Yes and kept. A run without a climate between
+        // linked runs may be refused on a typical year (they would share its season): nothing is kept then.
+        const bool withoutClimate = g.name.find("without a climate") != std::string::npos;
+        const auto accept = [&](TUpdateCCCform& x, bool MayBeRefused = false) {
             user.OnModal("ConfirmForm", [&questions](ui::Form& f) {
                 auto& c = static_cast<TConfirmForm&>(f);
                 questions.push_back(c.LabelQuestion.Caption());
@@ -1221,6 +1248,13 @@ TEST_F(ProjectWindowsRoundTrip, AClimateTakenToATypicalYearAndBackKeepsEveryRuns
             });
             x.BitBtnAccept.Click();
             user.DropScripts("ConfirmForm");
+            if (MayBeRefused && x.Showing()) {
+                steps += ", refused on the typical year";
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+                x.BitBtnCancel.Click();
+                user.DropScripts("ConfirmForm");
+                user.ForgetMessages();
+            }
             EXPECT_FALSE(x.Showing()) << testing::PrintToString(user.MessageTexts());
         };
         const auto choose = [&](TUpdateCCCform& x, const std::string& climate) {
@@ -1256,30 +1290,64 @@ TEST_F(ProjectWindowsRoundTrip, AClimateTakenToATypicalYearAndBackKeepsEveryRuns
             for (const std::string& t : typical)
                 visit([&](TUpdateCCCform& x) {
                     choose(x, t);
-                    accept(x);
+                    // A crop year stepped on the typical year of a study of one season moves run 1 from
+                    // where it lay.
+                    if (g.name.find("of one season") != std::string::npos && dice.Chance(30) &&
+                        test::Reachable(x.SpinButtonCropYear)) {
+                        x.SpinButtonCropYear.ClickUp();
+                        onStation = 0;
+                        steps += ", crop year on";
+                        if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
+                    }
+                    accept(x, withoutClimate);
                 });
             visit([&](TUpdateCCCform& x) {
                 choose(x, "Wageningen.CLI");
                 accept(x);
             });
         }
-        for (const std::string& q : questions)
+        steps += "; runs on the station as written: " + std::to_string(onStation);
+        SCOPED_TRACE(steps);
+        // The station holds every run's season: none is dropped; one crop over successive years (or a
+        // single run) taken to the station from another climate fills it from its first year.
+        const bool fills = (g.oneCropEveryYear || before.size() == 1) && !(oneVisit && allOnStation);
+        for (const std::string& q : questions) {
             EXPECT_EQ(q.find("growing period of run 1 only"), std::string::npos) << q;
+            if (!fills) EXPECT_EQ(q.find("instead of"), std::string::npos) << q;
+        }
         const std::vector<SavedRun> after = Saved();
-        if (g.oneCropEveryYear || before.size() == 1)
+        if (fills)
             EXPECT_GE(after.size(), before.size());
         else
             EXPECT_EQ(after.size(), before.size());
-        for (size_t r = 0; r < std::min(before.size(), after.size()); ++r) {
+        for (size_t r = 0; r < after.size(); ++r) {
             SCOPED_TRACE("run " + std::to_string(r + 1));
-            EXPECT_EQ(after[r].FirstCropDay, before[r].FirstCropDay) << after[r];
-            EXPECT_EQ(after[r].LastCropDay, before[r].LastCropDay) << after[r];
+            // One crop filling the station lays its seasons from the station's first year: the seasons it
+            // had there are among them.
+            if (r < onStation && fills)
+                EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const SavedRun& a) {
+                    return a.FirstCropDay == before[r].FirstCropDay && a.LastCropDay == before[r].LastCropDay;
+                })) << before[r];
+            else if (r < onStation) {
+                EXPECT_EQ(after[r].FirstCropDay, before[r].FirstCropDay) << after[r];
+                EXPECT_EQ(after[r].LastCropDay, before[r].LastCropDay) << after[r];
+            }
             EXPECT_TRUE(WithinClimate(false, after[r].FirstSimDay, after[r].LastSimDay, after[r].FirstCropDay,
                                       after[r].LastCropDay));
+        }
+        // The state loaded from the file is the file's, run by run, and every run runs its season.
+        for (size_t r = 0; r < after.size(); ++r) {
+            ASSERT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", static_cast<int>(r) + 1));
+            EXPECT_EQ((std::array<int, 4>{Simulation.FirstSimDay, Simulation.LastSimDay, Crop.FirstCropDay,
+                                          Crop.LastCropDay}),
+                      (std::array<int, 4>{after[r].FirstSimDay, after[r].LastSimDay, after[r].FirstCropDay,
+                                          after[r].LastCropDay}))
+                << "run " << r + 1;
         }
         for (const ProjectRunBlock& b : ReadProjectFile(DataPath + "Wageningen.PRM").Runs)
             EXPECT_EQ(b[EntryClimate].Name, "Wageningen.CLI");
         EXPECT_NO_THROW(LoadProjectOrThrow(DataPath + "Wageningen.PRM"));
+        EXPECT_EQ(SeasonsRun(), static_cast<int>(after.size()));
     }
     folder.CopyResource("DATA/Wageningen.PRM");
 }

@@ -126,10 +126,10 @@ TEST_F(RunsOnOwnClimates, Run1sControlsAreReadOnRun1sOwnClimateFromAnyRun) {
     }
 }
 
-// Run 1 moved onto the season of a run on another climate (a station copy chosen for every run while run 1
-// lies in a typical year), or onto the next run of a typical year's rotation, is refused with that reason, no
-// run cut; Cancel then leaves the project file as it was, every run on its own climate. (A crop year stepped
-// on a rotation of stations moves it whole: RotationsOfClimates.)
+// Run 1 moved onto the next run of a typical year's rotation is refused with that reason, no run cut; Cancel
+// then leaves the project file as it was, every run on its own climate. (A crop year stepped on a rotation of
+// stations moves it whole: RotationsOfClimates; a station chosen for every run places each run after the run
+// before: AStationChosenForEveryRunPlacesEveryRunAfterTheRunBefore.)
 TEST_F(RunsOnOwnClimates, Run1MovedOntoAnotherRunIsRefusedAndCancelKeepsTheProject) {
     struct Case {
         const char* name;
@@ -138,9 +138,6 @@ TEST_F(RunsOnOwnClimates, Run1MovedOntoAnotherRunIsRefusedAndCancelKeepsTheProje
         const char* refusal;
     };
     const Case cases[] = {
-        {"typical year beside a station, station copy chosen", StationBesideTypicalYear(),
-         [this](TUpdateCCCform& x) { PickClimate(x, "Other.CLI"); },
-         "run 2 starts (1 May 1992) before the end of run 1"},
         {"rotation on a typical year, crop year on", TypicalYearRotation(),
          [](TUpdateCCCform& x) { x.SpinButtonCropYear.ClickUp(); }, "run 2 starts"},
     };
@@ -200,9 +197,11 @@ TEST_F(RunsOnOwnClimates, AClimateChosenGoesIntoEveryRunEvenTheShownRunsOwn) {
     }
 }
 
-// A station's copy chosen for every run, run 2 shown, where run 2 lies in a typical year between two station
-// seasons the copy holds: the choice is refused, naming run 2 and why, and nothing moves; no run is dropped.
-TEST_F(RunsOnOwnClimates, AClimateThatLeavesOutARunBetweenRunsItHoldsIsRefusedWithThatRun) {
+// A station's copy chosen for every run, run 2 shown, where run 2 lies in a typical year between a season of
+// the station and one of a second station: every run goes onto the copy, run 2 in the first season after run
+// 1, run 3 after it (its 1995 taken by run 2); no run is dropped, nothing asks a count change, in either
+// language, and every run loads as saved.
+TEST_F(RunsOnOwnClimates, AStationChosenForEveryRunPlacesEveryRunAfterTheRunBefore) {
     std::vector<RunSpec> three;
     for (const auto& [year, climate] :
          {std::pair{1994, ""}, std::pair{1901, "MeanYear"}, std::pair{1995, "Hoorn"}})
@@ -211,21 +210,29 @@ TEST_F(RunsOnOwnClimates, AClimateThatLeavesOutARunBetweenRunsItHoldsIsRefusedWi
     for (int lang : {0, 1}) {
         SCOPED_TRACE(lang);
         WriteAsTheProgramWrites(three);
-        const std::string before = folder.Read("DATA/Wageningen.PRM");
+        user.AllowMessages();
+        user.ForgetMessages();
         Language = lang;
-        Exchange(2, false, [&](TUpdateCCCform& x) {
-            const std::string climate = x.ClimateFileText.Caption();
-            user.ExpectMessage(testing::AllOf(
-                testing::HasSubstr(lang == 1 ? "la simulation 2 (1 Mai 1901" : "run 2 (1 May 1901"),
-                testing::HasSubstr(lang == 1 ? "Rien n'a été modifié" : "Nothing was changed")));
+        Exchange(2, true, [&](TUpdateCCCform& x) {
             PickClimate(x, "Other.CLI");
-            EXPECT_EQ(x.ClimateFileText.Caption(), climate);
-            EXPECT_FALSE(x.GroupBoxAdjustGrow.Visible);
+            x.BitBtnAdjustGrow.Click();
             EXPECT_EQ(x.NrRuns, 3);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
             x.BitBtnAccept.Click();
+            EXPECT_FALSE(x.Showing());
         });
         Language = 0;
-        EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
+        EXPECT_EQ(user.MessageTexts(), std::vector<std::string>{});
+        const std::vector<SavedRun> after = Saved();
+        ASSERT_EQ(after.size(), 3u);
+        for (size_t r = 0; r < 3; ++r) {
+            const int sown = DateToDayNumber(1, 5, 1994 + static_cast<int>(r));
+            EXPECT_EQ(after[r].FirstCropDay, sown) << after[r];
+            EXPECT_EQ(after[r].LastCropDay, sown + 124) << after[r];
+        }
+        for (const ProjectRunBlock& b : ReadProjectFile(DataPath + "Wageningen.PRM").Runs)
+            EXPECT_EQ(b[EntryClimate].Name, "Other.CLI");
+        ExpectEveryRunLoads();
         folder.CopyResource("DATA/Wageningen.PRM");
     }
 }

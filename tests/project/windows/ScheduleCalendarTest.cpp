@@ -83,8 +83,10 @@ protected:
         Language = 0;
         UseClimateYears(2010, 2020);
     }
+    // A climate file whose series are dated from `first` to `last`, as the loader leaves the state for it.
     static void UseClimateYears(int first, int last) {
         ClimFile = "Tunis.CLI";
+        ClimDataSetName = "EToRainTempFile";
         ClimRecord.PeriodStartYear = first;
         ClimRecord.PeriodEndYear = last;
         ClimRecord.PeriodStartDayNumber = Day(1, 1, first);
