@@ -160,7 +160,22 @@ bool IsUtf16Text(std::string_view bytes) {
 
 std::string DecodeFileText(std::string_view bytes) {
     if (IsValidUtf8(bytes)) return std::string(bytes);
-    return Cp1252ToUtf8(bytes);
+    // A file of the code page may hold a line pasted or typed in UTF-8 ("185\u2019000" from a spreadsheet):
+    // that line is kept as UTF-8, so that what the readers see and quote is what the user wrote, not the
+    // code page's reading of its bytes ("185\u00E2\u20AC\u2122000").
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (size_t from = 0; from < bytes.size();) {
+        size_t end = bytes.find('\n', from);
+        end = end == std::string_view::npos ? bytes.size() : end + 1;
+        const std::string_view line = bytes.substr(from, end - from);
+        if (AsciiRun(line) == line.size() || IsValidUtf8(line))
+            out.append(line);
+        else
+            out += Cp1252ToUtf8(line);
+        from = end;
+    }
+    return out;
 }
 
 } // namespace rt

@@ -214,6 +214,20 @@ void HoldRecordEnd(std::string_view line, size_t stop, int count, const std::str
 // fewer pieces has nothing after them.
 void HoldPiecesEnd(std::string_view line, int count, const std::string& file, int lineNr);
 
+// The empty fields among the blanks between two values of a row: the tabs among them less one (a field
+// between two tabs holding nothing but blanks), 0 without two tabs. Taken as one separator, such tabs would
+// move every value after them one column to the left.
+int EmptyFieldsIn(std::string_view blanks);
+// The one rule of the fields of a row of a table, before any value of it is read: why the row is refused,
+// empty when its fields hold. A value is never cut by a blank and a separator ("185 \u2019000", "185, 000",
+// "1 ,10": one number, which read up to the blank would be 185 or 1 and the rest a comment or the next
+// column), and no field between two tabs is empty ("40\t45.0\t\t350.0") unless `emptyFieldsMissing`, where
+// the format marks a missing value and the reader takes the empty field as one. Leading and trailing blanks
+// and tabs are no fields; a row saved as CSV is left to the readers, who say so.
+std::string RefusedRowFields(std::string_view row, bool emptyFieldsMissing = false);
+// The same raising rt::InOutError naming the file and the line.
+void HoldRowFields(std::string_view row, const std::string& file, int line, bool emptyFieldsMissing = false);
+
 // Scanning numbers from text the way Pascal's Read does: blanks skipped, one number taken.
 // Returns the number of characters consumed (0 when no number starts here). A whole number may be written
 // with a point and zeros after it ("50.0", "50."); "50.5" is no whole number, nor is "185.000", which may be
