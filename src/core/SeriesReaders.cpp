@@ -140,9 +140,17 @@ const char* PastSpaces(const char* p, const char* end) {
     return p;
 }
 
-// Past the blanks, spaces and tabs, at `p`.
+// Past the blanks, spaces and tabs, at `p`, as PastSpaces passes the spaces.
 const char* PastBlanks(const char* p, const char* end) {
-    p = PastSpaces(p, end);
+    constexpr std::uint64_t Spaces = 0x2020202020202020ULL;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        if (const std::uint64_t other = word ^ Spaces; other != 0) {
+            p += std::countr_zero(other) / 8;
+            break;
+        }
+    }
     while (BlankChar(*p))
         ++p;
     return p;

@@ -709,13 +709,36 @@ int EmptyFieldsIn(std::string_view blanks) {
     return tabs > 1 ? static_cast<int>(tabs - 1) : 0;
 }
 
-std::string RefusedRowFields(std::string_view row, bool emptyFieldsMissing) {
-    // The common row, of digits, points, signs and spaces, holds neither a tab nor a separator.
-    if (std::none_of(row.begin(), row.end(), [](char c) {
+namespace {
+
+// Whether the row holds no tab, no comma, no apostrophe and no byte beyond ASCII, which every number cut by a
+// blank and every empty field holds: the common row of every table, looked at eight bytes at a time.
+bool PlainRow(std::string_view row) {
+    constexpr std::uint64_t Ones = 0x0101010101010101ULL, Highs = 0x8080808080808080ULL;
+    // The bytes of `word` equal to `c`, each as its high bit.
+    const auto equal = [](std::uint64_t word, unsigned char c) {
+        const std::uint64_t x = word ^ (Ones * c);
+        return (x - Ones) & ~x & Highs;
+    };
+    const auto plain = [&](size_t at) {
+        std::uint64_t word;
+        std::memcpy(&word, row.data() + at, 8);
+        return ((word & Highs) | equal(word, '\t') | equal(word, ',') | equal(word, '\'')) == 0;
+    };
+    if (row.size() < 8)
+        return std::none_of(row.begin(), row.end(), [](char c) {
             return c == '\t' || c == ',' || c == '\'' || static_cast<unsigned char>(c) >= 0x80;
-        }))
-        return {};
-    if (StartsAsCsv(row)) return {};
+        });
+    for (size_t i = 0; i + 8 < row.size(); i += 8)
+        if (!plain(i)) return false;
+    // The last eight bytes, over the word before where they meet it.
+    return plain(row.size() - 8);
+}
+
+} // namespace
+
+std::string RefusedRowFields(std::string_view row, bool emptyFieldsMissing) {
+    if (PlainRow(row) || StartsAsCsv(row)) return {};
     // The values of the row, each a piece that starts a number, up to the first that does not (a comment, a
     // name).
     for (size_t at = SkipBlanks(row, 0); at < row.size() && StartsNumber(row, at);) {
@@ -733,6 +756,7 @@ std::string RefusedRowFields(std::string_view row, bool emptyFieldsMissing) {
 }
 
 void HoldRowFields(std::string_view row, const std::string& file, int line, bool emptyFieldsMissing) {
+    if (PlainRow(row)) return;
     if (std::string why = RefusedRowFields(row, emptyFieldsMissing); !why.empty())
         throw InOutError(file, line, why);
 }
