@@ -176,15 +176,17 @@ bool WholeWithDecimalComma(std::string_view text);
 // "01/05/1992" as day 1, a date or a day count before a day's rain as the rain): the reason quotes the pieces
 // and says what to write ("\"185 000\" is two numbers where one belongs: write 185000 without a blank",
 // "\"14/04\" is a date where a number belongs: ..."). A semicolon glued to the number before another one is a
-// row saved as CSV ("45;25"), said to hold values separated by semicolons.
+// row saved as CSV ("45;25"), said to hold values separated by semicolons. A blank and a separator before
+// digits ("185 ,000", "185, 000", "1 \u201910") are inside the number, refused as RefusedRowFields refuses
+// them.
 std::string RefusedAfterValues(std::string_view line, size_t stop, int count = 1);
 // The one rule of where a number of `line` that stops at `stop` ends: at a blank, a tab or the line's end,
 // or at a comma before a blank ("1.10, Ke(x)", as Pascal's Read ends a number).
 // Anything else glued to it is refused, the reason quoting the piece and saying what to write: a mark a
 // spreadsheet writes for a value it could not work out ("1.#INF", "1.#QNAN"), a character of no ASCII
 // between digits ("185'000" with U+2019, "1.622512" with U+00B7: a separator of a locale of its own), a
-// separator of a table saved as CSV, a unit, or any other character ("9:e", "100%"); empty when the number
-// ends there.
+// separator of a table saved as CSV, a unit, or any other character ("9:e", "100%"), a separator before a
+// blank and digits ("185, 000", a number cut as RefusedRowFields says); empty when the number ends there.
 std::string GluedAfterNumber(std::string_view line, size_t stop);
 // The date whose day is the number that ends at `stop`, refused as RefusedAfterValues refuses it; empty when
 // no date follows the number.
