@@ -410,10 +410,21 @@ std::vector<rep_CO2Point> ReadCO2Table(const std::string& FileName) {
         if (!pieces.empty() && (rt::RunsIntoComma(pieces[0]) || rt::SeparatedBySemicolons(pieces[0]))) break;
     }
     int line = 0;
-    for (std::string_view row; ReadTableRow(f, row, line);) {
-        const std::string text(row);
+    // Whether the row holds two pieces at least, counted without a list of them for every row.
+    const auto twoPieces = [](std::string_view row) {
+        int pieces = 0;
+        for (size_t i = 0; i < row.size() && pieces < 2; ++pieces) {
+            while (i < row.size() && static_cast<unsigned char>(row[i]) <= 32)
+                ++i;
+            if (i == row.size()) break;
+            while (i < row.size() && static_cast<unsigned char>(row[i]) > 32)
+                ++i;
+        }
+        return pieces >= 2;
+    };
+    for (std::string_view text; ReadTableRow(f, text, line);) {
         double year = 0, ppm = 0;
-        if (rt::SplitPieces(text, 2).size() < 2)
+        if (!twoPieces(text))
             throw rt::InOutError(FileName, line,
                                  rt::RefusedShortRow(text, "a year and its CO2 concentration were expected"));
         try {

@@ -66,6 +66,7 @@ rep_IrriEvent ReadEvent(rt::TextReader& f, int PreviousDay, bool After, const Of
     PassEmptyLines(f);
     int line = f.LineNumber();
     std::string text = f.ReadLine();
+    rt::HoldRowFields(text, f.FileName(), line);
     HoldDayCell(text, 2, f.FileName(), line);
     double day = 0, depth = 0;
     const std::vector<std::string_view> values = rt::SplitPieces(text, 2);

@@ -131,9 +131,9 @@ bool BlankChar(char c) {
     return c == ' ' || c == '\t';
 }
 
-// Past the blanks at `p` in text that ends at `end` with a NUL after it. The columns of a series are
+// Past the spaces at `p` in text that ends at `end` with a NUL after it. The columns of a series are
 // padded with runs of spaces, passed eight at a time.
-const char* PastBlanks(const char* p, const char* end) {
+const char* PastSpaces(const char* p, const char* end) {
     static_assert(std::endian::native == std::endian::little);
     constexpr std::uint64_t Spaces = 0x2020202020202020ULL;
     for (; end - p >= 8; p += 8) {
@@ -141,6 +141,22 @@ const char* PastBlanks(const char* p, const char* end) {
         std::memcpy(&word, p, 8);
         if (const std::uint64_t other = word ^ Spaces; other != 0) {
             p += std::countr_zero(other) / 8; // the first byte that is no space
+            break;
+        }
+    }
+    while (*p == ' ')
+        ++p;
+    return p;
+}
+
+// Past the blanks, spaces and tabs, at `p`, as PastSpaces passes the spaces.
+const char* PastBlanks(const char* p, const char* end) {
+    constexpr std::uint64_t Spaces = 0x2020202020202020ULL;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        if (const std::uint64_t other = word ^ Spaces; other != 0) {
+            p += std::countr_zero(other) / 8;
             break;
         }
     }
@@ -187,7 +203,10 @@ size_t PlainRecordLength(std::string_view text, int count, double* values) {
     const char* const end = begin + text.size();
     const char* p = begin;
     for (int k = 0; k < count; ++k) {
-        p = PastBlanks(p, end);
+        // A record written with tabs is read the full way, which holds its fields to the rule of every
+        // table (an empty field between two tabs is refused).
+        p = PastSpaces(p, end);
+        if (*p == '\t') return 0;
         const bool negative = *p == '-';
         if (negative || *p == '+') ++p;
         std::uint64_t digits = 0;
@@ -227,6 +246,7 @@ void HoldRecordLimits(const std::string& file, int line, const rep_SeriesRecord&
 
 // A record holds its format's numbers and nothing else.
 rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_view text, SeriesValues values) {
+    rt::HoldRowFields(text, file, line);
     rep_SeriesRecord r;
     r.Line = line;
     const bool minMax = values == SeriesValues::MinMax;

@@ -52,6 +52,11 @@ public:
         const std::string cut = rt::FitToCharacters(rest, MaxHorizonNameLength); // padded when shorter
         return cut.size() < rest.size() ? cut : rest;
     }
+    // The row's fields held to the rule of every table before a value is read: a number cut by a blank and a
+    // separator ("1 ,622512", once read as 1 and the rest taken for the name), an empty field between tabs.
+    void HoldFields() const {
+        if (const std::string why = rt::RefusedRowFields(line_); !why.empty()) Fail(why);
+    }
     // The value when the editor's limits hold it; else the horizon's line is refused.
     double Held(double value, const FieldLimits& limits) const {
         if (!limits.Holds(value)) Fail(BeyondLimitsText(value, limits));
@@ -141,6 +146,7 @@ void LoadSoilProfile(const std::string& fileName) {
         PassEmptyLines(f);
         const int lineNr = f.LineNumber();
         HorizonLineReader line(file, lineNr, f.ReadLine(), h + 1);
+        line.HoldFields();
         rep_SoilHorizon& s = SoilHorizons[h];
         s.Thickness = line.Real("thickness expected");
         s.SAT = line.Real("SAT expected");

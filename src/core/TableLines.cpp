@@ -77,12 +77,14 @@ bool PassEmptyLines(rt::TextReader& File) {
     return !File.Eof();
 }
 
-bool ReadTableRow(rt::TextReader& File, std::string_view& Text, int& Line) {
+bool ReadTableRow(rt::TextReader& File, std::string_view& Text, int& Line, bool EmptyFieldsMissing) {
     // Each line is found once: read, and passed over when empty.
     while (!File.Eof()) {
         Line = File.LineNumber();
         Text = File.ReadLineView();
-        if (!rt::TrimView(Text).empty()) return true;
+        if (rt::TrimView(Text).empty()) continue;
+        rt::HoldRowFields(Text, File.FileName(), Line, EmptyFieldsMissing);
+        return true;
     }
     return false;
 }

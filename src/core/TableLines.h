@@ -35,8 +35,11 @@ void HoldEndOfFormat(rt::TextReader& File);
 bool PassEmptyLines(rt::TextReader& File);
 
 // The next row of a table, the empty lines before it passed (PassEmptyLines), and its line; false at the
-// end of the file. The text is valid until the reader moves on.
-bool ReadTableRow(rt::TextReader& File, std::string_view& Text, int& Line);
+// end of the file. The text is valid until the reader moves on. A row whose fields break the one rule of
+// every table (rt::HoldRowFields: a number cut by a blank and a separator, an empty field between two tabs
+// where the format has no mark of a missing value, unless EmptyFieldsMissing) raises rt::InOutError naming
+// the file and the line.
+bool ReadTableRow(rt::TextReader& File, std::string_view& Text, int& Line, bool EmptyFieldsMissing = false);
 
 // The day that starts a row of a table, held to the rule of every line where one day number belongs
 // (rt::DateShapeAtDayNumber) before anything else of the row is read: a date there ("9 czerwca", "1992.

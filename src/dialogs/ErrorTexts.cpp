@@ -597,6 +597,14 @@ const Phrase WithValues[] = {
      "\"{}\" peut valoir {}, avec un point entre les milliers, ou {}: écrivez le nombre entier sans point"},
     {"\"{}\" is written with points between thousands: write {} without a point",
      "\"{}\" est écrit avec des points entre les milliers: écrivez {} sans point"},
+    {"\"{}\" is one number cut by a blank and \"{}\": write it without the blank, with a decimal point and "
+     "no "
+     "thousands separator",
+     "\"{}\" est un nombre coupé par un espace et \"{}\": écrivez-le sans l'espace, avec un point décimal et "
+     "sans séparateur de milliers"},
+    {"the field after \"{}\" is empty, between two tabs: write its value, or take out one of the tabs",
+     "le champ après \"{}\" est vide, entre deux tabulations: écrivez sa valeur, ou retirez une des "
+     "tabulations"},
     {"\"{}\" is two numbers where one belongs: write {} without a blank",
      "\"{}\" forme deux nombres là où un seul est attendu: écrivez {} sans espace"},
     {"\"{}\" is two numbers where one belongs: write {} without a separator",

@@ -27,6 +27,31 @@ constexpr int Decimals[ValueCount] = {1, 1, 3, 3, 1, 1};
 // Change test precision: CC and SWC to the tenth, biomass to the thousandth.
 constexpr double Precision[ValueCount] = {10.0, 10.0, 1000.0, 1000.0, 10.0, 10.0};
 
+// The fields of a data line, at most seven: its pieces, and between two of them an empty field for each tab
+// of the blanks between them but one (rt::EmptyFieldsIn), as a spreadsheet saves a cell left empty; an empty
+// field keeps the value its target holds, as a piece missing at the end of the line does. Gives the number of
+// fields taken, and in `stop` where the last piece taken ends. Taken as one separator, the tabs around an
+// empty field would move every value after it one column to the left (a soil water read as biomass).
+int ObservationFields(std::string_view Line, double* const* Targets, size_t& Stop) {
+    int taken = 0;
+    Stop = 0;
+    size_t i = 0;
+    while (taken < ValueCount + 1) {
+        const size_t blanks = i;
+        while (i < Line.size() && static_cast<unsigned char>(Line[i]) <= 32)
+            ++i;
+        if (i >= Line.size()) break;
+        if (taken > 0) taken += rt::EmptyFieldsIn(Line.substr(blanks, i - blanks));
+        if (taken >= ValueCount + 1) return ValueCount + 1;
+        const size_t from = i;
+        while (i < Line.size() && static_cast<unsigned char>(Line[i]) > 32)
+            ++i;
+        *Targets[taken++] = rt::StrToFloat(Line.substr(from, i - from));
+        Stop = i;
+    }
+    return taken;
+}
+
 bool EmptyCell(const std::string& text) {
     return rt::Trim(text).empty();
 }
@@ -60,14 +85,16 @@ FieldObservation ReadObservationLine(const rt::TextReader& file, int lineNr, con
     double dayNr = 0.0;
     double v[ValueCount] = {NotMeasured, NotMeasured, NotMeasured, NotMeasured, NotMeasured, NotMeasured};
     int tokens = 0;
+    size_t stop = 0;
     try {
-        tokens = SplitObservationLine(line, dayNr, v[0], v[1], v[2], v[3], v[4], v[5]);
+        double* const targets[1 + ValueCount] = {&dayNr, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]};
+        tokens = ObservationFields(line, targets, stop);
     } catch (const rt::ConvertError& e) {
         throw rt::InOutError(file.FileName(), lineNr, rt::RefusedNumberText(e.Text()));
     }
     if (tokens == 0) throw rt::InOutError(file.FileName(), lineNr, "an observation line needs a day number");
     // An eighth number would be an observation the run never compares.
-    rt::HoldPiecesEnd(line, 7, file.FileName(), lineNr);
+    if (tokens == 1 + ValueCount) rt::HoldRecordEnd(line, stop, 1 + ValueCount, file.FileName(), lineNr);
     if (!(std::fabs(dayNr) < 1.0e6))
         throw rt::InOutError(file.FileName(), lineNr, "the day number is out of range");
     FieldObservation result;
@@ -205,11 +232,9 @@ void ReadObservationsHeader(double& Depth, int& Day1, int& RowCount) {
 
 int SplitObservationLine(const std::string& Line, double& DayNr, double& CCMean, double& CCStd, double& BMean,
                          double& BStd, double& SWCMean, double& SWCStd) {
-    double* targets[7] = {&DayNr, &CCMean, &CCStd, &BMean, &BStd, &SWCMean, &SWCStd};
-    int taken = 0;
-    for (std::string_view piece : rt::SplitPieces(Line, 7))
-        *targets[taken++] = rt::StrToFloat(piece);
-    return taken;
+    double* const targets[7] = {&DayNr, &CCMean, &CCStd, &BMean, &BStd, &SWCMean, &SWCStd};
+    size_t stop = 0;
+    return ObservationFields(Line, targets, stop);
 }
 
 void LoadObservationRows(ObservationRows& Rows, int& Day1, const std::array<std::string, 12>& MonthNames,
@@ -236,7 +261,8 @@ FieldObservations ReadObservationFile(const std::string& FileName) {
     FieldObservations result;
     ReadObservationHead(file, result.Depth, result.Day1);
     int lineNr = 0;
-    for (std::string_view row; ReadTableRow(file, row, lineNr);) {
+    // An empty field is a value not measured, as -9 is.
+    for (std::string_view row; ReadTableRow(file, row, lineNr, true);) {
         const std::string text(row);
         const FieldObservation line = ReadObservationLine(file, lineNr, text);
         HoldObservation(FileName, lineNr, text, line, result.Day1);

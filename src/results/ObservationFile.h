@@ -105,10 +105,11 @@ void SaveObservationsFile(const std::string& FileName, const ObservationRows& Ro
 // rt::InOutError naming it.
 void ReadObservationsHeader(double& Depth, int& Day1, int& RowCount);
 
-// Splits a data line into its numbers: a run of characters above the blank is one token, at most seven
-// are taken (day number, CC mean, CC std, B mean, B std, SWC mean, SWC std). Values without a token keep
-// what they held. Returns the number of tokens taken; a token that is not a number raises
-// rt::ConvertError. Callers round the day number (halves to even).
+// Splits a data line into its numbers: a run of characters above the blank is one token, and a field left
+// empty between two tabs after a token counts as one too (a value not measured, as a spreadsheet saves an
+// empty cell); at most seven are taken (day number, CC mean, CC std, B mean, B std, SWC mean, SWC std).
+// Values without a token, or with an empty field, keep what they held. Returns the number of tokens taken; a
+// token that is not a number raises rt::ConvertError. Callers round the day number (halves to even).
 int SplitObservationLine(const std::string& Line, double& DayNr, double& CCMean, double& CCStd, double& BMean,
                          double& BStd, double& SWCMean, double& SWCStd);
 

@@ -98,9 +98,10 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
-std::string Cp1252ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
+namespace {
+
+// The code page's bytes appended to `out` as UTF-8.
+void AppendCp1252(std::string& out, std::string_view bytes) {
     for (size_t i = 0; i < bytes.size(); ++i) {
         // The ASCII between two other characters is copied as it is, a run at a time.
         if (const size_t run = AsciiRun(bytes.substr(i)); run > 0) {
@@ -116,6 +117,14 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
             AppendUtf8(out, c);
         }
     }
+}
+
+} // namespace
+
+std::string Cp1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    AppendCp1252(out, bytes);
     return out;
 }
 
@@ -159,8 +168,31 @@ bool IsUtf16Text(std::string_view bytes) {
 }
 
 std::string DecodeFileText(std::string_view bytes) {
-    if (IsValidUtf8(bytes)) return std::string(bytes);
-    return Cp1252ToUtf8(bytes);
+    // A file of the code page may hold a line pasted or typed in UTF-8 ("185\u2019000" from a spreadsheet):
+    // that line is kept as UTF-8, so that what the readers see and quote is what the user wrote, not the
+    // code page's reading of its bytes ("185\u00E2\u20AC\u2122000"). Only the lines that hold a byte
+    // beyond ASCII are looked at; the ASCII between them is copied a run at a time.
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    size_t copied = 0;
+    for (size_t i = 0; i < bytes.size();) {
+        i += AsciiRun(bytes.substr(i));
+        if (i >= bytes.size()) break;
+        const void* const newline = memrchr(bytes.data() + copied, '\n', i - copied);
+        const size_t start =
+            newline ? static_cast<size_t>(static_cast<const char*>(newline) - bytes.data()) + 1 : copied;
+        const size_t lineEnd = bytes.find('\n', i);
+        const size_t end = lineEnd == std::string_view::npos ? bytes.size() : lineEnd + 1;
+        out.append(bytes.substr(copied, start - copied));
+        const std::string_view line = bytes.substr(start, end - start);
+        if (IsValidUtf8(line))
+            out.append(line);
+        else
+            AppendCp1252(out, line);
+        copied = i = end;
+    }
+    out.append(bytes.substr(copied));
+    return out;
 }
 
 } // namespace rt

@@ -13,7 +13,8 @@ std::string Utf8ToCp1252(std::string_view text);
 // mark: two bytes a character, one of them zero for every character of the files' alphabet. No text file
 // of the program holds a zero byte.
 bool IsUtf16Text(std::string_view bytes);
-// Disk bytes to program text: UTF-8 when the bytes are valid UTF-8, else Windows-1252.
+// Disk bytes that are not valid UTF-8 as a whole (TextOfFileBytes keeps those) to program text, line by
+// line: a line that is valid UTF-8 as it is, any other in Windows-1252.
 std::string DecodeFileText(std::string_view bytes);
 
 } // namespace rt

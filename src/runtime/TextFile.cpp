@@ -219,6 +219,68 @@ size_t PieceStart(std::string_view line, size_t stop) {
     return stop;
 }
 
+// The length of a separator a locale writes between the digits of a number at `at`: a comma, an apostrophe,
+// a typographic apostrophe (U+2019, U+2018) or a middle dot (U+00B7); 0 when none stands there.
+size_t NumberSeparatorAt(std::string_view text, size_t at) {
+    if (at >= text.size()) return 0;
+    if (text[at] == ',' || text[at] == '\'') return 1;
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with("\xE2\x80\x99") || rest.starts_with("\xE2\x80\x98")) return 3;
+    return rest.starts_with("\xC2\xB7") ? 2 : 0;
+}
+
+// Where a number that stops at `stop` goes on past a blank: a separator with a blank before or after it,
+// then digits ("185 \u2019000", "185, 000", "1 ,10", "185 , 000"): the end of the piece of those digits; 0
+// when the number ends at `stop`. Read as ending at the blank, "185 ,000" plants would be 185, the rest
+// taken for a comment or for the next column.
+size_t CutNumberEnd(std::string_view line, size_t stop) {
+    const size_t separator = SkipBlanks(line, stop);
+    const size_t length = NumberSeparatorAt(line, separator);
+    if (length == 0) return 0;
+    const size_t digits = SkipBlanks(line, separator + length);
+    if ((separator == stop && digits == separator + length) || !DigitAt(line, digits)) return 0;
+    return PieceEnd(line, digits);
+}
+
+// Why the number of `line` from `from` to `stop` is refused, cut at `stop` as CutNumberEnd finds it up to
+// `end`: an apostrophe between a short whole number and three digits is a thousands separator (write the
+// digits together); any other separator may be a decimal one.
+std::string CutNumberText(std::string_view line, size_t from, size_t stop, size_t end) {
+    const std::string quoted(line.substr(from, end - from));
+    const size_t separator = SkipBlanks(line, stop);
+    const size_t length = NumberSeparatorAt(line, separator);
+    const std::string mark(line.substr(separator, length));
+    const size_t digits = SkipBlanks(line, separator + length);
+    const std::string_view head = line.substr(from, stop - from);
+    const size_t sign = head.starts_with('-') || head.starts_with('+') ? 1 : 0;
+    const bool shortWhole =
+        head.size() > sign && head.size() <= sign + 3 &&
+        std::all_of(head.begin() + static_cast<std::ptrdiff_t>(sign), head.end(), IsDigit);
+    if (mark != "," && mark != "\xC2\xB7" && shortWhole && end - digits == 3)
+        return "\"" + quoted + "\" is two numbers where one belongs: write " + std::string(head) +
+               std::string(line.substr(digits, 3)) + " without a separator";
+    return "\"" + quoted + "\" is one number cut by a blank and \"" + mark +
+           "\": write it without the blank, with a decimal point and no thousands separator";
+}
+
+// Whether the row starts as a row saved as CSV: its first number glued to a comma or a semicolon. Such a
+// row is said to be CSV by the readers, not a number cut by a comma.
+bool StartsAsCsv(std::string_view row) {
+    const size_t first = SkipBlanks(row, 0);
+    const size_t stop = first + NumberStop(row.substr(first));
+    if (!(stop > first && stop < row.size() && (row[stop] == ',' || row[stop] == ';'))) return false;
+    // A row saved as CSV holds a separator between every two of its values: "1904, 5   296.46" is no such
+    // row, but a year and a concentration the first of which is cut.
+    for (size_t at = first; at < row.size() && StartsNumber(row, at);) {
+        const size_t end = PieceEnd(row, at);
+        const size_t next = SkipBlanks(row, end);
+        if (next < row.size() && StartsNumber(row, next) && row[end - 1] != ',' && row[end - 1] != ';')
+            return false;
+        at = next;
+    }
+    return true;
+}
+
 // Where a date whose day carries the ordinal a colon glues to it ends ("9:e juni 1992", "1:a maj 1992", "15:e
 // april", as Swedish writes a date), the number that ends at `stop` being its day: the ordinal, then the
 // month's word and its year when they follow. Where a day number belongs (`inDayCell`) the ordinal alone
@@ -595,6 +657,8 @@ std::string DateShapeAfterDayNumber(std::string_view line, size_t stop, int valu
         return rowValues <= 1 || static_cast<int>(ScanReals(line.substr(at)).size()) >= rowValues - 1;
     };
     if (stop >= line.size()) return {};
+    // A number cut by a blank and a separator ("104\u2019 5") is no date: the reader says what it is.
+    if (CutNumberEnd(line, stop) > 0) return {};
     // The day and its ordinal glued by a colon ("9:e juni 1992", "1:a maj").
     if (const size_t end = OrdinalDateEnd(line, stop, true); end > 0) return refuse(end);
     // A character of no ASCII glued between digits is a thousands separator or a decimal point
@@ -651,8 +715,68 @@ bool GluedAt(std::string_view line, size_t stop) {
 }
 } // namespace
 
+int EmptyFieldsIn(std::string_view blanks) {
+    const auto tabs = std::count(blanks.begin(), blanks.end(), '\t');
+    return tabs > 1 ? static_cast<int>(tabs - 1) : 0;
+}
+
+namespace {
+
+// Whether the row holds no tab, no comma, no apostrophe and no byte beyond ASCII, which every number cut by a
+// blank and every empty field holds: the common row of every table, looked at eight bytes at a time.
+bool PlainRow(std::string_view row) {
+    constexpr std::uint64_t Ones = 0x0101010101010101ULL, Highs = 0x8080808080808080ULL;
+    // The bytes of `word` equal to `c`, each as its high bit.
+    const auto equal = [](std::uint64_t word, unsigned char c) {
+        const std::uint64_t x = word ^ (Ones * c);
+        return (x - Ones) & ~x & Highs;
+    };
+    const auto plain = [&](size_t at) {
+        std::uint64_t word;
+        std::memcpy(&word, row.data() + at, 8);
+        return ((word & Highs) | equal(word, '\t') | equal(word, ',') | equal(word, '\'')) == 0;
+    };
+    if (row.size() < 8)
+        return std::none_of(row.begin(), row.end(), [](char c) {
+            return c == '\t' || c == ',' || c == '\'' || static_cast<unsigned char>(c) >= 0x80;
+        });
+    for (size_t i = 0; i + 8 < row.size(); i += 8)
+        if (!plain(i)) return false;
+    // The last eight bytes, over the word before where they meet it.
+    return plain(row.size() - 8);
+}
+
+} // namespace
+
+std::string RefusedRowFields(std::string_view row, bool emptyFieldsMissing) {
+    if (PlainRow(row) || StartsAsCsv(row)) return {};
+    // The values of the row, each a piece that starts a number, up to the first that does not (a comment, a
+    // name).
+    for (size_t at = SkipBlanks(row, 0); at < row.size() && StartsNumber(row, at);) {
+        const size_t end = PieceEnd(row, at);
+        const size_t stop = at + NumberStop(row.substr(at, end - at));
+        if (const size_t cut = CutNumberEnd(row, stop); cut > 0) return CutNumberText(row, at, stop, cut);
+        const size_t next = SkipBlanks(row, end);
+        if (!emptyFieldsMissing && next < row.size() && StartsNumber(row, next) &&
+            EmptyFieldsIn(row.substr(end, next - end)) > 0)
+            return "the field after \"" + std::string(row.substr(at, end - at)) +
+                   "\" is empty, between two tabs: write its value, or take out one of the tabs";
+        at = next;
+    }
+    return {};
+}
+
+void HoldRowFields(std::string_view row, const std::string& file, int line, bool emptyFieldsMissing) {
+    if (PlainRow(row)) return;
+    if (std::string why = RefusedRowFields(row, emptyFieldsMissing); !why.empty())
+        throw InOutError(file, line, why);
+}
+
 std::string GluedAfterNumber(std::string_view line, size_t stop) {
     if (stop >= line.size() || BlankAt(line, stop) > 0) return {};
+    // A separator before a blank and digits cuts the number ("185, 000", "185\u2019 000").
+    if (const size_t cut = CutNumberEnd(line, stop); cut > 0 && !StartsAsCsv(line))
+        return CutNumberText(line, PieceStart(line, stop), stop, cut);
     // A comma before a blank ends a number as Pascal's Read ends one, as the program's settings files have
     // long been written ("1.10, Ke(x)").
     if (line[stop] == ',' && BlankAt(line, stop + 1) > 0) return {};
@@ -674,6 +798,10 @@ std::string RefusedAfterValues(std::string_view line, size_t stop, int count) {
     // The line of most files: its value, blanks, and a comment that starts with a colon or a bracket,
     // which starts neither a number nor a date.
     if (comment > stop && (line[comment] == ':' || line[comment] == '(' || line[comment] == '[')) return {};
+    // A blank and a separator before more digits are inside the number ("185 ,000", "1 ,10").
+    if (comment > stop)
+        if (const size_t cut = CutNumberEnd(line, stop); cut > 0)
+            return CutNumberText(line, PieceStart(line, stop), stop, cut);
     if (std::string date = DateAfterValue(line, stop); !date.empty()) return date;
     const char c = line[comment];
     // A semicolon glued to the number before another one: the row of a table saved as CSV.
@@ -683,6 +811,11 @@ std::string RefusedAfterValues(std::string_view line, size_t stop, int count) {
     // of a Swiss spreadsheet), and any other is refused as the one rule of a number's end says; after a
     // blank, a comment starts with a word, a colon or a bracket, never with what starts a number or a date.
     const bool glued = comment == stop;
+    // One value: a separator glued to it before a blank and digits cuts it ("185, 000"), whatever a row
+    // saved as CSV would have made of the comma.
+    if (glued && count == 1)
+        if (const size_t cut = CutNumberEnd(line, stop); cut > 0)
+            return CutNumberText(line, PieceStart(line, stop), stop, cut);
     const size_t mark = glued ? CharacterAt(line, stop) : 0;
     if (glued && !DigitAt(line, stop + mark)) return GluedAfterNumber(line, stop);
     if (!glued && !(StartsNumber(line, comment) || (IsDateSeparator(c) && DigitAt(line, comment + 1))))
@@ -894,6 +1027,7 @@ void SplitReadLineIntoTwoValues(const TextReader& File, const std::string& Line,
 
 std::vector<double> ReadDataLine(TextReader& File, int Needed) {
     const std::string line = File.ReadLine();
+    HoldRowFields(line, File.FileName(), File.LineNumber() - 1);
     if (static_cast<int>(SplitPieces(line, 3).size()) < Needed)
         if (const std::string why = RefusedShortRow(line, {}); !why.empty())
             throw InOutError(File.FileName(), File.LineNumber() - 1, why);

@@ -180,15 +180,17 @@ bool WholeWithDecimalComma(std::string_view text);
 // "01/05/1992" as day 1, a date or a day count before a day's rain as the rain): the reason quotes the pieces
 // and says what to write ("\"185 000\" is two numbers where one belongs: write 185000 without a blank",
 // "\"14/04\" is a date where a number belongs: ..."). A semicolon glued to the number before another one is a
-// row saved as CSV ("45;25"), said to hold values separated by semicolons.
+// row saved as CSV ("45;25"), said to hold values separated by semicolons. A blank and a separator before
+// digits ("185 ,000", "185, 000", "1 \u201910") are inside the number, refused as RefusedRowFields refuses
+// them.
 std::string RefusedAfterValues(std::string_view line, size_t stop, int count = 1);
 // The one rule of where a number of `line` that stops at `stop` ends: at a blank, a tab or the line's end,
 // or at a comma before a blank ("1.10, Ke(x)", as Pascal's Read ends a number).
 // Anything else glued to it is refused, the reason quoting the piece and saying what to write: a mark a
 // spreadsheet writes for a value it could not work out ("1.#INF", "1.#QNAN"), a character of no ASCII
 // between digits ("185'000" with U+2019, "1.622512" with U+00B7: a separator of a locale of its own), a
-// separator of a table saved as CSV, a unit, or any other character ("9:e", "100%"); empty when the number
-// ends there.
+// separator of a table saved as CSV, a unit, or any other character ("9:e", "100%"), a separator before a
+// blank and digits ("185, 000", a number cut as RefusedRowFields says); empty when the number ends there.
 std::string GluedAfterNumber(std::string_view line, size_t stop);
 // The date whose day is the number that ends at `stop`, refused as RefusedAfterValues refuses it; empty when
 // no date follows the number.
@@ -217,6 +219,20 @@ void HoldRecordEnd(std::string_view line, size_t stop, int count, const std::str
 // The same for a record whose values are the first `count` pieces of the line (SplitPieces): a line with
 // fewer pieces has nothing after them.
 void HoldPiecesEnd(std::string_view line, int count, const std::string& file, int lineNr);
+
+// The empty fields among the blanks between two values of a row: the tabs among them less one (a field
+// between two tabs holding nothing but blanks), 0 without two tabs. Taken as one separator, such tabs would
+// move every value after them one column to the left.
+int EmptyFieldsIn(std::string_view blanks);
+// The one rule of the fields of a row of a table, before any value of it is read: why the row is refused,
+// empty when its fields hold. A value is never cut by a blank and a separator ("185 \u2019000", "185, 000",
+// "1 ,10": one number, which read up to the blank would be 185 or 1 and the rest a comment or the next
+// column), and no field between two tabs is empty ("40\t45.0\t\t350.0") unless `emptyFieldsMissing`, where
+// the format marks a missing value and the reader takes the empty field as one. Leading and trailing blanks
+// and tabs are no fields; a row saved as CSV is left to the readers, who say so.
+std::string RefusedRowFields(std::string_view row, bool emptyFieldsMissing = false);
+// The same raising rt::InOutError naming the file and the line.
+void HoldRowFields(std::string_view row, const std::string& file, int line, bool emptyFieldsMissing = false);
 
 // Scanning numbers from text the way Pascal's Read does: blanks skipped, one number taken.
 // Returns the number of characters consumed (0 when no number starts here). A whole number may be written

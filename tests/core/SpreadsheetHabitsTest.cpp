@@ -6,12 +6,15 @@
 #include "core/CalendarReader.h"
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
+#include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
 #include "core/Management.h"
+#include "core/ProgramSettings.h"
 #include "core/Project.h"
 #include "core/ReaderLines.h"
 #include "core/SeriesReaders.h"
+#include "core/SettingsFiles.h"
 #include "core/SoilFile.h"
 #include "results/ObservationFile.h"
 #include "runtime/InOutError.h"
@@ -22,8 +25,11 @@
 
 #include <fstream>
 #include <functional>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -325,6 +331,312 @@ TEST_F(SpreadsheetHabits, ACharacterGluedToANumberIsToldWhatToWriteInItsPlace) {
     EXPECT_TRUE(test::RefusedNaming([&] { LoadSoilProfile(soil); }, "DATA/x.SOL", 9,
                                     "horizon 1: \"1\xC2\xB7"
                                     "622512\" is written with \"\xC2\xB7\" in the number"));
+}
+
+// A file a user edits, for the generated cases below: its lines, its reader, the lines whose values the
+// cases change (from 0; empty: every line), and whether the format marks a missing value (-9), so that an
+// empty field is taken as one.
+struct EditedFile {
+    const char* rel;
+    Lines lines;
+    std::function<void(const std::string&)> read;
+    std::vector<size_t> rows;
+    bool missingMarked = false;
+};
+
+// The values that start a line: the pieces that are numbers, up to the first that is not (a comment, a
+// name), each as where it starts and ends.
+std::vector<std::pair<size_t, size_t>> ValuesOf(const std::string& line) {
+    static const std::regex number(R"([-+]?(\d+\.?\d*|\.\d+))");
+    std::vector<std::pair<size_t, size_t>> values;
+    for (size_t at = line.find_first_not_of(" \t"); at != std::string::npos;
+         at = line.find_first_not_of(" \t", at)) {
+        const size_t end = std::min(line.find_first_of(" \t", at), line.size());
+        if (!std::regex_match(line.substr(at, end - at), number)) break;
+        values.emplace_back(at, end);
+        at = end;
+    }
+    return values;
+}
+
+// A number cut by a blank and a separator, the text the file holds after the number's whole part and the
+// refusal quotes: a comma, a typographic apostrophe (in UTF-8, and as the code page's byte in a file that
+// holds a UTF-8 line elsewhere), an ASCII apostrophe or a middle dot, with a blank before it, after it, or
+// both.
+const struct {
+    const char* written;
+    const char* quoted;
+} CutSpellings[] = {
+    {" ,", " ,"},
+    {", ", ", "},
+    {" , ", " , "},
+    {" \xE2\x80\x99", " \xE2\x80\x99"},
+    {"\xE2\x80\x99 ", "\xE2\x80\x99 "},
+    {" \x92", " \xE2\x80\x99"},
+    {" '", " '"},
+    {"' ", "' "},
+    {" \xC2\xB7", " \xC2\xB7"},
+};
+
+// Every value of every file a user edits, cut by a blank and a separator, is refused on its line quoting
+// what the file holds, where the readers took the number up to the blank (185 plants for "185 ,000", a soil
+// horizon's CRb of 1 and ",622512" its name) and the rest for a comment. Every gap between two values of a
+// row holding an empty field between two tabs, added or in a value's place, is refused on its line, where
+// the tabs were taken as one separator and every value after them moved one column; in the field data,
+// whose format marks a value not measured, the empty field is that mark and every other value keeps its
+// column.
+TEST_F(SpreadsheetHabits, EveryValueCutByABlankAndEveryEmptyFieldIsRefusedOrMissing) {
+    SimulPath = folder_.Path("SIMUL/");
+    const Lines offSeason = {"off",
+                             "  7.1",
+                             " 30",
+                             " 70",
+                             " 40",
+                             " 1",
+                             " 1.5",
+                             " 1",
+                             " 0.0",
+                             " 60",
+                             "",
+                             "  Day  Depth(mm)  When",
+                             "=====",
+                             "  10   25   before season",
+                             "  15   40   after season"};
+    const Lines observed = {"trial",
+                            "     7.1   : version",
+                            "     1.20  : depth of sampled soil profile",
+                            "    15     : first day of observations",
+                            "     4     : first month of observations",
+                            "  2014     : first year of observations",
+                            "",
+                            "   Day    Canopy cover (%)    dry Biomass (ton/ha)    Soil water content (mm)",
+                            "            Mean     Std         Mean       Std           Mean      Std",
+                            "=============================================================================",
+                            "    30      12.5     1.5         0.125    0.011          210.4      5.2",
+                            "    40      45.0     5.0         2.300    0.100          200.0     10.0"};
+    const Lines cuttingRules =
+        With(With(With(With(test::ScheduledCuttings, 17, "  1  : generated"), 18, "  1  : interval in days"),
+                  24, "    1    20"),
+             25, "   60    30");
+    const auto series = [](SeriesValues values) {
+        return [values](const std::string& p) {
+            std::string description;
+            rep_clim record;
+            LoadClimateHeader(p, description, record);
+            ReadSeriesRecords(p, values);
+        };
+    };
+    const auto settings = [](void (*read)()) { return [read](const std::string&) { read(); }; };
+    std::vector<size_t> firstRun(53); // the project's lines up to run 2
+    for (size_t k = 0; k < firstRun.size(); ++k)
+        firstRun[k] = k;
+    const EditedFile files[] = {
+        {"DATA/x.CRO", Shipped("DATA/Generic.CRO"), ReadCropFile, {}},
+        {"DATA/x.CRO", Shipped("DATA/GenericGDD.CRO"), ReadCropFile, {}},
+        {"DATA/x.SOL", test::TwoHorizonSoil, LoadSoilProfile, {1, 2, 3, 4, 8, 9}},
+        {"DATA/x.PLU", Shipped("DATA/Wageningen.PLU"), series(SeriesValues::Rain), {1, 2, 3, 8, 9, 10}},
+        {"DATA/x.ETo", Shipped("DATA/Wageningen.ETo"), series(SeriesValues::ETo), {1, 2, 3, 8, 9}},
+        {"DATA/x.Tnx", Shipped("DATA/Wageningen.Tnx"), series(SeriesValues::MinMax), {1, 2, 3, 8, 9, 10}},
+        {"SIMUL/x.CO2",
+         Shipped("SIMUL/MaunaLoa.CO2"),
+         [](const std::string& p) { ReadCO2Table(p); },
+         {3, 4, 5}},
+        {"DATA/x.CAL",
+         {"onset", "   7.1", "   0 : fixed", "  -9", "  -9", "  104    : onset day"},
+         [](const std::string& p) { ReadCalendarFile(p); },
+         {1, 5}},
+        {"OBS/x.OBS", observed, [](const std::string& p) { ReadObservationFile(p); }, {}, true},
+        {"DATA/x.MAN", test::ScheduledCuttings, LoadFieldManagement, {}},
+        {"DATA/x.MAN", cuttingRules, LoadFieldManagement, {24, 25}},
+        {"DATA/x.IRR", Shipped("DATA/Sprinkler.IRR"), LoadIrrigationHeader, {}},
+        {"DATA/x.IRR", Shipped("DATA/SalineRules.IRR"), LoadIrrigationHeader, {}},
+        {"DATA/x.GWT", Shipped("DATA/Shallow.GWT"), [](const std::string& p) { ReadGroundwaterFile(p); }, {}},
+        {"DATA/x.SW0",
+         test::IniLayers,
+         [](const std::string& p) {
+             double water = 0;
+             rep_IniSWC profile;
+             LoadInitialConditionsFile(p, water, profile);
+         },
+         {}},
+        {"DATA/x.OFF", offSeason, LoadOffSeasonFile, {}},
+        {"DATA/x.PRM", Shipped("DATA/Wageningen.PRM"), [](const std::string& p) { ReadProjectFile(p); },
+         firstRun},
+        {"SIMUL/Crop.PAR", Shipped("SIMUL/Crop.PAR"), settings(ReadCropPAR), {}},
+        {"SIMUL/Field.PAR", Shipped("SIMUL/Field.PAR"), settings(ReadFieldPAR), {}},
+        {"SIMUL/Soil.PAR", Shipped("SIMUL/Soil.PAR"), settings(ReadSoilPAR), {}},
+        {"SIMUL/Rainfall.PAR", Shipped("SIMUL/Rainfall.PAR"), settings(ReadRainfallPAR), {}},
+        {"SIMUL/Temperature.PAR", Shipped("SIMUL/Temperature.PAR"), settings(ReadTemperaturePAR), {}},
+        {"SIMUL/General.PAR", Shipped("SIMUL/General.PAR"), settings(ReadGeneralPAR), {}},
+        {"SIMUL/Onset.PAR",
+         Shipped("SIMUL/Onset.PAR"),
+         [](const std::string& p) {
+             rep_OnsetCriteria values;
+             ReadOnsetPAR(values, p);
+         },
+         {}},
+        {"SIMUL/EndSeason.PAR",
+         Shipped("SIMUL/EndSeason.PAR"),
+         [](const std::string& p) {
+             int tmeanDays = 0, gddDays = 0;
+             double tmean = 0, gdd = 0;
+             ReadEndSeasonPAR(tmeanDays, gddDays, tmean, gdd, p);
+         },
+         {}},
+        {"SIMUL/Planting.PAR",
+         Shipped("SIMUL/Planting.PAR"),
+         [](const std::string&) {
+             double rate = 0, mass = 0, row = 0, plant = 0;
+             int germination = 0;
+             LoadPlantingPAR(rate, mass, germination, row, plant);
+         },
+         {}},
+    };
+    // A note of the other encoding after the first line: a typographic apostrophe in UTF-8 stands in a file
+    // of the code page, its code page byte beside a line in UTF-8, and each is quoted as the user wrote it.
+    const auto otherEncoding = [](const std::string& written) {
+        return written.find('\x92') != std::string::npos   ? "  \xC3\xA9t\xC3\xA9"
+               : written.find('\xE2') != std::string::npos ? "  \xE9t\xE9"
+                                                           : "";
+    };
+    // The lines a reader passes unread, whose values no longer apply (a crop's protection, a format's
+    // version where no other version is read), and the headings of a project's climate files, which start
+    // with their numbers ("1.1 Temperature (Tnx or TMP) file"): a cut value there changes nothing.
+    const std::set<std::pair<std::string, size_t>> passed = {
+        {"DATA/x.CRO", 2},  {"DATA/x.CRO", 25}, {"DATA/x.CRO", 31}, {"DATA/x.CRO", 48},
+        {"OBS/x.OBS", 1},   {"DATA/x.CAL", 1},  {"DATA/x.GWT", 1},  {"DATA/x.MAN", 14},
+        {"DATA/x.PRM", 10}, {"DATA/x.PRM", 13}, {"DATA/x.PRM", 16}, {"DATA/x.PRM", 19}};
+    for (const EditedFile& file : files) {
+        ASSERT_NO_THROW(file.read(WriteBytes(file.rel, file.lines))) << file.rel;
+        std::vector<size_t> rows = file.rows;
+        if (rows.empty())
+            for (size_t k = 0; k < file.lines.size(); ++k)
+                rows.push_back(k);
+        for (const size_t row : rows) {
+            if (passed.contains({file.rel, row})) continue;
+            const std::string& line = file.lines.at(row);
+            const auto values = ValuesOf(line);
+            const int lineNr = static_cast<int>(row) + 1;
+            for (const auto& [from, to] : values) {
+                const std::string value = line.substr(from, to - from);
+                const std::string whole = value.substr(0, value.find('.'));
+                for (const auto& cut : CutSpellings) {
+                    const std::string head =
+                        whole.empty() || whole == "-" || whole == "+" ? whole + "0" : whole;
+                    const std::string written = head + cut.written + "5";
+                    SCOPED_TRACE(std::string(file.rel) + " line " + std::to_string(lineNr) + ": " + written);
+                    Lines lines = With(file.lines, row, line.substr(0, from) + written + line.substr(to));
+                    if (row > 0) lines.front() += otherEncoding(cut.written);
+                    const std::string path = WriteBytes(file.rel, lines);
+                    EXPECT_TRUE(test::RefusedNaming([&] { file.read(path); }, file.rel, lineNr,
+                                                    "\"" + head + cut.quoted + "5\""));
+                }
+            }
+            // An empty field between two tabs, added after a value or left in the place of the next one.
+            for (size_t gap = 0; gap + 1 < values.size(); ++gap)
+                for (const bool inPlace : {false, true}) {
+                    std::string rowText = line.substr(0, values[0].first);
+                    for (size_t k = 0; k < values.size(); ++k) {
+                        if (k > 0) rowText += k == gap + 1 && !inPlace ? "\t\t" : "\t";
+                        if (!(inPlace && k == gap + 1))
+                            rowText += line.substr(values[k].first, values[k].second - values[k].first);
+                    }
+                    rowText += line.substr(values.back().second);
+                    SCOPED_TRACE(std::string(file.rel) + " line " + std::to_string(lineNr) + ": " + rowText);
+                    const std::string path = WriteBytes(file.rel, With(file.lines, row, rowText));
+                    if (!(file.missingMarked && inPlace)) {
+                        EXPECT_TRUE(test::RefusedNaming([&] { file.read(path); }, file.rel, lineNr, ""));
+                        continue;
+                    }
+                    // The field data: the empty field is the value not measured, every other in its column.
+                    const FieldObservations read = ReadObservationFile(path);
+                    const FieldObservations plain =
+                        ReadObservationFile(WriteBytes("OBS/plain.OBS", file.lines));
+                    const size_t r = row - 10;
+                    ASSERT_EQ(read.Rows.size(), plain.Rows.size());
+                    EXPECT_EQ(read.Rows[r].DayNr, plain.Rows[r].DayNr);
+                    for (size_t k = 0; k < 6; ++k)
+                        EXPECT_EQ(read.Rows[r].Values[k], k == gap ? -9.0 : plain.Rows[r].Values[k]) << k;
+                }
+        }
+    }
+}
+
+// The cases as users wrote them, with what each is told: plants per hectare read as 185 (no biomass), a
+// KcTr read as 1, a soil's CRb as 1 and ",622512" as the horizon's name, a concentration as 356; a
+// typographic apostrophe in UTF-8 in a file of the code page, once quoted as the code page read its bytes
+// and told to put a blank after the number, which gave the forms above.
+TEST_F(SpreadsheetHabits, ANumberCutByABlankIsToldWhatToWrite) {
+    const Lines crop = Shipped("DATA/Generic.CRO");
+    const std::string cut = "\" is one number cut by a blank and \",\": write it without the blank, with a "
+                            "decimal point and no thousands separator";
+    const struct {
+        const char* rel;
+        Lines lines;
+        std::function<void(const std::string&)> read;
+        int line;
+        std::string said;
+    } cases[] = {
+        {"DATA/x.CRO",
+         With(crop, 44,
+              "   185 \xE2\x80\x99"
+              "000      : plants"),
+         ReadCropFile, 45,
+         "\"185 \xE2\x80\x99"
+         "000\" is two numbers where one belongs: write 185000 without a separator"},
+        {"DATA/x.CRO", With(crop, 44, "   185, 000      : plants"), ReadCropFile, 45, "\"185, 000" + cut},
+        {"DATA/x.CRO", With(crop, 44, "   185 ,000      : plants"), ReadCropFile, 45, "\"185 ,000" + cut},
+        {"DATA/x.CRO", With(crop, 34, "     1 ,10      : KcTr"), ReadCropFile, 35, "\"1 ,10" + cut},
+        {"DATA/x.SOL",
+         With(test::TwoHorizonSoil, 8,
+              "    1.00    50.0  30.0  10.0   500.0        100         0     -0.453600  1 ,622512   top"),
+         LoadSoilProfile, 9, "horizon 1: \"1 ,622512" + cut},
+        {"SIMUL/x.CO2",
+         {"co2", "Year CO2(ppm)", "", "  1902    296.46", "  1950    356 ,54"},
+         [](const std::string& p) { ReadCO2Table(p); },
+         5,
+         "\"356 ,54" + cut},
+        {"DATA/x.CRO",
+         With(With(crop, 44,
+                   "   185\xE2\x80\x99"
+                   "000      : plants"),
+              7,
+              "     5.5       : Base temperature (\xB0"
+              "C)"),
+         ReadCropFile, 45,
+         "\"185\xE2\x80\x99"
+         "000\" is two numbers where one belongs: write 185000 without a separator"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        const std::string path = WriteBytes(c.rel, c.lines);
+        EXPECT_TRUE(test::RefusedNaming([&] { c.read(path); }, c.rel, c.line, c.said));
+    }
+}
+
+// A date of a trial when the biomass was not sampled, its cells left empty between tabs: the soil water
+// stays the soil water, where 350 mm were read as 350 t/ha of biomass.
+TEST_F(SpreadsheetHabits, EmptyCellsOfTheFieldDataAreValuesNotMeasured) {
+    const Lines observed = {"trial",
+                            "     7.1   : version",
+                            "     1.20  : depth of sampled soil profile",
+                            "    15     : first day of observations",
+                            "     4     : first month of observations",
+                            "  2014     : first year of observations",
+                            "",
+                            "   Day    Canopy cover (%)    dry Biomass (ton/ha)    Soil water content (mm)",
+                            "            Mean     Std         Mean       Std           Mean      Std",
+                            "=============================================================================",
+                            "40\t45.0\t5.0\t\t\t350.0\t10.0",
+                            "52\t60.0\t\t4.100\t0.2"};
+    const FieldObservations read = ReadObservationFile(WriteBytes("OBS/x.OBS", observed));
+    ASSERT_EQ(read.Rows.size(), 2u);
+    const double first[] = {45.0, 5.0, -9.0, -9.0, 350.0, 10.0};
+    const double second[] = {60.0, -9.0, 4.1, 0.2, -9.0, -9.0};
+    for (size_t k = 0; k < 6; ++k) {
+        EXPECT_DOUBLE_EQ(read.Rows[0].Values[k], first[k]) << k;
+        EXPECT_DOUBLE_EQ(read.Rows[1].Values[k], second[k]) << k;
+    }
 }
 
 // A row of field data whose columns a spreadsheet spread wide is read whole: its last values were cut at

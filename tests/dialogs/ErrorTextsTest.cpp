@@ -286,6 +286,13 @@ TEST(ErrorTexts, FileErrorsFollowTheLanguage) {
          "10"},
         {0, [] { rt::WholeInRange(12345, 1, 9999, "/d/R.PLU", 3, "the first year of the records"); },
          "\"/d/R.PLU\", line 3: the first year of the records 12345 lies outside 1..9999"},
+        // A number cut by a blank and a separator, and an empty field of a row, in the rule's own words.
+        {1, [] { rt::HoldRowFields("  1950    356 ,54", "/d/C.CO2", 5); },
+         "\"/d/C.CO2\", ligne 5: \"356 ,54\" est un nombre coupé par un espace et \",\": écrivez-le sans "
+         "l'espace, avec un point décimal et sans séparateur de milliers"},
+        {1, [] { rt::HoldRowFields("  60\t\t25\t0.5", "/d/S.IRR", 10); },
+         "\"/d/S.IRR\", ligne 10: le champ après \"60\" est vide, entre deux tabulations: écrivez sa valeur, "
+         "ou retirez une des tabulations"},
     };
     for (const Case& c : cases) {
         Language = c.Language;
