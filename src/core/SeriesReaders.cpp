@@ -36,7 +36,7 @@ bool Blank(std::string_view line) {
 // spreadsheets, never with a note: a date or a day count before the day's rain would be read as the rain,
 // a third number on a temperature line dropped, and a word after them is no part of the weather.
 // Why a record with a comma or a semicolon among its numbers is refused: as a record saved as CSV ("2.7,",
-// "3.6,8.1,", "2.7;"), or, where that wording finds nothing to say ("3.6  8, 1"), the separator named.
+// "3.6,8.1,", "2.7;"), or, where that wording finds nothing to say, the separator named.
 std::string SeparatorInRecordText(std::string_view text, char separator) {
     if (std::string why = rt::RefusedShortRow(rt::Trim(text), {}); !why.empty()) return why;
     return "\"" + rt::Trim(text) + "\"" +

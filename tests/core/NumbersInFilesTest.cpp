@@ -1071,8 +1071,7 @@ TEST_F(NumbersInFiles, ANoteOrACommaAfterAValueIsToldAsWhatItIs) {
         {"a temperature record with a comma and a blank",
          [&] { return Write("DATA/x.Tnx", Shipped("DATA/Wageningen.Tnx", 12, "       3.6  8, 1")); }, minMax,
          12,
-         "\"3.6  8, 1\" holds a comma among its numbers: write a decimal point, no thousands separator, and "
-         "blanks between the numbers"},
+         "\"8, 1\" is one number cut by a blank and \",\": write it without the blank, with a decimal point"},
         {"a rain record and a note of a month",
          [&] { return Write("DATA/x.PLU", Shipped("DATA/Wageningen.PLU", 12, "       2.7   May storm")); },
          rain, 12, "\"2.7   May storm\" holds more than the numbers of its record"},
