@@ -37,6 +37,11 @@ int CDCClassIndex(int DeclineDays) {
     return 4;
 }
 
+double PickedClassValue(int Item, double ClassValue, std::optional<double> FileValue,
+                        const std::function<int(double)>& ClassOf) {
+    return FileValue && ClassOf(*FileValue) == Item ? *FileValue : ClassValue;
+}
+
 namespace {
 
 const char* Pick(const char* const* en, const char* const* fr, int i) {

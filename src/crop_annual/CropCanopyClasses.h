@@ -3,6 +3,8 @@
 // stepped value selects, and the class words in both languages. Window-less, shared by the annual and
 // the perennial crop editor.
 #include <array>
+#include <functional>
+#include <optional>
 
 // Initial canopy cover (CCo, %).
 inline constexpr std::array<double, 5> CCoClassValue{0.1, 0.2, 0.4, 0.7, 1.5};
@@ -31,3 +33,9 @@ double CDCForDeclineDays(double CCx, int Days);
 // CDC for a step of the decline length: on the canopy curve itself, so that DaysCanopyDecline gives Days
 // back and a step moves the shown length by one day. Same limits.
 double CDCForDeclineStep(double CCx, int Days);
+
+// The value an item of a class list sets: the file's value where the item is the one that value shows, so
+// that an item picked away and back gives the crop its own value again, as the field typed back does, not
+// the class's; else the class's own (ClassValue). No file's value (FileValue empty) gives the class's.
+double PickedClassValue(int Item, double ClassValue, std::optional<double> FileValue,
+                        const std::function<int(double)>& ClassOf);

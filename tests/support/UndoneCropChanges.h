@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,10 @@ inline std::vector<ui::Edit*> TypableCropFields(TCropNewMenu& m) {
 }
 
 // A field drawn among those the user can type in now, or none.
-inline ui::Edit* DrawTypableField(TCropNewMenu& m, Dice& dice) {
-    std::vector<ui::Edit*> fields = TypableCropFields(m);
+inline ui::Edit* DrawTypableField(TCropNewMenu& m, Dice& dice, const std::set<std::string>& notTyped = {}) {
+    std::vector<ui::Edit*> fields;
+    for (ui::Edit* e : TypableCropFields(m))
+        if (!notTyped.count(e->Name)) fields.push_back(e);
     for (int tries = 0; tries < 20; ++tries) {
         ui::Edit* e = fields[static_cast<size_t>(dice.Int(0, static_cast<int>(fields.size()) - 1))];
         if (Reachable(*e) && !e->ReadOnly && e->Enabled) return e;
@@ -67,8 +70,30 @@ inline ui::Edit* DrawTypableField(TCropNewMenu& m, Dice& dice) {
     return nullptr;
 }
 
+// The class lists of the editor: the canopy's, those of the sheets' fields, the harvest index's effects.
+inline std::vector<ui::ComboBox*> CropClassLists(TCropNewMenu& m) {
+    std::vector<ui::ComboBox*> lists = {
+        &m.StartCanopySizeComboBox, &m.MaximumCanopyComboBox, &m.CGCComboBox,
+        &m.CanopyDeclineComboBox,   &m.ComboBoxHIleaf,        &m.ComboBoxHIStomata};
+    for (const CropFieldSpec& spec : CropFields())
+        if (TCropNewMenu::FieldRow* row = m.Row(spec.Name); row && row->Class) lists.push_back(row->Class);
+    return lists;
+}
+
+// A class list brought within reach as a user brings it: the CGC's by typing the CGC, the initial canopy's in
+// the limited set (ways of working, which no file holds). False when it stays out of reach.
+inline bool ReachClassList(TCropNewMenu& m, ui::ComboBox& list) {
+    if (&list == &m.CGCComboBox && !Reachable(list) && Reachable(m.ButtonArrowUP)) m.ButtonArrowUP.Click();
+    if (&list == &m.StartCanopySizeComboBox && !Reachable(list) && m.RadioSpecificParam.Visible) {
+        ShowSheetsOf(m.RadioSpecificParam);
+        m.RadioSpecificParam.Click();
+    }
+    return Reachable(list);
+}
+
 // Each step returns its words for the failure's trace; after it the editor shows what it showed before.
-inline std::vector<CropChangeStep> UndoneCropChanges() {
+// `notTyped` names fields the steps leave alone.
+inline std::vector<CropChangeStep> UndoneCropChanges(const std::set<std::string>& notTyped = {}) {
     return {
         [](TCropNewMenu& m, Dice&) {
             ui::RadioButton& now = m.RadioGDDays.Checked() ? m.RadioGDDays : m.RadioCalendarDays;
@@ -101,15 +126,15 @@ inline std::vector<CropChangeStep> UndoneCropChanges() {
             EXPECT_EQ(s.Field.Text(), before) << s.Button.Name << " stepped back";
             return s.Button.Name + (up ? " up and down" : " down and up");
         },
-        [](TCropNewMenu& m, Dice& dice) {
-            ui::Edit* e = DrawTypableField(m, dice);
+        [notTyped](TCropNewMenu& m, Dice& dice) {
+            ui::Edit* e = DrawTypableField(m, dice, notTyped);
             if (!e) return std::string("no field typed over");
             const std::string shown = rt::Trim(e->Text());
             TypeInto(*e, shown);
             return e->Name + " typed over with its own " + shown;
         },
-        [](TCropNewMenu& m, Dice& dice) {
-            ui::Edit* e = DrawTypableField(m, dice);
+        [notTyped](TCropNewMenu& m, Dice& dice) {
+            ui::Edit* e = DrawTypableField(m, dice, notTyped);
             if (!e) return std::string("no field typed away");
             const std::string shown = rt::Trim(e->Text());
             const std::string other = ShownNumberMoved(shown, dice);
@@ -131,6 +156,17 @@ inline std::vector<CropChangeStep> UndoneCropChanges() {
             other.Click();
             now.Click();
             return std::string("p adjusted to ETo switched and back");
+        },
+        [](TCropNewMenu& m, Dice& dice) {
+            std::vector<ui::ComboBox*> lists = CropClassLists(m);
+            ui::ComboBox& list = *lists[static_cast<size_t>(dice.Int(0, static_cast<int>(lists.size()) - 1))];
+            if (!ReachClassList(m, list)) return "no " + list.Name;
+            const int was = list.ItemIndex(), count = static_cast<int>(list.Items.size());
+            if (was < 0 || count < 2) return "no item in " + list.Name;
+            const int away = (was + dice.Int(1, count - 1)) % count;
+            list.Pick(away);
+            if (Reachable(list)) list.Pick(was);
+            return list.Name + " picked " + std::to_string(away) + " and back to " + std::to_string(was);
         },
         [](TCropNewMenu& m, Dice& dice) {
             const int day = m.ComboDay.ItemIndex(), month = m.ComboMonth.ItemIndex();

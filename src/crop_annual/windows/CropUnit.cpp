@@ -920,7 +920,9 @@ void TCropNewMenu::StepCCx(int delta) {
 void TCropNewMenu::MaximumCanopyComboBoxChange(ui::Control&) {
     const int i = MaximumCanopyComboBox.ItemIndex();
     const StageEditState before = StageState();
-    Work.CCxPercent = (i >= 0 && i < 5) ? CCxClassValue[i] : 85;
+    Work.CCxPercent = PickedClassValue(i, (i >= 0 && i < 5) ? CCxClassValue[i] : 85,
+                                       fileWork_ ? std::optional(fileWork_->CCxPercent) : std::nullopt,
+                                       MaxCanopyClassIndex);
     EditCCx.SetText(rt::FormatReal(Work.CCxPercent, 6, 0));
     ApplyCCxToCanopy(before);
 }

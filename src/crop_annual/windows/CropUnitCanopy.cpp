@@ -282,7 +282,12 @@ void TCropNewMenu::ApplyCCoPercent(double ccoPercent) {
 
 void TCropNewMenu::StartCanopySizeComboBoxChange(ui::Control&) {
     const int i = StartCanopySizeComboBox.ItemIndex();
-    ApplyCCoPercent(i >= 0 && i < 5 ? CCoClassValue[i] : 1.5);
+    // The item of the file's cover stands for that cover, and its plants (PlantsForInitialCover).
+    const std::optional<double> file = fileWork_ && fileWork_->c.PlantingMethod == Work.c.PlantingMethod
+                                           ? std::optional(fileWork_->CCoPercent)
+                                           : std::nullopt;
+    ApplyCCoPercent(
+        PickedClassValue(i, i >= 0 && i < 5 ? CCoClassValue[i] : 1.5, file, CanopyCoverClassIndex));
 }
 
 void TCropNewMenu::EditCCoExit(ui::Control&) {
@@ -419,7 +424,9 @@ void TCropNewMenu::EditCoverTransplantExit(ui::Control&) {
 void TCropNewMenu::CGCComboBoxChange(ui::Control&) {
     const int i = CGCComboBox.ItemIndex();
     const StageEditState before = StageState();
-    Work.c.CGC = i >= 0 && i < 5 ? CGCClassValue[i] : 0.10;
+    Work.c.CGC = PickedClassValue(
+        i, i >= 0 && i < 5 ? CGCClassValue[i] : 0.10,
+        fileWork_ && fileWork_->c.CGC > 0 ? std::optional(fileWork_->c.CGC) : std::nullopt, CGCClassIndex);
     Work.CGCTyped = true;
     if (FullCanopyAfterSenescence(false)) {
         const int slowest = SlowestCanopyGrowth(false);
@@ -622,7 +629,12 @@ void TCropNewMenu::ApplyCDC(double cdc) {
 
 void TCropNewMenu::CanopyDeclineComboBoxChange(ui::Control&) {
     const int i = CanopyDeclineComboBox.ItemIndex();
-    ApplyCDC(CDCForDeclineDays(Work.CCxPercent / 100.0, i >= 0 && i < 5 ? CDCClassDays[i] : 21));
+    // The file's CDC where the item is the one it shows at the CCx shown.
+    const double ccx = Work.CCxPercent / 100.0;
+    ApplyCDC(
+        PickedClassValue(i, CDCForDeclineDays(ccx, i >= 0 && i < 5 ? CDCClassDays[i] : 21),
+                         fileWork_ && fileWork_->c.CDC > 0 ? std::optional(fileWork_->c.CDC) : std::nullopt,
+                         [ccx](double cdc) { return CDCClassIndex(DaysCanopyDecline(ccx, cdc)); }));
 }
 
 void TCropNewMenu::EditL4Exit(ui::Control&) {

@@ -3,6 +3,7 @@
 // Below them the charts and choices of the production, water stress and fertility sheets and the harvest
 // index adjustment sheet, which the perennial editor shares where its crop has them.
 #include "core/CropResponse.h"
+#include "crop_annual/CropCanopyClasses.h"
 #include "crop_annual/CropDisplayTexts.h"
 #include "crop_annual/CropRootExtraction.h"
 #include "crop_annual/windows/CropUnit.h"
@@ -167,13 +168,19 @@ void TCropNewMenu::BuildHarvestIndexSheet() {
     ComboBoxHIleaf.OnChange = [this](ui::Control&) {
         const int i = ComboBoxHIleaf.ItemIndex();
         if (i < 0 || i > 4) return;
-        Work.c.HIRestrictedGrowthCoeff = LeafCoefficients[i];
+        Work.c.HIRestrictedGrowthCoeff =
+            PickedClassValue(i, LeafCoefficients[i],
+                             fileWork_ ? std::optional(fileWork_->c.HIRestrictedGrowthCoeff) : std::nullopt,
+                             crop_display::HILeafExpansionClass);
         ShowSheetFields();
     };
     ComboBoxHIStomata.OnChange = [this](ui::Control&) {
         const int i = ComboBoxHIStomata.ItemIndex();
         if (i < 0 || i > 4) return;
-        Work.c.HIStomatalClosureCoeff = StomataCoefficients[i];
+        Work.c.HIStomatalClosureCoeff =
+            PickedClassValue(i, StomataCoefficients[i],
+                             fileWork_ ? std::optional(fileWork_->c.HIStomatalClosureCoeff) : std::nullopt,
+                             crop_display::HIStomatalClass);
         ShowSheetFields();
     };
     LabelHIadjChart.SetBounds(12, 128, 0, 0);

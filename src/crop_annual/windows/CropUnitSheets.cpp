@@ -576,14 +576,18 @@ void TCropNewMenu::FieldClassChange(FieldRow& row) {
     const CropFieldSpec& f = *row.Spec;
     const int i = row.Class->ItemIndex();
     if (i < 0 || i >= static_cast<int>(f.ClassValue.size())) return;
-    ApplyCropField(f, Work, f.ClassValue[i]);
+    // The item the file's value shows gives the file's value back, and its partners with it.
+    const bool fileItem =
+        fileWork_ && CropFieldConsidered(f, *fileWork_) && f.ClassOf(f.Get(*fileWork_)) == i;
+    ApplyCropField(f, Work, fileItem ? f.Get(*fileWork_) : f.ClassValue[i]);
     rep_Crop& c = Work.c;
     const std::string name = f.Name;
     // The classes of the thresholds and tolerances set their partners too.
-    if (name == "EditpLeafdefUL") c.PExpansionLower = c.PExpansionUpper + 0.35;
+    if (name == "EditpLeafdefUL")
+        c.PExpansionLower = fileItem ? fileWork_->c.PExpansionLower : c.PExpansionUpper + 0.35;
     if (name == "EditECemin") {
         static const int upper[] = {6, 8, 12, 18, 25, 37};
-        c.ECeUpper = upper[i];
+        c.ECeUpper = fileItem ? fileWork_->c.ECeUpper : upper[i];
     }
     AfterFieldChange(f);
 }

@@ -3,6 +3,7 @@
 // with the canopy decline or the relative biomass of each year charted.
 #include "core/CropLimits.h"
 #include "core/SelfThinning.h"
+#include "crop_annual/CropCanopyClasses.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "crop_tools/windows/CropPlots.h"
 #include "dialogs/ValidatedInput.h"
@@ -176,7 +177,12 @@ void TCropPlusMenu::BuildSelfThinningSheet() {
     for (ui::ComboBox* b : {&ComboSpeedCC, &ComboSpeedBrel})
         b->OnChange = [this, b](ui::Control&) {
             if (CropFormActivating) return;
-            Work.c.SelfThinningShape = SelfThinningShapeOfSpeed(b->ItemIndex());
+            // The item of the file's shape gives that shape back.
+            const bool fileDecline = fileWork_ && fileWork_->c.SelfThinningYears >= 1;
+            Work.c.SelfThinningShape =
+                PickedClassValue(b->ItemIndex(), SelfThinningShapeOfSpeed(b->ItemIndex()),
+                                 fileDecline ? std::optional(fileWork_->c.SelfThinningShape) : std::nullopt,
+                                 SelfThinningSpeedClass);
             SelfThinningChanged();
         };
     ComboProcentBrel.OnChange = [this](ui::Control&) {

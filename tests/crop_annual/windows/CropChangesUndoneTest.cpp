@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Project.h"
+#include "crop_annual/CropSheetFields.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "dialogs/ConfirmUnit.h"
@@ -125,6 +126,51 @@ TEST_F(CropChangesUndone, AChangeUndoneLeavesTheFile) {
         for (const Case& c : cases)
             if (c.degreeDays || resource == std::string("Generic.CRO"))
                 EXPECT_TRUE(KeepsTheFile(resource, c.change)) << c.what;
+}
+
+// Every class list of the editor, each item in turn picked away and the item the file's value shows picked
+// back, on the crop in days and the one in degree-days: an item picked away sets its class's value (a field
+// of the sheets its class's own number, within the field's limits), and the file saved after the item
+// picked back holds its bytes.
+TEST_F(CropChangesUndone, AClassPickedAwayAndBackLeavesTheFile) {
+    for (const char* resource : {"Generic.CRO", "GenericGDD.CRO"}) {
+        Choose(resource);
+        std::vector<std::string> names;
+        user.OnModal("CropNewMenu", [&](ui::Form& f) {
+            auto& m = static_cast<TCropNewMenu&>(f);
+            for (ui::ComboBox* list : test::CropClassLists(m))
+                names.push_back(list->Name);
+            m.CancelButton.Click();
+        });
+        OpenCropEditor(false);
+        ASSERT_FALSE(names.empty());
+        for (const std::string& name : names) {
+            const auto pickedAwayAndBack = [&](TCropNewMenu& m) {
+                ui::ComboBox* list = nullptr;
+                for (ui::ComboBox* l : test::CropClassLists(m))
+                    if (l->Name == name) list = l;
+                if (!list || !test::ReachClassList(m, *list)) return;
+                const int was = list->ItemIndex();
+                ASSERT_GE(was, 0) << name;
+                const CropFieldSpec* spec = nullptr;
+                for (const CropFieldSpec& f : CropFields())
+                    if (m.Row(f.Name) && m.Row(f.Name)->Class == list) spec = &f;
+                for (int away = 0; away < static_cast<int>(list->Items.size()); ++away) {
+                    if (away == was || !test::Reachable(*list)) continue;
+                    list->Pick(away);
+                    // The class's number, held within what the crop's other values let the field take.
+                    if (spec) {
+                        double value = spec->ClassValue[static_cast<size_t>(away)];
+                        if (spec->Min) value = std::max(value, spec->Min(m.Work));
+                        if (spec->Max) value = std::min(value, spec->Max(m.Work));
+                        EXPECT_EQ(spec->Get(m.Work), value) << name << " item " << away;
+                    }
+                    if (test::Reachable(*list)) list->Pick(was);
+                }
+            };
+            EXPECT_TRUE(KeepsTheFile(resource, pickedAwayAndBack)) << resource << ", " << name;
+        }
+    }
 }
 
 // Random sequences of changes that end where they began, on the crop in days and the one in degree-days:
