@@ -579,7 +579,7 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
 // Save as offers what the editor shows: the name of its file and the description in its field, typed or
 // left as the file gives it, and writes that description rather than one the editor would give (a
 // calendar's onset criterion).
-// Every editor with a file but the crop editors x sequences of changes that end where they began (a value
+// Every editor with a file x sequences of changes that end where they began (a value
 // typed and typed back, or typed over with itself, an item picked and picked back, a mode switched and
 // switched back, a cell typed and typed back): what the save would write is the file's bytes, so its exit
 // asks nothing and leaves them.
@@ -599,10 +599,6 @@ TEST_F(EditorExitStep, ChangesThatEndWhereTheyBeganAskNothingAndLeaveTheFilesByt
     const SharedStateSnapshot start;
     for (const EditorRow& row : Rows())
         for (unsigned seed : test::RoundTripSeeds(12)) {
-            // The crop editors derive values again from a class, a mode or a field given back (plants, CGC,
-            // CDC, rooting depth, the season's days of a perennial crop): left out until they keep the file's
-            // values apart from the user's.
-            if (row.MovesDefaults) continue;
             std::set<std::string> skip = notDrawn;
             if (const auto rewritten = stillRewritten.find(row.File); rewritten != stillRewritten.end())
                 skip.insert(rewritten->second.begin(), rewritten->second.end());

@@ -579,7 +579,9 @@ void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesCh
     if (!daysMissing) TakeForageDeclineAsRead(Work);
     KeepFileValues();
     // The stages of the CGC taken, not of the one the days gave before it: those the crop opened again has.
-    if (cgcAsRead) {
+    // A CGC derived in calendar days is taken as its file writes it (KeepCanopyAsWritten), whose time to a
+    // cover of 10 % can differ by a day from the unrounded one's for the smallest initial covers.
+    if (cgcAsRead || (c.CalendarDaysMode && deriveCGC)) {
         double cgc = c.CGC;
         int full = c.DaysToCCx, senescence = c.DaysToSenescenceStart;
         DeriveStageLengths(c.DaysToEmergence, c.DaysToMaturity, true, cgc, full, c.StageLengths, senescence,

@@ -451,8 +451,19 @@ void TCropNewMenu::RadioSFOnOffClick(bool on) {
         ShowFertilityRelation();
         return;
     }
-    // Switched on: the response is what the calibration makes of it, and so is the relation shown.
-    Calibrate();
+    // Switched on: the response is what the calibration makes of it, and so is the relation shown. Switched
+    // back on where the file has a response, the file's calibration stands: the switch changes nothing.
+    if (fileWork_ && crop_display::FertilityResponseConsidered(fileWork_->c)) {
+        const rep_Crop& f = fileWork_->c;
+        c.FertilityCalibrationStress = f.FertilityCalibrationStress;
+        c.FertilityShapeCGC = f.FertilityShapeCGC;
+        c.FertilityShapeCCx = f.FertilityShapeCCx;
+        c.FertilityShapeWP = f.FertilityShapeWP;
+        c.FertilityShapeDecline = f.FertilityShapeDecline;
+        c.FertilityResponseOn = f.FertilityResponseOn;
+    } else {
+        Calibrate();
+    }
     ShowParameterSet();
     ShowSheetFields();
     ShowFertilityRelation();

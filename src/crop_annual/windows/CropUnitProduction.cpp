@@ -196,7 +196,9 @@ void TCropNewMenu::RadioDMClick(bool specified) {
     if (CropFormActivating) return;
     rep_Crop& c = Work.c;
     if (specified == (c.FreshYieldDryMatter > 0)) return;
-    c.FreshYieldDryMatter = specified ? UsualDryMatter[std::clamp(c.CropKind, 0, 3)] : -9;
+    // Switched back on, the file's content where it has one.
+    const int file = fileWork_ ? fileWork_->c.FreshYieldDryMatter : -9;
+    c.FreshYieldDryMatter = !specified ? -9 : file > 0 ? file : UsualDryMatter[std::clamp(c.CropKind, 0, 3)];
     if (!specified) PanelFYield.Visible = false;
     ShowSheetFields();
     if (CropPages.ActivePage() == &ProductionSheet) ShowProductionSummary();

@@ -543,6 +543,14 @@ void TCropNewMenu::FieldExit(FieldRow& row) {
         if (f.Correct) v = f.Correct(Work, v);
         if (!CheckRealRange(v, f.Width, f.Decimals, f.Min(Work), f.Max(Work), *row.Edit)) return;
         ApplyCropField(f, Work, v);
+        // The mean rate of deepening is derived from the days to maximum rooting: typed as the file's days
+        // show it, those days come back, not days derived again from the rounded rate.
+        if (std::string(f.Name) == "EditZrate" && fileWork_) {
+            CropWorkingCopy file = Work;
+            file.c.DaysToMaxRootDepth = fileWork_->c.DaysToMaxRootDepth;
+            if (CropFieldText(f, f.Get(file)) == CropFieldText(f, v))
+                Work.c.DaysToMaxRootDepth = file.c.DaysToMaxRootDepth;
+        }
     }
     AfterFieldChange(f);
     GiveBackIfNotTaken(row, before, dialogsBefore);
@@ -597,8 +605,9 @@ void TCropNewMenu::FieldOnClick(FieldRow& row) {
     const CropFieldSpec& f = *row.Spec;
     const bool on = row.On->Checked();
     if (on == CropFieldConsidered(f, Work)) return;
-    const std::string name = f.Name;
-    f.Set(Work, on ? f.OnValue : -9);
+    // Switched back on, the file's value where it has one.
+    const bool fileValue = on && fileWork_ && CropFieldConsidered(f, *fileWork_);
+    f.Set(Work, !on ? -9 : fileValue ? f.Get(*fileWork_) : f.OnValue);
     AfterFieldChange(f);
 }
 

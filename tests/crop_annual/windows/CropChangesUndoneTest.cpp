@@ -121,6 +121,27 @@ TEST_F(CropChangesUndone, AChangeUndoneLeavesTheFile) {
          false},
         {"CCx typed over with its own 80", typed(&TCropNewMenu::EditCCx, {"80"})},
         {"CCo typed 1.10 then 1.20", typed(&TCropNewMenu::EditCCo, {"1.10", "1.20"})},
+        // Options switched off and on again: the file's values come back, not the usual ones.
+        {"dry matter not specified, then specified",
+         [](TCropNewMenu& m) {
+             test::ShowSheetsOf(m.RadioDMnot);
+             ASSERT_TRUE(m.RadioDMnot.Click());
+             ASSERT_TRUE(m.RadioDMyes.Click());
+         }},
+        {"fertility response switched off and on",
+         [](TCropNewMenu& m) {
+             test::ShowSheetsOf(m.RadioSFOff);
+             ASSERT_TRUE(m.RadioSFOff.Click());
+             ASSERT_TRUE(m.RadioSFON.Click());
+         }},
+        {"rate of root deepening typed 0.7 and back",
+         [](TCropNewMenu& m) {
+             ui::Edit& rate = *m.Row("EditZrate")->Edit;
+             test::ShowSheetsOf(rate);
+             const std::string shown = rt::Trim(rate.Text());
+             test::TypeInto(rate, "0.7");
+             test::TypeInto(rate, shown);
+         }},
     };
     for (const char* resource : {"GenericGDD.CRO", "Generic.CRO"})
         for (const Case& c : cases)

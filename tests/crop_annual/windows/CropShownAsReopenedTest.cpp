@@ -397,6 +397,27 @@ TEST_F(CropShownAsReopened, NewCropTemperaturesShowTheDegreeDaysOfADefaultDay) {
     }
 }
 
+// Each class of the initial canopy picked in the limited set, on the crop in days and the one in
+// degree-days: the days to full canopy and the canopy's other days shown are those of the saved file.
+TEST_F(CropShownAsReopened, AnInitialCanopyClassShowsWhatItsFileGives) {
+    for (const char* file : {"Generic.CRO", "GenericGDD.CRO"})
+        for (int item = 0; item < 5; ++item) {
+            SCOPED_TRACE(std::string(file) + ", initial canopy class " + std::to_string(item));
+            LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+            Choose(file);
+            test::ShownTexts shown, reopened;
+            ChangeAndReopen(
+                true,
+                [&](TCropNewMenu& m) {
+                    test::ShowSheetsOf(m.StartCanopySizeComboBox);
+                    ASSERT_TRUE(m.StartCanopySizeComboBox.Pick(item));
+                    test::TypeInto(m.CropDescriptionEdit, "another initial canopy"); // saved in any case
+                },
+                shown, reopened);
+            EXPECT_TRUE(test::ShownAlike(shown, reopened, NotOfTheFile));
+        }
+}
+
 // One change at a time over the controls of the editor, each saved and the editor opened again on the
 // file: it shows what it showed. Crops in days and in degree-days, on a dated climate and a typical year.
 TEST_F(CropShownAsReopened, EachChangeShowsWhatTheSavedFileShows) {

@@ -604,14 +604,20 @@ TEST_F(CropEditor, ClassItemsSetTheirValuesAndTheDerivedTimesFollow) {
             EXPECT_NEAR(m.Work.CCoPercent, 0.7, 0.01) << "CCo of the class, through the plant density";
             EXPECT_EQ(static_cast<int>(m.Work.c.SeedlingCover * 100), seedlingBefore);
             // A class's days set ln(21) x CCx / days; the canopy (80 %) then declines in more days: the 28
-            // days of a slow decline show as 33, a very slow one, the 21 of a moderate one as 25, a slow one.
-            const struct { int Shown, Item; } declines[] = {{41, 0}, {33, 0}, {25, 1}, {17, 3}, {12, 4}};
+            // days of a slow decline show as 33, a very slow one. The item the file's CDC shows (its 23 days,
+            // a moderate decline) gives the file's CDC back.
+            const double fileCDC = m.Work.c.CDC;
+            const int fileItem = CDCClassIndex(DaysCanopyDecline(0.8, fileCDC));
+            const struct { int Shown, Item; } declines[] = {{41, 0}, {33, 0}, {23, 2}, {17, 3}, {12, 4}};
             for (int i = 0; i < 5; ++i) {
                 SCOPED_TRACE(i);
                 test::ShowSheetsOf(m.CanopyDeclineComboBox);
                 ASSERT_TRUE(m.CanopyDeclineComboBox.Pick(i));
                 // Kept to the decimals of the crop file.
-                EXPECT_NEAR(m.Work.c.CDC, std::log(21.0) * 0.8 / CDCClassDays[static_cast<size_t>(i)], 5e-6);
+                EXPECT_NEAR(m.Work.c.CDC,
+                            i == fileItem ? fileCDC
+                                          : std::log(21.0) * 0.8 / CDCClassDays[static_cast<size_t>(i)],
+                            5e-6);
                 EXPECT_EQ(rt::StrToInt(rt::Trim(m.EditL4.Text())), declines[i].Shown);
                 EXPECT_EQ(m.CanopyDeclineComboBox.ItemIndex(), declines[i].Item);
             }
