@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -271,6 +272,15 @@ void TCropNewMenu::FormActivate(ui::Control&) {
         return;
     }
     newShowing_ = false;
+    // What the pages drew at the last showing is of the last crop and in the language of its showing:
+    // nothing of it stays behind the pages of this one. Every label is emptied; the window's own texts are
+    // set again below, and what a page draws it draws as it comes to the front.
+    const std::function<void(ui::Control&)> emptied = [&emptied](ui::Control& c) {
+        if (c.Type() == ui::ControlType::Label) c.SetCaption("");
+        for (ui::Control* child : c.Controls())
+            emptied(*child);
+    };
+    emptied(*this);
     typedField_.reset();
     fileWork_.reset();
     modeSwitch_.reset();

@@ -890,11 +890,12 @@ TEST_F(CropEditor, AChangeOnOneSheetUpdatesTheOthers) {
             EXPECT_TRUE(test::TypeInto(*m.Row("EditZ3")->Edit, "2.00"));
             EXPECT_EQ(rt::Trim(m.Row("EditStop")->Edit->Text()), "0.0480");
             EXPECT_EQ(rt::Trim(m.Row("EditSbottom")->Edit->Text()), "0.0120");
-            // The deepening rate and the days to maximum rooting are one setting, typed either way.
+            // The deepening rate and the days to maximum rooting are one setting, typed either way (a rate
+            // other than the one the days show: typed as shown, the days stay).
             const rep_Crop& c = m.Work.c;
             const double depth = c.Zmax - ProgramSettings.RootStartDepthPercent * c.Zmin / 100.0;
-            EXPECT_TRUE(test::TypeInto(*m.Row("EditZrate")->Edit, "2.0"));
-            EXPECT_EQ(c.DaysToMaxRootDepth, rt::Round(depth / 0.02 + c.DaysToEmergence / 2.0));
+            EXPECT_TRUE(test::TypeInto(*m.Row("EditZrate")->Edit, "2.5"));
+            EXPECT_EQ(c.DaysToMaxRootDepth, rt::Round(depth / 0.025 + c.DaysToEmergence / 2.0));
             EXPECT_EQ(rt::StrToInt(rt::Trim(m.Row("EditTZmax")->Edit->Text())), c.DaysToMaxRootDepth);
             EXPECT_TRUE(test::TypeInto(*m.Row("EditTZmax")->Edit, std::to_string(c.DaysToMaxRootDepth + 20)));
             EXPECT_EQ(rt::Trim(m.Row("EditZrate")->Edit->Text()),

@@ -12,8 +12,10 @@
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/ShownTexts.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,33 @@ protected:
         return s;
     }
 };
+
+// What a page draws as it comes to the front is drawn anew at every showing: the editor shown in English
+// with every page drawn, then in French, holds none of the English drawing behind its pages (a label that
+// reads its English text until its page is drawn in French).
+TEST_F(CropEditorTexts, WhatAPageDrewAtOneShowingStaysOutOfTheNext) {
+    using Labels = std::map<std::string, std::string>;
+    const std::function<void(ui::Control&, Labels&)> collect = [&](ui::Control& c, Labels& out) {
+        if (c.Type() == ui::ControlType::Label) out[c.Name] = rt::Trim(c.Caption());
+        for (ui::Control* child : c.Controls())
+            collect(*child, out);
+    };
+    Labels english, french, frenchDrawn;
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
+        test::ShownTextsOf(m); // every page brought to the front
+        collect(m, english);
+    });
+    Language = 1;
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
+        collect(m, french);
+        test::ShownTextsOf(m);
+        collect(m, frenchDrawn);
+    });
+    ASSERT_NE(english.at("LabelBpot"), frenchDrawn.at("LabelBpot")) << "the production page drawn in French";
+    for (const auto& [name, text] : english)
+        if (!text.empty() && french.at(name) == text && frenchDrawn.at(name) != text)
+            ADD_FAILURE() << name << " reads \"" << text << "\" until its page is drawn in French";
+}
 
 // Every text of the window's table of captions, units and lists, in both languages, with the blanks the
 // window writes them with; and every button that closes a pop-up says "close".

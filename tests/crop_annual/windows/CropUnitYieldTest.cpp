@@ -216,17 +216,12 @@ TEST_F(CropEditorYield, StraightLineStressCurves) {
     EXPECT_DOUBLE_EQ(Crop.StomataStressShape, 3.0);
 }
 
-// The response to soil fertility stress is switched off (four shape factors of 25) and on again through
-// the calibration; the calibration opens from its button only while the calibrated level is shown.
+// The response to soil fertility stress is switched off (four shape factors of 25) and on again: the
+// file's response comes back (a crop without one is calibrated as it is switched on, below); the
+// calibration opens from its button only while the calibrated level is shown.
 TEST_F(CropEditorYield, TheFertilityResponseIsSwitchedOffAndOn) {
     Crop.FertilityShapeCGC = 2.0;
     Crop.FertilityResponseOn = true;
-    user.OnModal("CalibrateSFMenu", [](ui::Form& f) {
-        auto& k = static_cast<TCalibrateSFMenu&>(f);
-        EXPECT_EQ(k.EditCalibrated.Text(), " 0") << "switched on from off";
-        ASSERT_TRUE(k.Step1Button.Click()) << "calibrated from the field data";
-        ASSERT_TRUE(k.CloseButton.Click());
-    });
     EditWithTimingsDerived([&](TCropNewMenu& m) {
         test::ShowSheetsOf(m.RadioSFOff);
         EXPECT_TRUE(m.RadioSFON.Checked());
@@ -244,11 +239,11 @@ TEST_F(CropEditorYield, TheFertilityResponseIsSwitchedOffAndOn) {
         EXPECT_FALSE(m.GroupBoxSF.Visible);
         EXPECT_FALSE(m.Row("EditFertCGC")->Edit->Visible);
         EXPECT_FALSE(m.CalibrationSFButton.Enabled);
+        // Switched on again, the file's response comes back as it was calibrated, with no calibration of
+        // its own.
         ASSERT_TRUE(m.RadioSFON.Click());
         EXPECT_TRUE(m.Work.c.FertilityResponseOn);
-        EXPECT_LT(
-            std::min({c.FertilityShapeCGC, c.FertilityShapeCCx, c.FertilityShapeWP, c.FertilityShapeDecline}),
-            24.9);
+        EXPECT_DOUBLE_EQ(c.FertilityShapeCGC, 2.0);
         EXPECT_TRUE(m.RadioSFON.Checked());
         EXPECT_TRUE(m.GroupBoxSF.Visible);
         EXPECT_THAT(m.LabelDropB.Caption(), HasSubstr(" %"));
