@@ -586,15 +586,9 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
 TEST_F(EditorExitStep, ChangesThatEndWhereTheyBeganAskNothingAndLeaveTheFilesBytes) {
     // Not drawn: the name of a file, which is no value of it.
     const std::set<std::string> notDrawn = {"FileNameEdit", "EditFileName", "EditCreateName"};
-    // What each editor still rewrites when picked back: a class or a mode chosen again sets the class's own
-    // values, not the file's (left out here until the editors keep the file's values apart from the
-    // user's); a table sorted by its days moves the row typed back to, which the draw would type over.
-    const std::map<std::string, std::set<std::string>> stillRewritten = {
-        {"Shallow.GWT", {"ObservationsGrid"}},
-        {"Pond.SW0", {"ComboBoxSWC"}},
-        {"Before.OFF", {"ComboBoxTypeMulch"}},
-        {"May.CAL", {"RadioOnsetDay", "RadioOnsetRain", "RadioOnsetTemp"}},
-    };
+    // The controls of an editor left out of the draw because picked back they would still rewrite a file's
+    // value; every editor here keeps the file's values apart from the user's, so none is left out.
+    const std::map<std::string, std::set<std::string>> stillRewritten = {};
     user.AllowMessages(); // a value typed beyond its field's limits is refused in words, and typed back
     const SharedStateSnapshot start;
     for (const EditorRow& row : Rows())

@@ -259,13 +259,31 @@ inline std::string DrawChangeSequence(ui::Form& form, Dice& dice, const std::set
         const int col = dice.Int(grid.FixedCols, grid.ColCount() - 1);
         const int row = dice.Int(grid.FixedRows, grid.RowCount() - 1);
         const std::string was = grid.Cells(col, row), typed = detail::MovedFrom(dice, was);
+        const auto othersOf = [&](int r) {
+            std::vector<std::string> cells;
+            for (int k = grid.FixedCols; k < grid.ColCount(); ++k)
+                if (k != col) cells.push_back(grid.Cells(k, r));
+            return cells;
+        };
+        const std::vector<std::string> others = othersOf(row);
         if (grid.EditCell(col, row, typed)) grid.PressKey(ui::VK_RETURN);
-        if (form.Showing() && grid.CanUserAct() && grid.EditCell(col, row, was))
+        // A table kept in the order of its days takes the row typed to its day's place, the cursor with it:
+        // the person types back into that row, found where the cursor went with the row's other cells.
+        int back = row;
+        if (grid.Row() != row && grid.Col() == col && grid.Row() >= grid.FixedRows &&
+            othersOf(grid.Row()) == others)
+            back = grid.Row();
+        // A row whose day was emptied is taken out of the table (the rows below move up into its place),
+        // which typing cannot give back.
+        const bool removed = rt::Trim(typed).empty() && back == row &&
+                             (!rt::Trim(grid.Cells(col, row)).empty() || othersOf(row) != others);
+        if (!removed && form.Showing() && grid.CanUserAct() && grid.EditCell(col, back, was))
             grid.PressKey(ui::VK_RETURN);
         else
             undone = false;
         return c->Name + " cell " + std::to_string(col) + "," + std::to_string(row) + " typed \"" + typed +
-               "\" and back to \"" + was + "\"";
+               "\"" + (back != row ? " (moved to row " + std::to_string(back) + ")" : "") +
+               " and back to \"" + was + "\"";
     };
     std::string made;
     const int count = dice.Int(2, 4);

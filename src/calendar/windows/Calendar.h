@@ -236,6 +236,9 @@ private:
     // back.
     rep_Onset onsetShownWith_;
     int onsetDay_ = -9;
+    // The fixed onset the calendar holds (the file's, or the day picked since), which the fixed mode shows
+    // again after a criterion; none when the calendar came with a criterion.
+    int fixedOnsetDay_ = -9;
     int lastDay_ = -9;
     int gpLength_ = 0;
     int year_ = 1901;

@@ -162,6 +162,7 @@ void TCalendarForm::FormActivate(ui::Control&) {
         criterionNr_ = loaded_.CriterionNr;
         occurrences_ = loaded_.Occurrences;
         onsetDay_ = Crop.FirstCropDay;
+        fixedOnsetDay_ = criterionNr_ == -9 ? onsetDay_ : -9;
         ShowCriterionValues();
         ShowOnsetMode();
         PlaceOnsetWindowInYear(year_, true);
@@ -611,6 +612,8 @@ void TCalendarForm::RadioOnsetDayClick(ui::Control&) {
     criterionNr_ = -9;
     window_.OnsetGenerated = false;
     window_.OnsetByTemperature = false;
+    // The fixed onset comes back as the calendar had it, not as the onset a criterion found meanwhile.
+    if (fixedOnsetDay_ >= 1) onsetDay_ = fixedOnsetDay_;
     if (onsetDay_ >= 1) onsetDay_ = FixedOnsetInYear(onsetDay_, year_);
     ShowOnsetMode();
     ShowOnsetDate();
@@ -646,6 +649,7 @@ void TCalendarForm::ComboDayChange(ui::Control&) {
         return;
     }
     onsetDay_ = day;
+    fixedOnsetDay_ = day;
     busy_ = true;
     RadioOnsetDay.SetChecked(true);
     busy_ = false;

@@ -94,6 +94,7 @@ void TakeIniSoilWaterWork(IniSoilWaterWork& w) {
     w.ProposedDescription = SWCIniDescription;
     w.PercentTAWWork = std::clamp(IniPercentTAW, -500, 500);
     w.ProfileECe = 0.0;
+    w.PickedFrom.reset();
     GroundwaterWithinCompartments(SoilCompartments, w.GroundwaterInProfile, GroundWaterDepth / 100.0);
     w.CompartmentsWork = SoilCompartments;
     FillCompartmentsWork(w);
@@ -283,13 +284,38 @@ void DepthsToLayers(IniSoilWaterWork& w) {
     RoundProfilePositions(p);
 }
 
+namespace {
+
+// A pick of the count or the mode starts from the profile as it stands, unless the picks before left it
+// as it stands: then the run of picks goes on from where its first one started.
+void BeforePick(IniSoilWaterWork& w) {
+    if (!w.PickedFrom || !(w.IniSWCWork == w.PickedTo)) w.PickedFrom = w.IniSWCWork;
+}
+
+// A count and a mode picked back to those the run of picks started from give that profile back, bit for
+// bit: the values derived on the way (points placed, layers made points) are dropped.
+void AfterPick(IniSoilWaterWork& w) {
+    const rep_IniSWC& from = *w.PickedFrom;
+    if (w.IniSWCWork.PointCount == from.PointCount && w.IniSWCWork.GivenAtDepths == from.GivenAtDepths &&
+        !(w.IniSWCWork == from)) {
+        w.IniSWCWork = from;
+        w.PreviousPointCount = PointCount(from);
+        ProfileToCompartments(w);
+    }
+    w.PickedTo = w.IniSWCWork;
+}
+
+} // namespace
+
 void SwitchProfileMode(IniSoilWaterWork& w, bool toDepths) {
     if (w.IniSWCWork.GivenAtDepths == toDepths) return;
+    BeforePick(w);
     if (toDepths)
         LayersToDepths(w);
     else
         DepthsToLayers(w);
     ProfileToCompartments(w);
+    AfterPick(w);
 }
 
 // ---- Presets ----
@@ -390,7 +416,10 @@ void ExtendProfilePoints(IniSoilWaterWork& w, int n) {
     if (p.GivenAtDepths) LimitProfileDepths(w);
 }
 
-void ChangePointCount(IniSoilWaterWork& w, int n) {
+namespace {
+
+// The profile given n points or layers, from the count before.
+void PlacePointCount(IniSoilWaterWork& w, int n) {
     rep_IniSWC& p = w.IniSWCWork;
     n = std::clamp(n, 1, MaxIniSWCPoints);
     const int old = std::clamp(w.PreviousPointCount, 1, MaxIniSWCPoints);
@@ -417,6 +446,14 @@ void ChangePointCount(IniSoilWaterWork& w, int n) {
     if (n > old && (old == 1 || p.PointDepth[old - 1] >= 9.5)) ProfileFromCompartments(w);
     ProfileToCompartments(w);
     w.PreviousPointCount = n;
+}
+
+} // namespace
+
+void ChangePointCount(IniSoilWaterWork& w, int n) {
+    BeforePick(w);
+    PlacePointCount(w, n);
+    AfterPick(w);
 }
 
 // ---- Fields ----

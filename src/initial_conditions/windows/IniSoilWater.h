@@ -12,6 +12,7 @@
 #include "core/Compartments.h"
 #include "core/Global.h"
 
+#include <optional>
 #include <string>
 
 namespace ui {
@@ -27,6 +28,11 @@ struct IniSoilWaterWork {
     bool GroundwaterInProfile = false;      // the water table lies at or above the middle of a compartment
     int PreviousPointCount = 1;             // number of points or layers before the last change of the count
     std::string ProposedDescription;        // the description a profile without a file receives
+    // The profile as it stood before the count or the mode was last picked, and the profile the picks
+    // left: a count and a mode picked back to that profile's, with nothing else changed meanwhile, give
+    // it back as it was (the file's values, or those the user set).
+    std::optional<rep_IniSWC> PickedFrom;
+    rep_IniSWC PickedTo;
 };
 
 // ---- Taking the working copies ----

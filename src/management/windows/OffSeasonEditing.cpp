@@ -202,31 +202,29 @@ void TOffSeasonForm::ShowMulchEffect() {
     LabelReductionAfterValue.SetCaption(MulchReductionText(WorkEffect, WorkCoverAfter));
 }
 
+// The item that shows the file's value gives that value back, not the item's own: an item picked and picked
+// back leaves the file as it was (a cover of 35 % shows as 40 %, an effect of 40 % as user specified).
 void TOffSeasonForm::BeforeBoxChange(ui::Control&) {
     if (filling_) return;
-    WorkCoverBefore = 10 * std::max(0, BeforeBox.ItemIndex());
+    const int item = std::max(0, BeforeBox.ItemIndex());
+    const int held = FieldManagement.MulchCoverBefore;
+    WorkCoverBefore = item == MulchBoxItem(held) ? held : 10 * item;
     ShowMulchEffect();
 }
 
 void TOffSeasonForm::AfterBoxChange(ui::Control&) {
     if (filling_) return;
-    WorkCoverAfter = 10 * std::max(0, AfterBox.ItemIndex());
+    const int item = std::max(0, AfterBox.ItemIndex());
+    const int held = FieldManagement.MulchCoverAfter;
+    WorkCoverAfter = item == MulchBoxItem(held) ? held : 10 * item;
     ShowMulchEffect();
 }
 
 void TOffSeasonForm::ComboBoxTypeMulchChange(ui::Control&) {
     if (filling_) return;
-    switch (ComboBoxTypeMulch.ItemIndex()) {
-    case 0:
-        WorkEffect = 50;
-        break;
-    case 1:
-        WorkEffect = 100;
-        break;
-    default:
-        WorkEffect = 75;
-        break;
-    }
+    const int type = ComboBoxTypeMulch.ItemIndex();
+    const int held = FieldManagement.OffSeasonMulchEffect;
+    WorkEffect = type == MulchTypeOfEffect(held) ? held : type == 0 ? 50 : type == 1 ? 100 : 75;
     EditEffectEvap.SetText(rt::FormatInt(WorkEffect, 6));
     ShowMulchEffect();
 }

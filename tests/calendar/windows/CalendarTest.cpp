@@ -309,6 +309,80 @@ TEST_F(CalendarEditor, CancelKeepsTheEditorOpenAndNoDiscards) {
     EXPECT_EQ(folder.Read("DATA/Test.CAL"), before);
 }
 
+// The onset's mode switched away and back, on a fixed calendar and on a generated one: the fixed onset comes
+// back as the calendar holds it (the file's day, or the day picked since), not as the onset a criterion
+// found meanwhile, and the exit asks nothing when nothing else changed.
+TEST_F(CalendarEditor, AModeSwitchedAwayAndBackGivesBackTheCalendarsOnset) {
+    const char* const FixedCalendar = "Sown on 15 May\n"
+                                      "         7.1  : Selvanor Version (August 2023)\n"
+                                      "         0    : fixed onset\n"
+                                      "        -9    : not applicable\n"
+                                      "        -9    : not applicable\n"
+                                      "       135    : onset day\n";
+    using Radio = ui::RadioButton TCalendarForm::*;
+    const struct {
+        const char* What;
+        const char* Calendar;
+        int FirstDay;
+        int DayPicked; // a fixed day picked first (an index of the day list), or -1
+        std::vector<Radio> Modes;
+        const char* OnsetLine; // the onset line written, where the calendar is changed
+    } cases[] = {
+        {"fixed, by rain and back",
+         FixedCalendar,
+         DateToDayNumber(15, 5, 2014),
+         -1,
+         {&TCalendarForm::RadioOnsetRain, &TCalendarForm::RadioOnsetDay},
+         nullptr},
+        {"fixed, by temperature and rain and back",
+         FixedCalendar,
+         DateToDayNumber(15, 5, 2014),
+         -1,
+         {&TCalendarForm::RadioOnsetTemp, &TCalendarForm::RadioOnsetRain, &TCalendarForm::RadioOnsetDay},
+         nullptr},
+        {"fixed, a day picked, by rain and back",
+         FixedCalendar,
+         DateToDayNumber(15, 5, 2014),
+         19,
+         {&TCalendarForm::RadioOnsetRain, &TCalendarForm::RadioOnsetDay},
+         "       140"},
+        {"rain, by the fixed day and back",
+         RainCalendar,
+         Mar23,
+         -1,
+         {&TCalendarForm::RadioOnsetDay, &TCalendarForm::RadioOnsetRain},
+         nullptr},
+        {"rain, by temperature and back",
+         RainCalendar,
+         Mar23,
+         -1,
+         {&TCalendarForm::RadioOnsetTemp, &TCalendarForm::RadioOnsetRain},
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        WriteClimate(2014);
+        UseCalendar(c.Calendar);
+        Crop.FirstCropDay = c.FirstDay;
+        const std::string before = folder.Read("DATA/Test.CAL");
+        if (c.OnsetLine) Answer(&TConfirmForm::BitBtnYes);
+        test::OpenModal(
+            user, *CalendarForm, [&] { OpenCalendarForm(CalendarOpening::Edit); },
+            [&](TCalendarForm& f) {
+                if (c.DayPicked >= 0) ASSERT_TRUE(f.ComboDay.Pick(c.DayPicked));
+                for (Radio mode : c.Modes)
+                    ASSERT_TRUE((f.*mode).Click());
+                EXPECT_TRUE(f.MainButton.Click());
+            });
+        EXPECT_FALSE(CalendarForm->Showing());
+        EXPECT_EQ(user.DropScripts("ConfirmForm"), 0u) << "asked as the changes ask";
+        if (c.OnsetLine)
+            EXPECT_EQ(CalendarLines("DATA/Test.CAL").at(5).substr(0, 10), c.OnsetLine);
+        else
+            EXPECT_EQ(folder.Read("DATA/Test.CAL"), before);
+    }
+}
+
 TEST_F(CalendarEditor, AFixedOnsetWithoutFileIsSavedOnDiskUnderANewName) {
     WriteClimate(2014);
     CalendarFile = NoFileName;

@@ -270,9 +270,10 @@ TEST_F(GroundwaterEditor, TheTableStaysCompactOrderedAndWithoutRepeatedDays) {
             EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "30", "50", "366"}));
             EXPECT_EQ(f.ObservationsGrid.Cells(GwtColECw, 3), "      0.7")
                 << "a new day takes the ECw to assign";
+            user.ExpectMessage(HasSubstr("day 30 is already the day of observation 2"));
             test::TypeCell(f.ObservationsGrid, GwtColDay, 5, "30");
             EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "30", "50", "366"}))
-                << "a repeated day is removed";
+                << "a repeated day is refused";
             // A depth typed into a row without a day goes at the next check.
             test::TypeCell(f.ObservationsGrid, GwtColDepth, 5, "3");
             EXPECT_TRUE(rt::Trim(f.ObservationsGrid.Cells(GwtColDepth, 5)).empty());
@@ -285,6 +286,53 @@ TEST_F(GroundwaterEditor, TheTableStaysCompactOrderedAndWithoutRepeatedDays) {
             EXPECT_TRUE(rt::Trim(f.ObservationsGrid.Cells(GwtColDepth, 2)).empty());
             f.CancelButton.Click();
         });
+}
+
+// A day typed that another observation holds, as typed or as the limit puts it, is refused in words and the
+// cell shows its day again: no observation goes, and the exit asks nothing. A day typed that takes its row
+// elsewhere in the table, typed back where the row went with the cursor, leaves the file as it was.
+TEST_F(GroundwaterEditor, ARepeatedDayIsRefusedAndEveryObservationKept) {
+    const struct {
+        const char* What;
+        int Row;
+        const char* Typed;
+        std::vector<const char*> Said;
+    } cases[] = {
+        {"the last row on the first's day", 3, "1", {"day 1 is already the day of observation 1"}},
+        {"the first row on the second's day", 1, "366", {"day 366 is already the day of observation 2"}},
+        {"a day below the limit, which is the first's",
+         2,
+         "0",
+         {"smaller than Minimum", "day 1 is already the day of observation 1"}},
+        {"the first row after the last", 1, "500", {}},
+    };
+    ProgramSettings.GroundwaterConstant = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        UseFile("Delta.GWT", LinkedFile);
+        const std::string before = folder.Read("DATA/Delta.GWT");
+        for (const char* said : c.Said)
+            user.ExpectMessage(HasSubstr(said));
+        test::OpenModal(
+            user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
+            [&](TGroundWaterMenu& f) {
+                f.PageControlWT.SelectTab(1);
+                ui::StringGrid& g = f.ObservationsGrid;
+                const std::string was = g.Cells(GwtColDay, c.Row);
+                ASSERT_TRUE(g.EditCell(GwtColDay, c.Row, c.Typed));
+                g.PressKey(ui::VK_RETURN);
+                if (c.Said.empty()) {
+                    EXPECT_NE(g.Row(), c.Row) << "the cursor goes with the row";
+                    ASSERT_TRUE(g.EditCell(GwtColDay, g.Row(), was));
+                    g.PressKey(ui::VK_RETURN);
+                }
+                EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "366", "400"}));
+                f.SaveButton.Click();
+                EXPECT_FALSE(f.Showing());
+            });
+        EXPECT_EQ(user.DropScripts("ConfirmForm"), 0u) << "asked";
+        EXPECT_EQ(folder.Read("DATA/Delta.GWT"), before);
+    }
 }
 
 TEST_F(GroundwaterEditor, UnlinkingFoldsTheDaysIntoOneYear) {

@@ -316,9 +316,9 @@ TEST_F(IniCondEditor, CountAndModeChangeTheTable) {
             EXPECT_EQ(Text(m.Rows[1]->EditDepth), "0.40");
             EXPECT_EQ(Text(m.Rows[2]->EditDepth), "0.80");
             m.RadioLayerSWC.Click();
-            EXPECT_EQ(Text(m.Rows[0]->EditDepth), "0.25");
-            EXPECT_EQ(Text(m.Rows[1]->EditDepth), "0.35");
-            EXPECT_EQ(m.Rows[1]->LabelFromTo.Caption(), " 0.25 -  0.60");
+            EXPECT_EQ(Text(m.Rows[0]->EditDepth), "0.20") << "the layers given back";
+            EXPECT_EQ(Text(m.Rows[1]->EditDepth), "0.40");
+            EXPECT_EQ(m.Rows[1]->LabelFromTo.Caption(), " 0.20 -  0.60");
             m.ComboBoxSWC.Pick(4);
             EXPECT_TRUE(m.Rows[4]->EditDepth.Visible);
             EXPECT_FALSE(m.Rows[5]->EditDepth.Visible);
@@ -326,6 +326,70 @@ TEST_F(IniCondEditor, CountAndModeChangeTheTable) {
             m.CancelButton.Click();
         });
     EXPECT_EQ(Simulation.InitialProfile.PointCount, 3) << "Cancel stores nothing";
+}
+
+// The count of layers and the mode picked away and back to the file's: the file's layers come back bit for
+// bit, whatever the picks derived on the way, and the exit asks nothing; a water content typed first is the
+// user's, which the picks give back with the file's other values.
+TEST_F(IniCondEditor, ACountOrModePickedBackGivesBackTheProfileItStartedFrom) {
+    using Pick = std::function<void(TIniCondMenu&)>;
+    const auto count = [](int n) -> Pick {
+        return [n](TIniCondMenu& m) { ASSERT_TRUE(m.ComboBoxSWC.Pick(n - 1)); };
+    };
+    const Pick depths = [](TIniCondMenu& m) { ASSERT_TRUE(m.RadioDepthSWC.Click()); };
+    const Pick layers = [](TIniCondMenu& m) { ASSERT_TRUE(m.RadioLayerSWC.Click()); };
+    const Pick typed30 = [](TIniCondMenu& m) {
+        test::TypeOver(m.Rows[0]->EditSW, "30");
+        ASSERT_TRUE(m.Rows[0]->EditSW.Leave());
+    };
+    // One layer deeper than the compartments, whose values a second layer takes from them.
+    const std::string oneLayer =
+        std::string(NamedFile).substr(0, std::string(NamedFile).find("    2     :")) +
+        "    1     : number of layers considered\r\n"
+        "\r\n"
+        "Thickness layer (m)     Water content (vol%)     ECe(dS/m)\r\n"
+        "==============================================================\r\n"
+        "         4.00                20.00                  0.00\r\n";
+    const struct {
+        const char* What;
+        std::vector<Pick> Picks;
+        const char* Written; // a layer written once saved, where a value was typed
+        bool OneLayer = false;
+    } cases[] = {
+        {"one layer, a layer more and back", {count(2), count(1)}, nullptr, true},
+        {"one layer, many more and back", {count(8), count(1)}, nullptr, true},
+        {"a layer more and back", {count(3), count(2)}, nullptr},
+        {"a layer less and back", {count(1), count(2)}, nullptr},
+        {"many layers, one, and back", {count(5), count(1), count(2)}, nullptr},
+        {"at depths and back", {depths, layers}, nullptr},
+        {"at depths, a point more, as layers, and back", {depths, count(3), layers, count(2)}, nullptr},
+        {"a water content typed, then a layer more and back",
+         {typed30, count(3), count(2)},
+         "         0.40                30.00                  1.00\r\n"
+         "         0.80                35.00                  2.00\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        OpenNamedFile();
+        const std::string file = c.OneLayer ? oneLayer : std::string(NamedFile);
+        folder.Write("DATA/Moist.SW0", file);
+        LoadInitialConditionsFile(SWCIniFileFull, SurfaceWater, Simulation.InitialProfile);
+        if (c.Written) Answer(true);
+        test::OpenModalClosedByScript(
+            user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Current); },
+            [&](TIniCondMenu& m) {
+                m.IniPageControl.SelectTab(1);
+                for (const Pick& pick : c.Picks)
+                    pick(m);
+                m.MainMenuButton.Click();
+                EXPECT_FALSE(m.Showing());
+            });
+        EXPECT_EQ(user.DropScripts("ConfirmForm"), 0u) << "asked as the changes ask";
+        if (c.Written)
+            EXPECT_THAT(folder.Read("DATA/Moist.SW0"), HasSubstr(c.Written));
+        else
+            EXPECT_EQ(folder.Read("DATA/Moist.SW0"), file);
+    }
 }
 
 TEST_F(IniCondEditor, WaterTableInTheProfileMarksRowsAndRaisesTheSalinityAxis) {

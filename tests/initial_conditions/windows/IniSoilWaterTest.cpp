@@ -149,8 +149,12 @@ TEST_F(IniSoilWater, SwitchingModesMovesPointsToLayerMiddlesAndBack) {
     EXPECT_EQ(Depths(), (std::vector<double>{0.10, 0.40, 0.80}));
     ExpectValues({20, 30, 40}, w.IniSWCWork.PointWaterContent, 0, "water stays");
     SwitchProfileMode(w, false);
+    EXPECT_EQ(Depths(), (std::vector<double>{0.20, 0.40, 0.40})) << "switched back: the layers given back";
+    // Points given as such become layers bounded half-way between them; the compartments follow the
+    // profile of the new mode.
+    Profile(true, {0.10, 0.40, 0.80}, {20, 30, 40}, {1, 2, 3});
+    SwitchProfileMode(w, false);
     EXPECT_EQ(Depths(), (std::vector<double>{0.25, 0.35, 0.40}));
-    // The compartments follow the profile of the new mode.
     EXPECT_NEAR(w.CompartmentsWork[0].WaterContent, 0.20, 1e-9);
 
     // Thin layers: their middles round to the surface and onto one another, which no reader takes.

@@ -550,6 +550,70 @@ TEST(OffSeasonEditor, ARoundedWettedPercentageShowsAsItsItemAndIsWrittenAsShown)
     EXPECT_EQ(ProgramSettings.WettedSurfaceOffSeason, 80);
 }
 
+// Every list of the editor whose item shows a file's value that is not the item's own (a cover of 35 % as
+// 40 %, an effect of 40 % as user specified, a water of 1.2 dS/m as moderate): picked away and back, it gives
+// the file's value back and the exit asks nothing; another item picked writes that item's own value.
+TEST(OffSeasonEditor, AListPickedBackGivesTheFilesValueAndAnotherItemItsOwn) {
+    const char* const file =
+        "Straw and a pre-irrigation\n"
+        "     7.1       : Selvanor Version (August 2023)\n"
+        "    35         : percentage (%) of ground surface covered by mulches BEFORE "
+        "growing period\n"
+        "    65         : percentage (%) of ground surface covered by mulches AFTER "
+        "growing period\n"
+        "    40         : effect (%) of mulches on reduction of soil evaporation\n"
+        "     2         : number of irrigation events BEFORE growing period\n"
+        "     1.2       : quality of irrigation water BEFORE growing period (dS/m)\n"
+        "     1         : number of irrigation events AFTER growing period\n"
+        "     0.0       : quality of irrigation water AFTER growing period (dS/m)\n"
+        "    80         : percentage (%) of soil surface wetted by off-season irrigation\n"
+        "\n"
+        "   Day    Depth(mm)    When         \n"
+        "   =================================\n"
+        "    10        40       before season\n"
+        "    30        25       before season\n"
+        "     5         0       after season\n";
+    const struct {
+        const char* What;
+        ui::ComboBox TOffSeasonForm::*List;
+        int Other;         // an item other than the file's
+        const char* Taken; // the file's line once that item is picked and saved
+    } cases[] = {
+        {"the cover before", &TOffSeasonForm::BeforeBox, 3,
+         "    30         : percentage (%) of ground surface covered by mulches BEFORE"},
+        {"the cover after", &TOffSeasonForm::AfterBox, 6,
+         "    60         : percentage (%) of ground surface covered by mulches AFTER"},
+        {"the type of mulches", &TOffSeasonForm::ComboBoxTypeMulch, 0, "    50         : effect (%)"},
+        {"the water's class", &TOffSeasonForm::ComboBoxECwPre, 0,
+         "     0.0       : quality of irrigation water BEFORE"},
+    };
+    for (const auto& c : cases)
+        for (const bool back : {true, false}) {
+            SCOPED_TRACE(std::string(c.What) + (back ? ", picked back" : ", another item"));
+            test::ProgramFolder folder;
+            test::ScriptedUser user;
+            SetPeriods();
+            UseFile(folder, "straw.OFF", file);
+            if (!back) Answer(user, &TConfirmForm::BitBtnYes);
+            OpenEditor(user, [&](TOffSeasonForm& f) {
+                ui::ComboBox& list = f.*c.List;
+                test::ShowSheetsOf(list);
+                const int shown = list.ItemIndex();
+                ASSERT_NE(shown, c.Other);
+                ASSERT_TRUE(list.Pick(c.Other));
+                if (back) ASSERT_TRUE(list.Pick(shown));
+                f.MainButton.Click();
+                EXPECT_FALSE(f.Showing());
+            });
+            EXPECT_EQ(user.DropScripts("ConfirmForm"), 0u) << "asked as the changes ask";
+            const std::string read = test::WithoutCr(folder.Read("DATA/straw.OFF"));
+            if (back)
+                EXPECT_EQ(read, file);
+            else
+                EXPECT_THAT(read, testing::HasSubstr(c.Taken));
+        }
+}
+
 TEST(OffSeasonEditor, SaveAsWritesTheNewFileAndStaysOpenWhenCancelled) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
