@@ -133,3 +133,30 @@ bool TakePerennialFirstDay(rep_Crop& Work, const rep_CycleLengths& Lengths, cons
     Work = c;
     return true;
 }
+
+void KeepOwnLengthsOfFile(rep_Crop& Stored, const rep_Crop& File, const rep_CycleLengths& Lengths,
+                          const rep_CycleLengths& Opened) {
+    rep_Crop& c = Stored;
+    const rep_Crop& f = File;
+    if (c.CropKind != CropKindForage || f.CropKind != CropKindForage) return;
+    // A crop taken to degree-days from a file in calendar days has no degree-days of its own yet.
+    if (!c.CalendarDaysMode && f.CalendarDaysMode) return;
+    const int ownDays = f.DaysToMaturity - f.DaysToSenescenceStart;
+    const bool daysSet = Lengths.DaysSenescenceToMaturity != Opened.DaysSenescenceToMaturity;
+    // Storage days the user set in a season longer than the crop's cycle lengthen the cycle to hold them.
+    const int storage = c.AssimilateTransfer.Considered ? c.AssimilateTransfer.StorageDays : 0;
+    if (c.CalendarDaysMode) {
+        const int d = daysSet ? Lengths.DaysSenescenceToMaturity : ownDays;
+        c.DaysToMaturity = std::max({f.DaysToMaturity, d, storage});
+        c.DaysToSenescenceStart = c.DaysToMaturity - d;
+        return;
+    }
+    const bool gddSet = Lengths.GDDSenescenceToMaturity != Opened.GDDSenescenceToMaturity;
+    const int gdd = gddSet ? Lengths.GDDSenescenceToMaturity : f.GDDToMaturity - f.GDDToSenescenceStart;
+    c.GDDToMaturity = std::max(f.GDDToMaturity, gdd);
+    c.GDDToSenescenceStart = c.GDDToMaturity - gdd;
+    c.DaysToMaturity = std::max(f.DaysToMaturity, storage);
+    c.DaysToSenescenceStart =
+        gddSet ? std::clamp(c.DaysToMaturity - Lengths.DaysSenescenceToMaturity, 0, c.DaysToMaturity)
+               : f.DaysToSenescenceStart;
+}

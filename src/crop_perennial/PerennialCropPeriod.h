@@ -33,3 +33,10 @@ PerennialPeriodResult DeterminePerennialPeriod(const PerennialCycleInputs& In, i
 // changes then, and Error tells why.
 bool TakePerennialFirstDay(rep_Crop& Work, const rep_CycleLengths& Lengths, const PerennialCycleInputs& In,
                            int Day, std::string& Error);
+
+// What a save writes of the cycle of a forage crop whose window shows a season (`Stored`, its lengths
+// those of the season): the crop's own lengths as its file `File` gives them, which the loader derives
+// every season from again. A distance from senescence to maturity the user set (`Lengths` apart from
+// `Opened`, the lengths the window found) is the user's, kept from the file's maturity.
+void KeepOwnLengthsOfFile(rep_Crop& Stored, const rep_Crop& File, const rep_CycleLengths& Lengths,
+                          const rep_CycleLengths& Opened);

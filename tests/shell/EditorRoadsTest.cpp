@@ -15,11 +15,15 @@
 #include "core/Project.h"
 #include "crop_annual/windows/CreateCrop.h"
 #include "crop_annual/windows/CropUnit.h"
+#include "crop_perennial/PerennialCropPeriod.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/SaveAsDialog.h"
+#include "engine/RunEnvironment.h"
+#include "engine/SeasonRunner.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
 #include "management/windows/IrriUnit.h"
+#include "project_files/ProjectLoading.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "shell/Period.h"
@@ -37,6 +41,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 #include "support/StatesEqual.h"
+#include "support/TextHelpers.h"
 #include "support/TypicalYear.h"
 
 #include <functional>
@@ -673,6 +678,125 @@ TEST_F(EditorRoads, ASeasonTooShortForANewForageCropsOwnLengthsIsRefusedInWords)
         EXPECT_EQ(folder.Read("DATA/" + name + ".CRO"), created);
     }
     Language = 0;
+}
+
+// Biomass and yield of each run of a project taken to its end.
+struct SeasonsOfRuns : RunObserver {
+    std::vector<std::pair<double, double>> seasons;
+    void RunEnded(const SeasonRunner&) override {
+        seasons.emplace_back(SeasonTotals[SeasonSum::Biomass], SeasonTotals[SeasonSum::Yield]);
+    }
+};
+
+// A lucerne made in the creation window (calendar days), with and without its transfer of assimilates,
+// its first day moved to one whose season is shorter than its full canopy and senescence take: the
+// season is shown, but Main Menu -> Yes (the description changed) writes the crop's own lengths, so the
+// file differs from the one it had in its description alone, and a two-year project on it gives the
+// seasons the original file gives.
+TEST_F(EditorRoads, AForageCropSavedInAShortSeasonKeepsItsOwnLengths) {
+    CreateCropPerennialForms();
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    struct Case {
+        bool transfer;
+        int day, month; // a season of 1992 that ends on 18 October
+    };
+    struct Stand {
+        std::string name, saved, original;
+        std::vector<runenv::Run> runs;
+    };
+    std::vector<Stand> stands;
+    for (const Case& k : {Case{false, 15, 9}, Case{true, 15, 8}}) {
+        SCOPED_TRACE(k.transfer ? "with the transfer" : "without the transfer");
+        const std::string name = k.transfer ? "LucerneT" : "Lucerne";
+        user.OnModal("SelectMenu",
+                     [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+        user.OnModal("CreateCropMenu", [&](ui::Form& f) {
+            auto& d = static_cast<TCreateCropMenu&>(f);
+            ASSERT_TRUE(d.EditFileName.Click());
+            test::TypeOver(d.EditFileName, name);
+            ASSERT_TRUE(d.RadioForage.Click());
+            ASSERT_TRUE(d.CreateButton.Click());
+        });
+        // The lucerne as created, its transfer switched off and saved where the case asks.
+        user.OnModal("CropPlusMenu", [&](ui::Form& f) {
+            auto& e = static_cast<TCropPlusMenu&>(f);
+            ASSERT_TRUE(e.Work.c.CalendarDaysMode);
+            ASSERT_TRUE(e.Work.c.AssimilateTransfer.Considered);
+            if (k.transfer) {
+                ASSERT_TRUE(e.CancelButton.Click());
+                return;
+            }
+            test::ShowSheetsOf(e.RadioTransferOFF);
+            ASSERT_TRUE(e.RadioTransferOFF.Click());
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(e.SaveButton.Click());
+        });
+        ASSERT_TRUE(m->CropButton.Click());
+        ASSERT_TRUE(m->SelectButton.Click());
+        ASSERT_EQ(CropFile, name + ".CRO");
+        const std::string original = folder.Read("DATA/" + name + ".CRO");
+        rep_Crop own;
+        ReadCropRecord(DataPath + CropFile, own);
+
+        const int first = test::Day(k.day, k.month, 1992);
+        user.OnModal("CropPlusMenu", [&](ui::Form& f) {
+            auto& e = static_cast<TCropPlusMenu&>(f);
+            test::ShowSheetsOf(e.ComboDay);
+            e.ComboDay.SetItemIndex(k.day - 1);
+            e.ComboMonth.SetItemIndex(k.month - 1);
+            e.FirstDayChange(e.ComboMonth);
+            ASSERT_EQ(e.Work.SowingDay, first);
+            // What is shown is the season's: its days, its storage within them.
+            EXPECT_EQ(e.Work.c.DaysToMaturity, test::Day(18, 10, 1992) - first + 1);
+            EXPECT_LE(std::stoi(rt::Trim(e.EditAssimPeriod.Text())), e.Work.c.DaysToMaturity);
+            EXPECT_TRUE(test::TypeInto(e.CropDescriptionEdit, "lucerne, a short first season"));
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(e.SaveButton.Click());
+        });
+        ASSERT_TRUE(m->CropButton.Click());
+        ASSERT_TRUE(m->CharacteristicsButton.Click());
+        const std::string saved = folder.Read("DATA/" + name + ".CRO");
+        EXPECT_NE(saved, original) << "the description was saved";
+        EXPECT_EQ(test::LinesThatDiffer(saved, original, 1), "");
+        rep_Crop read;
+        ReadCropRecord(DataPath + CropFile, read);
+        EXPECT_EQ(read.DaysToSenescenceStart, own.DaysToSenescenceStart);
+        EXPECT_EQ(read.DaysToMaturity, own.DaysToMaturity);
+        EXPECT_EQ(read.AssimilateTransfer, own.AssimilateTransfer);
+        EXPECT_EQ(Crop.FirstCropDay, first) << "the season shown is the one taken";
+
+        // Two years of the stand, the second on its restart, run with the file saved and with the original.
+        PerennialCycleInputs later;
+        later.Year = 1993;
+        later.YearOfCultivation = 2;
+        later.Tbase = Crop.Tbase;
+        later.Tupper = Crop.Tupper;
+        const PerennialPeriodResult second = DeterminePerennialPeriod(later, -9);
+        ASSERT_TRUE(second.Accepted) << second.Error;
+        stands.push_back({name,
+                          saved,
+                          original,
+                          {runenv::RunOfFiles(DataPath, "Wageningen", CropFile, "DeepLoam.SOL", 1, first,
+                                              Crop.LastCropDay, first, Crop.LastCropDay),
+                           runenv::RunOfFiles(DataPath, "Wageningen", CropFile, "DeepLoam.SOL", 2,
+                                              second.Onset, second.End, second.Onset, second.End)}});
+    }
+    for (const Stand& stand : stands) {
+        SCOPED_TRACE(stand.name);
+        runenv::WriteProject(DataPath + "Stand.PRM", "two years of the stand", stand.runs);
+        auto seasons = [&](const std::string& file) {
+            folder.Write("DATA/" + stand.name + ".CRO", file);
+            LoadProjectForRunning(DataPath + "Stand.PRM");
+            SeasonsOfRuns rec;
+            SeasonRunner runner(&rec);
+            EXPECT_TRUE(runenv::RunEveryRun(runner));
+            runner.Close(false);
+            return rec.seasons;
+        };
+        const auto withSaved = seasons(stand.saved);
+        EXPECT_EQ(withSaved.size(), 2u);
+        EXPECT_EQ(withSaved, seasons(stand.original));
+    }
 }
 
 // A new forage crop opens its internal calendar from its first year: the year shown is the year of sowing,

@@ -1,6 +1,7 @@
 #pragma once
 // Small text helpers the tests of files share: the program writes CRLF line ends, so expected file texts
 // are built and split on "\r\n"; SplitLines takes either line end.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -81,6 +82,18 @@ inline std::string Repeat(const std::string& text, int n) {
     for (int i = 0; i < n; ++i)
         r += text;
     return r;
+}
+
+// The lines of `text` that are not those of `reference`, from line `from` on (0 the first), one per line
+// as "line N: <text> / <reference>"; empty when they agree. Line ends are not compared.
+inline std::string LinesThatDiffer(const std::string& text, const std::string& reference, size_t from = 0) {
+    const std::vector<std::string> a = SplitLines(text), b = SplitLines(reference);
+    std::string differ;
+    for (size_t k = from; k < std::max(a.size(), b.size()); ++k) {
+        const std::string x = k < a.size() ? a[k] : "(none)", y = k < b.size() ? b[k] : "(none)";
+        if (x != y) differ += "line " + std::to_string(k + 1) + ": " + x + " / " + y + "\n";
+    }
+    return differ;
 }
 
 } // namespace test

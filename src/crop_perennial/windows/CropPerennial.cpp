@@ -524,7 +524,11 @@ void TCropPlusMenu::UpdateButtonGPClick(ui::Control&) {
 // degree-days are the file's.
 rep_Crop TCropPlusMenu::CropToSave() const {
     rep_Crop stored = StoredPerennialCrop(Work, ControlStates());
-    if (fileRecord_) KeepWrittenDaysOfFile(stored, *fileRecord_);
+    if (fileRecord_) {
+        KeepWrittenDaysOfFile(stored, *fileRecord_);
+        // The season shown is derived from the crop's own lengths, not the other way round.
+        KeepOwnLengthsOfFile(stored, *fileRecord_, Lengths, lengthsShownWith_);
+    }
     return stored;
 }
 
@@ -571,7 +575,7 @@ bool TCropPlusMenu::StoreAndWrite(const std::string& fileName) {
     // shown: a refusal leaves the file, the crop and the session as they were, and the window open. The
     // presets its calendar window stored go in place with it, or none of them.
     std::vector<EditorSave> saves = PerennialSaves(fileName);
-    const int maturity = CropToSave().DaysToMaturity;
+    const int maturity = Work.c.DaysToMaturity; // the season's, not the crop's own
     saves.front().Take = [&]() -> EnvironmentResult {
         Simulation.CultivationYear = yearShown_;
         TakeCropOfSeason(firstBefore, maturity);

@@ -301,6 +301,7 @@ private:
     void SetTransferCaptions();
     void ActivateTransfer();
     void DisplayAssimilateTransfer();
+    int ShownStorageDays() const;
     void ApplyTransferStartDate();
     void TransferOn(bool on);
     void BuildTransferFlow();

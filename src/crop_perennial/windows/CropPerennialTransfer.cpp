@@ -93,8 +93,10 @@ void TCropPlusMenu::BuildTransferSheet() {
         CheckIntegerRange(v, 0, max, e, 6);
         return v;
     };
+    // The storage days shown are the season's share of the crop's own: a field left as shown keeps them.
     field(EditAssimPeriod, [this, &t, readInt] {
-        t.StorageDays = readInt(EditAssimPeriod, 40, Work.c.DaysToMaturity);
+        const int typed = readInt(EditAssimPeriod, 40, Work.c.DaysToMaturity);
+        if (typed != ShownStorageDays()) t.StorageDays = typed;
         DisplayAssimilateTransfer();
     });
     field(EditStoredEnd, [this, &t, readInt] {
@@ -116,9 +118,15 @@ void TCropPlusMenu::BuildTransferSheet() {
             DisplayAssimilateTransfer();
         };
     };
-    spin(
-        SpinButtonStorage, [&t]() -> int& { return t.StorageDays; },
-        [this] { return Work.c.DaysToMaturity; });
+    // A step moves the storage period shown, within the season.
+    SpinButtonStorage.OnDownClick = [this, &t](ui::Control&) {
+        if (ShownStorageDays() > 0) t.StorageDays = ShownStorageDays() - 1;
+        DisplayAssimilateTransfer();
+    };
+    SpinButtonStorage.OnUpClick = [this, &t](ui::Control&) {
+        if (ShownStorageDays() < Work.c.DaysToMaturity) t.StorageDays = ShownStorageDays() + 1;
+        DisplayAssimilateTransfer();
+    };
     spin(
         SpinButtonStore, [&t]() -> int& { return t.StoredPercent; }, [] { return 100; });
     spin(
@@ -191,16 +199,22 @@ void TCropPlusMenu::ApplyTransferStartDate() {
         DisplayAssimilateTransfer();
         return;
     }
-    Work.c.AssimilateTransfer.StorageDays =
-        StorageDaysFromStart(Work.SowingDay, Work.c.DaysToMaturity, start);
+    const int days = StorageDaysFromStart(Work.SowingDay, Work.c.DaysToMaturity, start);
+    if (days != ShownStorageDays()) Work.c.AssimilateTransfer.StorageDays = days;
     DisplayAssimilateTransfer();
 }
 
+// The crop stores assimilates over its own days, of which a shorter season holds only its own length.
+int TCropPlusMenu::ShownStorageDays() const {
+    return std::clamp(Work.c.AssimilateTransfer.StorageDays, 0, std::max(Work.c.DaysToMaturity, 0));
+}
+
 void TCropPlusMenu::DisplayAssimilateTransfer() {
-    rep_AssimilateTransfer& t = Work.c.AssimilateTransfer;
+    const rep_AssimilateTransfer& own = Work.c.AssimilateTransfer;
     const int L = Work.c.DaysToMaturity;
-    // A shorter cycle than before keeps the storage period within it.
-    t.StorageDays = std::clamp(t.StorageDays, 0, std::max(L, 0));
+    // The season's storage period: the crop keeps its own days for the seasons that hold them.
+    rep_AssimilateTransfer t = own;
+    t.StorageDays = ShownStorageDays();
     const int P = t.StorageDays;
     EditAssimPeriod.SetText(rt::FormatInt(P, 6));
     EditStoredEnd.SetText(rt::FormatInt(t.StoredPercent, 6));

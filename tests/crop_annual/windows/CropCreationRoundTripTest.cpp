@@ -2,6 +2,7 @@
 // editor that opens on the new crop shows its stages, and a new forage crop's first day moves to a random
 // day of its season (a late one shortens the cycle below the time to full canopy) and is saved with Yes.
 // The crop file must be taken by its reader and hold the stages the editor showed.
+#include "core/CropChoice.h"
 #include "core/CropFile.h"
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
@@ -141,6 +142,16 @@ protected:
         }));
         // A forage crop whose new first day was refused keeps the file the creation wrote.
         if (kind == 3 && !saved) return;
+        // A forage crop's file keeps its own lengths: the season shown is the one the loader derives from
+        // them for the days shown.
+        if (kind == 3) {
+            Crop = read;
+            Crop.FirstCropDay = shown.FirstCropDay;
+            Crop.LastCropDay = shown.FirstCropDay + shown.DaysToMaturity - 1;
+            TakeForageSeasonAsCycle(Crop);
+            DeriveCropTimings();
+            read = Crop;
+        }
         test::ExpectFieldsRead(StageFields, shown, read);
         if (!LeafyOrForage(read.CropKind)) test::ExpectFieldsRead(FloweringFields, shown, read);
     }

@@ -31,6 +31,7 @@
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/TextHelpers.h"
 
 #include <cmath>
 #include <functional>
@@ -512,6 +513,81 @@ TEST_F(PerennialEditor, FirstDaysTriedLeaveTheCropsOwnSenescence) {
             EXPECT_EQ(Crop.DaysToMaturity - Crop.DaysToSenescenceStart, days);
         else
             EXPECT_EQ(Crop.GDDToMaturity - Crop.GDDToSenescenceStart, gdd);
+    }
+}
+
+// A meadow in calendar days and one in degree-days whose own lengths are not those of any season (maturity
+// after 180 days, senescence over the last 40 days or 400 degree-days, 30 days of storage): whatever first
+// day of the year is tried, a save that changes the description writes the crop's own lengths, so the file
+// differs from the one it had in its description alone (a degree-day crop's days to emergence, to maximum
+// rooting and of the harvest index's build-up, and its coefficients per day, follow from its degree-days for
+// the season the file is written for). A first day whose season cannot hold the crop is refused in words
+// and leaves the file's bytes.
+TEST_F(PerennialEditor, AFirstDayTriedAnywhereInTheYearSavesTheCropsOwnLengths) {
+    const auto lengthLines = [](const std::string& file, bool calendarDays) {
+        if (calendarDays) return file;
+        std::string kept;
+        for (const std::string& line : test::SplitLines(file)) {
+            bool perDay = false;
+            for (const char* derived : {"from sowing to emergence", "from sowing to maximum rooting depth",
+                                        "Building up of Harvest Index starting", "(CGC)", "(CDC)"})
+                perDay = perDay ||
+                         (line.find(derived) != std::string::npos && line.find("GDD") == std::string::npos);
+            kept += perDay ? "(a day line of the season)\n" : line + "\n";
+        }
+        return kept;
+    };
+    for (const bool calendarDays : {true, false}) {
+        SCOPED_TRACE(calendarDays ? "calendar days" : "degree-days");
+        int taken = 0, refused = 0;
+        for (int day = test::Day(1, 1, 2014); day <= test::Day(31, 12, 2014); day += 9) {
+            SCOPED_TRACE(DayNumberToText(day));
+            test::WriteForageCrop(folder, 2014, calendarDays, [] {
+                Crop.DaysToMaturity = 180;
+                Crop.DaysToSenescenceStart = 140;
+                if (!Crop.CalendarDaysMode) {
+                    Crop.GDDToSenescenceStart = Crop.GDDToMaturity - 400;
+                    Crop.GDDToFloweringStart = Crop.GDDFlowering = 0; // a forage crop does not flower
+                }
+                Crop.AssimilateTransfer = {true, 30, 20, 60};
+            });
+            const std::string original = folder.Read("DATA/Grass.CRO");
+            user.ForgetMessages();
+            user.AllowMessages();
+            bool moved = false;
+            test::EditCropClosedByScript(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+                int d, mo, y;
+                DayNumberToDate(day, d, mo, y);
+                test::ShowSheetsOf(m.ComboDay);
+                m.ComboDay.SetItemIndex(d - 1);
+                m.ComboMonth.SetItemIndex(mo - 1);
+                m.FirstDayChange(m.ComboMonth);
+                moved = m.Work.SowingDay == day;
+                if (!moved) {
+                    ASSERT_TRUE(m.CancelButton.Click());
+                    return;
+                }
+                EXPECT_TRUE(test::TypeInto(m.CropDescriptionEdit, "grass, described"));
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                ASSERT_TRUE(m.SaveButton.Click());
+            });
+            const std::string saved = folder.Read("DATA/Grass.CRO");
+            if (!moved) {
+                ++refused;
+                ASSERT_FALSE(user.Messages().empty()) << "a refusal is told";
+                EXPECT_THAT(user.Messages().front().Text, testing::StartsWith("ERROR:\n"));
+                EXPECT_EQ(saved, original);
+                continue;
+            }
+            ++taken;
+            EXPECT_THAT(saved, testing::StartsWith("grass, described\r\n"));
+            EXPECT_EQ(test::LinesThatDiffer(lengthLines(saved, calendarDays),
+                                            lengthLines(original, calendarDays), 1),
+                      "");
+        }
+        // Both kinds of day were tried: seasons taken, and the late ones refused.
+        EXPECT_GT(taken, 0);
+        EXPECT_GT(refused, 0);
     }
 }
 

@@ -4,7 +4,9 @@
 // and degree-days, with no climate, a dated one and a typical year, saved with Yes and read by the crop
 // file's reader as the editor showed them.
 #include "core/ClimateFile.h"
+#include "core/CropChoice.h"
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/FileSteps.h"
 #include "core/Global.h"
 #include "crop_perennial/windows/CropPerennial.h"
@@ -219,6 +221,7 @@ protected:
         test::Dice dice(seed);
         // Calendar days and degree-days on each kind of climate, in turn.
         const bool calendarDays = dice.Turn(2) == 0;
+        SCOPED_TRACE(calendarDays ? "calendar days" : "degree-days");
         const int year = UseClimate(static_cast<ClimateKind>(dice.Turn(3, seed / 2)));
         test::WriteForageCrop(folder, year, calendarDays, [] {
             Crop.AssimilateTransfer = {true, 30, 20, 60};
@@ -275,12 +278,29 @@ protected:
             return;
         }
         if (!shown.AssimilateTransfer.Considered) shown.AssimilateTransfer = rep_AssimilateTransfer{};
-        rep_Crop read;
+        rep_Crop read, written;
+        // The file keeps the crop's own lengths: the season shown is the one the loader derives from them
+        // for the days shown.
         ASSERT_TRUE(test::ReadBack([&] {
             ReadCropFile(CropFileFull);
+            written = Crop;
+            Crop.FirstCropDay = shown.FirstCropDay;
+            Crop.LastCropDay = shown.FirstCropDay + shown.DaysToMaturity - 1;
+            TakeForageSeasonAsCycle(Crop);
+            DeriveCropTimings();
             read = Crop;
         }));
-        test::ExpectFieldsRead(CalendarDayFields, shown, read);
+        // The start of senescence shown can stand where the editor, not the loader, places it after full
+        // canopy: the file holds the crop's own distance from senescence to maturity, which the editor kept.
+        std::vector<test::SavedField<rep_Crop>> days = CalendarDayFields;
+        std::erase_if(days, [](const auto& f) { return std::string(f.Name) == "DaysToSenescenceStart"; });
+        test::ExpectFieldsRead(days, shown, read);
+        if (shown.CalendarDaysMode)
+            EXPECT_EQ(written.DaysToMaturity - written.DaysToSenescenceStart,
+                      CropPlusMenu->Lengths.DaysSenescenceToMaturity);
+        else
+            EXPECT_EQ(written.GDDToMaturity - written.GDDToSenescenceStart,
+                      CropPlusMenu->Lengths.GDDSenescenceToMaturity);
         test::ExpectFieldsRead(ParameterFields, shown, read);
         if (!shown.CalendarDaysMode) test::ExpectFieldsRead(DegreeDayFields, shown, read);
     }
