@@ -1,4 +1,7 @@
 #include "dialogs/GridRows.h"
+#include "core/Global.h"
+#include "dialogs/ValidatedInput.h"
+#include "runtime/Numbers.h"
 
 #include <string>
 #include <vector>
@@ -53,4 +56,40 @@ void ReorderFollowingCursor(ui::StringGrid& Grid, const std::function<void()>& R
     const std::vector<std::string> typed = RowCells(Grid, row);
     Reorder();
     SendTo(Grid, row, Grid.Col(), typed);
+}
+
+namespace {
+
+bool DayOfCell(const std::string& text, int& day) {
+    double value = 0.0;
+    if (!rt::TryStrToFloat(rt::Trim(text), value)) return false;
+    day = static_cast<int>(rt::Round(value));
+    return true;
+}
+
+} // namespace
+
+bool RepeatedDayGivenBack(ui::StringGrid& Grid, int Col, int Row, int Day, DayRows What) {
+    const std::string before = Grid.TextBeforeTyping(Col, Row);
+    int was = 0;
+    if (DayOfCell(before, was) && was == Day) return false;
+    for (int r = Grid.FixedRows; r < Grid.RowCount(); ++r) {
+        int other = 0;
+        if (r == Row || !DayOfCell(Grid.Cells(Col, r), other) || other != Day) continue;
+        Grid.Cells(Col, Row) = before;
+        const bool events = What == DayRows::Events;
+        ui::ShowMessage(
+            std::string(LangText(SErrorEN, SErrorFR)) + "\n" +
+            NamedMessage(
+                ColumnHeading(Grid, Col),
+                LangText("day ", "le jour ") + std::to_string(Day) +
+                    (events ? LangText(" is already the day of event ", " est déjà celui de l'événement ")
+                            : LangText(" is already the day of observation ",
+                                       " est déjà celui de l'observation ")) +
+                    std::to_string(r) +
+                    (events ? LangText(": one event a day", " : un événement par jour")
+                            : LangText(": one observation a day", " : une observation par jour"))));
+        return true;
+    }
+    return false;
 }

@@ -13,3 +13,12 @@ void ReorderWhenRowIsLeft(ui::StringGrid& Grid, int Col, int Row, bool& CanSelec
 // For the key that confirms a cell (Enter): Reorder puts the rows in order and the cursor follows the row
 // it stood in.
 void ReorderFollowingCursor(ui::StringGrid& Grid, const std::function<void()>& Reorder);
+
+// What the rows of a table of days are, in a message's words.
+enum class DayRows { Observations, Events };
+// For a day cell as it is checked, Day being the day the cell is to take: ordering keeps one row a day, so
+// a day typed that another row of the column already holds would take one of the two rows away without a
+// word. It is refused ("<column heading>: day 30 is already the day of event 2: one event a day"), the
+// cell shows again what it held before it was typed over, and true is given. A cell that already held Day
+// before the typing passes, so that checking a cell again refuses nothing.
+bool RepeatedDayGivenBack(ui::StringGrid& Grid, int Col, int Row, int Day, DayRows What);

@@ -656,25 +656,7 @@ void TGroundWaterMenu::CheckObservationCell() {
         }
         if (col == GwtColDay) {
             const int day = static_cast<int>(rt::Round(v));
-            // Ordering keeps one observation of a day: a day typed that another row holds would take one
-            // of the two rows away without a word. The cell shows again what it held.
-            const std::string before = g.TextBeforeTyping(col, row);
-            double was = 0.0;
-            const bool moved = !rt::TryStrToFloat(rt::Trim(before), was) || rt::Round(was) != day;
-            for (int r = 1; moved && r < g.RowCount(); ++r) {
-                double other = 0.0;
-                if (r == row || !rt::TryStrToFloat(rt::Trim(g.Cells(GwtColDay, r)), other) ||
-                    rt::Round(other) != day)
-                    continue;
-                g.Cells(col, row) = before;
-                ui::ShowMessage(ErrorText(NamedMessage(
-                    ColumnHeading(g, col),
-                    LangText("day ", "le jour ") + std::to_string(day) +
-                        LangText(" is already the day of observation ", " est déjà celui de l'observation ") +
-                        std::to_string(r) +
-                        LangText(": one observation a day", ": une observation par jour"))));
-                return;
-            }
+            if (RepeatedDayGivenBack(g, col, row, day, DayRows::Observations)) return;
             g.Cells(col, row) = rt::FormatInt(day, 10);
             g.Cells(GwtColDate, row) = ObservationDateText(firstDayNr_ + day - 1);
             if (rt::Trim(g.Cells(GwtColECw, row)).empty())

@@ -249,6 +249,12 @@ void TIrrigationMenu::EditEventGrid() {
             value = maximum;
             message = RangeMessage(ColumnHeading(EventGrid, c), false, maximum);
         }
+        if (c == ColDay) {
+            if (!message.empty()) ui::ShowMessage(message);
+            if (RepeatedDayGivenBack(EventGrid, c, r, static_cast<int>(rt::Round(value)), DayRows::Events))
+                return;
+            message.clear();
+        }
         EventGrid.Cells(c, r) =
             c == ColECw ? rt::FormatReal(value, 6, 1) : rt::FormatInt(rt::Round(value), 10);
         if (c == ColDay) {

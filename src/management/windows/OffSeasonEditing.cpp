@@ -346,7 +346,6 @@ void TOffSeasonForm::EditOffSeasonEventGrid(ui::StringGrid& Grid) {
     const bool before = &Grid == &BeforeGrid;
     const int c = Grid.Col();
     const int r = Grid.Row();
-    std::string message;
     if (r >= 1 && r <= MaxIrriEvents && (c == ColDay || c == ColDepth) && !EmptyCell(Grid.Cells(c, r))) {
         const int minimum =
             c == ColDay ? limits::OffSeasonEventDay.LowWhole() : limits::OffSeasonDepth.LowWhole();
@@ -361,6 +360,7 @@ void TOffSeasonForm::EditOffSeasonEventGrid(ui::StringGrid& Grid) {
             }))
             return;
         int value = WholeNumber(Grid.Cells(c, r));
+        std::string message;
         if ((value < minimum || value > maximum) && CellBeyondLimitsGivenBack(Grid, c, r, [&] {
                 ui::ShowMessage(LimitMessage(ColumnHeading(Grid, c), value < minimum,
                                              value < minimum ? minimum : maximum));
@@ -373,10 +373,11 @@ void TOffSeasonForm::EditOffSeasonEventGrid(ui::StringGrid& Grid) {
             value = maximum;
             message = LimitMessage(ColumnHeading(Grid, c), false, maximum);
         }
+        if (!message.empty()) ui::ShowMessage(message);
+        if (c == ColDay && RepeatedDayGivenBack(Grid, c, r, value, DayRows::Events)) return;
         Grid.Cells(c, r) = rt::FormatInt(value, 10);
         if (c == ColDay) Grid.Cells(ColDate, r) = OffSeasonDateText(before, value);
     }
-    if (!message.empty()) ui::ShowMessage(message);
 }
 
 void TOffSeasonForm::OrderOffSeasonEvents(ui::StringGrid& Grid) {

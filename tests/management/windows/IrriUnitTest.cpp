@@ -139,6 +139,44 @@ TEST(IrrigationEditor, ANamedScheduleOpensWithItsEventsAndLeavesUnchangedWithout
     EXPECT_TRUE(user.ModalForms().size() == 1) << "no question without a change";
 }
 
+// A day typed that another event holds, as typed or as the limit puts it, is refused in words and the cell
+// shows its day again: every event stays, and the file is left as it was read.
+TEST(IrrigationEditor, ARepeatedDayIsRefusedAndEveryEventKept) {
+    const struct {
+        const char* What;
+        int Row; // 3: a row added under the events
+        const char* Typed;
+        std::vector<const char*> Said;
+    } cases[] = {
+        {"the first event on the second's day", 1, "10", {"day 10 is already the day of event 2"}},
+        {"the second event on the first's day", 2, "1", {"day 1 is already the day of event 1"}},
+        {"a day below the limit, which is the first's",
+         2,
+         "0",
+         {"Minimum", "day 1 is already the day of event 1"}},
+        {"an added row on the second's day", 3, "10", {"day 10 is already the day of event 2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        UseFile(folder, "sched.IRR", ScheduleFile);
+        for (const char* said : c.Said)
+            user.ExpectMessage(HasSubstr(said));
+        OpenEditor(user, [&](TIrrigationMenu& f) {
+            test::SelectPage(f.TabEvents);
+            if (c.Row == 3) f.AddButton.Click();
+            test::TypeCell(f.EventGrid, 2, c.Row, c.Typed);
+            EXPECT_EQ(Trimmed(f.EventGrid.Cells(2, 1)), 1);
+            EXPECT_EQ(Trimmed(f.EventGrid.Cells(2, 2)), 10);
+            EXPECT_EQ(Trimmed(f.EventGrid.Cells(3, 2)), 40);
+            f.SaveButton.Click();
+        });
+        EXPECT_FALSE(IrrigationMenu->Showing());
+        EXPECT_EQ(test::WithoutCr(folder.Read("DATA/sched.IRR")), ScheduleFile);
+    }
+}
+
 // A crop cycle that runs past the temperature data: the editor says so and does not open at all,
 // rather than open without its captions.
 TEST(IrrigationEditor, DoesNotOpenHalfBuiltWhenTheCropCycleRunsPastTheTemperatureData) {
@@ -229,9 +267,10 @@ TEST(IrrigationEditor, EventCellsAreCheckedCompletedAndCleaned) {
         {3, 2, "30,5", 2, "         0", "ERROR:\nNet application (mm): \"30,5\" is not a whole number"},
         {3, 2, "25.0", 2, "        25", ""},
         {4, 2, "60", 2, "  50.0", "ERROR:\ndS/m: value is larger than Maximum (=50)"},
-        // Day 1 is there already: the new row with that day goes.
-        {2, 3, "0.04", 1, "         1", "ERROR:\nDay No.: value is smaller than Minimum (= 1)"},
-        {2, 3, "0.96", 1, "         1", ""},
+        // Row 1 holds day 1 already: the limit brings the day back to it.
+        {2, 1, "0.04", 1, "         1", "ERROR:\nDay No.: value is smaller than Minimum (= 1)"},
+        // A new row on that day is refused and stays empty: no event goes.
+        {2, 3, "0.96", 3, "", "ERROR:\nDay No.: day 1 is already the day of event 1: one event a day"},
         {2, 3, "121", 3, "       120", "ERROR:\nDay No.: value is larger than Maximum (=120)"},
     };
     test::ProgramFolder folder;

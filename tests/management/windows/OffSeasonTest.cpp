@@ -172,7 +172,7 @@ TEST(OffSeasonEditor, ANamedFileOpensWithItsConditionsAndLeavesUnchangedWithoutA
     EXPECT_EQ(test::WithoutCr(folder.Read("DATA/straw.OFF")), OffFile);
 }
 
-TEST(OffSeasonEditor, EventsAreCheckedOrderedAndRepeatedDaysRemoved) {
+TEST(OffSeasonEditor, EventsAreCheckedOrderedAndRepeatedDaysRefused) {
     struct Step {
         int Col, Row;
         const char* Typed;     // "" presses Delete in the cell, then Enter
@@ -187,10 +187,18 @@ TEST(OffSeasonEditor, EventsAreCheckedOrderedAndRepeatedDaysRemoved) {
         {2, 3, "20", {5, 12, 20, 0, 0}, ""},
         // 12 becomes 8: the table of days 5, 8, 20 keeps its order.
         {2, 2, "8", {5, 8, 20, 0, 0}, ""},
-        // Day 8 typed in row 1: the former row 2 goes, the edited row stays.
-        {2, 1, "8", {8, 20, 0, 0, 0}, ""},
-        // Day 20 typed in a new row 3 goes, the earlier row stays.
-        {2, 3, "20", {8, 20, 0, 0, 0}, ""},
+        // A day another row holds is refused, the cell given its day back: no row goes.
+        {2,
+         1,
+         "8",
+         {5, 8, 20, 0, 0},
+         "ERROR:\nDay No.: day 8 is already the day of event 2: one event a day"},
+        {2,
+         4,
+         "20",
+         {5, 8, 20, 0, 0},
+         "ERROR:\nDay No.: day 20 is already the day of event 3: one event a day"},
+        {2, 1, "", {8, 20, 0, 0, 0}, ""},
         {2, 3, "0", {1, 8, 20, 0, 0}, small.c_str()},
         {2,
          4,
@@ -252,6 +260,72 @@ TEST(OffSeasonEditor, EventsAreCheckedOrderedAndRepeatedDaysRemoved) {
 
 // An event typed out of order moves only when its row is left (or with Enter, which the cursor follows), so
 // that the depth typed next in the row goes with that event's day.
+// A day typed that another event of its table holds, as typed or as the limit puts it, is refused in
+// words and the cell shows its day again: every event stays, and the file is saved as it was read.
+TEST(OffSeasonEditor, ARepeatedDayIsRefusedAndEveryEventKept) {
+    const struct {
+        const char* What;
+        bool Before;
+        int Row;
+        const char* Typed;
+        std::vector<const char*> Said;
+    } cases[] = {
+        {"the first row on the second's day", true, 1, "30", {"day 30 is already the day of event 2"}},
+        {"the second row on the first's day", true, 2, "10", {"day 10 is already the day of event 1"}},
+        {"a new row on the second's day", true, 3, "30", {"day 30 is already the day of event 2"}},
+        {"a new row after the season on an event's day",
+         false,
+         3,
+         "5",
+         {"day 5 is already the day of event 2"}},
+        {"a day below the limit, which is the first's",
+         false,
+         2,
+         "0",
+         {"smaller than Minimum", "day 1 is already the day of event 1"}},
+    };
+    const char* const withDayOne =
+        "Straw and a pre-irrigation\n"
+        "     7.1       : Selvanor Version (August 2023)\n"
+        "    30         : percentage (%) of ground surface covered by mulches BEFORE growing period\n"
+        "     0         : percentage (%) of ground surface covered by mulches AFTER growing period\n"
+        "    50         : effect (%) of mulches on reduction of soil evaporation\n"
+        "     2         : number of irrigation events BEFORE growing period\n"
+        "     1.2       : quality of irrigation water BEFORE growing period (dS/m)\n"
+        "     2         : number of irrigation events AFTER growing period\n"
+        "     0.0       : quality of irrigation water AFTER growing period (dS/m)\n"
+        "    60         : percentage (%) of soil surface wetted by off-season irrigation\n"
+        "\n"
+        "   Day    Depth(mm)    When         \n"
+        "   =================================\n"
+        "    10        40       before season\n"
+        "    30        25       before season\n"
+        "     1         0       after season\n"
+        "     5         0       after season\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        SetPeriods();
+        const char* const file = c.Before ? OffFile : withDayOne;
+        UseFile(folder, "straw.OFF", file);
+        for (const char* said : c.Said)
+            user.ExpectMessage(testing::HasSubstr(said));
+        OpenEditor(user, [&](TOffSeasonForm& f) {
+            test::SelectPage(f.TabSheetIrrigation);
+            if (!c.Before) test::SelectPage(f.TabSheetAfter);
+            ui::StringGrid& g = c.Before ? f.BeforeGrid : f.AfterGrid;
+            const std::vector<int> days = Days(g);
+            test::TypeCell(g, 2, c.Row, c.Typed);
+            EXPECT_EQ(Days(g), days);
+            f.MainButton.Click();
+        });
+        EXPECT_FALSE(OffSeasonForm->Showing());
+        EXPECT_EQ(user.ModalForms().size(), 1u) << "asked";
+        EXPECT_EQ(test::WithoutCr(folder.Read("DATA/straw.OFF")), file);
+    }
+}
+
 TEST(OffSeasonEditor, EventsMoveIntoOrderOnlyWhenTheirRowIsLeft) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
@@ -668,6 +742,9 @@ TEST(OffSeasonEditor, CaptionsInFrench) {
         test::SelectPage(f.TabSheetIrrigation);
         user.ExpectMessage(Eq("ERREUR:\nJour Nr. : la valeur est plus petite que le Minimum (= 1)"));
         test::TypeCell(f.BeforeGrid, 2, 3, "-4");
+        user.ExpectMessage(
+            Eq("ERREUR:\nJour Nr. : le jour 1 est déjà celui de l'événement 1 : un événement par jour"));
+        test::TypeCell(f.BeforeGrid, 2, 2, "1");
         f.CancelButton.Click();
     });
 }
