@@ -576,26 +576,16 @@ TEST_F(EditorExitStep, EveryEditorByEveryCheckAndEveryExit) {
     }
 }
 
-// Save as offers what the editor shows: the name of its file and the description in its field, typed or
-// left as the file gives it, and writes that description rather than one the editor would give (a
-// calendar's onset criterion).
-// Every editor with a file x sequences of changes that end where they began (a value
-// typed and typed back, or typed over with itself, an item picked and picked back, a mode switched and
-// switched back, a cell typed and typed back): what the save would write is the file's bytes, so its exit
-// asks nothing and leaves them.
+// Every editor with a file x sequences of changes that end where they began (a value typed and typed back, or
+// typed over with itself, an item picked and picked back, a mode switched and switched back, a cell typed and
+// typed back): what the save would write is the file's bytes, so its exit asks nothing and leaves them.
 TEST_F(EditorExitStep, ChangesThatEndWhereTheyBeganAskNothingAndLeaveTheFilesBytes) {
     // Not drawn: the name of a file, which is no value of it.
     const std::set<std::string> notDrawn = {"FileNameEdit", "EditFileName", "EditCreateName"};
-    // The controls of an editor left out of the draw because picked back they would still rewrite a file's
-    // value; every editor here keeps the file's values apart from the user's, so none is left out.
-    const std::map<std::string, std::set<std::string>> stillRewritten = {};
     user.AllowMessages(); // a value typed beyond its field's limits is refused in words, and typed back
     const SharedStateSnapshot start;
     for (const EditorRow& row : Rows())
         for (unsigned seed : test::RoundTripSeeds(12)) {
-            std::set<std::string> skip = notDrawn;
-            if (const auto rewritten = stillRewritten.find(row.File); rewritten != stillRewritten.end())
-                skip.insert(rewritten->second.begin(), rewritten->second.end());
             SCOPED_TRACE(test::RoundTripCase(row.File, seed));
             test::Dice dice(seed);
             user.DropScripts("ConfirmForm");
@@ -606,7 +596,7 @@ TEST_F(EditorExitStep, ChangesThatEndWhereTheyBeganAskNothingAndLeaveTheFilesByt
             std::string made;
             bool undone = false;
             Open(row, [&](ui::Form& f) {
-                made = test::DrawChangeSequence(f, dice, skip, {}, &undone, true);
+                made = test::DrawChangeSequence(f, dice, notDrawn, {}, &undone, true);
                 // Asked, the question is cancelled and the editor left by Cancel: a failure, not a save.
                 test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel);
                 if (undone) EXPECT_TRUE(PressAsking(f, row, Exit::MainMenu)) << made;
@@ -665,6 +655,9 @@ TEST_F(EditorExitStep, AManagementsRunoffLineIsKeptAsWritten) {
         }
 }
 
+// Save as offers what the editor shows: the name of its file and the description in its field, typed or
+// left as the file gives it, and writes that description rather than one the editor would give (a
+// calendar's onset criterion).
 TEST_F(EditorExitStep, SaveAsOffersWhatTheEditorShows) {
     const SharedStateSnapshot start;
     for (const EditorRow& row : Rows()) {
