@@ -224,8 +224,10 @@ struct OwnRunsChange {
 // added follow the last one. The runs end at the first run the climate holds no season for; when that run was
 // moved on a climate other than run 1's, *Problem says so, naming the run and its climate file. The climate
 // in use is run 1's. A run whose season its crop cannot grow ends them as well, its reason in *Problem.
+// Runs cut without a problem name the first run left out in *Cut.
 std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const OwnRunsChange& Change,
-                                         std::string* Problem = nullptr);
+                                         std::string* Problem = nullptr,
+                                         std::optional<RunNotHeld>* Cut = nullptr);
 
 // The climate the runs of a project are composed on: the series of the current climate file, or for each
 // missing series the text and the any-date record the program runs with, and the combined record.
