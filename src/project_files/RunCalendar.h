@@ -200,6 +200,8 @@ struct OwnRun {
     // (a study of sowing dates or treatments in one year): placed anew, it stays in the season of the run
     // before.
     bool SharesSeasonOfRunBefore = false;
+    // It is worked out on another climate than the one it was written on (a climate chosen for every run).
+    bool OnNewClimate = false;
 };
 // What changes the growing periods of runs of their own.
 struct OwnRunsChange {

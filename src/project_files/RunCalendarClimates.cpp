@@ -205,7 +205,11 @@ std::optional<RunPeriod> PlacedOnClimate(const OwnRun& Run, const OwnRunsChange&
     const RunClimate& climate = Run.Held.Climate;
     int d = 0, m = 0;
     DayMonthOf(Sown, d, m);
-    for (int year = YearOf(std::max(From, climate.FirstDay)); year <= YearOf(climate.LastDay); ++year) {
+    // A typical year holds its season in every year: the first after From, or the next.
+    const bool dated = DatedClimate(climate);
+    const int firstYear = YearOf(dated ? std::max(From, climate.FirstDay) : From);
+    const int lastYear = dated ? YearOf(climate.LastDay) : std::min(firstYear + 1, 2099);
+    for (int year = firstYear; year <= lastYear; ++year) {
         const int sown = DateWithinMonth(d, m, year);
         if (sown - Lead < From) continue;
         std::string cannotGrow;
@@ -289,12 +293,17 @@ std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const 
         // On run 1's dated climate a run it does not hold where it would lie is placed where the climate
         // holds its season after the run before; so is a run that would lie on the days of a run placed anew
         // before it, unless it shared that run's season as written: the runs keep their order.
-        const bool placeable = i > 0 && onRun1Climate && DatedClimate(climate);
+        // A typical year given to a run written on another climate (a run without one lies in 1901 on no
+        // data) holds it where it lies unless it would lie before the run before: it is then placed after
+        // it, as a station places it, so that the runs keep their order and a kept soil water its source.
+        const bool typical = climate.InUse && climate.WithoutYears && run.OnNewClimate;
+        const bool placeable = i > 0 && onRun1Climate && (DatedClimate(climate) || typical);
         const int lead = std::max(0, own.FirstCropDay - own.FirstSimDay);
         const int from = placeable ? FirstDayAfterRunBefore(run, Runs[i - 1], runs.back()) : 0;
         const bool off = !p || !WithinDatedClimate(*p, climate);
-        const bool onRunBefore =
-            placeable && placedBefore && p && !run.SharesSeasonOfRunBefore && p->FirstDay - lead < from;
+        const bool beforeRunBefore = typical && i > 0 && p && p->FirstDay < runs.back().FirstDay;
+        const bool onRunBefore = placeable && (placedBefore || beforeRunBefore) && p &&
+                                 !run.SharesSeasonOfRunBefore && p->FirstDay - lead < from;
         placedBefore = i == 0 && placedBefore;
         if (placeable && (off || onRunBefore)) {
             p = PlacedOnClimate(run, Change, sown, from, run.SharesSeasonOfRunBefore ? 0 : lead);

@@ -200,7 +200,8 @@ std::vector<RunPeriod> RunPeriods::OwnGrowingPeriods(const Shown& S, int& Asked,
     const std::vector<HeldRun> held = HeldRuns(S.NrRuns);
     for (size_t i = 0; i < held.size(); ++i)
         runs.push_back({held[i], runCrops_[i], files_[i].CalendarFileFull, runsDerivedAtOpening_[i],
-                        MovesWithRun1(i), SharedSeasonAtOpening(i)});
+                        MovesWithRun1(i), SharedSeasonAtOpening(i),
+                        !SameClimateFile(runClimates_.at(i).FileFull, held[i].Climate.FileFull)});
     OwnRunsChange c;
     c.Run1Sowing = S.FirstCropDay;
     c.NrRuns = S.NrRuns;

@@ -1168,4 +1168,74 @@ TEST_F(ExchangeOwnRuns, ACropYearSteppedOnATypicalYearMovesEveryRunWithRun1) {
     }
 }
 
+// A run without a climate lies in 1901 on no data. A typical year chosen for every run places it as a
+// station does: after the run before, in its season, so that the runs stay in their order and a run linked to
+// the one before follows it; a run after it that lies after it keeps its days. The saved file and the state
+// loaded for each run hold them in that order.
+TEST_F(ExchangeOwnRuns, ARunWithoutAClimateTakenToATypicalYearIsPlacedAfterTheRunBefore) {
+    struct Case {
+        const char* name;
+        size_t without; // the run without a climate (from 0)
+        int shown;
+        std::vector<int> sown; // every run's sowing, saved
+    };
+    const Case cases[] = {
+        {"between linked runs",
+         1,
+         1,
+         {DateToDayNumber(1, 5, 1992), DateToDayNumber(15, 10, 1992), DateToDayNumber(1, 4, 1994)}},
+        {"between linked runs, shown",
+         1,
+         2,
+         {DateToDayNumber(1, 5, 1992), DateToDayNumber(15, 10, 1992), DateToDayNumber(1, 4, 1994)}},
+        {"last",
+         2,
+         1,
+         {DateToDayNumber(1, 5, 1992), DateToDayNumber(15, 10, 1992), DateToDayNumber(1, 4, 1994)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The rotation, each run's simulation linked to the end of the one before; the run without a
+        // climate written in 1901 with its days.
+        std::vector<RunSpec> runs = Rotation();
+        for (size_t r = 0; r < runs.size(); ++r) {
+            runs[r].FirstSimDay = r == 0 ? runs[r].FirstDay : runs[r - 1].LastDay + 1;
+            runs[r].LastSimDay = runs[r].LastDay;
+        }
+        RunSpec& off = runs[c.without];
+        const int years = 1901 - Year(off.FirstSimDay);
+        for (int* day : {&off.FirstDay, &off.LastDay, &off.FirstSimDay, &off.LastSimDay})
+            *day = MovedByYears(*day, years);
+        off.Climate = NoFileName;
+        WriteAsTheProgramWrites(runs);
+        user.AllowMessages();
+        user.ForgetMessages();
+        Exchange(c.shown, true, [&](TUpdateCCCform& x) {
+            PickClimate(x, "MeanYear.CLI");
+            if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
+            EXPECT_EQ(x.NrRuns, 3);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+            EXPECT_FALSE(x.Showing()) << testing::PrintToString(user.MessageTexts());
+        });
+        user.DropScripts("ConfirmForm");
+        const std::vector<SavedRun> after = Saved();
+        ASSERT_EQ(after.size(), 3u);
+        const ProjectContents saved = ReadProjectFile(DataPath + "Wageningen.PRM");
+        for (size_t r = 0; r < after.size(); ++r) {
+            SCOPED_TRACE("run " + std::to_string(r + 1));
+            EXPECT_EQ(saved.Runs[r][EntryClimate].Name, "MeanYear.CLI");
+            EXPECT_EQ(after[r].FirstCropDay, c.sown[r]) << after[r];
+            if (r > 0) EXPECT_GT(after[r].FirstSimDay, after[r - 1].LastSimDay) << after[r];
+            ASSERT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", static_cast<int>(r) + 1));
+            EXPECT_EQ((std::array<int, 4>{Simulation.FirstSimDay, Simulation.LastSimDay, Crop.FirstCropDay,
+                                          Crop.LastCropDay}),
+                      (std::array<int, 4>{after[r].FirstSimDay, after[r].LastSimDay, after[r].FirstCropDay,
+                                          after[r].LastCropDay}));
+        }
+        EXPECT_EQ(after[1].FirstSimDay, after[0].LastSimDay + 1) << "run 2 follows run 1 as it was linked";
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
 } // namespace
