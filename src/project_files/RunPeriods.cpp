@@ -439,16 +439,17 @@ std::string RunPeriods::RunLeftOutText(bool Fr) const {
     const bool beforeData = DatedClimate(c) && r.Sown < c.FirstDay;
     const std::string data = beforeData ? date(c.FirstDay, true) : date(c.LastDay, true);
     const bool more = static_cast<int>(r.Run) + 1 < runsAsked_;
+    // The run dropped, then on a line of its own why: the question stays as wide as its longer sentence.
     if (Fr)
         return ": la simulation " + run + " (" + crop + ", sa saison à partir du " + date(r.Sown, false) +
-               ") est supprimée" + (more ? ", avec les simulations suivantes" : "") + " : le climat " + file +
+               ") est supprimée" + (more ? ", avec les simulations suivantes" : "") + ".\nLe climat " + file +
                " ne contient aucune saison pour elle" +
                (r.Run > 0 ? " après la simulation " + before : std::string()) +
-               (beforeData ? ", ses données commençant le " : ", ses données se terminant le ") + data;
+               (beforeData ? " : ses données commencent le " : " : ses données se terminent le ") + data;
     return ": run " + run + " (" + crop + ", its season from " + date(r.Sown, false) + ") is dropped" +
-           (more ? ", with the runs after it" : "") + ": the climate " + file + " holds no season for it" +
+           (more ? ", with the runs after it" : "") + ".\nThe climate " + file + " holds no season for it" +
            (r.Run > 0 ? " after run " + before : std::string()) +
-           (beforeData ? ", its data starting on " : ", its data ending on ") + data;
+           (beforeData ? ": its data start on " : ": its data end on ") + data;
 }
 
 // ---------------------------------------------------------------------------------------------- Leaving

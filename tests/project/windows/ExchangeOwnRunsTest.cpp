@@ -179,24 +179,23 @@ TEST_F(ExchangeOwnRuns, AClimateOfFewerYearsKeepsTheRunsItHoldsAndSaysWhichAreDr
     };
     const Case cases[] = {
         {731, 2, 0,
-         "The project will have 2 runs instead of 3: run 3 (Grass.CRO, its season from 1 April) is dropped: "
-         "the "
-         "climate Short.CLI holds no season for it after run 2, its data ending on 31 December 1993."},
+         "The project will have 2 runs instead of 3: run 3 (Grass.CRO, its season from 1 April) is dropped.\n"
+         "The climate Short.CLI holds no season for it after run 2: its data end on 31 December 1993."},
         {731, 2, 1,
          "Le projet aura 2 simulations au lieu de 3: la simulation 3 (Grass.CRO, sa saison à partir du 1 "
          "avril) "
-         "est supprimée : le climat Short.CLI ne contient aucune saison pour elle après la simulation 2, ses "
-         "données se terminant le 31 décembre 1993."},
+         "est supprimée.\nLe climat Short.CLI ne contient aucune saison pour elle après la simulation 2 : "
+         "ses "
+         "données se terminent le 31 décembre 1993."},
         {366, 1, 0,
          "The project will have 1 run instead of 3: run 2 (Winter.CRO, its season from 15 October) is "
          "dropped, "
-         "with the runs after it: the climate Short.CLI holds no season for it after run 1, its data ending "
-         "on "
+         "with the runs after it.\nThe climate Short.CLI holds no season for it after run 1: its data end on "
          "31 December 1992."},
         {366, 1, 1,
          "Le projet aura 1 simulation au lieu de 3: la simulation 2 (Winter.CRO, sa saison à partir du 15 "
-         "octobre) est supprimée, avec les simulations suivantes : le climat Short.CLI ne contient aucune "
-         "saison pour elle après la simulation 1, ses données se terminant le 31 décembre 1992."},
+         "octobre) est supprimée, avec les simulations suivantes.\nLe climat Short.CLI ne contient aucune "
+         "saison pour elle après la simulation 1 : ses données se terminent le 31 décembre 1992."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.days) + " days, language " + std::to_string(c.language));
