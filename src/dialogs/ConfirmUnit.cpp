@@ -6,6 +6,7 @@
 #include "runtime/Numbers.h"
 
 #include <algorithm>
+#include <string>
 
 TConfirmForm* ConfirmForm = nullptr;
 
@@ -79,6 +80,14 @@ void TConfirmForm::ArrangeQuestion() {
     StaticTextLine2.SetCaption(LabelFileType.Caption());
     StaticTextLine1.Visible = !StaticTextLine1.Caption().empty();
     StaticTextLine2.Visible = !StaticTextLine2.Caption().empty();
+    // A question of several lines takes their height: the second line and the buttons move down by it.
+    const std::string question = StaticTextLine1.Caption();
+    const int lines = 1 + static_cast<int>(std::count(question.begin(), question.end(), '\n'));
+    const int below = lines > 1 ? StaticTextLine1.Height - StaticTextLine1.Height / lines : 0;
+    StaticTextLine2.Top = LineTop2 + below;
+    for (ui::Button* b : {&BitBtnYes, &BitBtnNo, &BitBtnCancel})
+        b->Top = ButtonTop + below;
+    Height = 122 + below;
     StaticTextLine1.Left = left;
     StaticTextLine2.Left = left;
     const int w = std::max(StaticTextLine1.Width, StaticTextLine2.Width);

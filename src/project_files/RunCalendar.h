@@ -200,6 +200,8 @@ struct OwnRun {
     // (a study of sowing dates or treatments in one year): placed anew, it stays in the season of the run
     // before.
     bool SharesSeasonOfRunBefore = false;
+    // It is worked out on another climate than the one it was written on (a climate chosen for every run).
+    bool OnNewClimate = false;
 };
 // What changes the growing periods of runs of their own.
 struct OwnRunsChange {
@@ -220,12 +222,17 @@ struct OwnRunsChange {
 // order; a run on another climate that does not move keeps its days until a crop or calendar is chosen, then
 // its sowing day. On run 1's dated climate every run is placed by one rule: a run that lies on it keeps its
 // days; a run that does not (or that a run placed anew before it would overlap) is placed where the climate
-// holds its season, after the run before (in its season where it shared it). Runs
+// holds its season, after the run before (in its season where it shared it). A typical year chosen for runs
+// written on other climates holds each where it lies, but places one that would lie before the run before
+// after it, as a station does; a crop year typed on a typical year moves the runs that move with run 1 by as
+// many years, as on a station. Runs
 // added follow the last one. The runs end at the first run the climate holds no season for; when that run was
 // moved on a climate other than run 1's, *Problem says so, naming the run and its climate file. The climate
 // in use is run 1's. A run whose season its crop cannot grow ends them as well, its reason in *Problem.
+// Runs cut without a problem name the first run left out in *Cut.
 std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const OwnRunsChange& Change,
-                                         std::string* Problem = nullptr);
+                                         std::string* Problem = nullptr,
+                                         std::optional<RunNotHeld>* Cut = nullptr);
 
 // The climate the runs of a project are composed on: the series of the current climate file, or for each
 // missing series the text and the any-date record the program runs with, and the combined record.

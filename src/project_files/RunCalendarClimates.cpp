@@ -145,7 +145,13 @@ struct Run1Moves {
     int YearsTyped = 0;
 };
 Run1Moves Run1Moved(const OwnRun& First, const OwnRunsChange& Change, const RunClimate& Run1Climate) {
-    if (!DatedClimate(Run1Climate)) return {};
+    // On a typical year the crop year typed moves run 1 from the year it lies in, and the runs that move
+    // with it by as many years, as on a station: a study of one season stays one season.
+    if (!DatedClimate(Run1Climate)) {
+        if (!Run1Climate.InUse || !Run1Climate.WithoutYears) return {};
+        const int years = YearOf(Change.Run1Sowing) - YearOf(First.Held.Days.FirstCropDay);
+        return {years, years};
+    }
     const int pushed = Run1OnsetYearsPushed(First, Change, Run1Climate);
     Run1Moves m;
     m.Years = YearOf(Change.Run1Sowing) - YearOf(First.Held.Days.FirstCropDay) + pushed;
@@ -162,13 +168,13 @@ Run1Moves Run1Moved(const OwnRun& First, const OwnRunsChange& Change, const RunC
 }
 
 // Where held run Index (from 0) is sown before its climate is asked whether it holds it: run 1 on the sowing
-// shown, a run that moves with run 1 by the years it moved (Years), another on its own day; without years of
-// the climate each run stays in the year the project gives it.
+// shown, a run that moves with run 1 by the years it moved (Years), another on its own day; on a typical
+// year it moves as on a station; without a climate each run stays in the year the project gives it.
 int SownWhereItLies(size_t Index, const OwnRun& Run, const OwnRunsChange& Change, int Years) {
     const RunDayNumbers& own = Run.Held.Days;
     if (Index == 0) return Change.Run1Sowing;
     const int sown = Run.MovesWithRun1 ? MovedByYears(own.FirstCropDay, Years) : own.FirstCropDay;
-    if (DatedClimate(Run.Held.Climate)) return sown;
+    if (DatedClimate(Run.Held.Climate) || Run.Held.Climate.WithoutYears) return sown;
     return MovedByYears(sown, YearOf(own.FirstCropDay) - YearOf(sown));
 }
 
@@ -199,7 +205,11 @@ std::optional<RunPeriod> PlacedOnClimate(const OwnRun& Run, const OwnRunsChange&
     const RunClimate& climate = Run.Held.Climate;
     int d = 0, m = 0;
     DayMonthOf(Sown, d, m);
-    for (int year = YearOf(std::max(From, climate.FirstDay)); year <= YearOf(climate.LastDay); ++year) {
+    // A typical year holds its season in every year: the first after From, or the next.
+    const bool dated = DatedClimate(climate);
+    const int firstYear = YearOf(dated ? std::max(From, climate.FirstDay) : From);
+    const int lastYear = dated ? YearOf(climate.LastDay) : std::min(firstYear + 1, 2099);
+    for (int year = firstYear; year <= lastYear; ++year) {
         const int sown = DateWithinMonth(d, m, year);
         if (sown - Lead < From) continue;
         std::string cannotGrow;
@@ -248,9 +258,14 @@ std::vector<RunPeriod> RunsAdded(const std::vector<OwnRun>& Runs, const OwnRunsC
 } // namespace
 
 std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const OwnRunsChange& Change,
-                                         std::string* Problem) {
+                                         std::string* Problem, std::optional<RunNotHeld>* Cut) {
     std::vector<RunPeriod> runs;
+    if (Cut) Cut->reset();
     if (Runs.empty()) return runs;
+    const auto cut = [&](size_t Index, int Sown, const RunClimate& Climate) {
+        if (Cut && !(Problem && !Problem->empty())) *Cut = RunNotHeld{Index, Sown, Climate};
+        return runs;
+    };
     const RunClimate run1Climate = ClimateInUse();
     const bool exchanged = Change.Crop || Change.CalendarFileFull;
     const Run1Moves moved = Run1Moved(Runs.front(), Change, run1Climate);
@@ -278,12 +293,17 @@ std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const 
         // On run 1's dated climate a run it does not hold where it would lie is placed where the climate
         // holds its season after the run before; so is a run that would lie on the days of a run placed anew
         // before it, unless it shared that run's season as written: the runs keep their order.
-        const bool placeable = i > 0 && onRun1Climate && DatedClimate(climate);
+        // A typical year given to a run written on another climate (a run without one lies in 1901 on no
+        // data) holds it where it lies unless it would lie before the run before: it is then placed after
+        // it, as a station places it, so that the runs keep their order and a kept soil water its source.
+        const bool typical = climate.InUse && climate.WithoutYears && run.OnNewClimate;
+        const bool placeable = i > 0 && onRun1Climate && (DatedClimate(climate) || typical);
         const int lead = std::max(0, own.FirstCropDay - own.FirstSimDay);
         const int from = placeable ? FirstDayAfterRunBefore(run, Runs[i - 1], runs.back()) : 0;
         const bool off = !p || !WithinDatedClimate(*p, climate);
-        const bool onRunBefore =
-            placeable && placedBefore && p && !run.SharesSeasonOfRunBefore && p->FirstDay - lead < from;
+        const bool beforeRunBefore = typical && i > 0 && p && p->FirstDay < runs.back().FirstDay;
+        const bool onRunBefore = placeable && (placedBefore || beforeRunBefore) && p &&
+                                 !run.SharesSeasonOfRunBefore && p->FirstDay - lead < from;
         placedBefore = i == 0 && placedBefore;
         if (placeable && (off || onRunBefore)) {
             p = PlacedOnClimate(run, Change, sown, from, run.SharesSeasonOfRunBefore ? 0 : lead);
@@ -292,17 +312,21 @@ std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const 
             // A run moved on a climate of its own that does not hold it would drop the runs after it unsaid.
             if (moves && !onRun1Climate && Problem && Problem->empty())
                 *Problem = RunNotHeldByItsClimate(i, sown, climate);
-            return runs;
+            return cut(i, sown, climate);
         }
         // The climate holds no season for it: it and the runs after it are cut, as the question before
-        // saving says.
-        if (!p) return runs;
+        // saving says, naming it.
+        if (!p) return cut(i, sown, climate);
         runs.push_back(*p);
     }
     const int added = Change.NrRuns - static_cast<int>(held);
     if (added <= 0 || runs.empty()) return runs;
     std::vector<RunPeriod> more = RunsAdded(Runs, Change, runs, added, Problem);
+    const size_t first = runs.size() + more.size();
     runs.insert(runs.end(), more.begin(), more.end());
+    if (static_cast<int>(more.size()) < added)
+        return cut(first, DateWithinMonth(Change.Added.OnsetDay, Change.Added.OnsetMonth, 1901),
+                   Change.AddedOn);
     return runs;
 }
 

@@ -69,6 +69,14 @@ struct RunClimate {
     int FirstDay = 0, LastDay = 0;
 };
 
+// The first run the climate holds no season for, where the runs were cut: which run, the season it was
+// sought for (the day and month of Sown), and the climate that holds none for it after the run before.
+struct RunNotHeld {
+    size_t Run = 0; // from 0; a run added after the runs held counts on from them
+    int Sown = 0;
+    RunClimate Climate;
+};
+
 // A run of a project under revision as it was opened, and the climate it is worked out on (its own, or the
 // one chosen for every run once a climate is exchanged).
 struct HeldRun {

@@ -8,6 +8,7 @@
 #include "runtime/Numbers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 std::string RunPeriods::Shown::CalendarShownFull() const {
@@ -62,6 +63,8 @@ void RunPeriods::Open(const std::vector<RunDayNumbers>& Runs, std::vector<HeldRu
     }
     chosen_ = {};
     runsCutToClimate_ = runsCutToLifetime_ = false;
+    runLeftOut_.reset();
+    runsAsked_ = 0;
     runsTyped_ = 0;
     cropChosen_ = calendarChosen_ = climateChosen_ = false;
 }
@@ -190,13 +193,15 @@ std::vector<RunPeriod> RunPeriods::ComposedGrowingPeriods(const Shown& S, int& A
     return ::ComposedGrowingPeriods(s, Asked, &Problem);
 }
 
-std::vector<RunPeriod> RunPeriods::OwnGrowingPeriods(const Shown& S, int& Asked, std::string& Problem) const {
+std::vector<RunPeriod> RunPeriods::OwnGrowingPeriods(const Shown& S, int& Asked, std::string& Problem,
+                                                     std::optional<RunNotHeld>* Cut) const {
     Asked = S.NrRuns;
     std::vector<OwnRun> runs;
     const std::vector<HeldRun> held = HeldRuns(S.NrRuns);
     for (size_t i = 0; i < held.size(); ++i)
         runs.push_back({held[i], runCrops_[i], files_[i].CalendarFileFull, runsDerivedAtOpening_[i],
-                        MovesWithRun1(i), SharedSeasonAtOpening(i)});
+                        MovesWithRun1(i), SharedSeasonAtOpening(i),
+                        !SameClimateFile(runClimates_.at(i).FileFull, held[i].Climate.FileFull)});
     OwnRunsChange c;
     c.Run1Sowing = S.FirstCropDay;
     c.NrRuns = S.NrRuns;
@@ -210,22 +215,29 @@ std::vector<RunPeriod> RunPeriods::OwnGrowingPeriods(const Shown& S, int& Asked,
     c.Added.Lifetime = S.Lifetime;
     if (!held.empty()) c.StandGoesOn = files_[held.size() - 1].CropFile == S.CropFile;
     c.AddedOn = AddedRunsClimate();
-    return ::OwnGrowingPeriods(runs, c, &Problem);
+    return ::OwnGrowingPeriods(runs, c, &Problem, Cut);
 }
 
 std::string RunPeriods::WorkOutGrowingPeriods(const Shown& S, int& Asked) {
     Asked = 0;
     std::string problem;
-    std::vector<RunPeriod> runs =
-        OwnRuns(S) ? OwnGrowingPeriods(S, Asked, problem) : ComposedGrowingPeriods(S, Asked, problem);
+    std::optional<RunNotHeld> leftOut;
+    std::vector<RunPeriod> runs = OwnRuns(S) ? OwnGrowingPeriods(S, Asked, problem, &leftOut)
+                                             : ComposedGrowingPeriods(S, Asked, problem);
     // Nothing moves: the runs keep the periods they had until the user chooses otherwise.
     if (!problem.empty()) return problem;
     growing_ = std::move(runs);
+    runLeftOut_ = leftOut;
+    // A run held keeps its own crop until one is chosen for every run; a run added takes the one shown.
+    runLeftOutCrop_ = leftOut && leftOut->Run < files_.size() && !CropExchanged(S)
+                          ? files_[leftOut->Run].CropFile
+                          : S.CropFile;
     return {};
 }
 
 void RunPeriods::NoteRunsFound(int Asked, int NrRunsShown) {
     const int found = static_cast<int>(growing_.size());
+    runsAsked_ = Asked;
     runsCutToClimate_ = found >= 1 && found < Asked && FileInUse(ClimFile);
     runsCutToLifetime_ = !runsCutToClimate_ && Asked != NrRunsShown;
 }
@@ -381,6 +393,8 @@ std::string RunPeriods::RunCountChange(const Shown& S, int RunsOfProject) const 
     if (!FileInUse(ClimFile) && ClimFileFull != opened_.ClimateFileFull)
         change += fr ? ": sans données climatiques, un projet n'a qu'une simulation"
                      : ": without climate data a project has one run";
+    else if (runsCutToClimate_ && OwnRuns(S) && runLeftOut_)
+        change += RunLeftOutText(fr);
     else if (runsCutToClimate_ && OwnRuns(S))
         change +=
             fr ? (nrRuns == 1
@@ -403,6 +417,39 @@ std::string RunPeriods::RunCountChange(const Shown& S, int RunsOfProject) const 
     } else
         change += fr ? ", comme indiqué dans le nombre de simulations" : ", as set in the number of runs";
     return change + ".";
+}
+
+std::string RunPeriods::RunLeftOutText(bool Fr) const {
+    const RunNotHeld& r = *runLeftOut_;
+    const RunClimate& c = r.Climate;
+    const auto date = [&c](int DayNr, bool WithYear) {
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(DayNr, d, m, y);
+        std::string month = MonthName(m);
+        // A month is written in lower case within a French sentence.
+        if (Language == 1 && !month.empty()) month[0] = static_cast<char>(std::tolower(month[0]));
+        std::string text = std::to_string(d) + " " + month;
+        if (WithYear && c.InUse && !c.WithoutYears) text += " " + std::to_string(y);
+        return text;
+    };
+    const std::string run = std::to_string(r.Run + 1), before = std::to_string(r.Run);
+    const std::string crop = rt::Trim(runLeftOutCrop_), file = rt::ExtractFileName(rt::Trim(c.FileFull));
+    // The season sought before the climate's first day (a run of its own climate that stays in its year)
+    // finds none for the data's start; any other for their end.
+    const bool beforeData = DatedClimate(c) && r.Sown < c.FirstDay;
+    const std::string data = beforeData ? date(c.FirstDay, true) : date(c.LastDay, true);
+    const bool more = static_cast<int>(r.Run) + 1 < runsAsked_;
+    // The run dropped, then on a line of its own why: the question stays as wide as its longer sentence.
+    if (Fr)
+        return ": la simulation " + run + " (" + crop + ", sa saison à partir du " + date(r.Sown, false) +
+               ") est supprimée" + (more ? ", avec les simulations suivantes" : "") + ".\nLe climat " + file +
+               " ne contient aucune saison pour elle" +
+               (r.Run > 0 ? " après la simulation " + before : std::string()) +
+               (beforeData ? " : ses données commencent le " : " : ses données se terminent le ") + data;
+    return ": run " + run + " (" + crop + ", its season from " + date(r.Sown, false) + ") is dropped" +
+           (more ? ", with the runs after it" : "") + ".\nThe climate " + file + " holds no season for it" +
+           (r.Run > 0 ? " after run " + before : std::string()) +
+           (beforeData ? ": its data start on " : ": its data end on ") + data;
 }
 
 // ---------------------------------------------------------------------------------------------- Leaving

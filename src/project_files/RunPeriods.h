@@ -207,7 +207,11 @@ public:
 
 private:
     std::vector<RunPeriod> ComposedGrowingPeriods(const Shown& S, int& Asked, std::string& Problem) const;
-    std::vector<RunPeriod> OwnGrowingPeriods(const Shown& S, int& Asked, std::string& Problem) const;
+    std::vector<RunPeriod> OwnGrowingPeriods(const Shown& S, int& Asked, std::string& Problem,
+                                             std::optional<RunNotHeld>* Cut = nullptr) const;
+    // Why the runs were cut for want of climate, in the question's words: the first run left out, its crop
+    // and season, and the climate's data.
+    std::string RunLeftOutText(bool Fr) const;
     // The run was written in the season of the run before, on the same climate: their growing periods
     // overlap.
     bool SharedSeasonAtOpening(size_t Run) const;
@@ -232,6 +236,10 @@ private:
     NextRunStart next_ = NextRunStart::Growth;
     ChoicesMade chosen_;
     bool runsCutToClimate_ = false;
+    // The first run the climate held no season for as the periods were last worked out, and its crop file.
+    std::optional<RunNotHeld> runLeftOut_;
+    std::string runLeftOutCrop_;
+    int runsAsked_ = 0;
     bool runsCutToLifetime_ = false;
     int runsTyped_ = 0;
     bool cropChosen_ = false, calendarChosen_ = false, climateChosen_ = false;

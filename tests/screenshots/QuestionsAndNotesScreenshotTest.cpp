@@ -26,6 +26,7 @@
 #include "project_files/ProjectLoading.h"
 #include "project_files/ProjectWorkFiles.h"
 #include "project_files/RunCalendar.h"
+#include "project_files/RunPeriods.h"
 #include "results/EvaluationDataFile.h"
 #include "results/windows/EvaluationWindow.h"
 #include "results/windows/ResultsForms.h"
@@ -48,6 +49,7 @@
 #include "support/ProgramFolder.h"
 #include "support/QtTesting.h"
 #include "support/ScriptedUser.h"
+#include "support/TextHelpers.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QAbstractButton>
@@ -592,6 +594,99 @@ TEST(QuestionsOnScreen, TheRunsTheNextRunsChoiceDoesNotReach) {
             EXPECT_EQ(static_cast<size_t>(std::count_if(note.Lines.begin(), note.Lines.end(), startsAReason)),
                       runs);
         }
+    }
+    Language = 0;
+}
+
+// The question before a climate of fewer years drops runs of their own: it names the first run dropped, its
+// crop and season, and where the climate's data end, and stands whole above the buttons in both languages.
+TEST(QuestionsOnScreen, TheRunsDroppedForWantOfClimate) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
+    folder.CopyResource("DATA");
+    SetProgramFolders(folder.Root());
+    CreateDialogs();
+    LoadInitialSettings();
+    // The example's weather of 1992 and 1993 only.
+    for (const char* ext : {"Tnx", "ETo", "PLU"}) {
+        std::vector<std::string> lines = test::SplitCrLf(folder.Read(std::string("DATA/Wageningen.") + ext));
+        lines.resize(8 + 731);
+        std::string text;
+        for (const std::string& l : lines)
+            text += l + "\r\n";
+        folder.Write(std::string("DATA/Short.") + ext, text);
+    }
+    std::string climate = folder.Read("DATA/Wageningen.CLI");
+    for (const char* ext : {".Tnx", ".ETo", ".PLU"})
+        climate.replace(climate.find(std::string("Wageningen") + ext), 10, "Short");
+    folder.Write("DATA/Short.CLI", climate);
+    const auto use = [](const std::string& Name) {
+        ClimFile = Name;
+        ClimFileFull = DataPath + Name;
+        LoadProjectClimate();
+    };
+    use("Wageningen.CLI");
+    // A study of sowing days over three years: 1 April 1992, 15 April 1993, 1 May 1994.
+    std::vector<RunDayNumbers> runs;
+    const HeldRunFiles files{"Generic.CRO", DataPath + "Generic.CRO", NoFileName,
+                             DataPath + "Wageningen.CLI"};
+    for (auto [day, month, year] :
+         {std::tuple{1, 4, 1992}, std::tuple{15, 4, 1993}, std::tuple{1, 5, 1994}}) {
+        const int sown = DateToDayNumber(day, month, year);
+        runs.push_back({1, sown, sown + 124, sown, sown + 124});
+    }
+    RunPeriods::Shown shown;
+    shown.NrRuns = 3;
+    shown.FirstCropDay = runs[0].FirstCropDay;
+    shown.OnsetDay = 1;
+    shown.OnsetMonth = 4;
+    shown.TypedYear = 1992;
+    ReadCropFileHeader(DataPath + "Generic.CRO", shown.Crop);
+    shown.CropFile = "Generic.CRO";
+    shown.CropFileFull = DataPath + "Generic.CRO";
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    for (int language : {0, 1}) {
+        Language = language;
+        use("Wageningen.CLI");
+        RunPeriods p;
+        p.TakeClimates(RunPeriods::ClimatesOfRuns({files, files, files}, ClimFileFull), ClimateInUse());
+        p.Open(runs, {files, files, files},
+               {DataPath + "Wageningen.CLI", NoFileName, DataPath + "Generic.CRO"});
+        p.FindWhetherRunsDiffer(shown);
+        use("Short.CLI");
+        RunPeriods::Shown s = shown;
+        s.NrRuns = p.RunsOnNewClimate(s, true);
+        int asked = 0;
+        ASSERT_EQ(p.WorkOutGrowingPeriods(s, asked), "");
+        p.NoteRunsFound(asked, s.NrRuns);
+        s.NrRuns = static_cast<int>(p.Growing().size());
+        const std::string question = p.RunCountChange(s, 3);
+        ASSERT_THAT(question, testing::HasSubstr(language == 1 ? "la simulation 3 (Generic.CRO"
+                                                               : "run 3 (Generic.CRO"));
+        const std::string name = "ConfirmForm-runs-dropped-" + Lang(language);
+        test::OpenModal(
+            user, *ConfirmForm,
+            [&] {
+                AskConfirm(question,
+                           LangText("Save changes to the Growing and/or Simulation period ?",
+                                    "Enregistrer les modifications de la Période de Croissance et/ou de "
+                                    "Simulation ?"),
+                           true);
+            },
+            [&](TConfirmForm& f) {
+                SCOPED_TRACE(name + ": " + f.StaticTextLine1.Caption());
+                driver.Synchronise();
+                test::ExpectUsableLayout(f, name);
+                for (const ui::Label* line : {&f.StaticTextLine1, &f.StaticTextLine2})
+                    EXPECT_LE(test::FormRect(*line).Right, f.ClientWidth()) << line->Caption();
+                // The question's two lines, the save question and the buttons, one under the other.
+                EXPECT_LE(test::FormRect(f.StaticTextLine1).Bottom, test::FormRect(f.StaticTextLine2).Top);
+                EXPECT_LT(test::FormRect(f.StaticTextLine2).Bottom, test::FormRect(f.BitBtnYes).Top);
+                EXPECT_LE(test::FormRect(f.BitBtnYes).Bottom, f.ClientHeight());
+                driver.SavePng(f, out + "/" + name + ".png");
+                ASSERT_TRUE(f.BitBtnCancel.Click());
+            });
     }
     Language = 0;
 }

@@ -152,44 +152,69 @@ TEST_F(ExchangeOwnRuns, AChangedNumberOfRunsKeepsTheRunsAndSaysWhy) {
 }
 
 // A climate of fewer years holds the runs that lie in it: the runs after are dropped, not the runs that
-// another run's crop would not have given, and the question says so.
-TEST_F(ExchangeOwnRuns, AClimateOfFewerYearsKeepsTheRunsItHoldsAndSaysSo) {
-    // The example's weather of 1992 and 1993 only: the header and 731 daily records of each series.
-    for (const char* ext : {"Tnx", "ETo", "PLU"}) {
-        std::vector<std::string> lines = test::SplitCrLf(folder.Read(std::string("DATA/Wageningen.") + ext));
-        lines.resize(8 + 731);
-        std::string text;
-        for (const std::string& l : lines)
-            text += l + "\r\n";
-        folder.Write(std::string("DATA/Short.") + ext, text);
-    }
-    std::string climate = folder.Read("DATA/Wageningen.CLI");
-    for (const char* ext : {".Tnx", ".ETo", ".PLU"})
-        climate.replace(climate.find(std::string("Wageningen") + ext), 10, "Short");
-    folder.Write("DATA/Short.CLI", climate);
-    const char* said[] = {"The project will have 2 runs instead of 3: the climate holds the growing periods "
-                          "of the first 2 runs "
-                          "only.",
-                          "Le projet aura 2 simulations au lieu de 3: le climat ne contient que les périodes "
-                          "de croissance des 2 "
-                          "premières simulations."};
-    for (int language : {0, 1}) {
-        SCOPED_TRACE(language);
+// another run's crop would not have given, and the question names the first run dropped, its crop and
+// season, and where the climate's data end, in the user's language.
+TEST_F(ExchangeOwnRuns, AClimateOfFewerYearsKeepsTheRunsItHoldsAndSaysWhichAreDroppedAndWhy) {
+    // The example's weather of its first years only: the header and the daily records of each series.
+    const auto writeShort = [this](int Days) {
+        for (const char* ext : {"Tnx", "ETo", "PLU"}) {
+            std::vector<std::string> lines =
+                test::SplitCrLf(folder.Read(std::string("DATA/Wageningen.") + ext));
+            lines.resize(8 + static_cast<size_t>(Days));
+            std::string text;
+            for (const std::string& l : lines)
+                text += l + "\r\n";
+            folder.Write(std::string("DATA/Short.") + ext, text);
+        }
+        std::string climate = folder.Read("DATA/Wageningen.CLI");
+        for (const char* ext : {".Tnx", ".ETo", ".PLU"})
+            climate.replace(climate.find(std::string("Wageningen") + ext), 10, "Short");
+        folder.Write("DATA/Short.CLI", climate);
+    };
+    struct Case {
+        int days;    // of the climate, from 1 January 1992
+        size_t kept; // runs
+        int language;
+        const char* said;
+    };
+    const Case cases[] = {
+        {731, 2, 0,
+         "The project will have 2 runs instead of 3: run 3 (Grass.CRO, its season from 1 April) is dropped.\n"
+         "The climate Short.CLI holds no season for it after run 2: its data end on 31 December 1993."},
+        {731, 2, 1,
+         "Le projet aura 2 simulations au lieu de 3: la simulation 3 (Grass.CRO, sa saison à partir du 1 "
+         "avril) "
+         "est supprimée.\nLe climat Short.CLI ne contient aucune saison pour elle après la simulation 2 : "
+         "ses "
+         "données se terminent le 31 décembre 1993."},
+        {366, 1, 0,
+         "The project will have 1 run instead of 3: run 2 (Winter.CRO, its season from 15 October) is "
+         "dropped, "
+         "with the runs after it.\nThe climate Short.CLI holds no season for it after run 1: its data end on "
+         "31 December 1992."},
+        {366, 1, 1,
+         "Le projet aura 1 simulation au lieu de 3: la simulation 2 (Winter.CRO, sa saison à partir du 15 "
+         "octobre) est supprimée, avec les simulations suivantes.\nLe climat Short.CLI ne contient aucune "
+         "saison pour elle après la simulation 1 : ses données se terminent le 31 décembre 1992."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.days) + " days, language " + std::to_string(c.language));
+        writeShort(c.days);
         WriteAndLoad(Rotation());
         const std::vector<SavedRun> before = Saved();
-        Language = language;
+        Language = c.language;
         Exchange(1, true, [&](TUpdateCCCform& x) {
             PickClimate(x, "Short.CLI");
-            EXPECT_EQ(ClimRecord.PeriodEndDayNumber, DateToDayNumber(31, 12, 1993));
+            EXPECT_EQ(ClimRecord.PeriodEndDayNumber, DateToDayNumber(1, 1, 1992) + c.days - 1);
             x.BitBtnAdjustGrow.Click();
-            EXPECT_EQ(x.NrRuns, 2);
-            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, {said[language], ""});
+            EXPECT_EQ(x.NrRuns, static_cast<int>(c.kept));
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, {c.said, ""});
             x.BitBtnAccept.Click();
         });
         Language = 0;
         const std::vector<SavedRun> after = Saved();
-        ASSERT_EQ(after.size(), 2u);
-        for (size_t r = 0; r < 2; ++r)
+        ASSERT_EQ(after.size(), c.kept);
+        for (size_t r = 0; r < c.kept; ++r)
             EXPECT_EQ(after[r], before[r]) << "run " << r + 1;
         folder.CopyResource("DATA/Wageningen.PRM");
     }
@@ -1059,6 +1084,155 @@ TEST_F(ExchangeOwnRuns, KeepOrLinkOverRunsSharingASeasonIsRefusedBeforeAnythingI
             [] {}, &TUpdateProjectForm::UpdateButtonSim);
         Language = 0;
         EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
+// A crop year stepped on a typical year moves every run with run 1, as on a station: runs that shared run 1's
+// season go on sharing it in the year stepped to, a rotation stays whole. The saved file and the state loaded
+// for each run hold the runs moved; a station chosen next brings them back in one season (or in the
+// rotation's order), none dropped.
+TEST_F(ExchangeOwnRuns, ACropYearSteppedOnATypicalYearMovesEveryRunWithRun1) {
+    const auto onTypicalYear = [](std::vector<RunSpec> Runs) {
+        for (RunSpec& r : Runs) {
+            const int years = 1901 - Year(r.FirstDay);
+            r.FirstDay = MovedByYears(r.FirstDay, years);
+            r.LastDay = MovedByYears(r.LastDay, years);
+            r.Climate = "MeanYear";
+        }
+        return Runs;
+    };
+    struct Case {
+        const char* name;
+        std::vector<RunSpec> runs;
+        bool oneSeason;
+    };
+    const Case cases[] = {
+        {"sowing dates of one season", onTypicalYear(SowingDatesOfOneSeason()), true},
+        {"treatments of one season", onTypicalYear(TreatmentsOfOneSeason()), true},
+        {"a rotation", TypicalYearRotation(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAsTheProgramWrites(c.runs);
+        const std::vector<SavedRun> before = Saved();
+        user.AllowMessages();
+        Exchange(1, true, [&](TUpdateCCCform& x) {
+            ASSERT_TRUE(test::Reachable(x.SpinButtonCropYear));
+            x.SpinButtonCropYear.ClickUp();
+            if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
+            EXPECT_EQ(x.NrRuns, static_cast<int>(c.runs.size()));
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+            EXPECT_FALSE(x.Showing()) << testing::PrintToString(user.MessageTexts());
+        });
+        user.DropScripts("ConfirmForm");
+        const std::vector<SavedRun> stepped = Saved();
+        ASSERT_EQ(stepped.size(), before.size());
+        for (size_t r = 0; r < stepped.size(); ++r) {
+            SCOPED_TRACE("run " + std::to_string(r + 1));
+            EXPECT_EQ(stepped[r].FirstCropDay, MovedByYears(before[r].FirstCropDay, 1)) << stepped[r];
+            EXPECT_EQ(stepped[r].LastCropDay - stepped[r].FirstCropDay,
+                      before[r].LastCropDay - before[r].FirstCropDay)
+                << stepped[r];
+            ASSERT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", static_cast<int>(r) + 1));
+            EXPECT_EQ((std::array<int, 4>{Simulation.FirstSimDay, Simulation.LastSimDay, Crop.FirstCropDay,
+                                          Crop.LastCropDay}),
+                      (std::array<int, 4>{stepped[r].FirstSimDay, stepped[r].LastSimDay,
+                                          stepped[r].FirstCropDay, stepped[r].LastCropDay}));
+        }
+        test::LoadExampleProject();
+        Exchange(1, true, [&](TUpdateCCCform& x) {
+            PickClimate(x, "Wageningen.CLI");
+            if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
+            EXPECT_EQ(x.NrRuns, static_cast<int>(c.runs.size()));
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+            EXPECT_FALSE(x.Showing()) << testing::PrintToString(user.MessageTexts());
+        });
+        user.DropScripts("ConfirmForm");
+        const std::vector<SavedRun> after = Saved();
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t r = 1; r < after.size(); ++r) {
+            SCOPED_TRACE("run " + std::to_string(r + 1));
+            if (c.oneSeason)
+                EXPECT_EQ(Year(after[r].FirstCropDay), Year(after[0].FirstCropDay)) << after[r];
+            else
+                EXPECT_GT(after[r].FirstCropDay, after[r - 1].LastCropDay) << after[r];
+            EXPECT_EQ(after[r].FirstCropDay - after[0].FirstCropDay,
+                      before[r].FirstCropDay - before[0].FirstCropDay)
+                << after[r];
+        }
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
+// A run without a climate lies in 1901 on no data. A typical year chosen for every run places it as a
+// station does: after the run before, in its season, so that the runs stay in their order and a run linked to
+// the one before follows it; a run after it that lies after it keeps its days. The saved file and the state
+// loaded for each run hold them in that order.
+TEST_F(ExchangeOwnRuns, ARunWithoutAClimateTakenToATypicalYearIsPlacedAfterTheRunBefore) {
+    struct Case {
+        const char* name;
+        size_t without; // the run without a climate (from 0)
+        int shown;
+        std::vector<int> sown; // every run's sowing, saved
+    };
+    const Case cases[] = {
+        {"between linked runs",
+         1,
+         1,
+         {DateToDayNumber(1, 5, 1992), DateToDayNumber(15, 10, 1992), DateToDayNumber(1, 4, 1994)}},
+        {"between linked runs, shown",
+         1,
+         2,
+         {DateToDayNumber(1, 5, 1992), DateToDayNumber(15, 10, 1992), DateToDayNumber(1, 4, 1994)}},
+        {"last",
+         2,
+         1,
+         {DateToDayNumber(1, 5, 1992), DateToDayNumber(15, 10, 1992), DateToDayNumber(1, 4, 1994)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The rotation, each run's simulation linked to the end of the one before; the run without a
+        // climate written in 1901 with its days.
+        std::vector<RunSpec> runs = Rotation();
+        for (size_t r = 0; r < runs.size(); ++r) {
+            runs[r].FirstSimDay = r == 0 ? runs[r].FirstDay : runs[r - 1].LastDay + 1;
+            runs[r].LastSimDay = runs[r].LastDay;
+        }
+        RunSpec& off = runs[c.without];
+        const int years = 1901 - Year(off.FirstSimDay);
+        for (int* day : {&off.FirstDay, &off.LastDay, &off.FirstSimDay, &off.LastSimDay})
+            *day = MovedByYears(*day, years);
+        off.Climate = NoFileName;
+        WriteAsTheProgramWrites(runs);
+        user.AllowMessages();
+        user.ForgetMessages();
+        Exchange(c.shown, true, [&](TUpdateCCCform& x) {
+            PickClimate(x, "MeanYear.CLI");
+            if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
+            EXPECT_EQ(x.NrRuns, 3);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+            EXPECT_FALSE(x.Showing()) << testing::PrintToString(user.MessageTexts());
+        });
+        user.DropScripts("ConfirmForm");
+        const std::vector<SavedRun> after = Saved();
+        ASSERT_EQ(after.size(), 3u);
+        const ProjectContents saved = ReadProjectFile(DataPath + "Wageningen.PRM");
+        for (size_t r = 0; r < after.size(); ++r) {
+            SCOPED_TRACE("run " + std::to_string(r + 1));
+            EXPECT_EQ(saved.Runs[r][EntryClimate].Name, "MeanYear.CLI");
+            EXPECT_EQ(after[r].FirstCropDay, c.sown[r]) << after[r];
+            if (r > 0) EXPECT_GT(after[r].FirstSimDay, after[r - 1].LastSimDay) << after[r];
+            ASSERT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", static_cast<int>(r) + 1));
+            EXPECT_EQ((std::array<int, 4>{Simulation.FirstSimDay, Simulation.LastSimDay, Crop.FirstCropDay,
+                                          Crop.LastCropDay}),
+                      (std::array<int, 4>{after[r].FirstSimDay, after[r].LastSimDay, after[r].FirstCropDay,
+                                          after[r].LastCropDay}));
+        }
+        EXPECT_EQ(after[1].FirstSimDay, after[0].LastSimDay + 1) << "run 2 follows run 1 as it was linked";
         folder.CopyResource("DATA/Wageningen.PRM");
     }
 }

@@ -1237,10 +1237,9 @@ TEST_F(ProjectWindowsRoundTrip, AClimateTakenToATypicalYearAndBackKeepsEveryRuns
         user.AllowMessages();
         user.ForgetMessages();
         std::vector<std::string> questions;
-        // The question, if the Accept asks one, is answered Yes and kept. A run without a climate between
-        // linked runs may be refused on a typical year (they would share its season): nothing is kept then.
-        const bool withoutClimate = g.name.find("without a climate") != std::string::npos;
-        const auto accept = [&](TUpdateCCCform& x, bool MayBeRefused = false) {
+        // The question, if the Accept asks one, is answered Yes and kept. Nothing is refused: a run without a
+        // climate, wherever it stands, is placed after the run before on a typical year as on the station.
+        const auto accept = [&](TUpdateCCCform& x) {
             user.OnModal("ConfirmForm", [&questions](ui::Form& f) {
                 auto& c = static_cast<TConfirmForm&>(f);
                 questions.push_back(c.LabelQuestion.Caption());
@@ -1248,13 +1247,6 @@ TEST_F(ProjectWindowsRoundTrip, AClimateTakenToATypicalYearAndBackKeepsEveryRuns
             });
             x.BitBtnAccept.Click();
             user.DropScripts("ConfirmForm");
-            if (MayBeRefused && x.Showing()) {
-                steps += ", refused on the typical year";
-                test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
-                x.BitBtnCancel.Click();
-                user.DropScripts("ConfirmForm");
-                user.ForgetMessages();
-            }
             EXPECT_FALSE(x.Showing()) << testing::PrintToString(user.MessageTexts());
         };
         const auto choose = [&](TUpdateCCCform& x, const std::string& climate) {
@@ -1299,7 +1291,7 @@ TEST_F(ProjectWindowsRoundTrip, AClimateTakenToATypicalYearAndBackKeepsEveryRuns
                         steps += ", crop year on";
                         if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
                     }
-                    accept(x, withoutClimate);
+                    accept(x);
                 });
             visit([&](TUpdateCCCform& x) {
                 choose(x, "Wageningen.CLI");

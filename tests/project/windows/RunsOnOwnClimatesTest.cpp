@@ -126,11 +126,18 @@ TEST_F(RunsOnOwnClimates, Run1sControlsAreReadOnRun1sOwnClimateFromAnyRun) {
     }
 }
 
-// Run 1 moved onto the next run of a typical year's rotation is refused with that reason, no run cut; Cancel
-// then leaves the project file as it was, every run on its own climate. (A crop year stepped on a rotation of
-// stations moves it whole: RotationsOfClimates; a station chosen for every run places each run after the run
-// before: AStationChosenForEveryRunPlacesEveryRunAfterTheRunBefore.)
+// Run 1 moved onto the next run, which lies on a typical year of its own and stays, is refused with that
+// reason, no run cut; Cancel then leaves the project file as it was, every run on its own climate. (A crop
+// year stepped on a rotation of stations or of one typical year moves it whole: RotationsOfClimates,
+// ACropYearSteppedOnATypicalYearMovesEveryRunWithRun1; a station chosen for every run places each run after
+// the run before: AStationChosenForEveryRunPlacesEveryRunAfterTheRunBefore.)
 TEST_F(RunsOnOwnClimates, Run1MovedOntoAnotherRunIsRefusedAndCancelKeepsTheProject) {
+    // The winter crop on a typical year of its own: it does not move with run 1's year.
+    const auto WinterCropOnACopy = [] {
+        std::vector<RunSpec> runs = TypicalYearRotation();
+        runs[1].Climate = "MeanCopy";
+        return runs;
+    };
     struct Case {
         const char* name;
         std::vector<RunSpec> runs;
@@ -138,9 +145,10 @@ TEST_F(RunsOnOwnClimates, Run1MovedOntoAnotherRunIsRefusedAndCancelKeepsTheProje
         const char* refusal;
     };
     const Case cases[] = {
-        {"rotation on a typical year, crop year on", TypicalYearRotation(),
+        {"rotation over two typical years, crop year on", WinterCropOnACopy(),
          [](TUpdateCCCform& x) { x.SpinButtonCropYear.ClickUp(); }, "run 2 starts"},
     };
+    test::WriteTypicalYearClimate(folder, "MeanCopy");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteAsTheProgramWrites(c.runs);
