@@ -121,7 +121,7 @@ void SeasonRunner::Activate() {
     outputsIncomplete_ = false;
     finishedRunsKept_ = false;
     NextRunFirstDay_ = -9;
-    runBeforeEndedPast_ = -9;
+    runBefore_ = {};
     runMoved_ = false;
     stagesKept_ = false;
     startMessages_.clear();
@@ -234,14 +234,13 @@ void SeasonRunner::StartDayValuesOfRun() {
 // earlier (its calendar's onset). It is moved whole, crop and simulation, so that its crop starts on that
 // day, as if written so many days later, and the user is told; one whose simulation alone starts within
 // the run before starts the day after it. A run on a climate that dates its days otherwise than the run
-// before (a typical year's after a station's) shares no day with it.
+// before (a typical year's after a station's) shares no day with it, nor does one of an earlier typical year.
 void SeasonRunner::MoveRunPastTheRunBefore() {
     runMoved_ = false;
     stagesKept_ = false;
-    if (runBeforeDated_ != ClimateLinkedToYear()) return;
-    const int endedPast = runBeforeEndedPast_;
+    const int endedPast = runBefore_.EndedPast;
     const KeptRunPlacement placed =
-        PlaceKeptRunAfterRunBefore(nullptr, ProjectFileOfRuns(), RunNumber_, endedPast);
+        PlaceKeptRunAfterRunBefore(nullptr, ProjectFileOfRuns(), RunNumber_, runBefore_);
     if (placed.DaysLater == 0) return;
     stagesKept_ = placed.StagesKept;
     runMoved_ = true;
@@ -267,7 +266,7 @@ void SeasonRunner::MoveRunPastTheRunBefore() {
 }
 
 void SeasonRunner::StartPeriodOfRun() {
-    runBeforeEndedPast_ = -9;
+    runBefore_ = {};
     NextRunFirstDay_ = -9;
     CheckClimateOfRun();
 }
@@ -367,6 +366,7 @@ void SeasonRunner::StartDayCounterOfRun() {
     // from the profile as under RESET.
     PreviousDayValid = PreviousDayValid && !Simulation.ResetProfileAtStart;
     CurrentDayNr_ = Simulation.FirstSimDay;
+    runFirstDay_ = CurrentDayNr_;
 }
 
 // Climate of the run, and the first day's values: its degree-days, and those the crop gathered before the
@@ -1135,16 +1135,13 @@ void SeasonRunner::EndRun() {
     season_.SeasonBin = biomass_.SeasonBin;
     WriteSeasonalLine(RunNumber_, season_);
     // The next run that keeps its soil water starts after the last day this run simulated, wherever its
-    // load or its days placed that day, on a climate of dated years. A typical year's days do not order the
-    // runs (a run of an earlier year comes after the run before): there only a run that went past its days
-    // (a late germination lengthened it, or it was moved) is followed.
-    runBeforeEndedPast_ = ClimateLinkedToYear() || NextRunFirstDay_ != -9 || runMoved_ ? CurrentDayNr_ : -9;
-    runBeforeDated_ = ClimateLinkedToYear();
+    // load or its days placed that day.
+    runBefore_ = {runFirstDay_, CurrentDayNr_, ClimateLinkedToYear()};
     if (MultipleRunProject()) RunNumber_ += 1;
     if (!MultipleRunProject() || RunNumber_ > Simulation.RunCount) {
         RunState_ = RunPhase::AllRunsEnded;
         RunNumber_ = 1;
-        runBeforeEndedPast_ = -9; // run 1 follows no run
+        runBefore_ = {}; // run 1 follows no run
     } else {
         RunState_ = RunPhase::RunEnded;
     }
