@@ -121,7 +121,7 @@ void SeasonRunner::Activate() {
     outputsIncomplete_ = false;
     finishedRunsKept_ = false;
     NextRunFirstDay_ = -9;
-    runBefore_ = {};
+    runBeforeEndedPast_ = -9;
     runMoved_ = false;
     stagesKept_ = false;
     startMessages_.clear();
@@ -238,9 +238,9 @@ void SeasonRunner::StartDayValuesOfRun() {
 void SeasonRunner::MoveRunPastTheRunBefore() {
     runMoved_ = false;
     stagesKept_ = false;
-    const int endedPast = runBefore_.EndedPast;
-    const KeptRunPlacement placed =
-        PlaceKeptRunAfterRunBefore(nullptr, ProjectFileOfRuns(), RunNumber_, runBefore_);
+    const int endedPast = runBeforeEndedPast_;
+    const KeptRunPlacement placed = PlaceKeptRunAfterRunBefore(
+        nullptr, ProjectFileOfRuns(), RunNumber_, {runBeforeFirstDay_, endedPast, runBeforeDated_});
     if (placed.DaysLater == 0) return;
     stagesKept_ = placed.StagesKept;
     runMoved_ = true;
@@ -266,7 +266,7 @@ void SeasonRunner::MoveRunPastTheRunBefore() {
 }
 
 void SeasonRunner::StartPeriodOfRun() {
-    runBefore_ = {};
+    runBeforeEndedPast_ = -9;
     NextRunFirstDay_ = -9;
     CheckClimateOfRun();
 }
@@ -366,7 +366,6 @@ void SeasonRunner::StartDayCounterOfRun() {
     // from the profile as under RESET.
     PreviousDayValid = PreviousDayValid && !Simulation.ResetProfileAtStart;
     CurrentDayNr_ = Simulation.FirstSimDay;
-    runFirstDay_ = CurrentDayNr_;
 }
 
 // Climate of the run, and the first day's values: its degree-days, and those the crop gathered before the
@@ -1136,12 +1135,14 @@ void SeasonRunner::EndRun() {
     WriteSeasonalLine(RunNumber_, season_);
     // The next run that keeps its soil water starts after the last day this run simulated, wherever its
     // load or its days placed that day.
-    runBefore_ = {runFirstDay_, CurrentDayNr_, ClimateLinkedToYear()};
+    runBeforeFirstDay_ = Simulation.FirstSimDay;
+    runBeforeEndedPast_ = CurrentDayNr_;
+    runBeforeDated_ = ClimateLinkedToYear();
     if (MultipleRunProject()) RunNumber_ += 1;
     if (!MultipleRunProject() || RunNumber_ > Simulation.RunCount) {
         RunState_ = RunPhase::AllRunsEnded;
         RunNumber_ = 1;
-        runBefore_ = {}; // run 1 follows no run
+        runBeforeEndedPast_ = -9; // run 1 follows no run
     } else {
         RunState_ = RunPhase::RunEnded;
     }

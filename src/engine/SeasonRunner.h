@@ -284,10 +284,11 @@ private:
     int CurrentDayNr_ = 0;
     int StartDayNr_ = 0;
     int NextRunFirstDay_ = -9;
-    // The days of the run that ended last (EndedPast -9: none). A run that keeps its soil water simulates
-    // none of its days again.
-    KeptRunBefore runBefore_;
-    int runFirstDay_ = -9;    // the first day of the run in hand
+    // The days of the run that ended last: its first day, the day after its last (-9: none), and whether its
+    // climate dates its days. A run that keeps its soil water simulates none of its days again.
+    int runBeforeFirstDay_ = -9;
+    int runBeforeEndedPast_ = -9;
+    bool runBeforeDated_ = false;
     bool runMoved_ = false;   // the run in hand was moved past the run before it
     bool stagesKept_ = false; // moved and cut by the data, its degree-day crop keeps its stages as written
     // What the run window is told with the first day of the run in hand (the run was moved).
