@@ -186,10 +186,12 @@ struct KeptRunPlacement {
 // or read from FileName, or from *Project); its simulation starting before that day, it starts there. The
 // one rule of the loader, which places each run after the run before as it ends on the days loaded, and of
 // the runner, on the days run. The days of two runs compare when both climates have dated years, or both
-// have none (a typical year, no climate file), whose runs are laid in successive years 1901, 1902, ...;
-// there a run lying wholly before the run before is an earlier year of the same weather, taken as the season
-// after it, and keeps its days. A run moved past the last day of dated climate data ends there; one left
-// without a day of it is refused, naming the run before. A run that keeps no soil water is left as it is.
+// have none (a typical year), whose runs are laid in successive years 1901, 1902, ...; there a run lying
+// wholly before the run before is an earlier year of the same weather, taken as the season after it, and
+// keeps its days. A run before without a climate file, whose load may take its crop into 1901 whatever year
+// it is laid in, is followed only when it went past its days (the runner's late germination). A run moved
+// past the last day of dated climate data ends there; one left without a day of it is refused, naming the run
+// before. A run that keeps no soil water is left as it is.
 KeptRunPlacement PlaceKeptRunAfterRunBefore(const ProjectContents* Project, const std::string& FileName,
                                             int RunNr, const KeptRunBefore& Before);
 

@@ -1134,9 +1134,13 @@ void SeasonRunner::EndRun() {
     season_.SeasonBin = biomass_.SeasonBin;
     WriteSeasonalLine(RunNumber_, season_);
     // The next run that keeps its soil water starts after the last day this run simulated, wherever its
-    // load or its days placed that day.
+    // load or its days placed that day. Without a climate file a run's load may take its crop into the year
+    // the weather is read in, whatever year it is laid in: there only a run that went past its days (a late
+    // germination lengthened it, or it was moved) is followed.
     runBeforeFirstDay_ = Simulation.FirstSimDay;
-    runBeforeEndedPast_ = CurrentDayNr_;
+    runBeforeEndedPast_ = ClimateLinkedToYear() || FileInUse(ClimFile) || NextRunFirstDay_ != -9 || runMoved_
+                              ? CurrentDayNr_
+                              : -9;
     runBeforeDated_ = ClimateLinkedToYear();
     if (MultipleRunProject()) RunNumber_ += 1;
     if (!MultipleRunProject() || RunNumber_ > Simulation.RunCount) {

@@ -50,8 +50,12 @@ void HoldLaterRuns(const ProjectContents& Contents, const std::string& FullName,
         SharedStateSnapshot first;
         ~PutBack() { first.Restore(); }
     } putBack;
+    // Without a climate file a run's load may take its crop into the year the weather is read in, whatever
+    // year it is laid in: its days do not order the runs.
     const auto daysOfRun = [] {
-        return KeptRunBefore{Simulation.FirstSimDay, Simulation.LastSimDay + 1, ClimateLinkedToYear()};
+        const bool dated = ClimateLinkedToYear();
+        return KeptRunBefore{Simulation.FirstSimDay,
+                             dated || FileInUse(ClimFile) ? Simulation.LastSimDay + 1 : -9, dated};
     };
     KeptRunBefore before = daysOfRun();
     for (int r = 2; r <= Runs; ++r) {
