@@ -16,7 +16,7 @@ bool OneClimateFile(const std::string& A, const std::string& B) {
 
 bool SharesSeasonOfRunBefore(const RunSeason& Before, const RunSeason& Run) {
     return Run.FirstSimDay <= Before.LastSimDay && Run.LastSimDay >= Before.FirstSimDay &&
-           OneClimateFile(Run.ClimateFull, Before.ClimateFull);
+           RunDaysCompare(Before, Run);
 }
 
 bool ClimateFileHasYears(const std::string& ClimateFull) {
@@ -36,11 +36,17 @@ bool ClimateFileHasYears(const std::string& ClimateFull) {
     return false;
 }
 
+bool RunDaysCompare(const RunSeason& A, const RunSeason& B) {
+    return OneClimateFile(A.ClimateFull, B.ClimateFull) ||
+           ClimateFileHasYears(A.ClimateFull) == ClimateFileHasYears(B.ClimateFull);
+}
+
 KeptSeasonFault KeptSeasonFaultOf(const RunSeason& Before, const RunSeason& Run) {
+    // Successive seasons read no climate file: only days in common, or a run wholly before, ask whether
+    // the days compare.
     if (SharesSeasonOfRunBefore(Before, Run)) return KeptSeasonFault::SharesSeason;
-    // Asked only of a run lying wholly before the run before: successive seasons read no climate file.
-    if (Run.LastSimDay < Before.FirstSimDay && OneClimateFile(Run.ClimateFull, Before.ClimateFull) &&
-        ClimateFileHasYears(Run.ClimateFull))
+    if (Run.LastSimDay < Before.FirstSimDay && ClimateFileHasYears(Run.ClimateFull) &&
+        (OneClimateFile(Run.ClimateFull, Before.ClimateFull) || ClimateFileHasYears(Before.ClimateFull)))
         return KeptSeasonFault::LiesBefore;
     return KeptSeasonFault::None;
 }

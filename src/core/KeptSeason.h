@@ -12,14 +12,27 @@ struct RunSeason {
     std::string ClimateFull;
 };
 
+// The days the run before a run simulated, as its load or its run placed them (PlaceKeptRunAfterRunBefore).
+struct KeptRunBefore {
+    int FirstDay = -9;  // its first day
+    int EndedPast = -9; // the day after its last day (-9: no run to follow)
+    bool Dated = false; // on a climate of dated years
+};
+
 // Whether two climate file names (full, as a project's entries and the shared state give them) are one: no
 // climate file for both, or the same file.
 bool OneClimateFile(const std::string& A, const std::string& B);
 
-// Whether Run shares the season of Before, the run before it: their simulations have days in common on one
-// climate. On another climate a run's days are that climate's own and do not compare; on a typical year a
-// run of an earlier year comes after the run before, as the same days of every year do. A run that shares
-// the season of the run before cannot start on what that run leaves: it leaves it after the run started.
+// Whether the days of two runs compare, as the runner and the loader compare them when they place a run
+// after the run before: on one climate file, or on two whose days are both dated (a date is a date at any
+// station) or both not (typical years and no climate lay their runs in 1901, 1902, ...). A typical year's
+// days and a station's do not compare.
+bool RunDaysCompare(const RunSeason& A, const RunSeason& B);
+
+// Whether Run shares the season of Before, the run before it: their simulations have days in common, days
+// that compare (RunDaysCompare); on a typical year a run of an earlier year comes after the run before, as
+// the same days of every year do. A run that shares the season of the run before cannot start on what that
+// run leaves: it leaves it after the run started.
 bool SharesSeasonOfRunBefore(const RunSeason& Before, const RunSeason& Run);
 
 // Whether a climate file (its full name, as RunSeason holds it) has years of its own: a series it names is
@@ -29,8 +42,8 @@ bool SharesSeasonOfRunBefore(const RunSeason& Before, const RunSeason& Run);
 bool ClimateFileHasYears(const std::string& ClimateFull);
 
 // Why Run cannot start on what Before, the run before it, leaves: it shares its season, or it lies wholly
-// before it on one climate of years of its own (a station's), where it would start years before that soil
-// water is left. On a typical year an earlier year is no earlier weather, and is taken.
+// before it on climates of years of their own (a station's, or two stations'), where it would start years
+// before that soil water is left. On a typical year an earlier year is no earlier weather, and is taken.
 enum class KeptSeasonFault { None, SharesSeason, LiesBefore };
 KeptSeasonFault KeptSeasonFaultOf(const RunSeason& Before, const RunSeason& Run);
 

@@ -1023,9 +1023,12 @@ void LoadProjectRunMoved(const std::string& FileName, int RunNr, int DaysLater) 
 }
 
 KeptRunPlacement PlaceKeptRunAfterRunBefore(const ProjectContents* Project, const std::string& FileName,
-                                            int RunNr, int EndedPast) {
+                                            int RunNr, const KeptRunBefore& Before) {
     KeptRunPlacement placed;
+    const int EndedPast = Before.EndedPast;
     if (SWCIniFile != KeepSWCName || EndedPast == -9 || RunNr < 2) return placed;
+    const bool dated = ClimateLinkedToYear();
+    if (Before.Dated != dated || (!dated && Simulation.LastSimDay < Before.FirstDay)) return placed;
     const int days = EndedPast - Crop.FirstCropDay;
     if (days > 0) {
         const rep_Crop asWritten = Crop;

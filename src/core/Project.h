@@ -10,6 +10,7 @@
 // so that a project can only name files inside the folders it gives. Folder lines written by the
 // Windows program end with "\"; every "\" of a folder line is read as "/".
 #include "core/Global.h"
+#include "core/KeptSeason.h"
 #include "runtime/FilesRead.h"
 
 #include <array>
@@ -179,16 +180,20 @@ struct KeptRunPlacement {
         false; // moved past the last day of dated climate data, its simulation and crop end there
     bool StagesKept = false; // so cut, its degree-day crop keeps the stage lengths in days it was loaded with
 };
-// Run RunNr, loaded, keeps the soil water of the run before, which simulated its last day on the day before
-// EndedPast (-9: no day to follow): a run that starts on what the run before leaves simulates none of its
-// days again. Its crop starting before EndedPast, it is moved whole, crop and simulation, so that its crop
-// starts on that day (LoadProjectRunMoved, from the project held or read from FileName, or from *Project);
-// its simulation starting before EndedPast, it starts there. The one rule of the loader, which places each
-// run after the run before as it ends on the days loaded, and of the runner, on the days run. A run moved
-// past the last day of dated climate data ends there; one left without a day of it is refused, naming the
-// run before. A run that keeps no soil water is left as it is.
+// Run RunNr, loaded, keeps the soil water of Before, the run before it: a run that starts on what the run
+// before leaves simulates none of its days again. Its crop starting before Before.EndedPast, it is moved
+// whole, crop and simulation, so that its crop starts on that day (LoadProjectRunMoved, from the project held
+// or read from FileName, or from *Project); its simulation starting before that day, it starts there. The
+// one rule of the loader, which places each run after the run before as it ends on the days loaded, and of
+// the runner, on the days run. The days of two runs compare when both climates have dated years, or both
+// have none (a typical year), whose runs are laid in successive years 1901, 1902, ...; there a run lying
+// wholly before the run before is an earlier year of the same weather, taken as the season after it, and
+// keeps its days. A run before without a climate file, whose load may take its crop into 1901 whatever year
+// it is laid in, is followed only when it went past its days (the runner's late germination). A run moved
+// past the last day of dated climate data ends there; one left without a day of it is refused, naming the run
+// before. A run that keeps no soil water is left as it is.
 KeptRunPlacement PlaceKeptRunAfterRunBefore(const ProjectContents* Project, const std::string& FileName,
-                                            int RunNr, int EndedPast);
+                                            int RunNr, const KeptRunBefore& Before);
 
 // The trimmed first line of a file.
 void ReadFileDescription(const std::string& FileName, std::string& Description);

@@ -234,14 +234,13 @@ void SeasonRunner::StartDayValuesOfRun() {
 // earlier (its calendar's onset). It is moved whole, crop and simulation, so that its crop starts on that
 // day, as if written so many days later, and the user is told; one whose simulation alone starts within
 // the run before starts the day after it. A run on a climate that dates its days otherwise than the run
-// before (a typical year's after a station's) shares no day with it.
+// before (a typical year's after a station's) shares no day with it, nor does one of an earlier typical year.
 void SeasonRunner::MoveRunPastTheRunBefore() {
     runMoved_ = false;
     stagesKept_ = false;
-    if (runBeforeDated_ != ClimateLinkedToYear()) return;
     const int endedPast = runBeforeEndedPast_;
-    const KeptRunPlacement placed =
-        PlaceKeptRunAfterRunBefore(nullptr, ProjectFileOfRuns(), RunNumber_, endedPast);
+    const KeptRunPlacement placed = PlaceKeptRunAfterRunBefore(
+        nullptr, ProjectFileOfRuns(), RunNumber_, {runBeforeFirstDay_, endedPast, runBeforeDated_});
     if (placed.DaysLater == 0) return;
     stagesKept_ = placed.StagesKept;
     runMoved_ = true;
@@ -1135,10 +1134,13 @@ void SeasonRunner::EndRun() {
     season_.SeasonBin = biomass_.SeasonBin;
     WriteSeasonalLine(RunNumber_, season_);
     // The next run that keeps its soil water starts after the last day this run simulated, wherever its
-    // load or its days placed that day, on a climate of dated years. A typical year's days do not order the
-    // runs (a run of an earlier year comes after the run before): there only a run that went past its days
-    // (a late germination lengthened it, or it was moved) is followed.
-    runBeforeEndedPast_ = ClimateLinkedToYear() || NextRunFirstDay_ != -9 || runMoved_ ? CurrentDayNr_ : -9;
+    // load or its days placed that day. Without a climate file a run's load may take its crop into the year
+    // the weather is read in, whatever year it is laid in: there only a run that went past its days (a late
+    // germination lengthened it, or it was moved) is followed.
+    runBeforeFirstDay_ = Simulation.FirstSimDay;
+    runBeforeEndedPast_ = ClimateLinkedToYear() || FileInUse(ClimFile) || NextRunFirstDay_ != -9 || runMoved_
+                              ? CurrentDayNr_
+                              : -9;
     runBeforeDated_ = ClimateLinkedToYear();
     if (MultipleRunProject()) RunNumber_ += 1;
     if (!MultipleRunProject() || RunNumber_ > Simulation.RunCount) {

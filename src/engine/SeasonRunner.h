@@ -53,6 +53,7 @@
 
 #include "core/GivingBack.h"
 #include "core/Global.h"
+#include "core/KeptSeason.h"
 #include "engine/Biomass.h"
 #include "engine/Cuttings.h"
 #include "engine/DailyBudget.h"
@@ -283,8 +284,9 @@ private:
     int CurrentDayNr_ = 0;
     int StartDayNr_ = 0;
     int NextRunFirstDay_ = -9;
-    // The day after the last day of the run that ended last (-9: none), and whether its climate dates its
-    // days. A run that keeps its soil water simulates none of its days again.
+    // The days of the run that ended last: its first day, the day after its last (-9: none), and whether its
+    // climate dates its days. A run that keeps its soil water simulates none of its days again.
+    int runBeforeFirstDay_ = -9;
     int runBeforeEndedPast_ = -9;
     bool runBeforeDated_ = false;
     bool runMoved_ = false;   // the run in hand was moved past the run before it

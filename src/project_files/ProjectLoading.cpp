@@ -40,8 +40,8 @@ ModuleState<LoadedState> LoadedShare;
 }
 
 // Every run after the first is loaded as the run window loads it, in order (a run that keeps the soil
-// water takes it from the run before, and on a climate of dated years is placed after the days that run
-// ends on once loaded, as the runner places it), and its climate held as its start holds it, after the last
+// water takes it from the run before, and is placed after the days that run ends on once loaded, as the
+// runner places it), and its climate held as its start holds it, after the last
 // move of its days: a run its files refuse is refused when the project is chosen, naming the run and the
 // line, not after the runs before it have run. The state is the one run 1 gave, whatever happens.
 void HoldLaterRuns(const ProjectContents& Contents, const std::string& FullName, int Runs) {
@@ -50,8 +50,14 @@ void HoldLaterRuns(const ProjectContents& Contents, const std::string& FullName,
         SharedStateSnapshot first;
         ~PutBack() { first.Restore(); }
     } putBack;
-    int endedPast = Simulation.LastSimDay + 1;
-    bool datedBefore = ClimateLinkedToYear();
+    // Without a climate file a run's load may take its crop into the year the weather is read in, whatever
+    // year it is laid in: its days do not order the runs.
+    const auto daysOfRun = [] {
+        const bool dated = ClimateLinkedToYear();
+        return KeptRunBefore{Simulation.FirstSimDay,
+                             dated || FileInUse(ClimFile) ? Simulation.LastSimDay + 1 : -9, dated};
+    };
+    KeptRunBefore before = daysOfRun();
     for (int r = 2; r <= Runs; ++r) {
         const ProjectRunBlock& run = Contents.Runs[static_cast<size_t>(r - 1)];
         const int firstLine = run.FirstLine;
@@ -66,8 +72,7 @@ void HoldLaterRuns(const ProjectContents& Contents, const std::string& FullName,
         }
         KeptRunPlacement placed;
         try {
-            if (datedBefore && ClimateLinkedToYear())
-                placed = PlaceKeptRunAfterRunBefore(&Contents, FullName, r, endedPast);
+            placed = PlaceKeptRunAfterRunBefore(&Contents, FullName, r, before);
         } catch (const rt::InOutError& e) {
             if (e.FileName() != FullName || e.Line() > 0) throw;
             throw rt::InOutError(FullName, firstLine + 1, e.What());
@@ -77,8 +82,7 @@ void HoldLaterRuns(const ProjectContents& Contents, const std::string& FullName,
         } catch (const rt::InOutError& e) {
             RefuseRun(FullName, r, firstLine + 1, e);
         }
-        endedPast = Simulation.LastSimDay + 1;
-        datedBefore = ClimateLinkedToYear();
+        before = daysOfRun();
     }
 }
 

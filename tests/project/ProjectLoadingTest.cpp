@@ -373,8 +373,8 @@ TEST_F(ProjectLoading, ARunWithoutAClimateFileIsSimulatedInTheYearItsCropIsTimed
 // the same climate (a study of sowing dates in one season), it would start on soil water left months after
 // its own start, and years before it on a station's climate (a rotation written backwards), years after.
 // The reader refuses it on its KeepSWC line, as the project windows refuse KEEP at Accept, when the project
-// is chosen and when the run is read again from the file edited since; successive seasons, a run that names
-// its own initial conditions, a run on another climate file and an earlier typical year load.
+// is chosen and when the run is read again from the file edited since, on one station or two; successive
+// seasons, a run that names its own initial conditions and an earlier typical year load.
 TEST_F(ProjectLoading, ARunKeepingTheSoilWaterOfARunInItsOwnSeasonIsRefused) {
     folder_.Write("DATA/Other.CLI", folder_.Read("DATA/Wageningen.CLI"));
     test::WriteTypicalYearClimate(folder_, "MeanYear");
@@ -401,8 +401,15 @@ TEST_F(ProjectLoading, ARunKeepingTheSoilWaterOfARunInItsOwnSeasonIsRefused) {
          DateToDayNumber(1, 5, 1993), "KeepSWC", "Wageningen.CLI", ""},
         {"run 2 in the season of run 1 on its own initial conditions", 2, DateToDayNumber(1, 1, 1992),
          DateToDayNumber(31, 12, 1992), DateToDayNumber(15, 5, 1992), "(None)", "Wageningen.CLI", ""},
-        {"run 2 in the season of run 1 on another climate file", 2, DateToDayNumber(1, 1, 1992),
-         DateToDayNumber(31, 12, 1992), DateToDayNumber(15, 5, 1992), "KeepSWC", "Other.CLI", ""},
+        // Dates are dates at any station: the days of two stations compare, as the runner compares them.
+        {"run 2 in the season of run 1 on another station's climate file", 2, DateToDayNumber(1, 1, 1992),
+         DateToDayNumber(31, 12, 1992), DateToDayNumber(15, 5, 1992), "KeepSWC", "Other.CLI",
+         "Run 2 shares the season of run 1: it starts on 1 January 1992, before run 1 ends (31 December "
+         "1992)"},
+        {"run 3 in the year before run 2 on another station's years", 3, DateToDayNumber(1, 1, 1992),
+         DateToDayNumber(31, 12, 1992), DateToDayNumber(15, 5, 1992), "KeepSWC", "Other.CLI",
+         "Run 3 lies before run 2 on a climate of dated years: it ends on 31 December 1992",
+         "La simulation 3 précède la simulation 2 sur un climat d'années datées"},
         {"run 3 in the year before run 2 on the station's years", 3, DateToDayNumber(1, 1, 1992),
          DateToDayNumber(31, 12, 1992), DateToDayNumber(15, 5, 1992), "KeepSWC", "Wageningen.CLI",
          "Run 3 lies before run 2 on a climate of dated years: it ends on 31 December 1992, before run 2 "

@@ -741,8 +741,10 @@ TEST_F(RunCalendar, KeepOrLinkOverRunsSharingASeasonIsRefused) {
     EXPECT_EQ(HeldRunsOrderProblem(years, years, climates, true), "");
 
     // A run wholly before the run before: on a station's climate a rotation written backwards, which would
-    // start on soil water left years later; on a typical year an earlier year is the same weather.
+    // start on soil water left years later; on a typical year an earlier year is the same weather. Dates are
+    // dates at any station: on two, a shared season and a run years before are refused as on one.
     test::WriteTypicalYearClimate(folder, "MeanYear");
+    folder.Write("DATA/Other.CLI", folder.Read("DATA/Wageningen.CLI"));
     const auto season = [](int year) {
         const int sown = DateToDayNumber(1, 5, year);
         return RunDayNumbers{1, DateToDayNumber(1, 1, year), DateToDayNumber(31, 12, year), sown, sown + 124};
@@ -752,18 +754,29 @@ TEST_F(RunCalendar, KeepOrLinkOverRunsSharingASeasonIsRefused) {
         int year1, year2;
         const char* english; // empty: taken
         const char* french;
+        const char* climate2 = nullptr; // run 2's climate (none: run 1's)
     } cases[] = {
         {"Wageningen.CLI", 1995, 1994,
          "Run 2 lies before run 1 on a climate of dated years: it ends on 31 December 1994, before run 1 "
          "starts (1 January 1995), so it can neither keep",
          "La simulation 2 précède la simulation 1 sur un climat d'années datées : elle finit le 31 "},
         {"MeanYear.CLI", 1902, 1901, "", ""},
+        {"Wageningen.CLI", 1995, 1994,
+         "Run 2 lies before run 1 on a climate of dated years: it ends on 31 December 1994, before run 1 "
+         "starts (1 January 1995), so it can neither keep",
+         "La simulation 2 précède la simulation 1 sur un climat d'années datées", "Other.CLI"},
+        {"Wageningen.CLI", 1995, 1995,
+         "Run 2 shares the season of run 1: it starts on 1 January 1995, before run 1 ends (31 December "
+         "1995)",
+         "La simulation 2 partage la saison de la simulation 1", "Other.CLI"},
+        {"Wageningen.CLI", 1995, 1996, "", "", "Other.CLI"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.climate);
+        SCOPED_TRACE(std::string(c.climate) + (c.climate2 ? std::string(" then ") + c.climate2 : ""));
         UseClimate(c.climate);
         const std::vector<RunDayNumbers> runs = {season(c.year1), season(c.year2)};
-        const std::vector<std::string> on = {DataPath + c.climate};
+        const std::vector<std::string> on = {DataPath + c.climate,
+                                             DataPath + (c.climate2 ? c.climate2 : c.climate)};
         for (int lang : {0, 1}) {
             Language = lang;
             const std::string said = HeldRunsOrderProblem(runs, runs, on, true);
