@@ -1127,6 +1127,19 @@ EditorSave TCropNewMenu::CropFileSave(const std::string& fileName) const {
     return save;
 }
 
+std::vector<EditorSave> TCropNewMenu::FileSaves(const std::string& fileName) const {
+    return {CropFileSave(fileName)};
+}
+
+std::vector<EditorSave> TCropNewMenu::SavesOnDayShown() {
+    const int firstDay = Work.c.FirstCropDay;
+    Work.c.FirstCropDay = Work.SowingDay;
+    std::vector<EditorSave> saves = FileSaves(CropFileFull);
+    Work.c.FirstCropDay = firstDay;
+    WithDefaultTemperatures(saves);
+    return saves;
+}
+
 bool TCropNewMenu::StoreAndWrite(const std::string& fileName) {
     const rep_Crop before = Crop;
     // The file takes the user's place only once the crop it holds is taken: a refusal leaves the file,
@@ -1185,16 +1198,7 @@ void TCropNewMenu::SaveButtonClick(ui::Control&) {
                         },
                         [&] { no = true; }};
     // Edits that write the file's own bytes again are none; a first day moved is asked about all the same.
-    if (!dayChanged)
-        exit.Written = [this] {
-            // As the save stores it, on the day shown.
-            const int firstDay = Work.c.FirstCropDay;
-            Work.c.FirstCropDay = Work.SowingDay;
-            std::vector<EditorSave> saves{CropFileSave(CropFileFull)};
-            Work.c.FirstCropDay = firstDay;
-            WithDefaultTemperatures(saves);
-            return saves;
-        };
+    if (!dayChanged) exit.Written = [this] { return SavesOnDayShown(); };
     if (LeaveEditor(exit) == EditorLeaving::Stay) return;
     if (no && byCloseBox) {
         CancelButtonClick(SaveButton);

@@ -1383,6 +1383,11 @@ protected:
     virtual bool StoreAndWrite(const std::string& fileName);
     // The crop file as a save into fileName writes it.
     EditorSave CropFileSave(const std::string& fileName) const;
+    // Every file a save of the edits into fileName writes, the crop file first.
+    virtual std::vector<EditorSave> FileSaves(const std::string& fileName) const;
+    // What the exit step compares with the files on disk: the saves as the save stores them, on the first
+    // day shown, with the default temperatures the window timed the crop with.
+    std::vector<EditorSave> SavesOnDayShown();
     // Yes to the exit step's question with edits: the crop's own questions, then the save step; false
     // when the window stays open.
     bool StoreOnExit();

@@ -532,7 +532,7 @@ rep_Crop TCropPlusMenu::CropToSave() const {
     return stored;
 }
 
-std::vector<EditorSave> TCropPlusMenu::PerennialSaves(const std::string& fileName) const {
+std::vector<EditorSave> TCropPlusMenu::FileSaves(const std::string& fileName) const {
     const rep_Crop stored = CropToSave();
     EditorSave save;
     save.FullName = fileName;
@@ -574,7 +574,7 @@ bool TCropPlusMenu::StoreAndWrite(const std::string& fileName) {
     // The file takes the user's place only once the season it holds is taken, in the year of cultivation
     // shown: a refusal leaves the file, the crop and the session as they were, and the window open. The
     // presets its calendar window stored go in place with it, or none of them.
-    std::vector<EditorSave> saves = PerennialSaves(fileName);
+    std::vector<EditorSave> saves = FileSaves(fileName);
     const int maturity = Work.c.DaysToMaturity; // the season's, not the crop's own
     saves.front().Take = [&]() -> EnvironmentResult {
         Simulation.CultivationYear = yearShown_;
@@ -624,16 +624,7 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
                         },
                         [&] { no = true; }};
     // Edits that write the file's own bytes again are none; a first day moved is asked about all the same.
-    if (!dayChanged)
-        exit.Written = [this] {
-            // As the save stores it, on the day shown.
-            const int firstDay = Work.c.FirstCropDay;
-            Work.c.FirstCropDay = Work.SowingDay;
-            std::vector<EditorSave> saves = PerennialSaves(CropFileFull);
-            Work.c.FirstCropDay = firstDay;
-            WithDefaultTemperatures(saves);
-            return saves;
-        };
+    if (!dayChanged) exit.Written = [this] { return SavesOnDayShown(); };
     if (LeaveEditor(exit) == EditorLeaving::Stay) return;
     if (no && byCloseBox) {
         PerennialPeriod = periodShownWith_;

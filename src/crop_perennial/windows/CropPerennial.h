@@ -252,7 +252,7 @@ protected:
     void SetCropFormLanguage() override;
     bool StoreAndWrite(const std::string& fileName) override;
     // The crop file and the presets its calendar window stored, as a save into fileName writes them.
-    std::vector<EditorSave> PerennialSaves(const std::string& fileName) const;
+    std::vector<EditorSave> FileSaves(const std::string& fileName) const override;
     void AfterFieldChange(const CropFieldSpec& f) override;
     bool SeedlingCoverShown(bool limited) const override;
     void HIBuildUpReached(int reached) override;
