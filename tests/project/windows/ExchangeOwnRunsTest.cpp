@@ -1112,21 +1112,27 @@ TEST_F(ExchangeOwnRuns, ACropYearSteppedOnATypicalYearMovesEveryRunWithRun1) {
         {"treatments of one season", onTypicalYear(TreatmentsOfOneSeason()), true},
         {"a rotation", TypicalYearRotation(), false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        WriteAsTheProgramWrites(c.runs);
-        const std::vector<SavedRun> before = Saved();
-        user.AllowMessages();
+    // One visit of the exchange window: the change, the growing period adjusted, every run kept and saved.
+    const auto acceptWith = [&](size_t runs, const std::function<void(TUpdateCCCform&)>& change) {
         Exchange(1, true, [&](TUpdateCCCform& x) {
-            ASSERT_TRUE(test::Reachable(x.SpinButtonCropYear));
-            x.SpinButtonCropYear.ClickUp();
+            change(x);
             if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
-            EXPECT_EQ(x.NrRuns, static_cast<int>(c.runs.size()));
+            EXPECT_EQ(x.NrRuns, static_cast<int>(runs));
             test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
             x.BitBtnAccept.Click();
             EXPECT_FALSE(x.Showing()) << testing::PrintToString(user.MessageTexts());
         });
         user.DropScripts("ConfirmForm");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAsTheProgramWrites(c.runs);
+        const std::vector<SavedRun> before = Saved();
+        user.AllowMessages();
+        acceptWith(c.runs.size(), [](TUpdateCCCform& x) {
+            ASSERT_TRUE(test::Reachable(x.SpinButtonCropYear));
+            x.SpinButtonCropYear.ClickUp();
+        });
         const std::vector<SavedRun> stepped = Saved();
         ASSERT_EQ(stepped.size(), before.size());
         for (size_t r = 0; r < stepped.size(); ++r) {
@@ -1142,15 +1148,7 @@ TEST_F(ExchangeOwnRuns, ACropYearSteppedOnATypicalYearMovesEveryRunWithRun1) {
                                           stepped[r].FirstCropDay, stepped[r].LastCropDay}));
         }
         test::LoadExampleProject();
-        Exchange(1, true, [&](TUpdateCCCform& x) {
-            PickClimate(x, "Wageningen.CLI");
-            if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
-            EXPECT_EQ(x.NrRuns, static_cast<int>(c.runs.size()));
-            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-            x.BitBtnAccept.Click();
-            EXPECT_FALSE(x.Showing()) << testing::PrintToString(user.MessageTexts());
-        });
-        user.DropScripts("ConfirmForm");
+        acceptWith(c.runs.size(), [&](TUpdateCCCform& x) { PickClimate(x, "Wageningen.CLI"); });
         const std::vector<SavedRun> after = Saved();
         ASSERT_EQ(after.size(), before.size());
         for (size_t r = 1; r < after.size(); ++r) {
